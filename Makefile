@@ -1,0 +1,40 @@
+# The two commands of the README: `make run` and `make test`. Both set up what they need.
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 20
+
+.PHONY: run test build deps test-deps configure bench package clean
+
+deps:
+	@scripts/ensure-deps.sh build
+
+test-deps:
+	@scripts/ensure-deps.sh test
+
+configure: deps
+	@test -f build/build.ninja || cmake --preset default
+
+build: configure
+	cmake --build --preset default -j $(JOBS)
+
+run: build
+	./build/app/sorvane
+
+test: test-deps
+	@test -f build/build.ninja || cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+	ctest --preset default
+	@test -f build-asan/build.ninja || cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+	@test -f build-fuzz/build.ninja || cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
+bench: build
+	./build/bench/sorvane_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+package: build
+	cd build && cpack -G DEB
+
+clean:
+	rm -rf build build-asan build-fuzz

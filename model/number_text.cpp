@@ -1,0 +1,143 @@
+#include "model/number_text.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace sorvane {
+namespace {
+
+bool IsIgnoredBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+
+double WholeNumber(const std::string& s, size_t pos, int base) {
+  double value = 0;
+  for (; pos < s.size() && DigitValue(s[pos]) < base; ++pos) value = value * base + DigitValue(s[pos]);
+  return value;
+}
+
+// strtod in the "C" locale, whatever locale the window has set for the process.
+double ParseCDouble(const std::string& text) {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return strtod_l(text.c_str(), nullptr, c_locale);
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text)
+    if (!IsIgnoredBlank(c)) s.push_back(c);
+
+  if (s.size() >= 2 && s[0] == '&') {
+    if (s[1] == 'H' || s[1] == 'h') return WholeNumber(s, 2, 16);
+    if (s[1] == 'O' || s[1] == 'o') return WholeNumber(s, 2, 8);
+    return 0;
+  }
+
+  std::string number;
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) number.push_back(s[i++]);
+  bool digits = false, point = false;
+  for (; i < s.size(); ++i) {
+    if (IsDigit(s[i])) {
+      digits = true;
+      number.push_back(s[i]);
+    } else if (s[i] == '.' && !point) {
+      point = true;
+      number.push_back('.');
+    } else {
+      break;
+    }
+  }
+  if (!digits) return 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent.push_back(s[j++]);
+    bool exponentDigits = false;
+    for (; j < s.size() && IsDigit(s[j]); ++j) {
+      exponentDigits = true;
+      exponent.push_back(s[j]);
+    }
+    if (exponentDigits) number += exponent;
+  }
+  return ParseCDouble(number);
+}
+
+bool IsEmptyField(std::string_view text) {
+  for (char c : text)
+    if (c != ' ') return false;
+  return true;
+}
+
+std::string FormatFixed(double value, int decimals) {
+  if (!std::isfinite(value)) return std::string(kNotAvailableText);
+  if (decimals < 0) decimals = 0;
+  // Round the value's 15-significant-digit decimal form, as a person reads it, not its
+  // binary expansion: 0.15 with one decimal is 0.2.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  std::string digits;
+  const char* p = buf;
+  for (; *p && *p != 'e'; ++p)
+    if (IsDigit(*p)) digits.push_back(*p);
+  int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+  int point = exponent + 1;  // digits before the decimal point
+  int keep = point + decimals;
+  if (keep < 0) {
+    digits = "0";
+    point = 1;
+  } else if (keep < static_cast<int>(digits.size())) {
+    bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    for (int d = keep - 1; up && d >= 0; --d) {
+      if (digits[d] == '9') {
+        digits[d] = '0';
+      } else {
+        ++digits[d];
+        up = false;
+      }
+    }
+    if (up) {
+      digits.insert(digits.begin(), '1');
+      ++point;
+    }
+  }
+  auto digitAt = [&](int index) {
+    return index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] : '0';
+  };
+  std::string out;
+  if (point <= 0) {
+    out = "0";
+  } else {
+    for (int d = 0; d < point; ++d) out.push_back(digitAt(d));
+  }
+  if (decimals > 0) {
+    out.push_back('.');
+    for (int d = 0; d < decimals; ++d) out.push_back(digitAt(point + d));
+  }
+  bool zero = out.find_first_not_of("0.") == std::string::npos;
+  if (value < 0 && !zero) out.insert(out.begin(), '-');
+  return out;
+}
+
+std::string FormatGeneral(double value) {
+  if (!std::isfinite(value)) return std::string(kNotAvailableText);
+  if (value == 0) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", value);
+  return buf;
+}
+
+}  // namespace sorvane

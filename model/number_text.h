@@ -1,0 +1,29 @@
+#pragma once
+// How numbers are read from input texts and written back as display texts.
+#include <string>
+#include <string_view>
+
+namespace sorvane {
+
+// The leading-number rule: blanks, tabs and line feeds anywhere are ignored; then the longest
+// leading decimal number is taken (sign, digits with at most one ".", exponent E or D), or a
+// hexadecimal (&H) or octal (&O) whole number. A text without a leading number counts as 0;
+// an exponent beyond the range of a double gives an infinity.
+double LeadingNumber(std::string_view text);
+
+// An empty field: nothing but spaces.
+bool IsEmptyField(std::string_view text);
+
+// Fixed decimals, rounded half away from zero, at least one digit before the point:
+// decimals 0 is the pattern "0", 1 is "0.0", 2 is "0.00", 4 is "0.0000".
+// A value that rounds to zero is written without a minus sign. Not available: "-".
+std::string FormatFixed(double value, int decimals);
+
+// The general number form: shortest decimal with at most 15 significant digits, no grouping.
+// Not available: "-".
+std::string FormatGeneral(double value);
+
+// The text shown for an entry that was not computed or has no meaning.
+inline constexpr std::string_view kNotAvailableText = "-";
+
+}  // namespace sorvane

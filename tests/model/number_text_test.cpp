@@ -1,0 +1,84 @@
+#include "model/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace sorvane {
+namespace {
+
+struct LeadingCase {
+  const char* text;
+  double value;
+};
+
+class LeadingNumberTest : public ::testing::TestWithParam<LeadingCase> {};
+
+TEST_P(LeadingNumberTest, ReadsTheLeadingNumber) {
+  EXPECT_DOUBLE_EQ(LeadingNumber(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LeadingNumberTest,
+    ::testing::Values(LeadingCase{"800", 800}, LeadingCase{"800 gpm", 800},
+                      LeadingCase{"1 300", 1300}, LeadingCase{" 1\t3\n00 ft", 1300},
+                      LeadingCase{"1,200", 1}, LeadingCase{"$12", 0}, LeadingCase{"&H1F", 31},
+                      LeadingCase{"&h1f", 31}, LeadingCase{"&O17", 15}, LeadingCase{"&O19", 1},
+                      LeadingCase{"&X1", 0}, LeadingCase{"1D2", 100}, LeadingCase{"1e2", 100},
+                      LeadingCase{"2.5E-1", 0.25}, LeadingCase{"1E", 1}, LeadingCase{"1E+", 1},
+                      LeadingCase{".0002", 0.0002}, LeadingCase{"-.5", -0.5},
+                      LeadingCase{"+7", 7}, LeadingCase{"1.2.3", 1.2}, LeadingCase{"-", 0},
+                      LeadingCase{".", 0}, LeadingCase{"", 0}, LeadingCase{"   ", 0},
+                      LeadingCase{"abc", 0}, LeadingCase{"1e-999", 0}));
+
+TEST(LeadingNumber, HugeExponentIsInfinite) {
+  EXPECT_EQ(LeadingNumber("1e999"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(LeadingNumber("-1e999"), -std::numeric_limits<double>::infinity());
+}
+
+TEST(EmptyField, OnlySpacesAreEmpty) {
+  EXPECT_TRUE(IsEmptyField(""));
+  EXPECT_TRUE(IsEmptyField("   "));
+  EXPECT_FALSE(IsEmptyField(" 0 "));
+  EXPECT_FALSE(IsEmptyField("\t"));
+}
+
+struct FixedCase {
+  double value;
+  int decimals;
+  const char* text;
+};
+
+class FormatFixedTest : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FormatFixedTest, WritesThePattern) {
+  EXPECT_EQ(FormatFixed(GetParam().value, GetParam().decimals), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatFixedTest,
+    ::testing::Values(FixedCase{34.66, 1, "34.7"}, FixedCase{0, 1, "0.0"},
+                      FixedCase{0.04, 1, "0.0"}, FixedCase{0.05, 1, "0.1"},
+                      FixedCase{0.15, 1, "0.2"}, FixedCase{0.25, 1, "0.3"},
+                      FixedCase{9.96, 1, "10.0"}, FixedCase{99.95, 1, "100.0"},
+                      FixedCase{700.4, 0, "700"}, FixedCase{805.5 - 100, 0, "706"},
+                      FixedCase{0.455, 2, "0.46"}, FixedCase{-1.25, 1, "-1.3"},
+                      FixedCase{-0.01, 1, "0.0"}, FixedCase{0.00004, 4, "0.0000"},
+                      FixedCase{0.00005, 4, "0.0001"}, FixedCase{1234567.891, 2, "1234567.89"},
+                      FixedCase{0.5, 0, "1"}, FixedCase{1e20, 0, "100000000000000000000"},
+                      FixedCase{std::nan(""), 1, "-"},
+                      FixedCase{std::numeric_limits<double>::infinity(), 1, "-"}));
+
+TEST(FormatGeneral, ShortestFormUpToFifteenDigits) {
+  EXPECT_EQ(FormatGeneral(910.0000000000001), "910");
+  EXPECT_EQ(FormatGeneral(130), "130");
+  EXPECT_EQ(FormatGeneral(0.92), "0.92");
+  EXPECT_EQ(FormatGeneral(1.0 / 3.0), "0.333333333333333");
+  EXPECT_EQ(FormatGeneral(-0.0), "0");
+  EXPECT_EQ(FormatGeneral(1234567), "1234567");
+  EXPECT_EQ(FormatGeneral(std::nan("")), "-");
+}
+
+}  // namespace
+}  // namespace sorvane
