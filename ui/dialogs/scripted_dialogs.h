@@ -1,0 +1,52 @@
+#pragma once
+// A UserDialogs for tests: records every dialog shown and answers from scripted queues.
+// An unscripted warning is answered OK, an unscripted file dialog or printer dialog is
+// cancelled.
+#include <QList>
+#include <QQueue>
+
+#include "ui/dialogs/user_dialogs.h"
+
+namespace sorvane::ui {
+
+class ScriptedDialogs : public UserDialogs {
+ public:
+  struct Shown {
+    QString kind;  // "error", "warning", "notice", "open", "save", "printer"
+    QString text;  // the message, or the dialog's proposed name
+    FileDialogRequest request;
+  };
+
+  QQueue<Answer> warningAnswers;
+  QQueue<std::optional<QString>> fileAnswers;  // for open and save, in order
+  QQueue<bool> printerAnswers;
+  QList<Shown> shown;
+
+  void error(QWidget*, const QString& text) override { shown.append({"error", text, {}}); }
+  Answer warning(QWidget*, const QString& text) override {
+    shown.append({"warning", text, {}});
+    return warningAnswers.isEmpty() ? Answer::Ok : warningAnswers.dequeue();
+  }
+  void notice(QWidget*, const QString& text) override { shown.append({"notice", text, {}}); }
+  std::optional<QString> openFileName(QWidget*, const FileDialogRequest& r) override {
+    shown.append({"open", r.proposedName, r});
+    return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
+  }
+  std::optional<QString> saveFileName(QWidget*, const FileDialogRequest& r) override {
+    shown.append({"save", r.proposedName, r});
+    return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
+  }
+  bool choosePrinter(QWidget*, QPrinter&) override {
+    shown.append({"printer", {}, {}});
+    return printerAnswers.isEmpty() ? false : printerAnswers.dequeue();
+  }
+
+  QStringList texts(const QString& kind) const {
+    QStringList out;
+    for (const auto& s : shown)
+      if (s.kind == kind) out << s.text;
+    return out;
+  }
+};
+
+}  // namespace sorvane::ui

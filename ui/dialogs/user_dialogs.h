@@ -1,0 +1,54 @@
+#pragma once
+// Every message box, file dialog and printer dialog of the program goes through this one
+// interface, so that tests can answer them without a window ever blocking.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+class QPrinter;
+
+namespace sorvane::ui {
+
+struct FileDialogRequest {
+  QString title;
+  QString filter;         // "Label (*.x)|*.x|..." as the window knows it
+  int selectedFilter = 1; // 1-based index of the preselected label/pattern pair
+  QString proposedName;   // file name or folder the dialog starts with
+};
+
+class UserDialogs {
+ public:
+  enum class Answer { Ok, Cancel };
+  virtual ~UserDialogs() = default;
+
+  // Error box: title "Error", exclamation icon, OK.
+  virtual void error(QWidget* parent, const QString& text) = 0;
+  // Warning box: title "Warning", information icon, OK and Cancel; closing it is Cancel.
+  virtual Answer warning(QWidget* parent, const QString& text) = 0;
+  // Plain notice: OK, no icon, the program's name as title.
+  virtual void notice(QWidget* parent, const QString& text) = 0;
+  // File dialogs: the chosen full path, or nothing when cancelled.
+  virtual std::optional<QString> openFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+  // Printer dialog: sets up `printer` and returns true, or false when cancelled.
+  virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+};
+
+// The real dialogs of Qt.
+class QtUserDialogs : public UserDialogs {
+ public:
+  void error(QWidget* parent, const QString& text) override;
+  Answer warning(QWidget* parent, const QString& text) override;
+  void notice(QWidget* parent, const QString& text) override;
+  std::optional<QString> openFileName(QWidget* parent, const FileDialogRequest& request) override;
+  std::optional<QString> saveFileName(QWidget* parent, const FileDialogRequest& request) override;
+  bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+};
+
+// Qt's filter form ("Label (*.x);;...") of the window's "Label (*.x)|*.x|..." text, and the
+// label of the 1-based pair `index`.
+QString QtFilterFromPairs(const QString& pairs);
+QString FilterLabelAt(const QString& pairs, int index);
+
+}  // namespace sorvane::ui
