@@ -1,2 +1,35 @@
 #pragma once
-// The project file: one analysis case as the user typed it, in the line format of .sva files.
+// The project file (.sva): one analysis case as the user typed it. Lines end in CR LF, texts
+// are quoted and stored one byte per character in Windows-1252; in memory they are UTF-8.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/analysis_case.h"
+
+namespace sorvane {
+
+struct ProjectReadResult {
+  std::optional<AnalysisCase> document;  // set on success only
+  std::string error;                     // on failure: a clear message naming the line
+};
+
+// Parses the whole file first and changes nothing on failure. Fields the file does not hold
+// (K and N without "Customized Values", the grid under a constant option, the two constant
+// fields under a variable one) keep their values from `current`.
+ProjectReadResult ParseProject(std::string_view bytes, const AnalysisCase& current);
+ProjectReadResult ReadProjectFile(const std::string& path, const AnalysisCase& current);
+
+// The file's bytes for a document, or an error naming the field that the format cannot hold.
+struct ProjectWriteResult {
+  std::string bytes;
+  std::string error;
+};
+ProjectWriteResult FormatProject(const AnalysisCase& document);
+
+// Writes through a temporary file beside the target, renamed over it only when complete, so a
+// failed save never damages the file that was there. Returns an empty text on success, else
+// the reason.
+std::string WriteProjectFile(const std::string& path, const AnalysisCase& document);
+
+}  // namespace sorvane

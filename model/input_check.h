@@ -1,0 +1,34 @@
+#pragma once
+// The input check that guards a run: ordered range checks whose warnings a user may accept
+// and whose errors send the user back to the field. The window shows the findings as message
+// boxes; the batch tool prints them.
+#include <string>
+#include <vector>
+
+#include "model/analysis_case.h"
+
+namespace sorvane {
+
+enum class InputField {
+  kSystemLength,     // txtSYL
+  kCapacity,         // txtGPM
+  kApplicationDepth, // txtAPPL
+  kWettedDiameter,   // txtWetDiam
+  kSurfStore,        // txtSurfStore
+  kResidue,          // txtResidue
+  kIntakeFamily,     // cboIntakeFamily
+  kUserK,            // txtUk
+  kUserN,            // txtUN
+};
+
+struct InputFinding {
+  bool isWarning = false;  // a warning may be accepted (OK) or not (Cancel stops the check)
+  std::string message;     // the text of the box, exactly as shown
+  InputField field;        // where the focus goes when the check stops here
+};
+
+// The findings in the order the check meets them: any warnings, then at most one error,
+// which is always last. An empty list means the case may be computed.
+std::vector<InputFinding> CheckInput(const AnalysisCase& input);
+
+}  // namespace sorvane
