@@ -12,7 +12,7 @@ namespace sorvane::ui {
 class ScriptedDialogs : public UserDialogs {
  public:
   struct Shown {
-    QString kind;  // "error", "warning", "notice", "open", "save", "printer"
+    QString kind;  // "error", "warning", "notice", "information", "open", "save", "printer"
     QString text;  // the message, or the dialog's proposed name
     FileDialogRequest request;
   };
@@ -28,6 +28,11 @@ class ScriptedDialogs : public UserDialogs {
     return warningAnswers.isEmpty() ? Answer::Ok : warningAnswers.dequeue();
   }
   void notice(QWidget*, const QString& text) override { shown.append({"notice", text, {}}); }
+  void information(QWidget*, const QString& title, const QString& text) override {
+    FileDialogRequest titled;
+    titled.title = title;
+    shown.append({"information", text, titled});
+  }
   std::optional<QString> openFileName(QWidget*, const FileDialogRequest& r) override {
     shown.append({"open", r.proposedName, r});
     return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();

@@ -67,6 +67,10 @@ void QtUserDialogs::notice(QWidget* parent, const QString& text) {
        QMessageBox::Ok);
 }
 
+void QtUserDialogs::information(QWidget* parent, const QString& title, const QString& text) {
+  Show(parent, QMessageBox::Information, title, text, QMessageBox::Ok);
+}
+
 std::optional<QString> QtUserDialogs::openFileName(QWidget* parent, const FileDialogRequest& r) {
   return RunFileDialog(parent, r, QFileDialog::AcceptOpen);
 }

@@ -28,6 +28,8 @@ class UserDialogs {
   virtual Answer warning(QWidget* parent, const QString& text) = 0;
   // Plain notice: OK, no icon, the program's name as title.
   virtual void notice(QWidget* parent, const QString& text) = 0;
+  // Information box with a title of the caller's: information icon, OK.
+  virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
   // File dialogs: the chosen full path, or nothing when cancelled.
   virtual std::optional<QString> openFileName(QWidget* parent, const FileDialogRequest& request) = 0;
   virtual std::optional<QString> saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
@@ -41,6 +43,7 @@ class QtUserDialogs : public UserDialogs {
   void error(QWidget* parent, const QString& text) override;
   Answer warning(QWidget* parent, const QString& text) override;
   void notice(QWidget* parent, const QString& text) override;
+  void information(QWidget* parent, const QString& title, const QString& text) override;
   std::optional<QString> openFileName(QWidget* parent, const FileDialogRequest& request) override;
   std::optional<QString> saveFileName(QWidget* parent, const FileDialogRequest& request) override;
   bool choosePrinter(QWidget* parent, QPrinter& printer) override;
