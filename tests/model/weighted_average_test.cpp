@@ -1,0 +1,69 @@
+#include "model/weighted_average.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+
+#include "model/analysis_results.h"
+
+namespace sorvane {
+namespace {
+
+using Percents = std::array<double, 11>;
+
+Percents Filled(double p) {
+  Percents percents;
+  percents.fill(p);
+  percents[0] = kNotAvailable;  // slot 0 is never a location
+  return percents;
+}
+
+TEST(WeightedAverage, EqualPercentEverywhereGivesThatPercent) {
+  for (double length : {150.0, 1300.0, 2640.5, 3000.0}) {
+    for (double p : {0.0, 12.5, 34.7, 100.0}) {
+      EXPECT_NEAR(WeightedAveragePercentRunoff(length, Filled(p)), p, 1e-12 * (1 + p))
+          << length << " ft, " << p << " %";
+    }
+  }
+}
+
+TEST(WeightedAverage, EvenLocationsDoNotEnter) {
+  Percents onlyAtEnd = Filled(0);
+  onlyAtEnd[10] = 80;
+  EXPECT_EQ(WeightedAveragePercentRunoff(1300, onlyAtEnd), 0);
+
+  Percents onlyEven = Filled(0);
+  for (int j = 2; j <= 10; j += 2) onlyEven[j] = 55;
+  EXPECT_EQ(WeightedAveragePercentRunoff(1300, onlyEven), 0);
+
+  // Not available at an unused location does not spoil the average either.
+  Percents missingEven = Filled(20);
+  missingEven[4] = kNotAvailable;
+  EXPECT_NEAR(WeightedAveragePercentRunoff(1300, missingEven), 20, 1e-12);
+}
+
+TEST(WeightedAverage, EachRingWeighsItsShareOfTheArea) {
+  const std::array<std::pair<int, double>, 5> ringWeights{
+      {{1, 0.04}, {3, 0.12}, {5, 0.20}, {7, 0.28}, {9, 0.36}}};
+  for (auto [j, weight] : ringWeights) {
+    Percents single = Filled(0);
+    single[j] = 100;
+    EXPECT_NEAR(WeightedAveragePercentRunoff(1300, single), 100 * weight, 1e-11) << "location " << j;
+  }
+}
+
+TEST(WeightedAverage, NotAvailableWhenAnInputIsMissingOrTheFieldHasNoArea) {
+  for (int j : {1, 3, 5, 7, 9}) {
+    Percents missing = Filled(10);
+    missing[j] = kNotAvailable;
+    EXPECT_FALSE(IsAvailable(WeightedAveragePercentRunoff(1300, missing))) << "location " << j;
+  }
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double length : {0.0, inf, -inf, kNotAvailable, 1e200}) {
+    EXPECT_FALSE(IsAvailable(WeightedAveragePercentRunoff(length, Filled(10)))) << length;
+  }
+}
+
+}  // namespace
+}  // namespace sorvane
