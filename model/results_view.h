@@ -1,0 +1,83 @@
+#pragma once
+// Every text of the "Results" tab, formed once from the case and the results of the last run.
+// The window shows these texts, the reports print them and the batch tool writes them, so no
+// one formats a result twice.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/analysis_case.h"
+#include "model/analysis_results.h"
+#include "model/model_context.h"
+
+namespace sorvane {
+
+// Which results the tab shows. The model button's caption carries it: exactly "Green-Ampt"
+// means the intake-family results are on show (the button offers the other model).
+enum class DisplayModel { kIntakeFamily, kGreenAmpt };
+
+inline constexpr std::string_view kShowingIntakeFamilyCaption = "Green-Ampt";
+inline constexpr std::string_view kShowingGreenAmptCaption = "Intake Family";
+
+DisplayModel DisplayModelFromCaption(std::string_view caption);
+// The caption the model button carries while `model` is on show.
+std::string_view CaptionForDisplayModel(DisplayModel model);
+
+inline constexpr int kResultRows = 10;     // row r is location r + 1
+inline constexpr int kResultColumns = 6;   // distance, diameter, storage, three capacities
+inline constexpr int kFirstCapacityColumn = 3;
+// The cell made current after every refill: the end of the lateral at the middle capacity.
+inline constexpr int kRefillRow = 9;
+inline constexpr int kRefillColumn = 4;
+
+inline constexpr std::string_view kGreenAmptFamilyLabel = "Green and Ampt Infiltration";
+inline constexpr std::string_view kFamilyLabelSuffix = " NRCS Intake Family";
+inline constexpr std::string_view kCustomFamilyLabel = "Customized Values";
+inline constexpr std::string_view kPrevCaption = "Prev";
+inline constexpr std::string_view kNextCaption = "Next";
+inline constexpr std::string_view kStepCaptionSuffix = " Intake";
+
+// The intake column the tab opens on for the selected family position: the column that holds
+// the selected family ("1" for "0.1", "3" for "3.0", "2" otherwise, also for the custom pair).
+int InitialIntakeColumn(int16_t familyPosition);
+
+// The family slot (1 to 8) that intake column m (1 to 3) uses for the selected family
+// position, or 0 when the column has no family (no family selected, or the column beyond
+// the custom pair).
+int FamilyOfColumn(int16_t familyPosition, int intakeColumn);
+
+// The K and N the intake curve of column m uses: the family's pair, or the user's pair for the
+// custom column. {0, 0} when the column has no family.
+struct IntakePair {
+  double K = 0;
+  double N = 0;
+};
+IntakePair IntakePairOfColumn(const ModelContext& ctx, int16_t familyPosition, int intakeColumn);
+
+struct ResultsView {
+  DisplayModel displayModel = DisplayModel::kIntakeFamily;
+  int intakeColumn = 1;              // m actually shown, 1 to 3
+  std::string intakeColumnText;      // txtIC
+  std::array<std::string, 3> gpmHeading;    // lblGPM1..3
+  std::string familyLabel;                  // lblIntakeFamily
+  // msgResults, [row][column]; a value that was not computed reads "-".
+  std::array<std::array<std::string, kResultColumns>, kResultRows> cells;
+  // The cells that hold a computed percent runoff, the only ones a chart is drawn for.
+  std::array<std::array<bool, kResultColumns>, kResultRows> cellCharted{};
+  // Summary rows, one text per capacity column: txtWARP, txtHours, txtHPV, txtTPV.
+  std::array<std::string, 3> warp, hours, hpv, tpv;
+  // Intake-column navigation: cmdPrev and cmdNext.
+  bool prevVisible = false, nextVisible = false;
+  std::string prevCaption{kPrevCaption}, nextCaption{kNextCaption};
+};
+
+// The whole view for intake column `intakeColumn` (kept within 1 to 3; the custom pair always
+// shows column 2). Reads the case's texts with the leading-number rule, as the window does.
+ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& results,
+                             const ModelContext& ctx, int intakeColumn, DisplayModel model);
+
+// The intake column a Prev (-1) or Next (+1) step leads to, kept within the three columns.
+int SteppedIntakeColumn(int intakeColumn, int step);
+
+}  // namespace sorvane
