@@ -1,0 +1,254 @@
+#include "model/input_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace sorvane {
+namespace {
+
+AnalysisCase ValidCase() {
+  AnalysisCase c;
+  c.systemLengthFt = "1300";
+  c.capacityGpm = "800";
+  c.applicationDepthIn = "1";
+  c.wettedDiameterFt = "40";
+  c.intakeFamilyIndex = 3;
+  c.storageOption = kConstantPercent;
+  c.surfStoreValue = "1";
+  c.residueValue = "0";
+  return c;
+}
+
+struct Expected {
+  bool isWarning;
+  std::string message;
+  InputField field;
+};
+
+struct CheckRow {
+  const char* name;
+  std::function<void(AnalysisCase&)> change;
+  std::vector<Expected> findings;
+};
+
+std::ostream& operator<<(std::ostream& os, const CheckRow& row) { return os << row.name; }
+
+const std::string kProceed = " is excessive.  Press OK to proceed or Cancel to edit.";
+
+Expected Error(std::string message, InputField field) { return {false, std::move(message), field}; }
+Expected Warning(std::string message, InputField field) { return {true, std::move(message), field}; }
+
+class CheckInputTest : public ::testing::TestWithParam<CheckRow> {};
+
+TEST_P(CheckInputTest, FindsWhatTheWindowWouldShow) {
+  AnalysisCase input = ValidCase();
+  GetParam().change(input);
+  const std::vector<InputFinding> found = CheckInput(input);
+  const std::vector<Expected>& expected = GetParam().findings;
+  ASSERT_EQ(found.size(), expected.size());
+  for (size_t i = 0; i < found.size(); ++i) {
+    EXPECT_EQ(found[i].isWarning, expected[i].isWarning) << "finding " << i;
+    EXPECT_EQ(found[i].message, expected[i].message) << "finding " << i;
+    EXPECT_EQ(found[i].field, expected[i].field) << "finding " << i;
+  }
+}
+
+using F = InputField;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CheckInputTest,
+    ::testing::Values(
+        CheckRow{"ValidCasePasses", [](AnalysisCase&) {}, {}},
+        CheckRow{"LengthAtLowLimitPasses", [](AnalysisCase& c) { c.systemLengthFt = "150"; }, {}},
+        CheckRow{"LengthAtHighLimitPasses", [](AnalysisCase& c) { c.systemLengthFt = "3000"; }, {}},
+        CheckRow{"LengthJustBelowIsAnError",
+                 [](AnalysisCase& c) { c.systemLengthFt = "149.99"; },
+                 {Error("Invalid system length.", F::kSystemLength)}},
+        CheckRow{"LengthJustAboveWarnsWithTheTypedText",
+                 [](AnalysisCase& c) { c.systemLengthFt = " 3000.01 "; },
+                 {Warning("System length of   3000.01  feet" + kProceed, F::kSystemLength)}},
+        CheckRow{"LengthWithThousandsCommaReadsAsOne",
+                 [](AnalysisCase& c) { c.systemLengthFt = "1,200"; },
+                 {Error("Invalid system length.", F::kSystemLength)}},
+        CheckRow{"LengthWithUnitPasses", [](AnalysisCase& c) { c.systemLengthFt = "1300 ft"; }, {}},
+        CheckRow{"EmptyCapacityIsAnErrorNotAWarning",
+                 [](AnalysisCase& c) { c.capacityGpm = "   "; },
+                 {Error("Invalid system capacity.", F::kCapacity)}},
+        CheckRow{"CapacityAtLowLimitPasses", [](AnalysisCase& c) { c.capacityGpm = "100"; }, {}},
+        CheckRow{"TwoWarningsInOrder",
+                 [](AnalysisCase& c) {
+                   c.systemLengthFt = "5000";
+                   c.capacityGpm = "4000";
+                 },
+                 {Warning("System length of  5000 feet" + kProceed, F::kSystemLength),
+                  Warning("System capacity of  4000 gpm" + kProceed, F::kCapacity)}},
+        CheckRow{"WarningThenErrorLast",
+                 [](AnalysisCase& c) {
+                   c.applicationDepthIn = "4 in";
+                   c.wettedDiameterFt = "0.5";
+                 },
+                 {Warning("Application rate of  4 in inches" + kProceed, F::kApplicationDepth),
+                  Error("Invalid wetted diameter.", F::kWettedDiameter)}},
+        CheckRow{"OnlyTheFirstErrorIsReported",
+                 [](AnalysisCase& c) {
+                   c.capacityGpm = "";
+                   c.applicationDepthIn = "";
+                   c.intakeFamilyIndex = kNoIntakeFamily;
+                 },
+                 {Error("Invalid system capacity.", F::kCapacity)}},
+        CheckRow{"OverflowingNumberIsAboveTheLimit",
+                 [](AnalysisCase& c) { c.wettedDiameterFt = "1e999"; },
+                 {Warning("Wetted diameter of  1e999 feet" + kProceed, F::kWettedDiameter)}},
+        CheckRow{"NegativeOverflowIsBelowTheLimit",
+                 [](AnalysisCase& c) { c.systemLengthFt = "-1e999"; },
+                 {Error("Invalid system length.", F::kSystemLength)}},
+        CheckRow{"SlopeZeroUnderOptionZeroIsAnError",
+                 [](AnalysisCase& c) { c.surfStoreValue = "0"; },
+                 {Error("Invalid percent slope.", F::kSurfStore)}},
+        CheckRow{"SlopeAboveFortyHasNoWarning",
+                 [](AnalysisCase& c) { c.surfStoreValue = "41"; },
+                 {Error("Invalid percent slope.", F::kSurfStore)}},
+        CheckRow{"ResidueAboveHundredIsAnError",
+                 [](AnalysisCase& c) { c.residueValue = "100.5"; },
+                 {Error("Invalid percent residue.", F::kResidue)}},
+        CheckRow{"EmptyResidueUnderOptionZeroIsAnError",
+                 [](AnalysisCase& c) { c.residueValue = ""; },
+                 {Error("Invalid percent residue.", F::kResidue)}},
+        CheckRow{"StorageAboveHalfInchWarns",
+                 [](AnalysisCase& c) {
+                   c.storageOption = kUserConstant;
+                   c.surfStoreValue = "0.6";
+                   c.residueValue = "0.4";
+                 },
+                 {Warning("Storage of 0.6 inches" + kProceed, F::kSurfStore)}},
+        CheckRow{"ResidueStorageAboveLimitWarns",
+                 [](AnalysisCase& c) {
+                   c.storageOption = kUserConstant;
+                   c.surfStoreValue = "0";
+                   c.residueValue = "0.45";
+                 },
+                 {Warning("Residue storage of 0.45 inches" + kProceed, F::kResidue)}},
+        CheckRow{"EmptyStorageIsAnErrorDespiteItsWarning",
+                 [](AnalysisCase& c) {
+                   c.storageOption = kUserConstant;
+                   c.surfStoreValue = "";
+                 },
+                 {Error("Invalid surface storage.", F::kSurfStore)}},
+        CheckRow{"NegativeResidueStorageIsAnError",
+                 [](AnalysisCase& c) {
+                   c.storageOption = kUserConstant;
+                   c.surfStoreValue = "0.1";
+                   c.residueValue = "-0.1";
+                 },
+                 {Error("Invalid residue storage.", F::kResidue)}},
+        CheckRow{"GridOptionOneIgnoresTheFields",
+                 [](AnalysisCase& c) {
+                   c.storageOption = kVariablePercent;
+                   c.surfStoreValue = "";
+                   c.residueValue = "";
+                   c.storageGrid[0] = {"garbage", "-5"};
+                 },
+                 {}},
+        CheckRow{"GridOptionThreeIgnoresTheFields",
+                 [](AnalysisCase& c) {
+                   c.storageOption = kUserVariable;
+                   c.surfStoreValue = "";
+                   c.residueValue = "-1";
+                 },
+                 {}},
+        CheckRow{"NoOptionCheckedIgnoresTheFields",
+                 [](AnalysisCase& c) {
+                   c.storageOption = kNoStorageOption;
+                   c.surfStoreValue = "";
+                 },
+                 {}},
+        CheckRow{"NoFamilySelected",
+                 [](AnalysisCase& c) { c.intakeFamilyIndex = kNoIntakeFamily; },
+                 {Error("Please select an Intake Family", F::kIntakeFamily)}},
+        CheckRow{"PositionBeyondTheListCountsAsNoFamily",
+                 [](AnalysisCase& c) { c.intakeFamilyIndex = 8; },
+                 {Error("Please select an Intake Family", F::kIntakeFamily)}},
+        CheckRow{"WarningsStayBeforeTheFamilyError",
+                 [](AnalysisCase& c) {
+                   c.systemLengthFt = "3500";
+                   c.intakeFamilyIndex = kNoIntakeFamily;
+                 },
+                 {Warning("System length of  3500 feet" + kProceed, F::kSystemLength),
+                  Error("Please select an Intake Family", F::kIntakeFamily)}},
+        CheckRow{"LastListedFamilyPasses", [](AnalysisCase& c) { c.intakeFamilyIndex = 6; }, {}},
+        CheckRow{"CustomPairIsNotExaminedForListedFamilies",
+                 [](AnalysisCase& c) {
+                   c.intakeFamilyIndex = 0;
+                   c.userK = "0";
+                   c.userN = "-1";
+                 },
+                 {}},
+        CheckRow{"CustomDefaultPairPasses",
+                 [](AnalysisCase& c) { c.intakeFamilyIndex = kCustomIntakeFamily; }, {}},
+        CheckRow{"CustomPositiveNPasses",
+                 [](AnalysisCase& c) {
+                   c.intakeFamilyIndex = kCustomIntakeFamily;
+                   c.userK = "10";
+                   c.userN = "0.2";
+                 },
+                 {}},
+        CheckRow{"CustomZeroK",
+                 [](AnalysisCase& c) {
+                   c.intakeFamilyIndex = kCustomIntakeFamily;
+                   c.userK = "0";
+                 },
+                 {Error("Invalid K value.", F::kUserK)}},
+        CheckRow{"CustomNegativeK",
+                 [](AnalysisCase& c) {
+                   c.intakeFamilyIndex = kCustomIntakeFamily;
+                   c.userK = "-3";
+                 },
+                 {Error("Invalid K value.", F::kUserK)}},
+        CheckRow{"CustomInfiniteK",
+                 [](AnalysisCase& c) {
+                   c.intakeFamilyIndex = kCustomIntakeFamily;
+                   c.userK = "1e999";
+                 },
+                 {Error("Invalid K value.", F::kUserK)}},
+        CheckRow{"CustomEmptyN",
+                 [](AnalysisCase& c) {
+                   c.intakeFamilyIndex = kCustomIntakeFamily;
+                   c.userN = "";
+                 },
+                 {Error("Invalid N value.", F::kUserN)}},
+        CheckRow{"CustomNMinusOne",
+                 [](AnalysisCase& c) {
+                   c.intakeFamilyIndex = kCustomIntakeFamily;
+                   c.userN = "-1";
+                 },
+                 {Error("Invalid N value.", F::kUserN)}},
+        CheckRow{"CustomNBelowMinusOne",
+                 [](AnalysisCase& c) {
+                   c.intakeFamilyIndex = kCustomIntakeFamily;
+                   c.userN = "-1.5";
+                 },
+                 {Error("Invalid N value.", F::kUserN)}},
+        CheckRow{"CustomKIsReportedBeforeN",
+                 [](AnalysisCase& c) {
+                   c.intakeFamilyIndex = kCustomIntakeFamily;
+                   c.userK = "";
+                   c.userN = "";
+                 },
+                 {Error("Invalid K value.", F::kUserK)}}),
+    [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
+
+TEST(CheckInput, NeverChangesTheCase) {
+  AnalysisCase input = ValidCase();
+  input.systemLengthFt = " 5000 ft ";
+  input.intakeFamilyIndex = kNoIntakeFamily;
+  const AnalysisCase before = input;
+  CheckInput(input);
+  EXPECT_EQ(input, before);
+}
+
+}  // namespace
+}  // namespace sorvane
