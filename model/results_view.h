@@ -77,6 +77,11 @@ struct ResultsView {
 ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& results,
                              const ModelContext& ctx, int intakeColumn, DisplayModel model);
 
+// Whether results cell (row, column) holds a computed percent runoff of the display model, with
+// the pattern it was computed from: the only cells a chart is drawn for.
+bool IsChartableCell(const AnalysisResults& results, int intakeColumn, DisplayModel model, int row,
+                     int column);
+
 // The intake column a Prev (-1) or Next (+1) step leads to, kept within the three columns.
 int SteppedIntakeColumn(int intakeColumn, int step);
 
