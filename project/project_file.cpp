@@ -1,1 +1,71 @@
 #include "project/project_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "project/atomic_write.h"
+
+namespace sorvane {
+namespace {
+
+std::string CannotRead(const std::string& path, int error) {
+  return "Cannot read \"" + path + "\": " + std::strerror(error) + ".";
+}
+
+// The whole file, or an error. Reading stops one byte past the size limit, so a huge file or
+// an endless device is refused without being read.
+bool ReadSmallFile(const std::string& path, std::string& bytes, std::string& error) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    error = "Cannot open \"" + path + "\": " + std::strerror(errno) + ".";
+    return false;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0) {
+    error = CannotRead(path, errno);
+    close(fd);
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    close(fd);
+    error = "Cannot open \"" + path + "\": " +
+            (S_ISDIR(info.st_mode) ? "it is a folder." : "it is not a regular file.");
+    return false;
+  }
+  bytes.assign(kMaxProjectFileBytes + 1, '\0');
+  size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = CannotRead(path, errno);
+      close(fd);
+      return false;
+    }
+    if (got == 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  close(fd);
+  bytes.resize(filled);
+  return true;
+}
+
+}  // namespace
+
+ProjectReadResult ReadProjectFile(const std::string& path, const AnalysisCase& current) {
+  std::string bytes, error;
+  if (!ReadSmallFile(path, bytes, error)) return {std::nullopt, error};
+  return ParseProject(bytes, current);
+}
+
+std::string WriteProjectFile(const std::string& path, const AnalysisCase& document) {
+  const ProjectWriteResult formatted = FormatProject(document);
+  if (!formatted.error.empty()) return formatted.error;
+  return WriteFileAtomically(path, formatted.bytes);
+}
+
+}  // namespace sorvane

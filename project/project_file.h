@@ -1,6 +1,7 @@
 #pragma once
 // The project file (.sva): one analysis case as the user typed it. Lines end in CR LF, texts
 // are quoted and stored one byte per character in Windows-1252; in memory they are UTF-8.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,9 @@
 #include "model/analysis_case.h"
 
 namespace sorvane {
+
+// A project file is a few hundred bytes; anything larger than this is some other file.
+inline constexpr size_t kMaxProjectFileBytes = size_t{1} << 20;
 
 struct ProjectReadResult {
   std::optional<AnalysisCase> document;  // set on success only

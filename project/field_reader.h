@@ -1,0 +1,37 @@
+#pragma once
+// The project file read as one stream of fields: a comma and a line end both end a field, so
+// the next field is taken wherever it stands, whatever the line structure.
+#include <string>
+#include <string_view>
+
+namespace sorvane {
+
+struct RawField {
+  std::string_view bytes;  // quoted: what stands between the quotes; else trimmed of blanks
+  bool quoted = false;
+  int line = 1;            // the line the field stands on, from 1
+};
+
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
+
+  // Takes the next field. Returns false at the end of the file (error empty) or for a field
+  // that no project file holds (error says why and where).
+  bool Next(RawField& field, std::string& error);
+
+  // The line reading stands on: where the next field would start.
+  int line() const { return line_; }
+
+ private:
+  bool EndsField(size_t pos) const;
+  void SkipSeparator();
+  std::string NotText(size_t pos) const;
+
+  std::string_view bytes_;
+  size_t pos_ = 0;
+  int line_ = 1;
+  bool afterComma_ = false;  // a comma promises one more field, even at the end of the file
+};
+
+}  // namespace sorvane

@@ -1,0 +1,148 @@
+// Reads a whole project file into a copy of the current document, so that a file that fails
+// part-way changes nothing.
+#include <cmath>
+#include <string>
+
+#include "model/number_text.h"
+#include "project/cp1252.h"
+#include "project/field_reader.h"
+#include "project/project_file.h"
+#include "project/project_layout.h"
+
+namespace sorvane {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal number and nothing else (blanks around it aside): sign, digits with at most one
+// point, optional exponent.
+bool IsWholeDecimal(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  bool digits = false;
+  for (; i < text.size() && IsDigit(text[i]); ++i) digits = true;
+  if (i < text.size() && text[i] == '.')
+    for (++i; i < text.size() && IsDigit(text[i]); ++i) digits = true;
+  if (!digits) return false;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    bool exponentDigits = false;
+    for (; i < text.size() && IsDigit(text[i]); ++i) exponentDigits = true;
+    if (!exponentDigits) return false;
+  }
+  return i == text.size();
+}
+
+// A field's text for a message: short, and readable whatever the file holds.
+std::string Quoted(const RawField& field) {
+  constexpr size_t kShown = 40;
+  std::string text = Cp1252ToUtf8(field.bytes.substr(0, kShown));
+  if (field.bytes.size() > kShown) text += "...";
+  return "\"" + text + "\"";
+}
+
+std::string LineText(int line) { return "Line " + std::to_string(line); }
+
+class ProjectParser {
+ public:
+  explicit ProjectParser(std::string_view bytes) : reader_(bytes) {}
+
+  bool Parse(AnalysisCase& document);
+  const std::string& error() const { return error_; }
+
+ private:
+  bool Take(RawField& field, std::string_view what);
+  bool Text(std::string& target, std::string_view label);
+  bool Texts(AnalysisCase& document, const auto& labelledTexts);
+  // The numeric value of a number field: an empty field counts as 0.
+  bool Number(double& value, RawField& field, std::string_view what);
+
+  FieldReader reader_;
+  std::string error_;
+};
+
+bool ProjectParser::Take(RawField& field, std::string_view what) {
+  if (reader_.Next(field, error_)) return true;
+  if (error_.empty())
+    error_ = "The file ends early: line " + std::to_string(reader_.line()) + " should hold " +
+             std::string(what) + ".";
+  return false;
+}
+
+bool ProjectParser::Text(std::string& target, std::string_view label) {
+  RawField field;
+  if (!Take(field, "\"" + std::string(label) + "\"")) return false;
+  target = Cp1252ToUtf8(field.bytes);
+  return true;
+}
+
+bool ProjectParser::Texts(AnalysisCase& document, const auto& labelledTexts) {
+  for (const LabelledText& text : labelledTexts)
+    if (!Text(document.*text.member, text.label)) return false;
+  return true;
+}
+
+bool ProjectParser::Number(double& value, RawField& field, std::string_view what) {
+  if (!Take(field, "the " + std::string(what))) return false;
+  if (!field.quoted && field.bytes.empty()) {
+    value = 0;
+    return true;
+  }
+  if (!IsWholeDecimal(field.bytes)) {
+    error_ = LineText(field.line) + ": the " + std::string(what) + " " + Quoted(field) +
+             " is not a number, so this is not a project file.";
+    return false;
+  }
+  value = LeadingNumber(field.bytes);
+  return true;
+}
+
+bool ProjectParser::Parse(AnalysisCase& document) {
+  if (!Texts(document, kDescriptionAndSystemTexts)) return false;
+
+  double position = 0;
+  RawField field;
+  if (!Number(position, field, std::string(kIntakeFamilyLabel) + " position")) return false;
+  // The list position is a 16-bit whole number, rounded half to even; only -1 to 7 exist.
+  const double rounded = std::nearbyint(position);
+  if (!(rounded >= kNoIntakeFamily && rounded <= kCustomIntakeFamily)) {
+    error_ = LineText(field.line) + ": the " + std::string(kIntakeFamilyLabel) + " position " +
+             Quoted(field) + " is outside -1 to 7.";
+    return false;
+  }
+  document.intakeFamilyIndex = static_cast<int16_t>(rounded);
+  // The K and N line follows the field as written, not its rounded value.
+  if (position == kCustomIntakeFamily && !Texts(document, kCustomIntakeTexts)) return false;
+
+  double option = 0;
+  if (!Number(option, field, std::string(kStorageOptionLabel))) return false;
+  document.storageOption = kNoStorageOption;
+  for (int candidate = kConstantPercent; candidate <= kUserVariable; ++candidate)
+    if (option == candidate) document.storageOption = candidate;
+
+  bool ok = true;
+  ForEachStorageText(document, document.storageOption,
+                     [&](const std::string& label, std::string& text) {
+                       ok = ok && Text(text, label);
+                     });
+  return ok && Texts(document, kGreenAmptTexts);
+}
+
+}  // namespace
+
+ProjectReadResult ParseProject(std::string_view bytes, const AnalysisCase& current) {
+  if (bytes.empty()) return {std::nullopt, "The file is empty, so it is not a project file."};
+  if (bytes.size() > kMaxProjectFileBytes)
+    return {std::nullopt,
+            "The file is larger than 1 MiB; a project file is a few hundred bytes, so this is "
+            "not a project file."};
+  AnalysisCase document = current;
+  ProjectParser parser(bytes);
+  if (!parser.Parse(document)) return {std::nullopt, parser.error()};
+  return {std::move(document), {}};
+}
+
+}  // namespace sorvane
