@@ -1,0 +1,55 @@
+#pragma once
+// How the storage input is laid out for each storage option: the captions of the two
+// fields, the headings and widths of the storage grid, and the segment labels that follow the
+// system length. Widths are in twips (1/1440 inch), as the window's geometry is given.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "model/analysis_case.h"
+
+namespace sorvane {
+
+inline constexpr int kStorageGridRows = kSegmentCount + 1;  // heading row, then one per segment
+inline constexpr int kStorageGridColumns = 3;               // label column, slope, residue
+
+// Pixels at 100 % scale for a length in twips (15 twips per pixel), to the nearest pixel.
+int TwipsToPixels(int twips);
+
+// The check marks of the four option items, SR0 to SR3.
+using StorageOptionChecks = std::array<bool, 4>;
+
+// The option the layout is made for: the first of SR0, SR1, SR2 that carries the mark;
+// when none of those three does, option 3.
+int LayoutOptionFromChecks(const StorageOptionChecks& checks);
+
+// The option a case records: testing SR0 to SR3 in order, the last checked one wins;
+// kNoStorageOption when none is checked.
+int StorageOptionFromChecks(const StorageOptionChecks& checks);
+
+// Options 1 and 3 take their values segment by segment in the grid; 0 and 2 in two fields.
+bool UsesStorageGrid(int layoutOption);
+
+// Captions of the labels beside txtSurfStore and txtResidue (options 0 and 2; any other
+// option gets those of option 2).
+struct StorageFieldCaptions {
+  std::string surfStore;
+  std::string residue;
+};
+StorageFieldCaptions FieldCaptionsFor(int layoutOption);
+
+// Headings of row 0 and the widths of the two value columns and of the whole grid
+// (option 1; any other option gets those of option 3).
+struct StorageGridLayout {
+  std::array<std::string, kStorageGridColumns> headings;
+  int valueColumnWidthTwips = 0;
+  int gridWidthTwips = 0;
+};
+StorageGridLayout GridLayoutFor(int layoutOption);
+
+// Labels of grid rows 1 to 10 for the system length text L (leading-number rule): segment i
+// runs from (i - 1) * L / 10 to i * L / 10 feet, both ends in the general number form, so
+// 3 * 123.4 reads 370.2. The first label always starts with "0 - ".
+std::array<std::string, kSegmentCount> SegmentLabels(std::string_view systemLengthText);
+
+}  // namespace sorvane

@@ -1,0 +1,49 @@
+#pragma once
+// The in-place editor txtEdit of the storage grid: a single-line field laid exactly over the
+// cell it was opened on. Its text goes back into that same cell when the user leaves it with
+// Enter, Up or Down or by clicking into the grid, whichever cell is current by then; Esc
+// drops it. A pending edit is also written back before anyone reads the grid
+// (commitPendingEdit), so no typed value is ever lost to a tab change or a save.
+#include <QObject>
+
+class QLineEdit;
+
+namespace sorvane::ui {
+
+class StorageGrid;
+
+class StorageGridEditor : public QObject {
+  Q_OBJECT
+ public:
+  explicit StorageGridEditor(StorageGrid& grid);
+
+  QLineEdit* editor() const { return editor_; }
+  bool isOpen() const;
+  // The cell the open editor works on; meaningless when closed.
+  int row() const { return row_; }
+  int column() const { return column_; }
+
+  // Opens the editor over the grid's current cell with that cell's text and the caret at the
+  // end, and gives it the focus. Does nothing on a heading or label cell.
+  void open();
+  // Writes the text into the cell the editor was opened on and hides it; nothing when closed.
+  void commitPendingEdit();
+  // Hides the editor without writing back (Esc, or input replaced wholesale by New or Open).
+  void drop();
+
+ signals:
+  void editorFocusEntered(int column);
+  void editorFocusLeft();
+
+ private:
+  // Enter, Esc, Up and Down; every other key edits the text as in any field.
+  bool handleKey(int key);
+  void leaveToGrid();
+
+  StorageGrid& grid_;
+  QLineEdit* editor_;
+  int row_ = -1;
+  int column_ = -1;
+};
+
+}  // namespace sorvane::ui

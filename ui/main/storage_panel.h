@@ -1,0 +1,89 @@
+#pragma once
+// The slope and residue storage input of the "Input Data" tab: the two fields txtSurfStore and
+// txtResidue with their labels, or the storage grid msgSurfStore with its editor txtEdit, as
+// the checked storage option asks, and the two guide frames of typical storage amounts that
+// appear while a user-defined amount is typed.
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "model/analysis_case.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace sorvane::ui {
+
+class StorageGrid;
+class StorageGridEditor;
+class StorageOptions;
+
+class StoragePanel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit StoragePanel(QWidget* parent = nullptr);
+  ~StoragePanel() override;
+
+  // Where the layout reads the system length (the text of txtSYL) each time it runs; until
+  // set, the length reads as empty (every segment label "0 - 0").
+  void setSystemLengthSource(std::function<QString()> source);
+
+  // mnuOptionsSR0 to mnuOptionsSR3 for the window's Options menu (checkable; SR0 checked at
+  // start). Their triggered handlers check the chosen one, clear the others and lay out.
+  QList<QAction*> optionActions() const;
+  // Exactly what choosing item `option` (0 to 3) does, e.g. mnuOptionsSR0 for File New.
+  void chooseOption(int option);
+  // SR0 to SR3 tested in order, the last checked wins; -1 when none is checked.
+  int checkedOption() const;
+
+  // Lays the storage input out for the checked option and the current system length: the
+  // two fields (options 0 and 2) or the grid with its headings, widths and segment labels
+  // (options 1 and 3). Changes no input text; a pending grid edit is written back first.
+  void optionSlopeResidue();
+
+  // The fields, texts, grid cells and option check marks of a case; no layout (the window
+  // lays out after Open). A pending grid edit is dropped: the case replaces it.
+  void load(const AnalysisCase& input);
+  // Writes back a pending grid edit, then the fields, the 20 value cells and the option.
+  void store(AnalysisCase& output);
+  void commitPendingEdit();
+  // File New: both fields and the 20 value cells empty, then the "Constant % Slope/Residue"
+  // option chosen. Labels and headings stay.
+  void clearForNewProject();
+
+  // txtMode: txtSurfStore, txtResidue and the grid.
+  void setInputEnabled(bool enabled);
+  // The Input state enables the four option items, the Results state disables them.
+  void setOptionsEnabled(bool enabled);
+
+  QLineEdit* txtSurfStore() const { return surfStore_; }
+  QLineEdit* txtResidue() const { return residue_; }
+  StorageGrid* msgSurfStore() const { return grid_; }
+  QLineEdit* txtEdit() const;
+  QGroupBox* frmSurfStore() const { return surfStoreGuide_; }
+  QGroupBox* frmResidueStore() const { return residueGuide_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void showGuidesForEditorColumn(int column);
+  void hideGuides();
+  bool userDefinedCheckedFor(int column) const;
+
+  std::function<QString()> systemLength_;
+  StorageOptions* options_;
+  QLabel* surfStoreLabel_;  // Label28
+  QLabel* residueLabel_;    // Label51
+  QLineEdit* surfStore_;
+  QLineEdit* residue_;
+  StorageGrid* grid_;
+  StorageGridEditor* gridEditor_;
+  QGroupBox* surfStoreGuide_;
+  QGroupBox* residueGuide_;
+};
+
+}  // namespace sorvane::ui
