@@ -1,0 +1,17 @@
+#pragma once
+// The JSON line that sorvane-batch prints for one computed project file.
+#include <string>
+#include <string_view>
+
+#include "model/analysis_case.h"
+#include "model/analysis_results.h"
+
+namespace sorvane::cli {
+
+// One object on one line (no line end): "file", "case" (every field of the case under its own
+// name, texts as typed) and "results". The results' arrays count from 0 where the model counts
+// from 1; an entry that was not computed is null.
+std::string BatchJsonLine(std::string_view file, const AnalysisCase& input,
+                          const AnalysisResults& results);
+
+}  // namespace sorvane::cli

@@ -1,0 +1,112 @@
+#include "cli/batch_options.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sorvane::cli {
+namespace {
+
+std::string ChooseFormat(BatchOptions& options, OutputFormat format) {
+  if (options.formatGiven && options.format != format) return "choose one of --json and --csv";
+  options.format = format;
+  options.formatGiven = true;
+  return {};
+}
+
+struct OptionRow {
+  std::string_view name;
+  std::string_view valueName;  // empty: the option takes no value
+  std::string_view help;
+  // Returns a usage error, or an empty text when the option was taken.
+  std::string (*apply)(BatchOptions&, std::string_view value);
+};
+
+constexpr std::array kOptionTable{
+    OptionRow{"--json", "", "one JSON object per file and line: the case and every result (default)",
+              [](BatchOptions& o, std::string_view) { return ChooseFormat(o, OutputFormat::kJson); }},
+    OptionRow{"--csv", "", "the results table of each file as the Results tab shows it",
+              [](BatchOptions& o, std::string_view) { return ChooseFormat(o, OutputFormat::kCsv); }},
+    OptionRow{"--help", "", "show this help and exit",
+              [](BatchOptions& o, std::string_view) {
+                o.help = true;
+                return std::string();
+              }},
+};
+
+const OptionRow* FindOption(std::string_view name) {
+  for (const OptionRow& row : kOptionTable)
+    if (row.name == name) return &row;
+  if (name == "-h") return FindOption("--help");
+  return nullptr;
+}
+
+}  // namespace
+
+ParsedOptions ParseBatchOptions(const std::vector<std::string_view>& args) {
+  ParsedOptions parsed;
+  bool optionsEnded = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      parsed.options.files.emplace_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const OptionRow* row = FindOption(name);
+    if (!row) {
+      parsed.error = "unknown option " + std::string(name);
+      return parsed;
+    }
+    std::string_view value;
+    if (!row->valueName.empty()) {
+      if (equals != std::string_view::npos) {
+        value = arg.substr(equals + 1);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        parsed.error = std::string(name) + " needs a " + std::string(row->valueName);
+        return parsed;
+      }
+    } else if (equals != std::string_view::npos) {
+      parsed.error = std::string(name) + " takes no value";
+      return parsed;
+    }
+    parsed.error = row->apply(parsed.options, value);
+    if (!parsed.error.empty()) return parsed;
+  }
+  if (parsed.options.files.empty() && !parsed.options.help) parsed.error = "no project file named";
+  return parsed;
+}
+
+std::string UsageLine() {
+  std::string line = "usage: sorvane-batch";
+  for (const OptionRow& row : kOptionTable) {
+    if (row.name == "--json") {
+      line += " [--json|--csv]";
+    } else if (row.name != "--csv" && row.name != "--help") {
+      line += " [" + std::string(row.name);
+      if (!row.valueName.empty()) line += " " + std::string(row.valueName);
+      line += "]";
+    }
+  }
+  return line + " FILE.sva...";
+}
+
+std::string HelpText() {
+  std::string text = UsageLine() + "\n\nComputes each project file as the Results tab does.\n\n";
+  for (const OptionRow& row : kOptionTable) {
+    std::string left = "  " + std::string(row.name);
+    if (!row.valueName.empty()) left += " " + std::string(row.valueName);
+    left.resize(std::max<size_t>(left.size() + 2, 16), ' ');
+    text += left + std::string(row.help) + "\n";
+  }
+  text += "\nExit status: 0 when every file computed, 1 when any file failed, 2 for a usage error.\n";
+  return text;
+}
+
+}  // namespace sorvane::cli

@@ -1,0 +1,34 @@
+#pragma once
+// The command line of sorvane-batch. Every option is one row of the table in
+// batch_options.cpp, so a new option is one row there and one field here.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sorvane::cli {
+
+enum class OutputFormat { kJson, kCsv };
+
+struct BatchOptions {
+  OutputFormat format = OutputFormat::kJson;
+  bool formatGiven = false;  // --json or --csv was named: naming the other one too is an error
+  bool help = false;
+  std::vector<std::string> files;
+};
+
+struct ParsedOptions {
+  BatchOptions options;
+  std::string error;  // a usage error, empty when the arguments are sound
+};
+
+// `args` are the arguments after the program name. "--" ends the options, so a file whose
+// name starts with "-" can still be named. An option with a value takes it as the next
+// argument or after "=". No file named is a usage error unless help was asked for.
+ParsedOptions ParseBatchOptions(const std::vector<std::string_view>& args);
+
+// The one-line synopsis, for a usage error.
+std::string UsageLine();
+// The synopsis and one line per option, for --help.
+std::string HelpText();
+
+}  // namespace sorvane::cli

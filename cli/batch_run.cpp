@@ -1,0 +1,77 @@
+#include "cli/batch_run.h"
+
+#include <exception>
+#include <ostream>
+
+#include "model/input_check.h"
+#include "model/messages.h"
+#include "model/run_driver.h"
+#include "project/project_file.h"
+
+namespace sorvane::cli {
+namespace {
+
+class DiagnosticMessages : public ModelMessages {
+ public:
+  DiagnosticMessages(std::ostream& out, std::string file) : out_(out), file_(std::move(file)) {}
+  void Notice(const std::string& text) override {
+    out_ << file_ << ": notice: " << OneLine(text) << '\n';
+  }
+
+ private:
+  std::ostream& out_;
+  std::string file_;
+};
+
+std::unique_ptr<ComputedFile> Compute(const std::string& path, const std::string& shownPath,
+                                      std::ostream& diagnostics) {
+  ProjectReadResult read = ReadProjectFile(path, AnalysisCase{});
+  if (!read.document) {
+    diagnostics << shownPath << ": "
+                << OneLine(read.error.empty() ? "cannot be read" : read.error) << '\n';
+    return nullptr;
+  }
+
+  auto computed = std::make_unique<ComputedFile>();
+  computed->input = std::move(*read.document);
+  for (const InputFinding& finding : CheckInput(computed->input)) {
+    diagnostics << shownPath << (finding.isWarning ? ": warning: " : ": error: ")
+                << OneLine(finding.message) << '\n';
+    if (!finding.isWarning) return nullptr;
+  }
+
+  DiagnosticMessages messages(diagnostics, shownPath);
+  computed->ctx = ModelContext::StartUp(&messages);
+  const RunOutcome outcome = Calc_Results(computed->input, computed->ctx, computed->results);
+  computed->ctx.messages = nullptr;
+  // The input check lets no case without a family through; should one slip by, the model
+  // has already said so above and the file has no results to print.
+  if (outcome != RunOutcome::kComputed) {
+    diagnostics << shownPath << ": error: not computed\n";
+    return nullptr;
+  }
+  return computed;
+}
+
+}  // namespace
+
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  return line;
+}
+
+std::unique_ptr<ComputedFile> RunProjectFile(const std::string& path, std::ostream& diagnostics) {
+  const std::string shownPath = OneLine(path);
+  try {
+    return Compute(path, shownPath, diagnostics);
+  } catch (const std::exception& e) {
+    diagnostics << shownPath << ": " << OneLine(e.what()) << '\n';
+  } catch (...) {
+    diagnostics << shownPath << ": failed for an unknown reason\n";
+  }
+  return nullptr;
+}
+
+}  // namespace sorvane::cli

@@ -1,0 +1,30 @@
+#pragma once
+// One project file through the batch tool: read, checked as the Results tab checks it, and
+// computed.
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/analysis_case.h"
+#include "model/analysis_results.h"
+#include "model/model_context.h"
+
+namespace sorvane::cli {
+
+struct ComputedFile {
+  AnalysisCase input;
+  AnalysisResults results;
+  ModelContext ctx;  // the program-wide values after the run; sends no messages any more
+};
+
+// Reads `path` over a default case, accepts every warning of the input check and computes the
+// case. Every warning, model notice and the reason a file failed go to `diagnostics`, one line
+// each, as "FILE: warning: TEXT", "FILE: notice: TEXT", "FILE: error: TEXT" or, for a file that
+// cannot be read, "FILE: REASON". Returns null when the file was not computed. Never throws.
+std::unique_ptr<ComputedFile> RunProjectFile(const std::string& path, std::ostream& diagnostics);
+
+// A text made safe for one diagnostic line: control characters become blanks.
+std::string OneLine(std::string_view text);
+
+}  // namespace sorvane::cli

@@ -1,0 +1,56 @@
+// sorvane-batch: computes project files as the Results tab does and prints the results.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "cli/batch_csv.h"
+#include "cli/batch_json.h"
+#include "cli/batch_options.h"
+#include "cli/batch_run.h"
+
+namespace {
+
+constexpr int kAllComputed = 0;
+constexpr int kSomeFailed = 1;
+constexpr int kUsageError = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace sorvane::cli;
+  const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const ParsedOptions parsed = ParseBatchOptions(args);
+  if (parsed.options.help) {
+    std::cout << HelpText();
+    return std::cout.flush() ? kAllComputed : kSomeFailed;
+  }
+  if (!parsed.error.empty()) {
+    std::cerr << "sorvane-batch: " << parsed.error << '\n' << UsageLine() << '\n';
+    return kUsageError;
+  }
+
+  const BatchOptions& options = parsed.options;
+  bool anyFailed = false;
+  for (const std::string& file : options.files) {
+    const auto computed = RunProjectFile(file, std::cerr);
+    if (!computed) {
+      anyFailed = true;
+      continue;
+    }
+    switch (options.format) {
+      case OutputFormat::kJson:
+        std::cout << BatchJsonLine(file, computed->input, computed->results) << '\n';
+        break;
+      case OutputFormat::kCsv:
+        std::cout << BatchCsvTable(file, *computed);
+        break;
+    }
+    std::cout.flush();
+  }
+  // Results that did not reach their reader are a failure, not a success.
+  if (!std::cout.flush()) {
+    std::cerr << "sorvane-batch: cannot write the results to standard output\n";
+    return kSomeFailed;
+  }
+  return anyFailed ? kSomeFailed : kAllComputed;
+}
