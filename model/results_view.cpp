@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/number_text.h"
+#include "model/run_quantities.h"
 #include "model/weighted_average.h"
 
 namespace sorvane {
@@ -75,18 +76,19 @@ int InitialIntakeColumn(int16_t familyPosition) {
 int FamilyOfColumn(int16_t familyPosition, int intakeColumn) {
   if (familyPosition < 0 || familyPosition > kCustomIntakeFamily) return 0;
   if (intakeColumn < 1 || intakeColumn > 3) return 0;
-  const int f0 = familyPosition + 1;
-  int f = f0 - 2 + intakeColumn;
-  if (f0 == 1) f = intakeColumn;
-  if (f0 == 7) f = intakeColumn + 4;
+  const int f = IntakeColumnFamily(familyPosition + 1, intakeColumn);
   return f <= 8 ? f : 0;  // slot 8 is the custom pair's; beyond it there is no family
 }
 
-IntakePair IntakePairOfColumn(const ModelContext& ctx, int16_t familyPosition, int intakeColumn) {
+int ShownIntakeColumn(int16_t familyPosition, int intakeColumn) {
+  // The custom pair is computed in column 2 only: the other two hold no family of the user's.
+  return familyPosition == kCustomIntakeFamily ? 2 : ClampedColumn(intakeColumn);
+}
+
+IntakePowerLaw IntakeOfColumn(const ModelContext& ctx, int16_t familyPosition, int intakeColumn) {
   const int f = FamilyOfColumn(familyPosition, intakeColumn);
   if (f == 0) return {};
-  if (intakeColumn == 2 && ctx.customK != 0 && ctx.customN != 0) return {ctx.customK, ctx.customN};
-  return {ctx.IntakeFamilyK[f], ctx.IntakeFamilyN[f]};
+  return ColumnIntake(ctx, intakeColumn, f);
 }
 
 bool IsChartableCell(const AnalysisResults& results, int intakeColumn, DisplayModel model, int row,
@@ -98,7 +100,8 @@ bool IsChartableCell(const AnalysisResults& results, int intakeColumn, DisplayMo
   const double p = ShownPercent(results, k, j, m, model);
   const double ip = results.peakRate[k][j][m];
   const double tp = results.timeToPeak[k][j][m];
-  return IsAvailable(p) && p >= 0 && IsAvailable(ip) && ip > 0 && IsAvailable(tp) && tp > 0;
+  return IsAvailable(p) && p >= 0 && IsAvailable(ip) && ip > 0 && IsAvailable(tp) && tp > 0 &&
+         IsAvailable(results.segmentStorageMm[j]);
 }
 
 int SteppedIntakeColumn(int intakeColumn, int step) {
@@ -109,9 +112,7 @@ ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& r
                              const ModelContext& ctx, int intakeColumn, DisplayModel model) {
   ResultsView view;
   view.displayModel = model;
-  // The custom pair is computed in column 2 only: the other two hold no family of the user's.
-  view.intakeColumn =
-      input.intakeFamilyIndex == kCustomIntakeFamily ? 2 : ClampedColumn(intakeColumn);
+  view.intakeColumn = ShownIntakeColumn(input.intakeFamilyIndex, intakeColumn);
   const int m = view.intakeColumn;
   view.intakeColumnText = FormatGeneral(m);
   SetNavigation(view, ctx, input.intakeFamilyIndex);

@@ -9,6 +9,7 @@
 
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
+#include "model/intake_family.h"
 #include "model/model_context.h"
 
 namespace sorvane {
@@ -47,13 +48,13 @@ int InitialIntakeColumn(int16_t familyPosition);
 // the custom pair).
 int FamilyOfColumn(int16_t familyPosition, int intakeColumn);
 
+// The intake column the view shows when `intakeColumn` is asked for: kept within 1 to 3, and
+// always 2 for the custom pair, the only column computed with the user's K and N.
+int ShownIntakeColumn(int16_t familyPosition, int intakeColumn);
+
 // The K and N the intake curve of column m uses: the family's pair, or the user's pair for the
-// custom column. {0, 0} when the column has no family.
-struct IntakePair {
-  double K = 0;
-  double N = 0;
-};
-IntakePair IntakePairOfColumn(const ModelContext& ctx, int16_t familyPosition, int intakeColumn);
+// custom column; empty (not usable) when the column has no family.
+IntakePowerLaw IntakeOfColumn(const ModelContext& ctx, int16_t familyPosition, int intakeColumn);
 
 struct ResultsView {
   DisplayModel displayModel = DisplayModel::kIntakeFamily;
@@ -72,8 +73,8 @@ struct ResultsView {
   std::string prevCaption{kPrevCaption}, nextCaption{kNextCaption};
 };
 
-// The whole view for intake column `intakeColumn` (kept within 1 to 3; the custom pair always
-// shows column 2). Reads the case's texts with the leading-number rule, as the window does.
+// The whole view for intake column ShownIntakeColumn(family, intakeColumn). Reads the case's
+// texts with the leading-number rule, as the window does.
 ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& results,
                              const ModelContext& ctx, int intakeColumn, DisplayModel model);
 

@@ -1,0 +1,91 @@
+#pragma once
+// The "Results" tab: the percent-runoff table with its headings and summary rows, the
+// intake-column step buttons, and the application and intake chart of the current cell with
+// its "Location" fields. Every text comes from the plain-code ResultsView and ChartTable; this
+// widget only shows them.
+//
+// Stepping between intake columns: Prev and Next do not rerun the model themselves. They emit
+// intakeColumnStepRequested(newColumn); the window runs Calc_Results for the current inputs
+// and calls showRun(..., newColumn, ...) again, which refills everything.
+#include <QWidget>
+
+#include "model/analysis_case.h"
+#include "model/analysis_results.h"
+#include "model/chart_table.h"
+#include "model/model_context.h"
+#include "model/results_view.h"
+
+class QChartView;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class QRectF;
+class QSizeF;
+
+namespace sorvane::ui {
+
+class ResultsFrame;
+
+class ResultsPanel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ResultsPanel(QWidget* parent = nullptr);
+  ~ResultsPanel() override;
+
+  // Fills the whole view from a run, then makes row 9, column 4 (the end of the lateral at
+  // the middle capacity) the current cell: highlighted and charted. The panel keeps its own
+  // copies of the case, results and context; the context's message sink must outlive it.
+  void showRun(const AnalysisCase& input, const AnalysisResults& results, const ModelContext& ctx,
+               int intakeColumn, DisplayModel model);
+
+  // Moves the current cell as a click would: the old cell loses its highlight, the new one
+  // gets it (percent-runoff columns) and is charted when it holds a computed value.
+  void setCurrentCell(int row, int column);
+
+  const ResultsView& view() const { return view_; }
+  int currentRow() const;
+  int currentColumn() const;
+  // txtCol: the column of the last cell made current, as the reports read it.
+  QString locationColumnText() const;
+  // The chart now shown (charted false until the first cell with a value).
+  const ChartTable& chart() const { return chart_; }
+  bool hasChart() const { return chart_.charted; }
+
+  // Draws the chart now shown onto any painter: a fresh chart of the same table, laid out at
+  // `layoutSize` (logical pixels, which fixes fonts and pens relative to the plot) and scaled
+  // into `target`. On a PDF or printer painter the output stays vector. Draws nothing before
+  // the first chart.
+  void renderChart(QPainter& painter, const QRectF& target) const;
+  void renderChart(QPainter& painter, const QRectF& target, const QSizeF& layoutSize) const;
+
+ signals:
+  // Prev (-1) or Next (+1) was clicked: the column to show next, already kept within 1 to 3.
+  void intakeColumnStepRequested(int newColumn);
+
+ private:
+  void enterCell(int row, int column);
+  void showNavigation();
+  void showLocation();
+
+  AnalysisCase input_;
+  AnalysisResults results_;
+  ModelContext ctx_;
+  ResultsView view_;
+  ChartTable chart_;
+  bool haveRun_ = false;
+
+  ResultsFrame* frame_ = nullptr;
+  QLineEdit* txtIC_ = nullptr;
+  QLineEdit* txtCol_ = nullptr;
+  QPushButton* cmdPrev_ = nullptr;
+  QPushButton* cmdNext_ = nullptr;
+  QChartView* chartView_ = nullptr;
+  QGroupBox* frmLocation_ = nullptr;
+  QLineEdit* txtHP_ = nullptr;
+  QLineEdit* txtTS_ = nullptr;
+  QLineEdit* txtTP_ = nullptr;
+};
+
+}  // namespace sorvane::ui
