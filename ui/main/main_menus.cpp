@@ -1,0 +1,76 @@
+#include "ui/main/main_menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace sorvane::ui {
+
+namespace {
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
+  QMenu* menu = bar->addMenu(caption);
+  menu->setObjectName(name);
+  menu->menuAction()->setObjectName(name);
+  return menu;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  return action;
+}
+
+QAction* AddSeparator(QMenu* menu, const char* name) {
+  QAction* action = menu->addSeparator();
+  action->setObjectName(name);
+  return action;
+}
+
+QAction* AddTicked(QMenu* menu, const char* name, const QString& caption) {
+  QAction* action = AddItem(menu, name, caption);
+  action->setCheckable(true);
+  action->setChecked(true);
+  return action;
+}
+}  // namespace
+
+MainMenus BuildMainMenus(QMenuBar* bar, const QList<QAction*>& storageOptions,
+                         QAction* greenAmpt) {
+  MainMenus m;
+  bar->setObjectName("menuBar");
+
+  m.mnuFile = AddMenu(bar, "mnuFile", "&File");
+  m.mnuFileNew = AddItem(m.mnuFile, "mnuFileNew", "&New");
+  m.mnuFileOpen = AddItem(m.mnuFile, "mnuFileOpen", "&Open...");
+  m.mnuFileClose = AddItem(m.mnuFile, "mnuFileClose", "&Close");
+  m.mnuFileBar1 = AddSeparator(m.mnuFile, "mnuFileBar1");
+  m.mnuFileSave = AddItem(m.mnuFile, "mnuFileSave", "&Save");
+  m.mnuFileSeperator1 = AddSeparator(m.mnuFile, "mnuFileSeperator1");
+  m.mnuFilePrintPreview = AddItem(m.mnuFile, "mnuFilePrintPreview", "Print Pre&view");
+  m.mnuFilePrint = AddItem(m.mnuFile, "mnuFilePrint", "&Print...");
+  m.mnuFilePlotPreview = AddItem(m.mnuFile, "mnuFilePlotPreview", "Plot Preview");
+  m.mnuFilePlot = AddItem(m.mnuFile, "mnuFilePlot", "P&lot...");
+  m.mnuFileSeparator2 = AddSeparator(m.mnuFile, "mnuFileSeparator2");
+  m.mnuFileExit = AddItem(m.mnuFile, "mnuFileExit", "E&xit");
+
+  m.mnuView = AddMenu(bar, "mnuView", "&View");
+  m.mnuViewToolbar = AddTicked(m.mnuView, "mnuViewToolbar", "&Toolbar");
+  m.mnuViewStatusBar = AddTicked(m.mnuView, "mnuViewStatusBar", "Status &Bar");
+  // A trailing separator; the menu does not draw it.
+  m.mnuViewBar0 = AddSeparator(m.mnuView, "mnuViewBar0");
+
+  m.mnuOptions = AddMenu(bar, "mnuOptions", "&Options");
+  m.mnuOptions->addActions(storageOptions);
+  m.mnuOptionsSeperator1 = AddSeparator(m.mnuOptions, "mnuOptionsSeperator1");
+  if (greenAmpt) m.mnuOptions->addAction(greenAmpt);
+
+  m.mnuHelp = AddMenu(bar, "mnuHelp", "&Help");
+  m.mnuHelpContents = AddItem(m.mnuHelp, "mnuHelpContents", "&Contents");
+  m.mnuHelpSearchForHelpOn =
+      AddItem(m.mnuHelp, "mnuHelpSearchForHelpOn", "&Search For Help On...");
+  m.mnuHelpBar0 = AddSeparator(m.mnuHelp, "mnuHelpBar0");
+  m.mnuHelpAbout = AddItem(m.mnuHelp, "mnuHelpAbout", "&About");
+  return m;
+}
+
+}  // namespace sorvane::ui

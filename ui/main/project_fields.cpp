@@ -1,0 +1,123 @@
+#include "ui/main/project_fields.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <cstring>
+
+#include "ui/main/wetted_diameter_guide.h"
+
+namespace sorvane::ui {
+
+const ProjectFields::FieldInfo ProjectFields::kFields[10] = {
+    {"txtDescription", "Producer", "Enter the name of the producer or project.",
+     &AnalysisCase::producer},
+    {"txtLegalID", "Location", "Enter legal description for the field.",
+     &AnalysisCase::location},
+    {"txtCounty", "County", "Enter County name.", &AnalysisCase::county},
+    {"txtState", "State", "Enter state name or initials.", &AnalysisCase::state},
+    {"txtDesigner", "Designed By", "Enter designers name or initials.", &AnalysisCase::designer},
+    {"txtDate", "Date", "Enter date designed.", &AnalysisCase::date},
+    {"txtSYL", "System Wetted Length (ft)", "Enter length of the Center Pivot in feet.",
+     &AnalysisCase::systemLengthFt},
+    {"txtGPM", "System Capacity (GPM)        (w/o end gun)",
+     "Enter the capacity of the system in gallons per minute, without the end gun operating.",
+     &AnalysisCase::capacityGpm},
+    {"txtAPPL", "Application Amount (in)", "Enter the depth of application in inches.",
+     &AnalysisCase::applicationDepthIn},
+    {"txtWetDiam", "Wetted Diameter (ft)", "Enter the wetted diameter of the nozzles in feet.",
+     &AnalysisCase::wettedDiameterFt},
+};
+
+namespace {
+constexpr int kFirstSystemField = 6;
+// County, state, designer and date stay editable whatever txtMode says.
+bool SwitchedByTxtMode(const char* name) {
+  for (const char* kept : {"txtCounty", "txtState", "txtDesigner", "txtDate"})
+    if (std::strcmp(name, kept) == 0) return false;
+  return true;
+}
+}  // namespace
+
+ProjectFields::ProjectFields(QWidget* owner) : QObject(owner) {
+  for (const FieldInfo& info : kFields) {
+    auto* edit = new QLineEdit(owner);
+    edit->setObjectName(info.name);
+    edit->setToolTip(info.tooltip);
+    auto* label = new QLabel(info.caption, owner);
+    label->setObjectName(QString("lbl") + (info.name + 3));
+    label->setBuddy(edit);
+    label->setTextFormat(Qt::PlainText);
+    edits_.append(edit);
+    labels_.append(label);
+  }
+  // The capacity caption breaks after "(GPM)" as it was designed to; keep its blanks intact.
+  labels_[7]->setWordWrap(true);
+
+  description_ = new QGridLayout;
+  description_->setColumnStretch(1, 1);
+  description_->setColumnStretch(3, 1);
+  auto put = [](QGridLayout* grid, QLabel* label, QLineEdit* edit, int row, int column,
+                int span = 1) {
+    grid->addWidget(label, row, column);
+    grid->addWidget(edit, row, column + 1, 1, span);
+  };
+  put(description_, labels_[0], edits_[0], 0, 0, 3);  // Producer
+  put(description_, labels_[1], edits_[1], 1, 0, 3);  // Location
+  put(description_, labels_[2], edits_[2], 2, 0);     // County
+  put(description_, labels_[3], edits_[3], 2, 2);     // State
+  put(description_, labels_[4], edits_[4], 3, 0);     // Designed By
+  put(description_, labels_[5], edits_[5], 3, 2);     // Date
+
+  system_ = new QGridLayout;
+  for (int i = kFirstSystemField; i < 10; ++i) {
+    put(system_, labels_[i], edits_[i], i - kFirstSystemField, 0);
+    edits_[i]->setMaximumWidth(110);
+  }
+
+  frmWetDiam_ = new WettedDiameterGuide(owner);
+  txtSYL()->installEventFilter(this);
+  txtWetDiam()->installEventFilter(this);
+}
+
+QLineEdit* ProjectFields::field(const char* name) const {
+  for (QLineEdit* edit : edits_)
+    if (edit->objectName() == QLatin1String(name)) return edit;
+  return nullptr;
+}
+
+void ProjectFields::load(const AnalysisCase& input) {
+  for (int i = 0; i < edits_.size(); ++i)
+    edits_[i]->setText(QString::fromStdString(input.*kFields[i].text));
+}
+
+void ProjectFields::store(AnalysisCase& input) const {
+  for (int i = 0; i < edits_.size(); ++i) input.*kFields[i].text = edits_[i]->text().toStdString();
+}
+
+void ProjectFields::clear() {
+  for (QLineEdit* edit : edits_) edit->clear();
+}
+
+void ProjectFields::setInputEnabled(bool enabled) {
+  for (int i = 0; i < edits_.size(); ++i)
+    if (SwitchedByTxtMode(kFields[i].name)) edits_[i]->setEnabled(enabled);
+}
+
+bool ProjectFields::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && watched == txtWetDiam()) {
+    frmWetDiam_->show();
+  } else if (event->type() == QEvent::FocusOut) {
+    // A menu opening or another window coming to the front does not move the caret out of
+    // the field: only a real move of the focus counts as leaving it.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool left = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+    if (watched == txtWetDiam() && left) frmWetDiam_->hide();
+    if (watched == txtSYL() && left) emit systemLengthLeft();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace sorvane::ui

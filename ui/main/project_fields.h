@@ -1,0 +1,68 @@
+#pragma once
+// The description and pivot-system fields of the "Input Data" tab, txtDescription to
+// txtWetDiam, with their labels, tooltips and the wetted-diameter guide. Free text: nothing is
+// parsed while the user types.
+#include <QObject>
+#include <QVector>
+
+#include "model/analysis_case.h"
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+class QGridLayout;
+
+namespace sorvane::ui {
+
+class WettedDiameterGuide;
+
+class ProjectFields : public QObject {
+  Q_OBJECT
+ public:
+  struct FieldInfo {
+    const char* name;
+    const char* caption;
+    const char* tooltip;
+    std::string AnalysisCase::*text;
+  };
+  // In tab order.
+  static const FieldInfo kFields[10];
+
+  // The widgets are made children of `owner`; place them with the two layouts below.
+  explicit ProjectFields(QWidget* owner);
+
+  // Producer, location, county, state, designer and date, two label/field columns.
+  QGridLayout* descriptionLayout() const { return description_; }
+  // System length, capacity, application depth and wetted diameter.
+  QGridLayout* systemLayout() const { return system_; }
+  WettedDiameterGuide* wettedDiameterGuide() const { return frmWetDiam_; }
+
+  QLineEdit* field(const char* name) const;
+  QLineEdit* txtSYL() const { return field("txtSYL"); }
+  QLineEdit* txtWetDiam() const { return field("txtWetDiam"); }
+  // The fields in tab order, for the window's tab chain.
+  const QVector<QLineEdit*>& fields() const { return edits_; }
+
+  void load(const AnalysisCase& input);
+  void store(AnalysisCase& input) const;
+  // File New: every field of this group empty.
+  void clear();
+  // The fields that txtMode switches: all but county, state, designer and date.
+  void setInputEnabled(bool enabled);
+
+ signals:
+  // Focus moved away from txtSYL: the storage grid's segment labels follow the new length.
+  void systemLengthLeft();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QVector<QLineEdit*> edits_;
+  QVector<QLabel*> labels_;
+  QGridLayout* description_ = nullptr;
+  QGridLayout* system_ = nullptr;
+  WettedDiameterGuide* frmWetDiam_ = nullptr;
+};
+
+}  // namespace sorvane::ui

@@ -1,0 +1,43 @@
+#include "ui/main/status_clock.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QTimer>
+
+namespace sorvane::ui {
+
+namespace {
+QLabel* Panel(QWidget* parent, const char* name, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setContentsMargins(6, 0, 6, 0);
+  return label;
+}
+}  // namespace
+
+StatusClockBar::StatusClockBar(QWidget* parent) : QStatusBar(parent) {
+  setObjectName("sbStatusBar");
+  setSizeGripEnabled(true);
+  status_ = Panel(this, "sbStatusBar_Text", "Status");
+  date_ = Panel(this, "sbStatusBar_Date", {});
+  time_ = Panel(this, "sbStatusBar_Time", {});
+  addWidget(status_, 1);
+  addPermanentWidget(date_);
+  addPermanentWidget(time_);
+  refresh();
+  // Once a second keeps the minute shown right without drifting behind the wall clock.
+  clock_ = new QTimer(this);
+  clock_->setInterval(1000);
+  connect(clock_, &QTimer::timeout, this, &StatusClockBar::refresh);
+  clock_->start();
+}
+
+void StatusClockBar::refresh() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QLocale locale;
+  date_->setText(locale.toString(now.date(), QLocale::ShortFormat));
+  time_->setText(locale.toString(now.time(), QLocale::ShortFormat));
+}
+
+}  // namespace sorvane::ui

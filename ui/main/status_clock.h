@@ -1,0 +1,25 @@
+#pragma once
+// The status bar sbStatusBar: the text panel "Status", then the current date and time, which
+// keep themselves current.
+#include <QStatusBar>
+
+class QLabel;
+class QTimer;
+
+namespace sorvane::ui {
+
+class StatusClockBar : public QStatusBar {
+  Q_OBJECT
+ public:
+  explicit StatusClockBar(QWidget* parent = nullptr);
+
+ private:
+  void refresh();
+
+  QLabel* status_ = nullptr;
+  QLabel* date_ = nullptr;
+  QLabel* time_ = nullptr;
+  QTimer* clock_ = nullptr;
+};
+
+}  // namespace sorvane::ui
