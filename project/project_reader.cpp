@@ -14,11 +14,8 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A decimal number and nothing else (blanks around it aside): sign, digits with at most one
-// point, optional exponent.
+// A decimal number and nothing else: sign, digits with at most one point, optional exponent.
 bool IsWholeDecimal(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   bool digits = false;
@@ -87,13 +84,16 @@ bool ProjectParser::Texts(AnalysisCase& document, const auto& labelledTexts) {
 
 bool ProjectParser::Number(double& value, RawField& field, std::string_view what) {
   if (!Take(field, "the " + std::string(what))) return false;
-  if (!field.quoted && field.bytes.empty()) {
-    value = 0;
-    return true;
-  }
-  if (!IsWholeDecimal(field.bytes)) {
-    error_ = LineText(field.line) + ": the " + std::string(what) + " " + Quoted(field) +
-             " is not a number, so this is not a project file.";
+  // The writer never quotes a number, so a text here means the fields are out of step (a
+  // line missing or added) and everything after it would land in the wrong place.
+  if (field.quoted || !IsWholeDecimal(field.bytes)) {
+    if (!field.quoted && field.bytes.empty()) {
+      value = 0;
+      return true;
+    }
+    error_ = LineText(field.line) + ": the " + std::string(what) + " should be a number, not " +
+             (field.quoted ? "the text " : "") + Quoted(field) +
+             "; the file is damaged or is not a project file.";
     return false;
   }
   value = LeadingNumber(field.bytes);
