@@ -1,0 +1,24 @@
+#pragma once
+// The three figures the printed reports work out themselves from the window's texts; every
+// other number on a report is a text the window already shows.
+#include <string>
+#include <string_view>
+
+namespace sorvane {
+
+// The capacity column k (1, 2 or 3) of the results table column last charted (3, 4 or 5).
+// Any other column leaves the capacity undetermined; the reports then use the middle one.
+int ReportCapacityIndex(int chartedColumn);
+
+// "System Capacity" of capacity k for the typed capacity text: G - 100, G or G + 100 gpm,
+// worked through litres per second as the results headings are, in the general number form.
+std::string ReportCapacityText(std::string_view capacityGpmText, int k);
+
+// "Distance from Pivot" of results row r (location r + 1) for the typed system length, feet,
+// worked through metres, in the general number form.
+std::string ReportDistanceText(std::string_view systemLengthFtText, int row);
+
+// A segment's surface storage, stored in millimetres, shown in inches in the general form.
+std::string ReportStorageInchesText(double storageMm);
+
+}  // namespace sorvane

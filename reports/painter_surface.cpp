@@ -1,0 +1,72 @@
+#include "reports/painter_surface.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+
+#include "reports/report_fonts.h"
+
+namespace sorvane::reports {
+namespace {
+// A thin rule that stays visible on paper: half a point, never below one device pixel.
+constexpr double kRuleWidthTwips = 10;
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+PainterSurface::PainterSurface(QPainter& painter, double widthTwips)
+    : painter_(painter),
+      width_(widthTwips),
+      dpiX_(painter.device() ? painter.device()->logicalDpiX() : 96),
+      dpiY_(painter.device() ? painter.device()->logicalDpiY() : 96) {
+  EnsureReportFonts();
+}
+
+QFont PainterSurface::DeviceFont(const ReportFont& font) const {
+  QFont f(ToQString(font.name));
+  f.setPointSizeF(font.size > 0 ? font.size : 1);
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  // Measured and drawn in the device's own resolution, so widths hold on paper.
+  return painter_.device() ? QFont(f, painter_.device()) : f;
+}
+
+double PainterSurface::MeasureText(const ReportFont& font, std::string_view text) const {
+  const QFontMetricsF metrics(DeviceFont(font), painter_.device());
+  return metrics.horizontalAdvance(ToQString(text)) * 1440.0 / dpiX_;
+}
+
+double PainterSurface::LineHeight(const ReportFont& font) const {
+  const QFontMetricsF metrics(DeviceFont(font), painter_.device());
+  return metrics.lineSpacing() * 1440.0 / dpiY_;
+}
+
+void PainterSurface::DrawText(double x, double y, const ReportFont& font, std::string_view text) {
+  const QFont f = DeviceFont(font);
+  const QFontMetricsF metrics(f, painter_.device());
+  painter_.setFont(f);
+  painter_.setPen(Qt::black);
+  painter_.drawText(QPointF(PixelsX(x), PixelsY(y) + metrics.ascent()), ToQString(text));
+}
+
+void PainterSurface::DrawLine(double x1, double y1, double x2, double y2) {
+  QPen pen(Qt::black);
+  pen.setWidthF(std::max(1.0, PixelsY(kRuleWidthTwips)));
+  painter_.setPen(pen);
+  painter_.drawLine(QPointF(PixelsX(x1), PixelsY(y1)), QPointF(PixelsX(x2), PixelsY(y2)));
+}
+
+void PainterSurface::DrawPicture(const ReportPicture& picture, double x, double y) {
+  if (!picture.render || picture.widthTwips <= 0 || picture.heightTwips <= 0) return;
+  painter_.save();
+  picture.render(painter_, QRectF(PixelsX(x), PixelsY(y), PixelsX(picture.widthTwips),
+                                  PixelsY(picture.heightTwips)));
+  painter_.restore();
+}
+
+}  // namespace sorvane::reports

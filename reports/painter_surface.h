@@ -1,0 +1,39 @@
+#pragma once
+// The report surface over an active QPainter: the printer's page, a PDF page or the preview
+// window. Twips are turned into the device's own pixels, so text and pictures are drawn at the
+// device's resolution.
+#include <QFont>
+
+#include "reports/report_surface.h"
+
+class QPainter;
+
+namespace sorvane::reports {
+
+class PainterSurface : public ReportSurface {
+ public:
+  // `painter` must be active on its device; `widthTwips` is what Width() reports (the page
+  // width, or the preview window's outer width).
+  PainterSurface(QPainter& painter, double widthTwips);
+
+  double Width() const override { return width_; }
+
+ protected:
+  double MeasureText(const ReportFont& font, std::string_view text) const override;
+  double LineHeight(const ReportFont& font) const override;
+  void DrawText(double x, double y, const ReportFont& font, std::string_view text) override;
+  void DrawLine(double x1, double y1, double x2, double y2) override;
+  void DrawPicture(const ReportPicture& picture, double x, double y) override;
+
+ private:
+  QFont DeviceFont(const ReportFont& font) const;
+  double PixelsX(double twips) const { return twips * dpiX_ / 1440.0; }
+  double PixelsY(double twips) const { return twips * dpiY_ / 1440.0; }
+
+  QPainter& painter_;
+  double width_;
+  double dpiX_;
+  double dpiY_;
+};
+
+}  // namespace sorvane::reports

@@ -1,0 +1,54 @@
+#pragma once
+// A surface that draws nothing and records every call, so that a report's layout can be
+// checked without pixels. Its font metrics are simple and exact: a text is 10 twips wide per
+// character and point of size, a line is 23 twips high per point.
+#include <string_view>
+#include <vector>
+
+#include "reports/report_surface.h"
+
+namespace sorvane::reports {
+
+struct RecordedCall {
+  enum class Kind { kPrint, kLine, kPicture, kFont };
+  Kind kind = Kind::kPrint;
+  std::string text;       // kPrint: the text drawn
+  double x = 0, y = 0;    // kPrint: top-left of the text; kLine: first end; kPicture: top-left
+  double x2 = 0, y2 = 0;  // kLine: second end; kPicture: the picture's width and height
+  ReportFont font;        // the font in force
+};
+
+class RecordingSurface : public ReportSurface {
+ public:
+  explicit RecordingSurface(double widthTwips) : width_(widthTwips) {}
+
+  double Width() const override { return width_; }
+
+  const std::vector<RecordedCall>& calls() const { return calls_; }
+  std::vector<RecordedCall> Prints() const;  // the texts drawn, in order
+  std::vector<RecordedCall> Lines() const;
+  std::vector<RecordedCall> Pictures() const;
+  // The first text drawn that equals `text`, or null.
+  const RecordedCall* Find(std::string_view text) const;
+  // The first text drawn that starts with `prefix`, or null.
+  const RecordedCall* FindStarting(std::string_view prefix) const;
+
+  static double CharacterWidth(double points) { return 10 * points; }
+  static double LineHeightOf(double points) { return 23 * points; }
+
+ protected:
+  double MeasureText(const ReportFont& font, std::string_view text) const override;
+  double LineHeight(const ReportFont& font) const override { return LineHeightOf(font.size); }
+  void DrawText(double x, double y, const ReportFont& font, std::string_view text) override;
+  void DrawLine(double x1, double y1, double x2, double y2) override;
+  void DrawPicture(const ReportPicture& picture, double x, double y) override;
+  void FontChanged(const ReportFont& font) override;
+
+ private:
+  std::vector<RecordedCall> Of(RecordedCall::Kind kind) const;
+
+  double width_;
+  std::vector<RecordedCall> calls_;
+};
+
+}  // namespace sorvane::reports

@@ -1,0 +1,55 @@
+#pragma once
+// Everything a report prints, as the window shows it at the moment of drawing. The window (or
+// the batch tool) fills it just before a report is drawn; the reports format no number of
+// their own beyond the three figures of model/report_figures.h.
+#include <string>
+
+#include "model/analysis_case.h"
+#include "model/analysis_results.h"
+#include "model/results_view.h"
+#include "reports/report_surface.h"
+
+namespace sorvane::reports {
+
+enum class ReportKind { kResults, kPlot };
+
+struct ProgramVersion {
+  int major = 0;
+  int minor = 0;
+  int revision = 0;
+};
+
+// The program's own version number, as the build sets it.
+ProgramVersion OwnVersion();
+
+struct ReportContent {
+  AnalysisCase input;  // the input fields, storage option and storage grid as typed
+  ResultsView view;    // the "Results" tab: table cells, capacity headings, summary rows
+  // Surface storage per location (mm), 1-based, from the last run.
+  PerSegment segmentStorageMm{};
+
+  // txtCol: the results-table column last charted. Columns 3, 4 and 5 are the capacities;
+  // any other column leaves the capacity undetermined and the reports use the middle one.
+  int chartedColumn = kRefillColumn;
+  // The current row of the results table (location row + 1); outside 0 to 9 the end of the
+  // lateral is used, the location charted after every refill.
+  int currentRow = kRefillRow;
+  // The "Location" fields of the chart: txtHP, txtTS, txtTP.
+  std::string peakRateText;
+  std::string timeToSaturationText;
+  std::string timeToPeakText;
+  // The chart as the Results tab shows it.
+  ReportPicture chart;
+
+  std::string programTitle = "Sorvane";
+  ProgramVersion version = OwnVersion();
+  // Today's date in the system's short date form; empty: taken when the report is drawn.
+  std::string dateText;
+};
+
+// The chart picture's own size when the window gives none: as wide as the room the plot
+// report keeps for it beside the figures, in the chart's usual proportions.
+inline constexpr double kDefaultChartWidthTwips = 6800;
+inline constexpr double kDefaultChartHeightTwips = 5100;
+
+}  // namespace sorvane::reports

@@ -1,0 +1,131 @@
+#include "reports/report_parts.h"
+
+#include <QDate>
+#include <QLocale>
+#include <cmath>
+
+#include "model/report_figures.h"
+
+namespace sorvane::reports {
+namespace {
+
+std::string TodayText(const ReportContent& content) {
+  if (!content.dateText.empty()) return content.dateText;
+  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+std::string VersionText(const ProgramVersion& v) {
+  return "Version " + std::to_string(v.major) + "." + std::to_string(v.minor) + "." +
+         std::to_string(v.revision);
+}
+
+std::string InfiltrationText(const ResultsView& view) {
+  if (view.displayModel == DisplayModel::kIntakeFamily)
+    return "Modified Intake Infiltration - " + view.familyLabel;
+  return "Green-Ampt Infiltration";
+}
+
+}  // namespace
+
+int ReportCapacity(const ReportContent& content) {
+  return ReportCapacityIndex(content.chartedColumn);
+}
+
+int ReportRow(const ReportContent& content) {
+  return content.currentRow >= 0 && content.currentRow < kResultRows ? content.currentRow
+                                                                     : kRefillRow;
+}
+
+double WholeTwips(double twips) { return std::nearbyint(twips); }
+
+void PrintAt(ReportSurface& s, double x, const std::string& text, LineEnd end) {
+  s.CurrentX(x);
+  s.Print(text, end);
+}
+
+void PrintCentred(ReportSurface& s, double x, const std::string& text, LineEnd end) {
+  s.CurrentX(x - s.TextWidth(text) / 2);
+  s.Print(text, end);
+}
+
+void PrintRightAligned(ReportSurface& s, double x, const std::string& text, LineEnd end) {
+  s.CurrentX(x - s.TextWidth(text));
+  s.Print(text, end);
+}
+
+void DrawReportHeader(ReportSurface& s, const ReportContent& content, double dateRightMargin) {
+  const double w = s.Width();
+  s.Font("Times New Roman");
+  s.FontSize(8);
+  s.FontBold(false);
+  s.FontUnderline(false);
+  s.FontItalic(false);
+  s.CurrentY(720);
+  s.CurrentX(kLeftMargin);
+  s.Print(VersionText(content.version), LineEnd::kStay);
+
+  s.FontSize(20);
+  PrintCentred(s, w / 2, content.programTitle, LineEnd::kStay);
+
+  s.FontSize(8);
+  PrintRightAligned(s, w - dateRightMargin, TodayText(content), LineEnd::kNewLine);
+
+  s.FontSize(14);
+  s.FontBold(true);
+  s.FontUnderline(true);
+  s.CurrentX(kLeftMargin);
+  s.CurrentY(1440);
+  s.Print("General Information", LineEnd::kNewLine);
+}
+
+void DrawProjectLines(ReportSurface& s, const ReportContent& content) {
+  const double w = s.Width();
+  const AnalysisCase& in = content.input;
+  s.FontSize(12);
+  s.FontBold(false);
+  s.FontUnderline(false);
+  PrintAt(s, kLeftMargin, "Producer: " + in.producer);
+  PrintAt(s, w / 2, "Designed by:  " + in.designer);
+  PrintAt(s, w * 0.81, "Date:  " + in.date, LineEnd::kNewLine);
+
+  PrintAt(s, kLeftMargin, "Location: " + in.location);
+  PrintAt(s, w / 2, "Checked by: ____________________   Date: _________", LineEnd::kNewLine);
+
+  PrintAt(s, kLeftMargin, "County: " + in.county);
+  s.Print("      State: " + in.state, LineEnd::kNewLine);
+}
+
+void DrawSystemHeadings(ReportSurface& s) {
+  s.FontSize(14);
+  s.FontBold(true);
+  s.FontUnderline(true);
+  s.Print("", LineEnd::kNewLine);
+  PrintAt(s, kLeftMargin, "System Information");
+  PrintAt(s, s.Width() / 2, "Soils Information", LineEnd::kNewLine);
+}
+
+void DrawSystemLengthLine(ReportSurface& s, const ReportContent& content) {
+  s.FontSize(12);
+  s.FontBold(false);
+  s.FontUnderline(false);
+  PrintAt(s, kLeftMargin, "System Length = " + content.input.systemLengthFt + " ft");
+  PrintAt(s, s.Width() / 2, InfiltrationText(content.view), LineEnd::kNewLine);
+}
+
+void PrintCapacity(ReportSurface& s, const ReportContent& content) {
+  PrintAt(s, kLeftMargin,
+          "System Capacity = " +
+              ReportCapacityText(content.input.capacityGpm, ReportCapacity(content)) + " gpm");
+}
+
+void DrawWeightedAverageLine(ReportSurface& s, const ReportContent& content) {
+  s.FontSize(14);
+  s.FontBold(true);
+  s.FontItalic(true);
+  const std::string& warp = content.view.warp[ReportCapacity(content) - 1];
+  PrintCentred(s, s.Width() / 2, "Weighted Average Percent Runoff  =  " + warp + "%",
+               LineEnd::kNewLine);
+  s.Print("", LineEnd::kNewLine);
+}
+
+}  // namespace sorvane::reports

@@ -1,0 +1,427 @@
+// Where the reports put their texts and rules, checked on the recording surface, whose text
+// widths are 10 twips per character and point and whose lines are 23 twips per point high.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "reports/plot_report.h"
+#include "reports/recording_surface.h"
+#include "reports/results_report.h"
+#include "sample_content.h"
+
+namespace sorvane::reports {
+namespace {
+
+using testing::SampleContent;
+
+constexpr double kW = 12240;  // a letter page
+
+double Tw(const std::string& text, double points) {
+  return text.size() * RecordingSurface::CharacterWidth(points);
+}
+
+RecordingSurface Draw(ReportKind kind, const ReportContent& content, double width = kW) {
+  RecordingSurface s(width);
+  if (kind == ReportKind::kResults)
+    DrawResultsReport(s, content);
+  else
+    DrawPlotReport(s, content);
+  return s;
+}
+
+const RecordedCall& Must(const RecordingSurface& s, const std::string& text) {
+  const RecordedCall* call = s.Find(text);
+  if (!call) {
+    static RecordedCall none;
+    ADD_FAILURE() << "not printed: \"" << text << "\"";
+    return none;
+  }
+  return *call;
+}
+
+// --- What both reports share -------------------------------------------------------------
+
+struct KindCase {
+  ReportKind kind;
+  double rightMargin;  // of the date and the rules
+  size_t rules;
+};
+
+class BothReports : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(BothReports, HeaderStandsAtItsPlaces) {
+  const auto [kind, rightMargin, rules] = GetParam();
+  const RecordingSurface s = Draw(kind, SampleContent());
+
+  const RecordedCall& version = Must(s, "Version 1.2.3");
+  EXPECT_DOUBLE_EQ(version.x, 720);
+  EXPECT_DOUBLE_EQ(version.y, 720);
+  EXPECT_EQ(version.font.size, 8);
+  EXPECT_EQ(version.font.name, "Times New Roman");
+  EXPECT_FALSE(version.font.bold || version.font.italic || version.font.underline);
+
+  const RecordedCall& title = Must(s, "Sorvane");
+  EXPECT_EQ(title.font.size, 20);
+  EXPECT_DOUBLE_EQ(title.x, kW / 2 - Tw("Sorvane", 20) / 2);
+  EXPECT_DOUBLE_EQ(title.y, 720);
+
+  const RecordedCall& date = Must(s, "12/18/2025");
+  EXPECT_EQ(date.font.size, 8);
+  EXPECT_DOUBLE_EQ(date.x, kW - Tw("12/18/2025", 8) - rightMargin);
+  EXPECT_DOUBLE_EQ(date.y, 720);
+
+  const RecordedCall& general = Must(s, "General Information");
+  EXPECT_DOUBLE_EQ(general.x, 720);
+  EXPECT_DOUBLE_EQ(general.y, 1440);
+  EXPECT_EQ(general.font.size, 14);
+  EXPECT_TRUE(general.font.bold && general.font.underline);
+
+  // The project lines follow one 14-point line below.
+  const RecordedCall& producer = Must(s, "Producer: North Field Farms");
+  EXPECT_DOUBLE_EQ(producer.y, 1440 + 14 * 23);
+  EXPECT_DOUBLE_EQ(Must(s, "Designed by:  J. Smith").x, kW / 2);
+  EXPECT_DOUBLE_EQ(Must(s, "Date:  5/1/2024").x, kW * 0.81);
+  const RecordedCall& county = Must(s, "County: Box Butte");
+  const RecordedCall& state = Must(s, "      State: NE");
+  EXPECT_DOUBLE_EQ(state.x, 720 + Tw("County: Box Butte", 12)) << "straight after the county";
+  EXPECT_DOUBLE_EQ(state.y, county.y);
+  EXPECT_DOUBLE_EQ(Must(s, "Soils Information").x, kW / 2);
+  EXPECT_DOUBLE_EQ(Must(s, "Soils Information").y, Must(s, "System Information").y);
+}
+
+TEST_P(BothReports, RulesRunFromTheLeftMarginToTheirRightMargin) {
+  const auto [kind, rightMargin, rules] = GetParam();
+  const RecordingSurface s = Draw(kind, SampleContent());
+  const auto lines = s.Lines();
+  ASSERT_EQ(lines.size(), rules);
+  for (const auto& line : lines) {
+    EXPECT_DOUBLE_EQ(line.x, 720);
+    EXPECT_DOUBLE_EQ(line.x2, kW - rightMargin);
+    EXPECT_DOUBLE_EQ(line.y, line.y2);
+    EXPECT_DOUBLE_EQ(line.y, std::nearbyint(line.y)) << "whole twips";
+  }
+  // The first rule stands 500 below the wetted-diameter line's end; the average line 500
+  // below the rule.
+  const RecordedCall& diameter = Must(s, "Sprinkler Wetted Diameter = 40 ft");
+  EXPECT_DOUBLE_EQ(lines[0].y, diameter.y + 12 * 23 + 500);
+  EXPECT_DOUBLE_EQ(s.FindStarting("Weighted Average Percent Runoff")->y, lines[0].y + 500);
+}
+
+TEST_P(BothReports, EmptyFieldsPrintTheirCaptionsAlone) {
+  ReportContent c = SampleContent();
+  c.input.producer.clear();
+  c.input.designer.clear();
+  c.input.state.clear();
+  const RecordingSurface s = Draw(GetParam().kind, c);
+  EXPECT_DOUBLE_EQ(Must(s, "Producer: ").x, 720);
+  EXPECT_DOUBLE_EQ(Must(s, "Designed by:  ").x, kW / 2);
+  EXPECT_TRUE(s.Find("      State: "));
+}
+
+TEST_P(BothReports, CapacityFollowsTheChartedColumnAndDefaultsToTheMiddle) {
+  const struct {
+    int column;
+    const char* capacity;
+    const char* average;
+  } rows[] = {{3, "700", "11.1"}, {4, "800", "22.2"}, {5, "900", "33.3"},
+              {0, "800", "22.2"}, {2, "800", "22.2"}, {-7, "800", "22.2"}};
+  for (const auto& row : rows) {
+    ReportContent c = SampleContent();
+    c.chartedColumn = row.column;
+    const RecordingSurface s = Draw(GetParam().kind, c);
+    EXPECT_TRUE(s.Find(std::string("System Capacity = ") + row.capacity + " gpm")) << row.column;
+    const std::string average =
+        std::string("Weighted Average Percent Runoff  =  ") + row.average + "%";
+    const RecordedCall& line = Must(s, average);
+    EXPECT_DOUBLE_EQ(line.x, kW / 2 - Tw(average, 14) / 2) << "centred";
+    EXPECT_TRUE(line.font.bold && line.font.italic);
+  }
+}
+
+TEST_P(BothReports, SoilsSideNamesTheDisplayedModel) {
+  ReportContent c = SampleContent();
+  const RecordingSurface intake = Draw(GetParam().kind, c);
+  EXPECT_DOUBLE_EQ(Must(intake, "Modified Intake Infiltration - 0.5 NRCS Intake Family").x, kW / 2);
+  c.view.displayModel = DisplayModel::kGreenAmpt;
+  c.view.familyLabel = "Green and Ampt Infiltration";
+  const RecordingSurface greenAmpt = Draw(GetParam().kind, c);
+  EXPECT_DOUBLE_EQ(Must(greenAmpt, "Green-Ampt Infiltration").x, kW / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, BothReports,
+                         ::testing::Values(KindCase{ReportKind::kResults, 720, 1},
+                                           KindCase{ReportKind::kPlot, 1080, 2}));
+
+// --- Results report table ----------------------------------------------------------------
+
+struct TableCase {
+  int option;
+  std::string slopeSide, residueSide;
+  // Per heading line: the texts and their centres, left to right.
+  std::vector<std::pair<std::string, double>> heading[3];
+  std::vector<std::pair<std::string, double>> firstRow;  // texts and right edges
+};
+
+// x0 = W/2 - 2500 = 3620.
+const TableCase kTables[] = {
+    {kConstantPercent,
+     "Slope = 2 %",
+     "Residue = 30 %",
+     {{{"System", 3620}, {"Wetted", 4620}, {"Surface", 5620}},
+      {{"Length", 3620},
+       {"Diameter", 4620},
+       {"Storage", 5620},
+       {"700", 6620},
+       {"800", 7620},
+       {"900", 8620}},
+      {{"(feet)", 3620},
+       {"(feet)", 4620},
+       {"(in)", 5620},
+       {"(gpm)", 6620},
+       {"(gpm)", 7620},
+       {"(gpm)", 8620}}},
+     {{"c00", 3770}, {"c01", 4770}, {"c02", 5770}, {"c03", 6770}, {"c04", 7770}, {"c05", 8770}}},
+    {kUserConstant,
+     "Surface storage = 2 in",
+     "Residue storage = 30 in",
+     {{{"System", 3620}, {"Wetted", 4620}, {"Surface", 5620}},
+      {{"Length", 3620},
+       {"Diameter", 4620},
+       {"Storage", 5620},
+       {"700", 6620},
+       {"800", 7620},
+       {"900", 8620}},
+      {{"(feet)", 3620},
+       {"(feet)", 4620},
+       {"(in)", 5620},
+       {"(gpm)", 6620},
+       {"(gpm)", 7620},
+       {"(gpm)", 8620}}},
+     {{"c00", 3770}, {"c01", 4770}, {"c02", 5770}, {"c03", 6770}, {"c04", 7770}, {"c05", 8770}}},
+    {kVariablePercent,
+     "Slope (%) varies ",
+     "Percent residue varies ",
+     {{{"System", 2620}, {"Wetted", 3620}, {"Surface", 6620}},
+      {{"Length", 2620},
+       {"Diameter", 3620},
+       {"Slope", 4620},
+       {"Residue", 5620},
+       {"Storage", 6620},
+       {"700", 7620},
+       {"800", 8620},
+       {"900", 9620}},
+      {{"(feet)", 2620},
+       {"(feet)", 3620},
+       {"(%)", 4620},
+       {"(%)", 5620},
+       {"(in)", 6620},
+       {"(gpm)", 7620},
+       {"(gpm)", 8620},
+       {"(gpm)", 9620}}},
+     {{"c00", 2770},
+      {"c01", 3770},
+      {"s1", 4770},
+      {"q1", 5770},
+      {"c02", 6770},
+      {"c03", 7770},
+      {"c04", 8770},
+      {"c05", 9770}}},
+    {kUserVariable,
+     "Surface storage varies",
+     "Residue storage varies",
+     {{{"System", 2620}, {"Wetted", 3620}, {"Slope", 4620}, {"Residue", 5620}, {"Surface", 6620}},
+      {{"Length", 2620},
+       {"Diameter", 3620},
+       {"Storage", 4620},
+       {"Storage", 5620},
+       {"Storage", 6620},
+       {"700", 7620},
+       {"800", 8620},
+       {"900", 9620}},
+      {{"(feet)", 2620},
+       {"(feet)", 3620},
+       {"(in)", 4620},
+       {"(in)", 5620},
+       {"(in)", 6620},
+       {"(gpm)", 7620},
+       {"(gpm)", 8620},
+       {"(gpm)", 9620}}},
+     {{"c00", 2770},
+      {"c01", 3770},
+      {"s1", 4770},
+      {"q1", 5770},
+      {"c02", 6770},
+      {"c03", 7770},
+      {"c04", 8770},
+      {"c05", 9770}}},
+};
+
+class ResultsTable : public ::testing::TestWithParam<TableCase> {};
+
+// The texts printed on each height below the average line, top to bottom.
+std::vector<std::vector<RecordedCall>> TableLines(const RecordingSurface& s) {
+  const double top = s.FindStarting("Weighted Average Percent Runoff")->y;
+  std::map<double, std::vector<RecordedCall>> byY;
+  for (const auto& call : s.Prints())
+    if (call.y > top) byY[call.y].push_back(call);
+  std::vector<std::vector<RecordedCall>> lines;
+  for (auto& [y, calls] : byY) lines.push_back(calls);
+  return lines;
+}
+
+TEST_P(ResultsTable, HeadingsAndValuesStandInTheirColumns) {
+  const TableCase& t = GetParam();
+  const RecordingSurface s = Draw(ReportKind::kResults, SampleContent(t.option));
+  const auto lines = TableLines(s);
+  ASSERT_EQ(lines.size(), 3u + 10u + 4u);
+
+  for (int h = 0; h < 3; ++h) {
+    ASSERT_EQ(lines[h].size(), t.heading[h].size()) << "heading line " << h + 1;
+    for (size_t i = 0; i < lines[h].size(); ++i) {
+      EXPECT_EQ(lines[h][i].text, t.heading[h][i].first);
+      EXPECT_DOUBLE_EQ(lines[h][i].x + Tw(lines[h][i].text, 12) / 2, t.heading[h][i].second)
+          << lines[h][i].text;
+      EXPECT_EQ(lines[h][i].font.size, 12);
+      EXPECT_FALSE(lines[h][i].font.bold);
+    }
+  }
+  // An empty line between the headings and the values.
+  EXPECT_DOUBLE_EQ(lines[3][0].y, lines[2][0].y + 2 * 12 * 23);
+
+  for (int r = 0; r < 10; ++r) {
+    const auto& row = lines[3 + r];
+    ASSERT_EQ(row.size(), t.firstRow.size()) << "row " << r;
+    for (size_t i = 0; i < row.size(); ++i) {
+      EXPECT_DOUBLE_EQ(row[i].x + Tw(row[i].text, 12), t.firstRow[i].second) << row[i].text;
+      std::string expected = t.firstRow[i].first;
+      if (expected[0] == 'c')
+        expected = "c" + std::to_string(r) + expected.substr(2);
+      else
+        expected = expected.substr(0, 1) + std::to_string(r + 1);
+      EXPECT_EQ(row[i].text, expected) << "row " << r << " column " << i;
+    }
+  }
+}
+
+TEST_P(ResultsTable, SummaryRowsStandUnderTheCapacityColumns) {
+  const TableCase& t = GetParam();
+  const RecordingSurface s = Draw(ReportKind::kResults, SampleContent(t.option));
+  const auto lines = TableLines(s);
+  const double capacityEdge = t.firstRow[t.firstRow.size() - 3].second;
+  const char* labels[] = {"Weighted Average Percent", "Hours per Revolution",
+                          "Peak Water Application Rate", "Water Application Time"};
+  const char* firstValues[] = {"11.1", "20.0", "3.1", "0.92"};
+  // Two empty lines after the table, one between the summary rows.
+  EXPECT_DOUBLE_EQ(lines[13][0].y, lines[12][0].y + 3 * 12 * 23);
+  for (int i = 0; i < 4; ++i) {
+    const auto& row = lines[13 + i];
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_EQ(row[0].text, labels[i]);
+    EXPECT_DOUBLE_EQ(row[0].x, capacityEdge - 3000 - 500);
+    EXPECT_EQ(row[1].text, firstValues[i]);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_DOUBLE_EQ(row[1 + k].x + Tw(row[1 + k].text, 12), capacityEdge + 1000 * k);
+    if (i > 0) {
+      EXPECT_DOUBLE_EQ(row[0].y, lines[12 + i][0].y + 2 * 12 * 23);
+    }
+  }
+}
+
+TEST_P(ResultsTable, StorageSideFollowsTheOption) {
+  const TableCase& t = GetParam();
+  const RecordingSurface s = Draw(ReportKind::kResults, SampleContent(t.option));
+  const RecordedCall& slope = Must(s, t.slopeSide);
+  const RecordedCall& residue = Must(s, t.residueSide);
+  EXPECT_DOUBLE_EQ(slope.x, kW / 2);
+  EXPECT_DOUBLE_EQ(slope.y, Must(s, "System Capacity = 800 gpm").y);
+  EXPECT_DOUBLE_EQ(residue.y, Must(s, "Application Depth = 1.0 in").y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ResultsTable, ::testing::ValuesIn(kTables), [](const auto& info) {
+  return "Option" + std::to_string(info.param.option);
+});
+
+TEST(ResultsReport, NoCheckedOptionReadsAsVariableUserStorageInTheText) {
+  const RecordingSurface s = Draw(ReportKind::kResults, SampleContent(kNoStorageOption));
+  EXPECT_TRUE(s.Find("Surface storage varies"));
+  EXPECT_TRUE(s.Find("Residue storage varies"));
+  EXPECT_FALSE(s.Find("s1")) << "without a variable option the grid is not printed";
+}
+
+TEST(ResultsReport, LaysOutAgainstTheSurfaceWidth) {
+  // A preview window is narrower than paper; the table stays centred on it.
+  const double width = 12240 - 1000;
+  const RecordingSurface s = Draw(ReportKind::kResults, SampleContent(), width);
+  const RecordedCall& length = Must(s, "Length");
+  EXPECT_DOUBLE_EQ(length.x + Tw("Length", 12) / 2, std::nearbyint(width / 2 - 2500));
+  EXPECT_DOUBLE_EQ(s.Lines()[0].x2, width - 720);
+}
+
+// --- Plot report -------------------------------------------------------------------------
+
+TEST(PlotReport, FiguresOfTheSelectedLocation) {
+  ReportContent c = SampleContent();
+  c.currentRow = 3;
+  c.chartedColumn = 5;
+  c.segmentStorageMm[4] = 7.62;
+  const RecordingSurface s = Draw(ReportKind::kPlot, c);
+  EXPECT_TRUE(s.Find("Distance from Pivot = 520 ft"));
+  EXPECT_DOUBLE_EQ(Must(s, "Surface Storage = 0.3 in").x, kW / 2);
+  EXPECT_DOUBLE_EQ(Must(s, "  at 900 gpm").x, 1440);
+  EXPECT_TRUE(s.Find("Percent Runoff = c35%"));
+  EXPECT_TRUE(s.Find("Peak Application Rate = 3.8 in/hr"));
+  EXPECT_TRUE(s.Find("Time to Saturation = 0.21 hr"));
+  EXPECT_TRUE(s.Find("Time to Peak Application = 0.46 hr"));
+}
+
+TEST(PlotReport, UndeterminedCellUsesTheEndOfTheLateralAtTheMiddleCapacity) {
+  ReportContent c = SampleContent();
+  c.currentRow = 12;
+  c.chartedColumn = 1;
+  const RecordingSurface s = Draw(ReportKind::kPlot, c);
+  EXPECT_TRUE(s.Find("Distance from Pivot = 1300 ft"));
+  EXPECT_TRUE(s.Find("  at 800 gpm"));
+  EXPECT_TRUE(s.Find("Percent Runoff = c94%"));
+  EXPECT_TRUE(s.Find("Surface Storage = 1 in"));
+}
+
+TEST(PlotReport, MissingStorageShowsAsDash) {
+  ReportContent c = SampleContent();
+  c.segmentStorageMm[10] = kNotAvailable;
+  EXPECT_TRUE(Draw(ReportKind::kPlot, c).Find("Surface Storage = - in"));
+}
+
+TEST(PlotReport, PictureAndFiguresStartTogetherBelowTheSecondRule) {
+  const RecordingSurface s = Draw(ReportKind::kPlot, SampleContent());
+  const auto lines = s.Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  const RecordedCall& average = *s.FindStarting("Weighted Average Percent Runoff");
+  EXPECT_DOUBLE_EQ(lines[1].y, average.y + 2 * 14 * 23) << "after the average and an empty line";
+  const double y3 = lines[1].y + 500;
+
+  const auto pictures = s.Pictures();
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_DOUBLE_EQ(pictures[0].x, kW - 6800 - 1080);
+  EXPECT_DOUBLE_EQ(pictures[0].y, y3);
+  EXPECT_DOUBLE_EQ(pictures[0].x2, kDefaultChartWidthTwips);
+
+  const RecordedCall& distance = Must(s, "Distance from Pivot = 1300 ft");
+  EXPECT_DOUBLE_EQ(distance.x, 720);
+  EXPECT_DOUBLE_EQ(distance.y, y3);
+  EXPECT_EQ(distance.font.size, 12);
+  EXPECT_FALSE(distance.font.bold || distance.font.italic);
+  // Distance, capacity and a blank line, then the percent runoff: the picture moved nothing.
+  EXPECT_DOUBLE_EQ(Must(s, "Percent Runoff = c94%").y, y3 + 3 * 12 * 23);
+  EXPECT_DOUBLE_EQ(Must(s, "Time to Peak Application = 0.46 hr").y, y3 + 6 * 12 * 23);
+}
+
+TEST(PlotReport, StorageLineReplacesTheOptionTexts) {
+  const RecordingSurface s = Draw(ReportKind::kPlot, SampleContent(kVariablePercent));
+  EXPECT_FALSE(s.Find("Slope (%) varies "));
+  EXPECT_FALSE(s.Find("s1"));
+  EXPECT_DOUBLE_EQ(Must(s, "Surface Storage = 1 in").y, Must(s, "System Capacity = 800 gpm").y);
+}
+
+}  // namespace
+}  // namespace sorvane::reports
