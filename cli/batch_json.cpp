@@ -12,7 +12,7 @@ namespace sorvane::cli {
 namespace {
 
 void WriteCase(JsonWriter& w, const AnalysisCase& c) {
-  const std::pair<const char*, const std::string*> leadingTexts[] = {
+  const std::pair<const char*, const std::string*> descriptionAndSystemTexts[] = {
       {"producer", &c.producer},
       {"location", &c.location},
       {"county", &c.county},
@@ -45,7 +45,7 @@ void WriteCase(JsonWriter& w, const AnalysisCase& c) {
 
   // Project-file order, as the case record holds them.
   w.BeginObject();
-  writeTexts(leadingTexts);
+  writeTexts(descriptionAndSystemTexts);
   w.Key("intakeFamilyIndex");
   w.Integer(c.intakeFamilyIndex);
   w.Key("userK");

@@ -1,0 +1,125 @@
+#include "cli/batch_json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "json_reader.h"
+#include "model/results_view.h"
+
+namespace sorvane::cli {
+namespace {
+
+using testing::JsonValue;
+using testing::ParseJson;
+
+// Results with a distinct value in every entry, so a slot that lands in the wrong place shows.
+AnalysisResults NumberedResults() {
+  AnalysisResults r;
+  for (int k = 1; k <= 3; ++k) {
+    r.hoursPerRevolution[k] = 60 + k;
+    for (int j = 1; j <= 10; ++j) {
+      r.vmPercentRunoff[k][j] = 10 * k;
+      r.gaPercentRunoff[k][j] = 1000 * k + j;
+      for (int m = 1; m <= 3; ++m) {
+        r.peakRate[k][j][m] = 100 * k + 10 * j + m;
+        r.percentRunoff[k][j][m] = m == 3 ? 5 : 100.0 * k + j;
+      }
+    }
+  }
+  for (int j = 1; j <= 10; ++j) r.segmentStorageMm[j] = j / 4.0;
+  return r;
+}
+
+AnalysisCase SomeCase() {
+  AnalysisCase c;
+  c.producer = "Smith \"North\" Farms";
+  c.systemLengthFt = "1300 ft";
+  c.capacityGpm = "800";
+  c.intakeFamilyIndex = 3;
+  c.storageOption = kUserVariable;
+  c.storageGrid[9] = {"0.1", ""};
+  c.omega = "0.0002";
+  return c;
+}
+
+JsonValue Line(const AnalysisCase& c, const AnalysisResults& r) {
+  const std::string line = BatchJsonLine("fields/a,b.sva", c, r);
+  EXPECT_EQ(line.find('\n'), std::string::npos);
+  std::optional<JsonValue> parsed = ParseJson(line);
+  EXPECT_TRUE(parsed.has_value()) << line;
+  return parsed.value_or(JsonValue{});
+}
+
+TEST(BatchJson, CarriesTheCaseAsTyped) {
+  const JsonValue v = Line(SomeCase(), NumberedResults());
+  EXPECT_EQ(v["file"].string, "fields/a,b.sva");
+  const JsonValue& c = v["case"];
+  EXPECT_EQ(c["producer"].string, "Smith \"North\" Farms");
+  EXPECT_EQ(c["systemLengthFt"].string, "1300 ft");
+  EXPECT_EQ(c["intakeFamilyIndex"].number, 3);
+  EXPECT_EQ(c["storageOption"].number, 3);
+  EXPECT_EQ(c["userK"].string, "6.3246");
+  EXPECT_EQ(c["omega"].string, "0.0002");
+  ASSERT_EQ(c["storageGrid"].array.size(), 10u);
+  EXPECT_EQ(c["storageGrid"][9][0].string, "0.1");
+  EXPECT_EQ(c["storageGrid"][9][1].string, "");
+  const char* const fields[] = {"producer", "location", "county", "state", "designer", "date",
+                                "systemLengthFt", "capacityGpm", "applicationDepthIn",
+                                "wettedDiameterFt", "intakeFamilyIndex", "userK", "userN",
+                                "storageOption", "surfStoreValue", "residueValue", "storageGrid",
+                                "ks", "suctionHead", "thetaS", "thetaI", "rootZoneDepth", "omega"};
+  ASSERT_EQ(c.members.size(), std::size(fields));
+  for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(c.members[i].first, fields[i]);
+}
+
+TEST(BatchJson, ArraysCountFromZero) {
+  const JsonValue r = Line(SomeCase(), NumberedResults())["results"];
+  EXPECT_EQ(r["hoursPerRevolution"].array.size(), 3u);
+  EXPECT_EQ(r["hoursPerRevolution"][0].number, 61);
+  EXPECT_EQ(r["segmentStorageMm"].array.size(), 10u);
+  EXPECT_EQ(r["segmentStorageMm"][9].number, 2.5);
+  // peakRate[k=2][j=10][m=3] holds 200 + 100 + 3.
+  EXPECT_EQ(r["peakRate"][1][9][2].number, 303);
+  EXPECT_EQ(r["gaPercentRunoff"][2][0].number, 3001);
+  // Entries the run left alone are not available.
+  EXPECT_TRUE(r["timeToPonding"][0][0][0].IsNull());
+  EXPECT_TRUE(r["gaTimeToPonding"][2][9].IsNull());
+  EXPECT_EQ(r["timeToPonding"][2].array.size(), 10u);
+  EXPECT_EQ(r["timeToPonding"][2][9].array.size(), 3u);
+}
+
+TEST(BatchJson, FamiliesAndWeightedAverages) {
+  AnalysisCase c = SomeCase();
+  const JsonValue r = Line(c, NumberedResults())["results"];
+  // "1.0" selected: the columns hold families 3, 4 and 5.
+  EXPECT_EQ(r["family"][0].number, 3);
+  EXPECT_EQ(r["family"][2].number, 5);
+  // Column 3 has 5 % everywhere; the average of column 1 at k = 1 weighs locations 1..9 odd.
+  EXPECT_NEAR(r["weightedAverage"][2][0].number, 5, 1e-12);
+  EXPECT_NEAR(r["weightedAverage"][0][0].number,
+              100 + 0.04 * 1 + 0.12 * 3 + 0.20 * 5 + 0.28 * 7 + 0.36 * 9, 1e-9);
+  EXPECT_NEAR(r["gaWeightedAverage"][1].number, 20, 1e-12);
+
+  c.intakeFamilyIndex = kCustomIntakeFamily;
+  const JsonValue custom = Line(c, NumberedResults())["results"];
+  // The user's pair is slot 8, in column 2; a column without a family is null.
+  EXPECT_EQ(custom["family"][1].number, 8);
+  for (int m = 1; m <= 3; ++m) {
+    const int f = FamilyOfColumn(kCustomIntakeFamily, m);
+    if (f == 0) {
+      EXPECT_TRUE(custom["family"][m - 1].IsNull()) << m;
+    } else {
+      EXPECT_EQ(custom["family"][m - 1].number, f) << m;
+    }
+  }
+
+  AnalysisResults missing = NumberedResults();
+  missing.percentRunoff[2][5][1] = kNotAvailable;
+  const JsonValue gap = Line(SomeCase(), missing)["results"];
+  EXPECT_TRUE(gap["weightedAverage"][0][1].IsNull());
+  EXPECT_FALSE(gap["weightedAverage"][0][0].IsNull());
+}
+
+}  // namespace
+}  // namespace sorvane::cli

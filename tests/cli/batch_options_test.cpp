@@ -1,0 +1,67 @@
+#include "cli/batch_options.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sorvane::cli {
+namespace {
+
+struct OptionsRow {
+  const char* name;
+  std::vector<std::string_view> args;
+  bool usageError;
+  OutputFormat format = OutputFormat::kJson;
+  bool help = false;
+  std::vector<std::string> files = {};
+};
+
+std::ostream& operator<<(std::ostream& os, const OptionsRow& row) { return os << row.name; }
+
+class ParseBatchOptionsTest : public ::testing::TestWithParam<OptionsRow> {};
+
+TEST_P(ParseBatchOptionsTest, ReadsTheCommandLine) {
+  const OptionsRow& row = GetParam();
+  const ParsedOptions parsed = ParseBatchOptions(row.args);
+  EXPECT_EQ(!parsed.error.empty(), row.usageError) << parsed.error;
+  if (row.usageError) return;
+  EXPECT_EQ(parsed.options.format, row.format);
+  EXPECT_EQ(parsed.options.help, row.help);
+  EXPECT_EQ(parsed.options.files, row.files);
+}
+
+using O = OutputFormat;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseBatchOptionsTest,
+    ::testing::Values(
+        OptionsRow{"JsonIsTheDefault", {"a.sva", "b.sva"}, false, O::kJson, false, {"a.sva", "b.sva"}},
+        OptionsRow{"JsonNamed", {"--json", "a.sva"}, false, O::kJson, false, {"a.sva"}},
+        OptionsRow{"CsvAfterTheFiles", {"a.sva", "--csv"}, false, O::kCsv, false, {"a.sva"}},
+        OptionsRow{"SameFormatTwice", {"--csv", "--csv", "a.sva"}, false, O::kCsv, false, {"a.sva"}},
+        OptionsRow{"BothFormats", {"--json", "--csv", "a.sva"}, true},
+        OptionsRow{"NoFiles", {}, true},
+        OptionsRow{"OnlyAnOption", {"--csv"}, true},
+        OptionsRow{"UnknownOption", {"--pdfs", "a.sva"}, true},
+        OptionsRow{"UnknownShortOption", {"-x", "a.sva"}, true},
+        OptionsRow{"FlagWithAValue", {"--json=yes", "a.sva"}, true},
+        OptionsRow{"HelpNeedsNoFiles", {"--help"}, false, O::kJson, true},
+        OptionsRow{"ShortHelp", {"-h", "a.sva"}, false, O::kJson, true, {"a.sva"}},
+        OptionsRow{"DashDashEndsOptions", {"--", "--csv", "-h"}, false, O::kJson, false, {"--csv", "-h"}},
+        OptionsRow{"LoneDashIsAFileName", {"-"}, false, O::kJson, false, {"-"}},
+        OptionsRow{"NamesWithBlanksStayWhole", {"my field.sva"}, false, O::kJson, false, {"my field.sva"}}),
+    [](const ::testing::TestParamInfo<OptionsRow>& info) { return std::string(info.param.name); });
+
+TEST(BatchUsage, NamesEveryOption) {
+  EXPECT_EQ(UsageLine(), "usage: sorvane-batch [--json|--csv] FILE.sva...");
+  const std::string help = HelpText();
+  EXPECT_EQ(help.rfind(UsageLine(), 0), 0u);
+  for (const char* option : {"--json", "--csv", "--help"})
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace sorvane::cli

@@ -1,0 +1,238 @@
+// Runs the built sorvane-batch as a user would and looks at what it prints and returns.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "json_reader.h"
+#include "project/project_file.h"
+
+namespace sorvane::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::JsonValue;
+using testing::ParseJson;
+
+struct ToolRun {
+  int status = -1;
+  std::string out, err;
+  std::vector<std::string> outLines() const { return Lines(out); }
+  std::vector<std::string> errLines() const { return Lines(err); }
+  static std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+};
+
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted.push_back(c);
+    }
+  }
+  return quoted + "'";
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+const std::string kExample = std::string(SORVANE_EXAMPLES_DIR) + "/pivot-1300ft.sva";
+
+class BatchToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() /
+           ("sorvane-batch-test-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  ToolRun Run(const std::vector<std::string>& args) const {
+    std::string command = ShellQuoted(SORVANE_BATCH_PATH);
+    for (const std::string& arg : args) command += " " + ShellQuoted(arg);
+    const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
+    command += " >" + ShellQuoted(out) + " 2>" + ShellQuoted(err) + " </dev/null";
+    ToolRun run;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;  // a signal counts as a crash
+    run.out = ReadAll(out);
+    run.err = ReadAll(err);
+    return run;
+  }
+
+  std::string WriteFile(const std::string& name, const std::string& bytes) const {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  }
+
+  std::string WriteCase(const std::string& name, const AnalysisCase& input) const {
+    const ProjectWriteResult written = FormatProject(input);
+    EXPECT_TRUE(written.error.empty()) << written.error;
+    return WriteFile(name, written.bytes);
+  }
+
+  static AnalysisCase ValidCase() {
+    AnalysisCase c;
+    c.systemLengthFt = "1300";
+    c.capacityGpm = "800";
+    c.applicationDepthIn = "1";
+    c.wettedDiameterFt = "40";
+    c.intakeFamilyIndex = 3;
+    c.storageOption = kUserConstant;
+    c.surfStoreValue = "0";
+    c.residueValue = "0";
+    return c;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(BatchToolTest, UsageErrors) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, {"--csv"}, {"--xml", kExample}, {"--json", "--csv", kExample}}) {
+    const ToolRun run = Run(args);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("usage: sorvane-batch [--json|--csv] FILE.sva..."), std::string::npos)
+        << run.err;
+  }
+}
+
+TEST_F(BatchToolTest, HelpGoesToStandardOutput) {
+  const ToolRun run = Run({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("usage: sorvane-batch", 0), 0u) << run.out;
+  EXPECT_TRUE(run.err.empty());
+}
+
+TEST_F(BatchToolTest, ExampleMatchesTheWorkedFigures) {
+  const ToolRun run = Run({kExample});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = run.outLines();
+  ASSERT_EQ(lines.size(), 1u);
+  const std::optional<JsonValue> line = ParseJson(lines[0]);
+  ASSERT_TRUE(line.has_value()) << lines[0];
+  EXPECT_EQ((*line)["file"].string, kExample);
+  EXPECT_EQ((*line)["case"]["systemLengthFt"].string, "1300");
+  const JsonValue& r = (*line)["results"];
+  EXPECT_NEAR(r["hoursPerRevolution"][0].number, 78.80, 0.005);
+  EXPECT_NEAR(r["hoursPerRevolution"][1].number, 68.95, 0.005);
+  EXPECT_NEAR(r["hoursPerRevolution"][2].number, 61.29, 0.005);
+  // Location 10 at 800 gpm, families "0.5", "1.0", "1.5".
+  EXPECT_NEAR(r["peakRate"][1][9][0].number, 95.78, 0.005);
+  EXPECT_NEAR(r["timeToPeak"][1][9][0].number, 0.1688, 0.00005);
+  EXPECT_NEAR(r["percentRunoff"][1][9][0].number, 34.7, 0.05);
+  EXPECT_NEAR(r["percentRunoff"][1][9][1].number, 9.5, 0.05);
+  EXPECT_EQ(r["percentRunoff"][1][9][2].number, 0);
+  EXPECT_EQ(r["family"][0].number, 3);
+  EXPECT_EQ(r["family"][1].number, 4);
+  EXPECT_EQ(r["family"][2].number, 5);
+  EXPECT_FALSE(r["weightedAverage"][0][1].IsNull());
+}
+
+TEST_F(BatchToolTest, CsvShowsTheResultsTable) {
+  const ToolRun run = Run({"--csv", kExample});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = run.outLines();
+  ASSERT_EQ(lines.size(), 31u);
+  EXPECT_EQ(lines[0], "file,intake family,location,distance (ft),storage (in),700,800,900");
+  EXPECT_EQ(lines[10].rfind(kExample + ",0.5 NRCS Intake Family,10,1300,", 0), 0u) << lines[10];
+  // Location 10 at 800 gpm, column 1: the table's "0.0" text of about 34.7.
+  EXPECT_NE(lines[10].find(",34.7,"), std::string::npos) << lines[10];
+}
+
+TEST_F(BatchToolTest, UnreadableFilesGiveOneLineEachAndTheRestStillRuns) {
+  const std::vector<std::string> badFiles = {
+      WriteFile("garbage.sva", "\"only a producer\"\r\n"),
+      WriteFile("empty.sva", ""),
+      WriteFile("binary.sva", std::string("\0\xff\xfe\n\r,,\"", 9)),
+      (dir_ / "missing.sva").string(),
+      dir_.string(),
+  };
+  for (const std::string& bad : badFiles) {
+    const ToolRun run = Run({bad, kExample});
+    EXPECT_EQ(run.status, 1) << bad;
+    const std::vector<std::string> errLines = run.errLines();
+    ASSERT_EQ(errLines.size(), 1u) << run.err;
+    EXPECT_EQ(errLines[0].rfind(bad + ": ", 0), 0u) << errLines[0];
+    EXPECT_GT(errLines[0].size(), bad.size() + 2) << "the line gives a reason";
+    const std::vector<std::string> outLines = run.outLines();
+    ASSERT_EQ(outLines.size(), 1u) << "the good file is still printed";
+    EXPECT_EQ((*ParseJson(outLines[0]))["file"].string, kExample);
+  }
+}
+
+TEST_F(BatchToolTest, InputCheckErrorStopsThatFileOnly) {
+  AnalysisCase shortSystem = ValidCase();
+  shortSystem.systemLengthFt = "100";
+  const std::string bad = WriteCase("short.sva", shortSystem);
+  const std::string good = WriteCase("good.sva", ValidCase());
+  const ToolRun run = Run({bad, good});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, bad + ": error: Invalid system length.\n");
+  const std::vector<std::string> lines = run.outLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ((*ParseJson(lines[0]))["file"].string, good);
+}
+
+TEST_F(BatchToolTest, WarningsAreAcceptedAndReported) {
+  AnalysisCase large = ValidCase();
+  large.systemLengthFt = "3200";
+  large.capacityGpm = "3100 gpm";
+  const std::string file = WriteCase("large.sva", large);
+  const ToolRun run = Run({file});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> errLines = run.errLines();
+  ASSERT_GE(errLines.size(), 2u);
+  EXPECT_EQ(errLines[0], file + ": warning: System length of  3200 feet is excessive.  Press OK to "
+                                "proceed or Cancel to edit.");
+  EXPECT_EQ(errLines[1], file + ": warning: System capacity of  3100 gpm gpm is excessive.  Press "
+                                "OK to proceed or Cancel to edit.");
+  EXPECT_EQ(run.outLines().size(), 1u);
+}
+
+TEST_F(BatchToolTest, ExtremeInputNeverCrashes) {
+  AnalysisCase extreme = ValidCase();
+  extreme.systemLengthFt = "1e999";
+  extreme.capacityGpm = "1e308";
+  extreme.applicationDepthIn = "1e999";
+  extreme.wettedDiameterFt = "1e999";
+  const std::string file = WriteCase("extreme.sva", extreme);
+  const ToolRun run = Run({file});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = run.outLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(ParseJson(lines[0]).has_value()) << lines[0];
+}
+
+TEST_F(BatchToolTest, TextsComeOutAsTyped) {
+  AnalysisCase c = ValidCase();
+  c.producer = "Gr\xc3\xbcn, North \\ Farms \xe2\x82\xac";
+  const std::string file = WriteCase("texts.sva", c);
+  const ToolRun run = Run({file});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::optional<JsonValue> line = ParseJson(run.outLines().at(0));
+  ASSERT_TRUE(line.has_value());
+  EXPECT_EQ((*line)["case"]["producer"].string, c.producer);
+}
+
+}  // namespace
+}  // namespace sorvane::cli
