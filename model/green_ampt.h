@@ -1,0 +1,52 @@
+#pragma once
+// The Green-Ampt infiltration model in its two forms: a constant water-content deficit, and a
+// deficit that decreases linearly with depth (a wetter subsoil). The capacity and time
+// formulas are public because the chart draws them; the runoff routines find the ponding
+// time, the end of runoff and the percent runoff of one location.
+// Ks mm/h, Hw mm, dT volume fraction, Omega per mm, F mm, t h.
+#include "model/analysis_results.h"
+#include "model/model_context.h"
+
+namespace sorvane {
+
+// f_c: the infiltration capacity after a depth F has infiltrated, constant deficit.
+double GreenAmptCapacity(double Ks, double Hw, double dT, double F);
+// f_v: the same for the varying deficit; 0 once the deficit is used up.
+double GreenAmptCapacityVarMC(double Ks, double Hw, double dT, double Omega, double F);
+// The depth F_max = dT^2 / (2 Omega) at which the varying deficit is used up.
+double VarMCDepthLimit(double dT, double Omega);
+// Whether the varying deficit is used up at depth F: dT^2 - 2 Omega F <= 0.
+bool IsDeficitUsedUp(double dT, double Omega, double F);
+// t_c: when the infiltrated depth reaches F after ponding at ts with depth Fs, constant deficit.
+double GreenAmptTime(double Ks, double Hw, double dT, double F, double Fs, double ts);
+// t_v: the same for the varying deficit.
+double GreenAmptTimeVarMC(double Ks, double Hw, double dT, double Omega, double F, double Fs,
+                          double ts);
+
+// The soil as the run stored it.
+struct GreenAmptSoil {
+  double Ks = 0, Hw = 0, dT = 0, Omega = 0;
+};
+inline GreenAmptSoil SoilOf(const ModelContext& ctx) { return {ctx.Ks, ctx.Hw, ctx.dT, ctx.Omega}; }
+
+// The results of one form at one location; kNotAvailable where the form has no result.
+struct GreenAmptOutcome {
+  double percentRunoff = kNotAvailable;     // %
+  double timeToPonding = kNotAvailable;     // h; 4 tp when the location does not pond
+  double infiltrationAtEnd = kNotAvailable; // mm, F_e; varying form only
+};
+
+// One location with pattern (ip, tp) and surface storage `storageMm`.
+GreenAmptOutcome GreenAmptAtLocation(const ModelContext& ctx, const GreenAmptSoil& soil, double ip,
+                                     double tp, double storageMm);
+GreenAmptOutcome GreenAmptVarMCAtLocation(const ModelContext& ctx, const GreenAmptSoil& soil,
+                                          double ip, double tp, double storageMm);
+
+// The routines of the run: read peakRate[k][j][1] and timeToPeak[k][j][1], use the soil in ctx
+// and write the form's entries at (k, j).
+void GreenAmptRunoff(const ModelContext& ctx, int k, int j, const PerSegment& storage,
+                     AnalysisResults& results);
+void GreenAmptRunoffVarMC(const ModelContext& ctx, int k, int j, const PerSegment& storage,
+                          AnalysisResults& results);
+
+}  // namespace sorvane

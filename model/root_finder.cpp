@@ -1,0 +1,128 @@
+#include "model/root_finder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/application_pattern.h"
+#include "model/green_ampt.h"
+
+namespace sorvane {
+
+Equation EquationByName(std::string_view name) {
+  if (name == "FindTs") return Equation::kFindTs;
+  if (name == "FindTsVarMC") return Equation::kFindTsVarMC;
+  if (name == "FindF@Tf") return Equation::kFindFAtTf;
+  if (name == "FindF@TfVarMC") return Equation::kFindFAtTfVarMC;
+  if (name == "Findt@ss2") return Equation::kFindTAtSs2;
+  if (name == "FindFgivenT") return Equation::kFindFGivenT;
+  if (name == "FindFgivenTVarMC") return Equation::kFindFGivenTVarMC;
+  return Equation::kUnknown;
+}
+
+EquationParams ToEquationParams(std::span<const double> params) {
+  EquationParams p{};
+  std::copy_n(params.begin(), std::min<size_t>(params.size(), p.size()), p.begin());
+  return p;
+}
+
+double EvaluateEquation(const ModelContext& ctx, Equation equation, double x,
+                        const EquationParams& p) {
+  switch (equation) {
+    case Equation::kFindTs: {
+      const double Ks = p[0], Hw = p[1], dT = p[2], ip = p[3], tp = p[4];
+      return ApplicationRate(ip, tp, x) -
+             GreenAmptCapacity(Ks, Hw, dT, CumulativeApplication(ip, tp, x));
+    }
+    case Equation::kFindTsVarMC: {
+      const double Ks = p[0], Hw = p[1], dT = p[2], ip = p[3], tp = p[4], Omega = p[5];
+      return ApplicationRate(ip, tp, x) -
+             GreenAmptCapacityVarMC(Ks, Hw, dT, Omega, CumulativeApplication(ip, tp, x));
+    }
+    case Equation::kFindFAtTf: {
+      const double Ks = p[0], Hw = p[1], dT = p[2], ip = p[3], tp = p[4], Fs = p[5], ts = p[6];
+      return ApplicationRate(ip, tp, GreenAmptTime(Ks, Hw, dT, x, Fs, ts)) -
+             GreenAmptCapacity(Ks, Hw, dT, x);
+    }
+    case Equation::kFindFAtTfVarMC: {
+      const double Ks = p[0], Hw = p[1], dT = p[2], ip = p[3], tp = p[4], Fs = p[5], ts = p[6],
+                   Omega = p[7];
+      if (IsDeficitUsedUp(dT, Omega, x)) return 0;
+      return ApplicationRate(ip, tp, GreenAmptTimeVarMC(Ks, Hw, dT, Omega, x, Fs, ts)) -
+             GreenAmptCapacityVarMC(Ks, Hw, dT, Omega, x);
+    }
+    case Equation::kFindTAtSs2: {
+      const double ip = p[0], tp = p[1], K = p[2], N = p[3], tsh = p[4], X = p[5];
+      return CumulativeApplication(ip, tp, x) - K * std::pow(x - tsh, N + 1) / (N + 1) - X;
+    }
+    case Equation::kFindFGivenT: {
+      const double Hw = p[1], dT = p[2], t = p[3], ts = p[4], Fs = p[5];
+      return (x - Fs) - Hw * dT * std::log((Hw * dT + x) / (Hw * dT + Fs)) - ctx.Ks * (t - ts);
+    }
+    case Equation::kFindFGivenTVarMC: {
+      const double Hw = p[1], dT = p[2], Omega = p[3], t = p[4], ts = p[5], Fs = p[6];
+      if (IsDeficitUsedUp(dT, Omega, x)) return dT * dT / (2 * Omega);
+      const double c = Omega * Hw + dT;
+      const double a = std::sqrt(dT * dT - 2 * Omega * x);
+      const double b = std::sqrt(dT * dT - 2 * Omega * Fs);
+      return (x - Fs) - Hw * (c * std::log((c - a) / (c - b)) + a - b) - ctx.Ks * (t - ts);
+    }
+    case Equation::kUnknown:
+      break;
+  }
+  return 0;
+}
+
+double EvaluateEquation(const ModelContext& ctx, std::string_view name, double x,
+                        std::span<const double> p) {
+  return EvaluateEquation(ctx, EquationByName(name), x, ToEquationParams(p));
+}
+
+RootSearch BisectRoot(const ModelContext& ctx, Equation equation, double x1, double x2, double tol,
+                      const EquationParams& p) {
+  RootSearch search;
+  // The equation is taken to be negative on the side of the root that rtb starts from.
+  const double f1 = EvaluateEquation(ctx, equation, x1, p);
+  double rtb = x1, dx = x2 - x1;
+  if (!(f1 < 0)) {
+    rtb = x2;
+    dx = x1 - x2;
+  }
+  for (int16_t iteration = 1; iteration <= kMaxHalvings; ++iteration) {
+    dx = dx * 0.5;
+    const double xm = rtb + dx;
+    const double fm = EvaluateEquation(ctx, equation, xm, p);
+    if (fm <= 0) rtb = xm;
+    if (std::fabs(dx) < tol || fm == 0) {
+      search.root = rtb;
+      search.halvings = iteration;
+      search.converged = true;
+      return search;
+    }
+  }
+  search.root = rtb;
+  search.halvings = kMaxHalvings;
+  return search;
+}
+
+std::string ExceededIterationsMessage() {
+  return "Exceeded the max iterations of " + std::to_string(kMaxHalvings);
+}
+
+double FindRoot(const ModelContext& ctx, Equation equation, double x1, double x2, double tol,
+                const EquationParams& p) {
+  const RootSearch search = BisectRoot(ctx, equation, x1, x2, tol, p);
+  if (!search.converged) ctx.Notify(ExceededIterationsMessage());
+  return search.root;
+}
+
+double FindRoot(const ModelContext& ctx, std::string_view name, double x1, double x2, double tol,
+                std::span<const double> params) {
+  return FindRoot(ctx, EquationByName(name), x1, x2, tol, ToEquationParams(params));
+}
+
+bool CanBisect(double x1, double x2, double tol) {
+  if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(tol) || !(tol > 0)) return false;
+  return std::ldexp(std::fabs(x2 - x1), -kMaxHalvings) < tol;
+}
+
+}  // namespace sorvane

@@ -1,0 +1,86 @@
+#include "model/segment_runoff.h"
+
+#include <cmath>
+
+#include "model/application_pattern.h"
+#include "model/green_ampt.h"
+#include "model/intake_family.h"
+
+namespace sorvane {
+namespace {
+
+double AvailableOrNot(double v) { return std::isfinite(v) ? v : kNotAvailable; }
+
+struct IntakeOutcome {
+  double timeToPonding = kNotAvailable;
+  double runoffEndTime = kNotAvailable;
+  double percentRunoff = kNotAvailable;
+};
+
+IntakeOutcome IntakeFamilyRunoff(const ModelContext& ctx, const IntakePowerLaw& soil, double ip,
+                                 double tp, double storageMm) {
+  IntakeOutcome out;
+  const double K = soil.K, N = soil.N;
+  const double A = (kPi / 2) * tp * tp;
+  const double B = ip / tp;
+  const int16_t steps = ctx.SubdivisionCount;
+
+  const IntakeSearch ponding = SearchPonding(steps, tp, K, N, A, B);
+  if (!ponding.settled) return out;
+  double RO = 0;
+  if (ponding.last.status != kNoDecision) {
+    const double ts = ponding.last.t, Ds = ponding.last.D, is = ponding.last.i;
+    out.timeToPonding = AvailableOrNot(ts);
+    const double tsh = IntakeTimeShift(K, N, ts, is);
+
+    const IntakeSearch end = SearchRunoffEnd(steps, tp, ts, B, K, N, tsh);
+    if (!end.settled) return out;
+    const double te = end.last.t;
+    out.runoffEndTime = end.last.status == kNoDecision ? 0 : AvailableOrNot(te);
+    const double De = InlineAppliedDepth(te, tp, A, B);
+    const double Fe = K * std::pow(te - tsh, N + 1) / (N + 1);
+    const double Fs = K * std::pow(ts - tsh, N + 1) / (N + 1);
+    // The water applied while the surface is ponded, less what infiltrates meanwhile, less
+    // what the surface holds.
+    RO = (De - Ds) - (Fe - Fs) - storageMm;
+  } else {
+    out.timeToPonding = 0;
+    out.runoffEndTime = 0;
+  }
+  const double Dpass = (kPi / 2) * ip * tp;
+  if (RO <= 0) RO = 0;
+  out.percentRunoff = AvailableOrNot(RO / Dpass * 100);
+  return out;
+}
+
+bool IsFinitePositive(double v) { return std::isfinite(v) && v > 0; }
+
+}  // namespace
+
+void SegmentRunoff(const ModelContext& ctx, const SegmentPlace& at, const PerSegment& storage,
+                   AnalysisResults& results) {
+  const int k = at.k, j = at.j, m = at.m;
+  const IntakePowerLaw soil = ColumnIntake(ctx, m, at.f);
+  const double ip = PeakRate(at.Q, at.r, at.R, at.L);
+  const double tp = TimeToPeak(at.r, at.R, at.T);
+  results.peakRate[k][j][m] = AvailableOrNot(ip);
+  results.timeToPeak[k][j][m] = AvailableOrNot(tp);
+
+  // Without a curve or an ellipse to compare there is nothing to search.
+  const bool computable =
+      at.f != 0 && soil.IsUsable() && IsFinitePositive(ip) && IsFinitePositive(tp);
+  const IntakeOutcome intake =
+      computable ? IntakeFamilyRunoff(ctx, soil, ip, tp, storage[j]) : IntakeOutcome{};
+  results.timeToPonding[k][j][m] = intake.timeToPonding;
+  results.runoffEndTime[k][j][m] = intake.runoffEndTime;
+  results.percentRunoff[k][j][m] = intake.percentRunoff;
+
+  // The Green-Ampt results do not depend on the intake column; the first column's call
+  // computes them once per location.
+  if (m == 1) {
+    GreenAmptRunoff(ctx, k, j, storage, results);
+    GreenAmptRunoffVarMC(ctx, k, j, storage, results);
+  }
+}
+
+}  // namespace sorvane

@@ -1,0 +1,26 @@
+#pragma once
+// Everything the model knows about one location at one capacity for one intake column: the
+// application pattern, the intake-family ponding and runoff-end times and the percent runoff;
+// the call for intake column 1 also runs both Green-Ampt forms of the location.
+#include "model/analysis_results.h"
+#include "model/model_context.h"
+
+namespace sorvane {
+
+struct SegmentPlace {
+  int k = 1, j = 1, m = 1;  // capacity, location, intake column
+  int f = 0;                // family number of the column; 0 when it has none
+  double r = 0;             // distance from the pivot, m
+  double Q = 0;             // capacity, L/s
+  double R = 0;             // wetted radius, m
+  double L = 0;             // system length, m
+  double T = 0;             // hours per revolution
+};
+
+// Writes peakRate, timeToPeak, timeToPonding, runoffEndTime and percentRunoff at (k, j, m),
+// and for m = 1 the Green-Ampt entries at (k, j). An entry with no meaning for this place (no
+// family, a pattern that is not an ellipse, a search that could not settle) is kNotAvailable.
+void SegmentRunoff(const ModelContext& ctx, const SegmentPlace& at, const PerSegment& storage,
+                   AnalysisResults& results);
+
+}  // namespace sorvane

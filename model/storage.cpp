@@ -1,0 +1,50 @@
+#include "model/storage.h"
+
+#include <cmath>
+
+#include "model/number_text.h"
+
+namespace sorvane {
+
+double SlopeStorage(double p) {
+  if (p <= 1) return 0.5;
+  if (p <= 3) return 0.3;
+  if (p <= 5) return 0.1;
+  return 0;
+}
+
+double ResidueStorage(double c) {
+  if (c <= 10) return 0;
+  if (c <= 20) return 0.01;
+  if (c <= 30) return 0.03;
+  if (c <= 40) return 0.07;
+  if (c <= 50) return 0.12;
+  if (c <= 60) return 0.18;
+  if (c <= 70) return 0.24;
+  return 0.35;
+}
+
+PerSegment SegmentStorageMm(const AnalysisCase& input) {
+  PerSegment storage;
+  storage[0] = kNotAvailable;
+  const double surf = LeadingNumber(input.surfStoreValue);
+  const double residue = LeadingNumber(input.residueValue);
+  for (int j = 1; j <= kSegmentCount; ++j) {
+    const auto& row = input.storageGrid[j - 1];
+    double inches;
+    if (input.storageOption == kConstantPercent) {
+      inches = SlopeStorage(surf) + ResidueStorage(residue);
+    } else if (input.storageOption == kVariablePercent) {
+      inches = SlopeStorage(LeadingNumber(row[0])) + ResidueStorage(LeadingNumber(row[1]));
+    } else if (input.storageOption == kUserConstant) {
+      inches = residue + surf;
+    } else {
+      inches = LeadingNumber(row[0]) + LeadingNumber(row[1]);
+    }
+    const double mm = inches * 25.4;
+    storage[j] = std::isfinite(mm) ? mm : kNotAvailable;
+  }
+  return storage;
+}
+
+}  // namespace sorvane

@@ -1,0 +1,19 @@
+#pragma once
+// Surface storage: the water that depressions hold back before anything runs off, as the sum
+// of a storage that the field slope gives and one that the crop residue gives.
+#include "model/analysis_case.h"
+#include "model/analysis_results.h"
+
+namespace sorvane {
+
+// Percent slope -> surface storage, inches. Each class includes its upper bound.
+double SlopeStorage(double percentSlope);
+// Percent residue cover -> residue storage, inches. Each class includes its upper bound.
+double ResidueStorage(double percentResidue);
+
+// The storage of segments 1 to 10 in millimetres for the case's storage option (slot 0 unused).
+// An option other than 0, 1 and 2 (also none checked) reads the grid as inches. A storage that
+// is not a finite number is not available.
+PerSegment SegmentStorageMm(const AnalysisCase& input);
+
+}  // namespace sorvane
