@@ -44,6 +44,7 @@ class StorageGridEditor : public QObject {
   QLineEdit* editor_;
   int row_ = -1;
   int column_ = -1;
+  bool dropping_ = false;  // hiding without writing back, whatever focus events it causes
 };
 
 }  // namespace sorvane::ui

@@ -72,7 +72,6 @@ class StoragePanel : public QWidget {
  private:
   void showGuidesForEditorColumn(int column);
   void hideGuides();
-  bool userDefinedCheckedFor(int column) const;
 
   std::function<QString()> systemLength_;
   StorageOptions* options_;

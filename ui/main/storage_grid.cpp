@@ -1,0 +1,104 @@
+#include "ui/main/storage_grid.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include "model/storage_layout.h"
+
+namespace sorvane::ui {
+
+StorageGrid::StorageGrid(QWidget* parent)
+    : QTableWidget(kStorageGridRows, kStorageGridColumns, parent) {
+  setObjectName("msgSurfStore");
+  setToolTip("Enter the surface storage parameters for slope and residue.");
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setTabKeyNavigation(false);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  setAutoScroll(false);
+
+  // Heading row and label column look like fixed cells and take no click or key: with no
+  // item flags Qt neither makes them current from the mouse nor moves the cursor onto them.
+  for (int row = 0; row < kStorageGridRows; ++row) {
+    for (int column = 0; column < kStorageGridColumns; ++column) {
+      auto* item = new QTableWidgetItem;
+      if (IsValueCell(row, column)) {
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      } else {
+        item->setFlags(Qt::NoItemFlags);
+        item->setBackground(palette().brush(QPalette::Button));
+        item->setForeground(palette().brush(QPalette::ButtonText));
+        item->setTextAlignment(row == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+      }
+      setItem(row, column, item);
+    }
+  }
+
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  fitHeight();
+}
+
+bool StorageGrid::IsValueCell(int row, int column) {
+  return row >= 1 && row < kStorageGridRows && column >= 1 && column < kStorageGridColumns;
+}
+
+QString StorageGrid::cellText(int row, int column) const {
+  const QTableWidgetItem* cell = item(row, column);
+  return cell ? cell->text() : QString();
+}
+
+void StorageGrid::setCellText(int row, int column, const QString& text) {
+  if (QTableWidgetItem* cell = item(row, column)) cell->setText(text);
+}
+
+void StorageGrid::setCurrent(int row, int column) { setCurrentCell(row, column); }
+
+void StorageGrid::applyWidths(int valueColumnWidthTwips, int gridWidthTwips) {
+  const int valueWidth = TwipsToPixels(valueColumnWidthTwips);
+  const int gridWidth = TwipsToPixels(gridWidthTwips);
+  setColumnWidth(1, valueWidth);
+  setColumnWidth(2, valueWidth);
+  setColumnWidth(0, std::max(1, gridWidth - 2 * frameWidth() - 2 * valueWidth));
+  setFixedWidth(gridWidth);
+}
+
+QRect StorageGrid::cellRect(int row, int column) const {
+  return visualRect(model()->index(row, column));
+}
+
+void StorageGrid::fitHeight() {
+  setFixedHeight(kStorageGridRows * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
+}
+
+void StorageGrid::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter || (!text.isEmpty() && text.at(0).isPrint())) {
+    emit characterKeyPressed();
+    event->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+void StorageGrid::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  emit focusEntered();
+}
+
+void StorageGrid::focusOutEvent(QFocusEvent* event) {
+  QTableWidget::focusOutEvent(event);
+  emit focusLeft();
+}
+
+}  // namespace sorvane::ui
