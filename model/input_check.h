@@ -28,7 +28,9 @@ struct InputFinding {
 };
 
 // The findings in the order the check meets them: any warnings, then at most one error,
-// which is always last. An empty list means the case may be computed.
+// which is always last. An empty list means the case may be computed. A family position outside
+// the list counts as none selected; with "Customized Values" the user's pair must also be one
+// the model can use (K above 0; N neither 0 nor at or below -1).
 std::vector<InputFinding> CheckInput(const AnalysisCase& input);
 
 }  // namespace sorvane
