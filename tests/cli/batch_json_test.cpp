@@ -69,8 +69,8 @@ TEST(BatchJson, CarriesTheCaseAsTyped) {
                                 "wettedDiameterFt", "intakeFamilyIndex", "userK", "userN",
                                 "storageOption", "surfStoreValue", "residueValue", "storageGrid",
                                 "ks", "suctionHead", "thetaS", "thetaI", "rootZoneDepth", "omega"};
-  ASSERT_EQ(c.members.size(), std::size(fields));
-  for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(c.members[i].first, fields[i]);
+  ASSERT_EQ(c.names.size(), std::size(fields));
+  for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(c.names[i], fields[i]);
 }
 
 TEST(BatchJson, ArraysCountFromZero) {

@@ -183,7 +183,8 @@ class Reader {
       if (!key || !Take(':')) return std::nullopt;
       std::optional<JsonValue> member = Value();
       if (!member) return std::nullopt;
-      v.members.emplace_back(std::move(*key), std::move(*member));
+      v.names.push_back(std::move(*key));
+      v.values.push_back(std::move(*member));
     } while (Take(','));
     if (!Take('}')) return std::nullopt;
     return v;
@@ -198,8 +199,8 @@ const JsonValue kMissing;
 }  // namespace
 
 const JsonValue& JsonValue::operator[](std::string_view key) const {
-  for (const auto& [name, value] : members)
-    if (name == key) return value;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == key) return values[i];
   return kMissing;
 }
 
@@ -208,8 +209,8 @@ const JsonValue& JsonValue::operator[](size_t index) const {
 }
 
 bool JsonValue::Has(std::string_view key) const {
-  for (const auto& member : members)
-    if (member.first == key) return true;
+  for (const std::string& name : names)
+    if (name == key) return true;
   return false;
 }
 

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace sorvane::cli::testing {
@@ -16,7 +15,9 @@ struct JsonValue {
   double number = 0;
   std::string string;
   std::vector<JsonValue> array;
-  std::vector<std::pair<std::string, JsonValue>> members;  // in their order in the text
+  // An object's members in their order in the text: names[i] names values[i].
+  std::vector<std::string> names;
+  std::vector<JsonValue> values;
 
   bool IsNull() const { return kind == Kind::kNull; }
   // The member or element; a null value when there is none, so chains fail in the assertion.
