@@ -80,6 +80,9 @@ std::string WriteFileAtomically(const std::string& requestedPath, std::string_vi
   };
   if (fchmod(fd, exists ? (target.st_mode & 07777) : NewFileMode()) != 0)
     return fail("Cannot set the permissions for", errno);
+  // Only root may hand a file to another owner; anyone else keeps their own, which is fine.
+  if (exists && fchown(fd, target.st_uid, target.st_gid) != 0) {
+  }
   if (!WriteAll(fd, bytes)) return fail("Cannot write", errno);
   if (fsync(fd) != 0) return fail("Cannot write", errno);
   if (close(fd) != 0) {

@@ -22,9 +22,13 @@ struct ProjectReadResult {
 // (K and N without "Customized Values", the grid under a constant option, the two constant
 // fields under a variable one) keep their values from `current`.
 ProjectReadResult ParseProject(std::string_view bytes, const AnalysisCase& current);
+// Refuses anything but a regular file, and reads at most one byte past kMaxProjectFileBytes.
 ProjectReadResult ReadProjectFile(const std::string& path, const AnalysisCase& current);
 
-// The file's bytes for a document, or an error naming the field that the format cannot hold.
+// The file's bytes for a document, or an error naming the field that the format cannot hold
+// (a double quote, a line break or another control character, a character outside
+// Windows-1252). A storage option outside 0 to 3 is written as an empty field, which the
+// format reads back as option 0.
 struct ProjectWriteResult {
   std::string bytes;
   std::string error;

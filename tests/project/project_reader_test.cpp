@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "The file ends early"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ProjectReader, AFailedReadChangesNothingAndKeepsNoPartialDocument) {
+TEST(ProjectReader, EveryCutOfAFileFailsWithAMessageOrReadsItWhole) {
   // Every prefix of a valid file either fails with a message or is a complete document.
   const std::string file = testing::Lines(
       {R"("P")", R"("L")", R"("C","S")", R"("D","T")", R"("1300","800","1","40")", "7",
@@ -243,7 +243,7 @@ TEST(ProjectReader, AFailedReadChangesNothingAndKeepsNoPartialDocument) {
     if (!r.document) {
       EXPECT_NE(r.error, "") << n;
     } else {
-      EXPECT_EQ(r.document->ks, "5.3") << n;
+      EXPECT_EQ(r.document->omega, ".0002") << n;
     }
   }
 }
