@@ -30,12 +30,10 @@ std::string FieldReader::NotText(size_t pos) const {
 }
 
 void FieldReader::SkipSeparator() {
-  afterComma_ = false;
   if (pos_ >= bytes_.size()) return;
   const char c = bytes_[pos_++];
-  if (c == ',') {
-    afterComma_ = true;
-  } else if (c == '\r') {
+  if (c == ',') return;
+  if (c == '\r') {
     if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
     ++line_;
   } else {
@@ -45,7 +43,9 @@ void FieldReader::SkipSeparator() {
 
 bool FieldReader::Next(RawField& field, std::string& error) {
   error.clear();
-  if (pos_ >= bytes_.size() && !afterComma_) return false;
+  // A file cut short right after a comma has lost its next field: that is the end, not an
+  // empty field.
+  if (pos_ >= bytes_.size()) return false;
   field = RawField{};
   field.line = line_;
   while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;

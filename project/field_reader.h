@@ -31,7 +31,6 @@ class FieldReader {
   std::string_view bytes_;
   size_t pos_ = 0;
   int line_ = 1;
-  bool afterComma_ = false;  // a comma promises one more field, even at the end of the file
 };
 
 }  // namespace sorvane
