@@ -23,8 +23,8 @@ StorageGrid::StorageGrid(QWidget* parent)
   setCornerButtonEnabled(false);
   setAutoScroll(false);
 
-  // Heading row and label column look like fixed cells and take no click or key: with no
-  // item flags Qt neither makes them current from the mouse nor moves the cursor onto them.
+  // Heading row and label column look like fixed cells; with no item flags Qt never makes
+  // them current.
   for (int row = 0; row < kStorageGridRows; ++row) {
     for (int column = 0; column < kStorageGridColumns; ++column) {
       auto* item = new QTableWidgetItem;
@@ -61,7 +61,18 @@ void StorageGrid::setCellText(int row, int column, const QString& text) {
   if (QTableWidgetItem* cell = item(row, column)) cell->setText(text);
 }
 
-void StorageGrid::setCurrent(int row, int column) { setCurrentCell(row, column); }
+void StorageGrid::setCurrent(int row, int column) {
+  if (IsValueCell(row, column)) setCurrentCell(row, column);
+}
+
+void StorageGrid::clearCurrent() { setCurrentIndex(QModelIndex()); }
+
+QModelIndex StorageGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex current = currentIndex();
+  if (!IsValueCell(current.row(), current.column())) return model()->index(1, 1);
+  const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+  return IsValueCell(next.row(), next.column()) ? next : current;
+}
 
 void StorageGrid::applyWidths(int valueColumnWidthTwips, int gridWidthTwips) {
   const int valueWidth = TwipsToPixels(valueColumnWidthTwips);
@@ -93,6 +104,9 @@ void StorageGrid::keyPressEvent(QKeyEvent* event) {
 
 void StorageGrid::focusInEvent(QFocusEvent* event) {
   QTableWidget::focusInEvent(event);
+  const bool byKeyboard =
+      event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  if (byKeyboard && !currentIndex().isValid()) setCurrent(1, 1);
   emit focusEntered();
 }
 

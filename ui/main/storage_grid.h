@@ -1,8 +1,8 @@
 #pragma once
 // The storage grid msgSurfStore: 11 rows by 3 columns of text cells with a current cell, a
 // fixed heading row 0 and a fixed label column 0, and no editing of its own (the in-place
-// editor lies over it). Only rows 1 to 10 of columns 1 and 2 are input; the fixed cells can
-// be neither clicked nor keyed into.
+// editor lies over it). Only rows 1 to 10 of columns 1 and 2 are input: the fixed cells are
+// never current, so neither a click nor a key can open the editor over a heading or a label.
 #include <QString>
 #include <QTableWidget>
 
@@ -18,9 +18,12 @@ class StorageGrid : public QTableWidget {
   QString cellText(int row, int column) const;
   // Sets one cell without moving the current cell.
   void setCellText(int row, int column, const QString& text);
-  // Moves the current cell; the cell the editor was opened on is written back first
-  // (currentCellChanged reaches the editor).
+  // Moves the current cell (value cells only); currentCellChanged lets the editor write
+  // back to the cell it was opened on.
   void setCurrent(int row, int column);
+  // No cell is current, as after a layout; the arrow keys or Tab then start at row 1,
+  // column 1.
+  void clearCurrent();
 
   // Column 1 and 2 widths and the grid's outer width, in twips; column 0 takes the rest.
   // The height always fits the 11 rows exactly, so the grid never scrolls.
@@ -35,6 +38,7 @@ class StorageGrid : public QTableWidget {
   void focusLeft();
 
  protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;

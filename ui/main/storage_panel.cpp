@@ -184,7 +184,9 @@ void StoragePanel::optionSlopeResidue() {
   const auto labels = SegmentLabels(length);
   for (int row = 1; row <= kSegmentCount; ++row)
     grid_->setCellText(row, 0, QString::fromStdString(labels[row - 1]));
-  grid_->setCurrent(kSegmentCount, 0);
+  // The layout used to leave the last segment's label current, where the next key would
+  // have opened the editor over it; a label is not input, so no cell is current.
+  grid_->clearCurrent();
 }
 
 void StoragePanel::load(const AnalysisCase& input) {

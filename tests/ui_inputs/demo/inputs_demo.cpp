@@ -1,0 +1,47 @@
+// Shows the storage and soil panels side by side with a system length field, to look at
+// their layout by eye.
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMainWindow>
+#include <QMenu>
+
+#include "ui/dialogs/user_dialogs.h"
+#include "ui/main/soil_panel.h"
+#include "ui/main/storage_panel.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  sorvane::ui::QtUserDialogs dialogs;
+  QMainWindow window;
+  auto* central = new QWidget(&window);
+  auto* length = new QLineEdit("1234", central);
+  length->setObjectName("txtSYL");
+  auto* storage = new sorvane::ui::StoragePanel(central);
+  auto* soil = new sorvane::ui::SoilPanel(dialogs, central);
+  storage->setSystemLengthSource([length] { return length->text(); });
+  QObject::connect(length, &QLineEdit::editingFinished, storage,
+                   &sorvane::ui::StoragePanel::optionSlopeResidue);
+  auto* form = new QFormLayout;
+  form->addRow("System Wetted Length (ft)", length);
+  auto* column = new QVBoxLayout;
+  column->addLayout(form);
+  column->addWidget(storage);
+  auto* row = new QHBoxLayout(central);
+  row->addWidget(soil);
+  row->addLayout(column);
+  window.setCentralWidget(central);
+  QMenu* options = window.menuBar()->addMenu("&Options");
+  options->addActions(storage->optionActions());
+  options->addSeparator();
+  options->addAction(soil->greenAmptAction());
+  window.resize(1000, 560);
+  window.show();
+  const QStringList args = app.arguments();
+  if (args.contains("--grid")) storage->chooseOption(3);
+  if (args.contains("--green-ampt")) soil->greenAmptAction()->trigger();
+  if (args.contains("--custom")) soil->cboIntakeFamily()->setCurrentIndex(7);
+  return app.exec();
+}

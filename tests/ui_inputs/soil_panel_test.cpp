@@ -1,0 +1,261 @@
+#include "ui/main/soil_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "panel_host.h"
+#include "ui/dialogs/scripted_dialogs.h"
+
+namespace sorvane::ui {
+namespace {
+
+class SoilPanelTest : public ::testing::Test {
+ protected:
+  SoilPanel& panel() { return *host.panel; }
+  bool shown(QWidget* widget) { return widget->isVisibleTo(&panel()); }
+  QString labelOf(QLineEdit* field) {
+    for (QLabel* label : panel().findChildren<QLabel*>())
+      if (label->buddy() == field) return label->text();
+    return {};
+  }
+
+  ScriptedDialogs dialogs;
+  PanelHost<SoilPanel> host{dialogs};
+};
+
+TEST_F(SoilPanelTest, StartsWithNoFamilyHiddenFramesAndInitialTexts) {
+  QComboBox* list = panel().cboIntakeFamily();
+  ASSERT_EQ(list->count(), 8);
+  const QStringList entries = {"0.1 Intake Family", "0.3 Intake Family", "0.5 Intake Family",
+                               "1.0 Intake Family", "1.5 Intake Family", "2.0 Intake Family",
+                               "3.0 Intake Family", "Customized Values"};
+  for (int position = 0; position < 8; ++position)
+    EXPECT_EQ(list->itemText(position), entries[position]);
+  EXPECT_EQ(list->currentIndex(), -1);
+  EXPECT_EQ(list->placeholderText(), "NRCS Intake Family");
+  EXPECT_EQ(list->toolTip(), "Select the intake family from the dropdown list.");
+  EXPECT_EQ(panel().findChild<QLabel*>("lblIntakeFamilyList")->text(), "Intake Family");
+
+  EXPECT_FALSE(shown(panel().frmUNUK()));
+  EXPECT_EQ(panel().frmUNUK()->title(), "User Supplied K and N Values");
+  EXPECT_FALSE(shown(panel().frmGA()));
+  EXPECT_FALSE(panel().frmGA()->isEnabled());
+  EXPECT_EQ(panel().frmGA()->title(), "Green and Ampt Infiltration Parameters");
+  EXPECT_FALSE(shown(panel().cmdInfModel()));
+  EXPECT_EQ(panel().cmdInfModel()->text(), "Green-Ampt");
+  EXPECT_FALSE(panel().greenAmptDisplay());
+  EXPECT_EQ(panel().greenAmptAction()->objectName(), "mnuOptionsGreenAmpt");
+  EXPECT_EQ(panel().greenAmptAction()->text(), "Green-Ampt");
+  EXPECT_TRUE(panel().greenAmptAction()->isCheckable());
+  EXPECT_FALSE(panel().greenAmptAction()->isChecked());
+
+  const struct {
+    QLineEdit* field;
+    const char* name;
+    const char* label;
+    const char* text;
+  } fields[] = {
+      {panel().txtUk(), "txtUk", "K Value", "6.3246"},
+      {panel().txtUN(), "txtUN", "N Value", "-0.615"},
+      {panel().txtKS(), "txtKS", "Saturated Hydraulic Conductivity", "5.3"},
+      {panel().txtHW(), "txtHW", "Wetting Front Suction Head", "200"},
+      {panel().txtThetaS(), "txtThetaS", "Saturated Water Content", "0.5"},
+      {panel().txtThetaI(), "txtThetaI", "Initial Water Content", "0.25"},
+      {panel().txtRzDepth(), "txtRzDepth", "Depth of the Root Zone", "122"},
+      {panel().txtOmega(), "txtOmega", "Linear Variation of Water Content", ".0002"},
+  };
+  for (const auto& f : fields) {
+    EXPECT_EQ(f.field->objectName(), f.name);
+    EXPECT_EQ(labelOf(f.field), f.label) << f.name;
+    EXPECT_EQ(f.field->text(), f.text) << f.name;
+  }
+  EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(SoilPanelTest, UserKAndNFrameShowsExactlyForCustomizedValues) {
+  for (int position : {7, 0, 7, 3, 6, 7, -1}) {
+    panel().cboIntakeFamily()->setCurrentIndex(position);
+    EXPECT_EQ(shown(panel().frmUNUK()), position == 7) << "position " << position;
+  }
+  AnalysisCase input;
+  input.intakeFamilyIndex = kCustomIntakeFamily;
+  panel().load(input);
+  EXPECT_TRUE(shown(panel().frmUNUK()));
+}
+
+TEST_F(SoilPanelTest, NewClearsTheFamilyButKeepsKAndN) {
+  panel().cboIntakeFamily()->setCurrentIndex(7);
+  panel().txtUk()->setText("4.1");
+  panel().clearIntakeFamily();
+  EXPECT_EQ(panel().cboIntakeFamily()->currentIndex(), -1);
+  EXPECT_EQ(panel().cboIntakeFamily()->currentText(), "");
+  EXPECT_FALSE(shown(panel().frmUNUK()));
+  EXPECT_EQ(panel().txtUk()->text(), "4.1");
+}
+
+TEST_F(SoilPanelTest, GreenAmptOptionShowsFrameAndButtonAndTwiceHidesThem) {
+  QAction* option = panel().greenAmptAction();
+  option->trigger();
+  EXPECT_TRUE(option->isChecked());
+  EXPECT_TRUE(shown(panel().frmGA()));
+  EXPECT_TRUE(panel().frmGA()->isEnabled());
+  EXPECT_TRUE(shown(panel().cmdInfModel()));
+  EXPECT_EQ(panel().cmdInfModel()->text(), "Green-Ampt");  // still the intake-family display
+  EXPECT_FALSE(panel().greenAmptDisplay());
+
+  option->trigger();
+  EXPECT_FALSE(option->isChecked());
+  EXPECT_FALSE(shown(panel().frmGA()));
+  EXPECT_FALSE(panel().frmGA()->isEnabled());
+  EXPECT_FALSE(shown(panel().cmdInfModel()));
+}
+
+TEST_F(SoilPanelTest, ModelButtonSwitchesTheDisplayAndTurningTheOptionOffSwitchesBack) {
+  QSignalSpy changes(&panel(), &SoilPanel::displayModelChanged);
+  panel().greenAmptAction()->trigger();
+  EXPECT_EQ(changes.count(), 0);
+
+  QTest::mouseClick(panel().cmdInfModel(), Qt::LeftButton);
+  EXPECT_EQ(panel().cmdInfModel()->text(), "Intake Family");
+  EXPECT_EQ(panel().infModelCaption(), "Intake Family");
+  EXPECT_TRUE(panel().greenAmptDisplay());
+  EXPECT_EQ(changes.count(), 1);
+
+  QTest::mouseClick(panel().cmdInfModel(), Qt::LeftButton);
+  EXPECT_EQ(panel().cmdInfModel()->text(), "Green-Ampt");
+  EXPECT_FALSE(panel().greenAmptDisplay());
+  EXPECT_EQ(changes.count(), 2);
+
+  QTest::mouseClick(panel().cmdInfModel(), Qt::LeftButton);
+  ASSERT_TRUE(panel().greenAmptDisplay());
+  panel().greenAmptAction()->trigger();  // option off
+  EXPECT_EQ(panel().cmdInfModel()->text(), "Green-Ampt");
+  EXPECT_FALSE(panel().greenAmptDisplay());
+  EXPECT_FALSE(shown(panel().cmdInfModel()));
+  EXPECT_EQ(changes.count(), 4);
+
+  panel().greenAmptAction()->trigger();  // on again: the intake-family display stays
+  EXPECT_FALSE(panel().greenAmptDisplay());
+  EXPECT_EQ(changes.count(), 4);
+}
+
+TEST_F(SoilPanelTest, InitialWaterContentAboveSaturatedShowsTheNoticeAsSoonAsItReadsSo) {
+  ASSERT_TRUE(host.active);
+  panel().greenAmptAction()->trigger();
+  QLineEdit* initial = panel().txtThetaI();
+  initial->setFocus();
+  initial->clear();
+  QTest::keyClick(initial, Qt::Key_0);
+  QTest::keyClick(initial, Qt::Key_Period);
+  EXPECT_TRUE(dialogs.shown.isEmpty());  // 0 and 0. pass
+  QTest::keyClick(initial, Qt::Key_6);
+  EXPECT_EQ(dialogs.texts("notice"),
+            QStringList{"The initital water content must be less than the saturated water "
+                        "content."});
+  EXPECT_TRUE(initial->hasFocus());
+  EXPECT_EQ(initial->text(), "0.6");  // the user corrects it
+
+  dialogs.shown.clear();
+  initial->clear();
+  QTest::keyClicks(initial, "0.5");  // equal values pass
+  EXPECT_TRUE(dialogs.shown.isEmpty());
+  panel().txtThetaS()->setText("0.1");  // a change of the saturated content is not checked
+  EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(SoilPanelTest, LeavingASourceFieldDerivesOmega) {
+  ASSERT_TRUE(host.active);
+  panel().greenAmptAction()->trigger();
+  panel().txtRzDepth()->setFocus();
+  host.other->setFocus();
+  EXPECT_EQ(panel().txtOmega()->text(), "0.0020");
+
+  panel().txtThetaS()->setText("0.25");
+  panel().txtThetaI()->setText("0.5");  // above saturated: the notice, focus into the field
+  EXPECT_EQ(dialogs.texts("notice").size(), 1);
+  ASSERT_TRUE(panel().txtThetaI()->hasFocus());
+  host.other->setFocus();
+  EXPECT_EQ(panel().txtOmega()->text(), "-0.0020");
+
+  panel().txtOmega()->setText("0.0031");
+  panel().txtThetaS()->setFocus();
+  panel().txtHW()->setFocus();
+  EXPECT_EQ(panel().txtOmega()->text(), "-0.0020");  // the derivation replaces a typed value
+}
+
+// The root-zone depth divides: without one, txtOmega keeps what it held.
+TEST_F(SoilPanelTest, NoRootZoneDepthLeavesOmegaAsItIs) {
+  for (const char* depth : {"0", "", "  ", "none"}) {
+    panel().txtOmega()->setText(".0004");
+    panel().txtRzDepth()->setText(depth);
+    panel().deriveOmega();
+    EXPECT_EQ(panel().txtOmega()->text(), ".0004") << "depth '" << depth << "'";
+  }
+}
+
+TEST_F(SoilPanelTest, LoadAndStoreRoundTripEverySoilValue) {
+  AnalysisCase input;
+  input.intakeFamilyIndex = 7;
+  input.userK = "3.1";
+  input.userN = "-0.5 custom";
+  input.ks = "12";
+  input.suctionHead = "150 mm";
+  input.thetaS = "0.45";
+  input.thetaI = "0.2";
+  input.rootZoneDepth = "";
+  input.omega = "0.0021";
+  panel().load(input);
+  AnalysisCase stored;
+  panel().store(stored);
+  EXPECT_EQ(stored, input);
+  EXPECT_TRUE(dialogs.shown.isEmpty());
+
+  for (int16_t position : {int16_t{-1}, int16_t{0}, int16_t{6}}) {
+    input.intakeFamilyIndex = position;
+    panel().load(input);
+    panel().store(stored);
+    EXPECT_EQ(stored.intakeFamilyIndex, position);
+  }
+  input.intakeFamilyIndex = 9;  // no such entry: nothing selected
+  panel().load(input);
+  panel().store(stored);
+  EXPECT_EQ(stored.intakeFamilyIndex, -1);
+}
+
+TEST_F(SoilPanelTest, LoadingAnInitialContentAboveTheSaturatedOneShowsTheNotice) {
+  AnalysisCase input;
+  input.thetaS = "0.3";
+  input.thetaI = "0.4";
+  panel().load(input);
+  EXPECT_EQ(dialogs.texts("notice").size(), 1);
+  AnalysisCase stored;
+  panel().store(stored);
+  EXPECT_EQ(stored.thetaI, "0.4");  // reported, not changed
+}
+
+TEST_F(SoilPanelTest, InputEnabledStateCoversTheListAndEveryField) {
+  panel().setInputEnabled(false);
+  for (QWidget* field : {static_cast<QWidget*>(panel().cboIntakeFamily()),
+                         static_cast<QWidget*>(panel().txtUk()),
+                         static_cast<QWidget*>(panel().txtUN()),
+                         static_cast<QWidget*>(panel().txtKS()),
+                         static_cast<QWidget*>(panel().txtHW()),
+                         static_cast<QWidget*>(panel().txtThetaS()),
+                         static_cast<QWidget*>(panel().txtThetaI()),
+                         static_cast<QWidget*>(panel().txtRzDepth()),
+                         static_cast<QWidget*>(panel().txtOmega())})
+    EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
+  panel().setInputEnabled(true);
+  EXPECT_TRUE(panel().cboIntakeFamily()->isEnabled());
+}
+
+}  // namespace
+}  // namespace sorvane::ui

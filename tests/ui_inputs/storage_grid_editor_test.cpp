@@ -1,0 +1,267 @@
+#include "ui/main/storage_grid_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "panel_host.h"
+#include "ui/main/storage_grid.h"
+#include "ui/main/storage_panel.h"
+
+namespace sorvane::ui {
+namespace {
+
+// The grid under option 3 (user-defined storage per segment), every value cell filled.
+class GridEditorTest : public ::testing::Test {
+ protected:
+  GridEditorTest() {
+    panel().setSystemLengthSource([] { return QString("1300"); });
+    for (int row = 1; row <= 10; ++row)
+      for (int column = 1; column <= 2; ++column)
+        grid().setCellText(row, column, QString("r%1c%2").arg(row).arg(column));
+    panel().optionActions()[3]->trigger();
+  }
+  StoragePanel& panel() { return *host.panel; }
+  StorageGrid& grid() { return *panel().msgSurfStore(); }
+  QLineEdit& editor() { return *panel().txtEdit(); }
+  bool editorShown() { return editor().isVisibleTo(&panel()); }
+  void click(int row, int column) {
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, grid().cellRect(row, column).center());
+  }
+  void openAt(int row, int column) {
+    click(row, column);
+    ASSERT_TRUE(editorShown()) << "row " << row << " column " << column;
+  }
+  void retype(const QString& text) {
+    editor().selectAll();
+    QTest::keyClicks(&editor(), text);
+  }
+
+  PanelHost<StoragePanel> host;
+};
+
+TEST_F(GridEditorTest, ClickOpensOverTheCellWithTheCaretAtTheEndAndEnterWritesBack) {
+  ASSERT_TRUE(host.active);
+  openAt(3, 2);
+  EXPECT_EQ(editor().text(), "r3c2");
+  EXPECT_EQ(editor().cursorPosition(), 4);
+  EXPECT_FALSE(editor().hasSelectedText());
+  EXPECT_EQ(editor().geometry(), grid().cellRect(3, 2));
+  EXPECT_TRUE(editor().hasFocus());
+
+  QTest::keyClicks(&editor(), "5");
+  QTest::keyClick(&editor(), Qt::Key_Return);
+  EXPECT_EQ(grid().cellText(3, 2), "r3c25");  // typed at the end, no line break
+  EXPECT_FALSE(editorShown());
+  EXPECT_TRUE(grid().hasFocus());
+  EXPECT_EQ(grid().currentRow(), 3);
+}
+
+TEST_F(GridEditorTest, EscapeDropsTheEdit) {
+  openAt(5, 1);
+  retype("9.9");
+  QTest::keyClick(&editor(), Qt::Key_Escape);
+  EXPECT_EQ(grid().cellText(5, 1), "r5c1");
+  EXPECT_FALSE(editorShown());
+  EXPECT_TRUE(grid().hasFocus());
+}
+
+struct ArrowCase {
+  int row;
+  Qt::Key key;
+  int rowAfter;
+};
+
+class GridEditorArrowTest : public GridEditorTest,
+                            public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(GridEditorArrowTest, WritesBackAndMovesWithinTheSegmentRows) {
+  const ArrowCase& c = GetParam();
+  openAt(c.row, 2);
+  retype("0.25");
+  QTest::keyClick(&editor(), c.key);
+  EXPECT_EQ(grid().cellText(c.row, 2), "0.25");
+  EXPECT_FALSE(editorShown());
+  EXPECT_EQ(grid().currentRow(), c.rowAfter);
+  EXPECT_EQ(grid().currentColumn(), 2);
+  EXPECT_EQ(grid().cellText(0, 2), "Residue Storage");  // never onto the heading
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridEditorArrowTest,
+                         ::testing::Values(ArrowCase{1, Qt::Key_Up, 1},
+                                           ArrowCase{10, Qt::Key_Down, 10},
+                                           ArrowCase{5, Qt::Key_Up, 4},
+                                           ArrowCase{5, Qt::Key_Down, 6}));
+
+TEST_F(GridEditorTest, CharacterKeyOnTheGridOpensWithTheOldTextWithoutTheCharacter) {
+  grid().setFocus();
+  grid().setCurrent(7, 1);
+  QTest::keyClick(&grid(), Qt::Key_4);
+  ASSERT_TRUE(editorShown());
+  EXPECT_EQ(editor().text(), "r7c1");
+  EXPECT_EQ(editor().cursorPosition(), 4);
+  EXPECT_EQ(editor().geometry(), grid().cellRect(7, 1));
+}
+
+// A layout used to leave the last segment's label current; labels and headings are not
+// input, so neither a key nor a click may open the editor over them.
+TEST_F(GridEditorTest, LabelColumnAndHeadingRowAreNotEditable) {
+  grid().setFocus();
+  openAt(5, 1);
+  QTest::keyClick(&editor(), Qt::Key_Return);
+  panel().optionSlopeResidue();  // e.g. after leaving txtSYL, the grid still focused
+  EXPECT_EQ(grid().currentRow(), -1);
+  QTest::keyClick(&grid(), Qt::Key_7);
+  EXPECT_FALSE(editorShown());
+  QTest::keyClick(&grid(), Qt::Key_Return);
+  EXPECT_FALSE(editorShown());
+  click(10, 0);
+  EXPECT_FALSE(editorShown());
+  click(0, 1);
+  EXPECT_FALSE(editorShown());
+  EXPECT_EQ(grid().cellText(10, 0), "1170 - 1300");
+  EXPECT_EQ(grid().cellText(0, 1), "Surface Storage");
+
+  // The keyboard still reaches the values, starting at the first segment, and stays on them.
+  QTest::keyClick(&grid(), Qt::Key_Right);
+  EXPECT_EQ(grid().currentRow(), 1);
+  EXPECT_EQ(grid().currentColumn(), 1);
+  QTest::keyClick(&grid(), Qt::Key_Left);
+  QTest::keyClick(&grid(), Qt::Key_Up);
+  EXPECT_EQ(grid().currentRow(), 1);
+  EXPECT_EQ(grid().currentColumn(), 1);
+  QTest::keyClick(&grid(), Qt::Key_8);
+  ASSERT_TRUE(editorShown());
+  EXPECT_EQ(editor().text(), "r1c1");
+}
+
+TEST_F(GridEditorTest, TabbingIntoTheGridStartsAtTheFirstValue) {
+  ASSERT_TRUE(host.active);
+  host.other->setFocus();
+  QTest::keyClick(host.other, Qt::Key_Tab);
+  ASSERT_TRUE(grid().hasFocus());
+  EXPECT_EQ(grid().currentRow(), 1);
+  EXPECT_EQ(grid().currentColumn(), 1);
+}
+
+TEST_F(GridEditorTest, ClickingAnotherCellWritesBackToTheFirstAndOpensOnTheSecond) {
+  openAt(2, 1);
+  retype("0.3");
+  click(6, 2);
+  EXPECT_EQ(grid().cellText(2, 1), "0.3");
+  EXPECT_EQ(grid().cellText(6, 2), "r6c2");
+  ASSERT_TRUE(editorShown());
+  EXPECT_EQ(editor().text(), "r6c2");
+  EXPECT_EQ(editor().geometry(), grid().cellRect(6, 2));
+}
+
+TEST_F(GridEditorTest, ClickingAHeadingWhileEditingWritesBack) {
+  openAt(2, 1);
+  retype("0.4");
+  click(0, 2);
+  EXPECT_EQ(grid().cellText(2, 1), "0.4");
+  EXPECT_FALSE(editorShown());
+}
+
+TEST_F(GridEditorTest, LeavingTowardsAnotherFieldKeepsTheEditWhichStoreWritesBack) {
+  ASSERT_TRUE(host.active);
+  openAt(4, 2);
+  retype("0.12");
+  host.other->setFocus();
+  EXPECT_TRUE(editorShown());
+  EXPECT_EQ(grid().cellText(4, 2), "r4c2");
+
+  AnalysisCase stored;
+  panel().store(stored);
+  EXPECT_EQ(stored.storageGrid[3][1], "0.12");
+  EXPECT_EQ(grid().cellText(4, 2), "0.12");
+  EXPECT_FALSE(editorShown());
+  EXPECT_TRUE(host.other->hasFocus());  // the focus stays where the user put it
+}
+
+TEST_F(GridEditorTest, CommitPendingEditWritesToTheCellTheEditorWasOpenedOn) {
+  openAt(8, 1);
+  retype("0.07");
+  panel().commitPendingEdit();
+  EXPECT_EQ(grid().cellText(8, 1), "0.07");
+  EXPECT_FALSE(editorShown());
+  panel().commitPendingEdit();  // nothing pending: nothing happens
+  EXPECT_EQ(grid().cellText(8, 1), "0.07");
+}
+
+TEST_F(GridEditorTest, ALayoutWritesAPendingEditBack) {
+  openAt(3, 1);
+  retype("0.2");
+  host.other->setFocus();
+  panel().optionActions()[0]->trigger();  // the grid goes away
+  EXPECT_FALSE(editorShown());
+  panel().optionActions()[3]->trigger();
+  EXPECT_EQ(grid().cellText(3, 1), "0.2");
+}
+
+TEST_F(GridEditorTest, OpenAndNewDropAPendingEditOfTheOldProject) {
+  openAt(3, 1);
+  retype("old");
+  host.other->setFocus();
+  AnalysisCase input;
+  input.storageOption = 3;
+  input.storageGrid[2][0] = "from file";
+  panel().load(input);
+  EXPECT_FALSE(editorShown());
+  grid().setFocus();
+  EXPECT_EQ(grid().cellText(3, 1), "from file");
+
+  openAt(3, 1);
+  retype("old");
+  panel().clearForNewProject();
+  EXPECT_EQ(grid().cellText(3, 1), "");
+  EXPECT_FALSE(editorShown());
+}
+
+TEST_F(GridEditorTest, OtherKeysEditTheTextAndStayInTheEditor) {
+  openAt(9, 2);
+  QTest::keyClick(&editor(), Qt::Key_Home);
+  QTest::keyClick(&editor(), Qt::Key_PageDown);
+  QTest::keyClicks(&editor(), "x");
+  EXPECT_EQ(editor().text(), "xr9c2");
+  EXPECT_EQ(grid().currentRow(), 9);
+  EXPECT_TRUE(editorShown());
+}
+
+TEST_F(GridEditorTest, EditorGuidesFollowTheColumnUnderUserDefinedStorage) {
+  ASSERT_TRUE(host.active);
+  QGroupBox* surface = panel().frmSurfStore();
+  QGroupBox* residue = panel().frmResidueStore();
+  openAt(2, 2);
+  EXPECT_TRUE(residue->isVisibleTo(&panel()));
+  EXPECT_FALSE(surface->isVisibleTo(&panel()));
+  click(2, 1);
+  EXPECT_TRUE(surface->isVisibleTo(&panel()));
+  EXPECT_FALSE(residue->isVisibleTo(&panel()));
+  host.other->setFocus();
+  EXPECT_FALSE(surface->isVisibleTo(&panel()));
+  EXPECT_FALSE(residue->isVisibleTo(&panel()));
+
+  panel().optionActions()[1]->trigger();  // percentages: no guide
+  openAt(2, 2);
+  EXPECT_FALSE(residue->isVisibleTo(&panel()));
+  click(2, 1);
+  EXPECT_FALSE(surface->isVisibleTo(&panel()));
+}
+
+TEST_F(GridEditorTest, AnyTextIsWrittenAsTyped) {
+  openAt(1, 1);
+  editor().clear();
+  QTest::keyClick(&editor(), Qt::Key_Enter);
+  EXPECT_EQ(grid().cellText(1, 1), "");
+  openAt(1, 2);
+  retype("  1,5 in ");
+  QTest::keyClick(&editor(), Qt::Key_Return);
+  EXPECT_EQ(grid().cellText(1, 2), "  1,5 in ");
+}
+
+}  // namespace
+}  // namespace sorvane::ui

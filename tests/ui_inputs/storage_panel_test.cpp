@@ -1,0 +1,287 @@
+#include "ui/main/storage_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "model/storage_layout.h"
+#include "panel_host.h"
+#include "ui/main/storage_grid.h"
+
+namespace sorvane::ui {
+namespace {
+
+class StoragePanelTest : public ::testing::Test {
+ protected:
+  StoragePanelTest() {
+    panel().setSystemLengthSource([this] { return systemLength; });
+  }
+  StoragePanel& panel() { return *host.panel; }
+  StorageGrid& grid() { return *panel().msgSurfStore(); }
+  QLabel* label(const char* name) { return panel().findChild<QLabel*>(name); }
+  bool shown(QWidget* widget) { return widget->isVisibleTo(&panel()); }
+  void choose(int option) { panel().optionActions()[option]->trigger(); }
+  QStringList labels() {
+    QStringList out;
+    for (int row = 1; row <= 10; ++row) out << grid().cellText(row, 0);
+    return out;
+  }
+
+  QString systemLength = "1300";
+  PanelHost<StoragePanel> host;
+};
+
+TEST_F(StoragePanelTest, StartsWithTheConstantPercentFields) {
+  ASSERT_EQ(panel().optionActions().size(), 4);
+  const QStringList captions = {"Constant % Slope/Residue", "Variable % Slope/Residue",
+                                "User Defined (Constant)", "User Defined (Variable)"};
+  for (int option = 0; option < 4; ++option) {
+    QAction* item = panel().optionActions()[option];
+    EXPECT_EQ(item->objectName(), QString("mnuOptionsSR%1").arg(option));
+    EXPECT_EQ(item->text(), captions[option]);
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_EQ(item->isChecked(), option == 0);
+  }
+  EXPECT_EQ(panel().checkedOption(), 0);
+  EXPECT_EQ(label("Label28")->text(), "Slope (%)");
+  EXPECT_EQ(label("Label51")->text(), "Residue (%)");
+  EXPECT_TRUE(shown(panel().txtSurfStore()));
+  EXPECT_TRUE(shown(panel().txtResidue()));
+  EXPECT_FALSE(shown(&grid()));
+  EXPECT_FALSE(shown(panel().txtEdit()));
+  EXPECT_FALSE(shown(panel().frmSurfStore()));
+  EXPECT_FALSE(shown(panel().frmResidueStore()));
+  EXPECT_EQ(panel().txtSurfStore()->toolTip(), "Enter surface storage parameter relative to slope.");
+  EXPECT_EQ(panel().txtResidue()->toolTip(),
+            "Enter surface storage parameter relative to residue.");
+  EXPECT_EQ(grid().toolTip(), "Enter the surface storage parameters for slope and residue.");
+  EXPECT_EQ(grid().rowCount(), 11);
+  EXPECT_EQ(grid().columnCount(), 3);
+}
+
+struct LayoutCase {
+  int option;
+  const char* systemLength;
+  QStringList headings;  // empty for the two-field options
+  int valueColumnPixels;
+  int gridPixels;
+  QStringList labels;
+  const char* surfStoreCaption;
+  const char* residueCaption;
+};
+
+const QStringList k1300 = {"0 - 130",   "130 - 260", "260 - 390",  "390 - 520",   "520 - 650",
+                           "650 - 780", "780 - 910", "910 - 1040", "1040 - 1170", "1170 - 1300"};
+const QStringList k1234 = {"0 - 123.4",     "123.4 - 246.8", "246.8 - 370.2", "370.2 - 493.6",
+                           "493.6 - 617",   "617 - 740.4",   "740.4 - 863.8", "863.8 - 987.2",
+                           "987.2 - 1110.6", "1110.6 - 1234"};
+const QStringList kPercent = {"Segment", "% Slope", "% Residue"};
+const QStringList kInches = {"Segment", "Surface Storage", "Residue Storage"};
+
+class StorageLayoutTest : public StoragePanelTest,
+                          public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(StorageLayoutTest, LaysOutTheCheckedOption) {
+  const LayoutCase& c = GetParam();
+  systemLength = c.systemLength;
+  panel().txtSurfStore()->setText("2.5");
+  panel().txtResidue()->setText("30");
+  grid().setCellText(4, 1, "1.5");
+  choose(c.option);
+
+  for (int option = 0; option < 4; ++option)
+    EXPECT_EQ(panel().optionActions()[option]->isChecked(), option == c.option);
+  EXPECT_EQ(panel().checkedOption(), c.option);
+  const bool usesGrid = !c.headings.isEmpty();
+  EXPECT_EQ(shown(&grid()), usesGrid);
+  EXPECT_EQ(shown(panel().txtSurfStore()), !usesGrid);
+  EXPECT_EQ(shown(panel().txtResidue()), !usesGrid);
+  EXPECT_EQ(shown(label("Label28")), !usesGrid);
+  EXPECT_FALSE(shown(panel().txtEdit()));
+  if (usesGrid) {
+    EXPECT_EQ((QStringList{grid().cellText(0, 0), grid().cellText(0, 1), grid().cellText(0, 2)}),
+              c.headings);
+    EXPECT_EQ(grid().columnWidth(1), c.valueColumnPixels);
+    EXPECT_EQ(grid().columnWidth(2), c.valueColumnPixels);
+    EXPECT_EQ(grid().width(), c.gridPixels);
+    EXPECT_EQ(labels(), c.labels);
+    EXPECT_EQ(grid().currentRow(), -1);  // no label is left current
+    EXPECT_EQ(grid().currentColumn(), -1);
+  } else {
+    EXPECT_EQ(label("Label28")->text(), c.surfStoreCaption);
+    EXPECT_EQ(label("Label51")->text(), c.residueCaption);
+  }
+  // The layout changes no input text.
+  EXPECT_EQ(panel().txtSurfStore()->text(), "2.5");
+  EXPECT_EQ(panel().txtResidue()->text(), "30");
+  EXPECT_EQ(grid().cellText(4, 1), "1.5");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, StorageLayoutTest,
+    ::testing::Values(LayoutCase{0, "1300", {}, 0, 0, {}, "Slope (%)", "Residue (%)"},
+                      LayoutCase{2, "1300", {}, 0, 0, {}, "Surface Storage", "Residue Storage"},
+                      LayoutCase{1, "1300", kPercent, 64, 199, k1300, "", ""},
+                      LayoutCase{3, "1300", kInches, 87, 245, k1300, "", ""},
+                      LayoutCase{1, "1234", kPercent, 64, 199, k1234, "", ""},
+                      LayoutCase{3, "1234", kInches, 87, 245, k1234, "", ""}));
+
+TEST_F(StoragePanelTest, SwitchingOptionsKeepsEveryValue) {
+  choose(1);
+  grid().setCellText(2, 1, "3");
+  grid().setCellText(2, 2, "40");
+  choose(3);
+  EXPECT_EQ(grid().cellText(0, 1), "Surface Storage");
+  EXPECT_EQ(grid().cellText(2, 1), "3");
+  EXPECT_EQ(grid().cellText(2, 2), "40");
+  panel().txtSurfStore()->setText("1.2");
+  choose(0);
+  EXPECT_TRUE(shown(panel().txtSurfStore()));
+  EXPECT_EQ(panel().txtSurfStore()->text(), "1.2");
+  choose(1);
+  EXPECT_EQ(grid().cellText(2, 2), "40");
+}
+
+TEST_F(StoragePanelTest, ChoosingTheMarkedItemLaysOutAgainWithTheNewLength) {
+  choose(1);
+  EXPECT_EQ(labels().last(), "1170 - 1300");
+  systemLength = "1234";
+  choose(1);
+  EXPECT_TRUE(panel().optionActions()[1]->isChecked());
+  EXPECT_EQ(labels().first(), "0 - 123.4");
+  // Leaving txtSYL: the window calls the layout itself.
+  systemLength = "";
+  panel().optionSlopeResidue();
+  EXPECT_EQ(labels(), QStringList(10, "0 - 0"));
+}
+
+TEST_F(StoragePanelTest, NoMarkedItemLaysOutOptionThree) {
+  AnalysisCase input;
+  input.storageOption = 7;  // outside 0 to 3: no item checked
+  panel().load(input);
+  EXPECT_EQ(panel().checkedOption(), -1);
+  panel().optionSlopeResidue();
+  EXPECT_EQ(grid().cellText(0, 1), "Surface Storage");
+  AnalysisCase stored;
+  panel().store(stored);
+  EXPECT_EQ(stored.storageOption, kNoStorageOption);
+}
+
+TEST_F(StoragePanelTest, LastCheckedItemIsTheRecordedOption) {
+  panel().optionActions()[2]->setChecked(true);  // SR0 and SR2 both marked
+  EXPECT_EQ(panel().checkedOption(), 2);
+  panel().optionSlopeResidue();
+  EXPECT_EQ(label("Label28")->text(), "Slope (%)");  // the layout tests SR0 first
+}
+
+TEST_F(StoragePanelTest, OptionsAreDisabledInTheResultsState) {
+  panel().setOptionsEnabled(false);
+  for (QAction* item : panel().optionActions()) EXPECT_FALSE(item->isEnabled());
+  panel().setOptionsEnabled(true);
+  for (QAction* item : panel().optionActions()) EXPECT_TRUE(item->isEnabled());
+}
+
+TEST_F(StoragePanelTest, InputEnabledStateCoversFieldsAndGrid) {
+  panel().setInputEnabled(false);
+  EXPECT_FALSE(panel().txtSurfStore()->isEnabled());
+  EXPECT_FALSE(panel().txtResidue()->isEnabled());
+  EXPECT_FALSE(grid().isEnabled());
+  panel().setInputEnabled(true);
+  EXPECT_TRUE(grid().isEnabled());
+}
+
+AnalysisCase StorageCase(int option) {
+  AnalysisCase input;
+  input.storageOption = option;
+  input.surfStoreValue = "0.35 in";
+  input.residueValue = "Résidu 20";
+  for (int segment = 0; segment < kSegmentCount; ++segment) {
+    input.storageGrid[segment][0] = std::to_string(segment + 1) + ".5";
+    input.storageGrid[segment][1] = segment == 4 ? "" : std::to_string(10 * segment);
+  }
+  return input;
+}
+
+TEST_F(StoragePanelTest, LoadAndStoreRoundTripEveryStorageValue) {
+  for (int option = 0; option < 4; ++option) {
+    const AnalysisCase input = StorageCase(option);
+    panel().load(input);
+    EXPECT_EQ(panel().checkedOption(), option);
+    AnalysisCase stored;
+    panel().store(stored);
+    EXPECT_EQ(stored.storageOption, input.storageOption);
+    EXPECT_EQ(stored.surfStoreValue, input.surfStoreValue);
+    EXPECT_EQ(stored.residueValue, input.residueValue);
+    EXPECT_EQ(stored.storageGrid, input.storageGrid);
+  }
+}
+
+TEST_F(StoragePanelTest, LoadMakesNoLayout) {
+  panel().load(StorageCase(3));
+  EXPECT_TRUE(shown(panel().txtSurfStore()));  // the window lays out after Open
+  panel().optionSlopeResidue();
+  EXPECT_TRUE(shown(&grid()));
+  EXPECT_EQ(grid().cellText(1, 1), "1.5");
+}
+
+TEST_F(StoragePanelTest, NewProjectEmptiesValuesKeepsLabelsAndChecksTheFirstOption) {
+  panel().load(StorageCase(3));
+  panel().optionSlopeResidue();
+  panel().clearForNewProject();
+  EXPECT_EQ(panel().checkedOption(), 0);
+  EXPECT_TRUE(shown(panel().txtSurfStore()));
+  EXPECT_EQ(panel().txtSurfStore()->text(), "");
+  EXPECT_EQ(panel().txtResidue()->text(), "");
+  for (int row = 1; row <= 10; ++row) {
+    EXPECT_EQ(grid().cellText(row, 1), "");
+    EXPECT_EQ(grid().cellText(row, 2), "");
+  }
+  EXPECT_EQ(grid().cellText(0, 1), "Surface Storage");
+  EXPECT_EQ(grid().cellText(10, 0), "1170 - 1300");
+}
+
+// The guides show typical amounts while a user-defined amount is typed, and only then.
+TEST_F(StoragePanelTest, FieldGuidesShowUnderUserDefinedConstantOnly) {
+  ASSERT_TRUE(host.active);
+  choose(2);
+  panel().txtResidue()->setFocus();
+  EXPECT_TRUE(shown(panel().frmResidueStore()));
+  EXPECT_FALSE(shown(panel().frmSurfStore()));
+  panel().txtSurfStore()->setFocus();
+  EXPECT_FALSE(shown(panel().frmResidueStore()));
+  EXPECT_TRUE(shown(panel().frmSurfStore()));
+  host.other->setFocus();
+  EXPECT_FALSE(shown(panel().frmSurfStore()));
+
+  choose(0);
+  panel().txtResidue()->setFocus();
+  EXPECT_FALSE(shown(panel().frmResidueStore()));
+  panel().txtSurfStore()->setFocus();
+  EXPECT_FALSE(shown(panel().frmSurfStore()));
+}
+
+QStringList FrameTexts(QGroupBox* frame) {
+  QStringList texts;
+  for (QLabel* label : frame->findChildren<QLabel*>()) texts << label->text();
+  return texts;
+}
+
+TEST_F(StoragePanelTest, GuideFramesHoldTheirTablesAndPrompts) {
+  EXPECT_EQ(panel().frmSurfStore()->title(), "Surface Storage Options");
+  EXPECT_EQ(FrameTexts(panel().frmSurfStore()),
+            (QStringList{"Slope", "Surface Storage", "0 - 1 %", "0.5 \"", "1 -3 %", "0.3 \"",
+                         "3 - 5 %", "0.1 \"", "> 5 %", "0.0 \"",
+                         "Enter storage amount.     ^ ^"}));
+  EXPECT_EQ(panel().frmResidueStore()->title(), "Residue Storage Options");
+  EXPECT_EQ(FrameTexts(panel().frmResidueStore()),
+            (QStringList{"Residue", "Surface Storage", "0 %", "0.00 \"", "10 %", "0.01 \"",
+                         "20 %", "0.03 \"", "30 %", "0.07 \"", "40 %", "0.12 \"", "50 %",
+                         "0.18 \"", "60 %", "0.24 \"", "70 %", "0.35 \"",
+                         "Enter storage amount.     ^^^"}));
+}
+
+}  // namespace
+}  // namespace sorvane::ui
