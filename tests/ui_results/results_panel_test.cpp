@@ -1,0 +1,262 @@
+#include "ui/results/results_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QChartView>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPicture>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+
+#include "tests/ui_results/example_run.h"
+
+namespace sorvane::ui {
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kGrey(192, 192, 192);
+
+class ResultsPanelTest : public ::testing::Test {
+ protected:
+  void Show(int m, DisplayModel model = DisplayModel::kIntakeFamily) {
+    column = m;
+    shownModel = model;
+    panel.showRun(run.input, run.results, run.ctx, m, model);
+  }
+  // What the window does on a step: rerun the model and refill.
+  void FollowSteps() {
+    QObject::connect(&panel, &ResultsPanel::intakeColumnStepRequested, &panel, [this](int next) {
+      run.Rerun();
+      Show(next, shownModel);
+    });
+  }
+
+  template <typename T>
+  T* Find(const char* name) {
+    T* w = panel.findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  QString Text(const char* name) {
+    if (auto* label = panel.findChild<QLabel*>(name)) return label->text();
+    if (auto* field = panel.findChild<QLineEdit*>(name)) return field->text();
+    if (auto* button = panel.findChild<QPushButton*>(name)) return button->text();
+    ADD_FAILURE() << "no field " << name;
+    return {};
+  }
+  QTableWidget* Table() { return Find<QTableWidget>("msgResults"); }
+  bool Highlighted(int row, int column) {
+    const QTableWidgetItem* item = Table()->item(row, column);
+    return item->background().color() == kBlue && item->foreground().color() == kGrey &&
+           item->background().style() != Qt::NoBrush;
+  }
+  int HighlightedCount() {
+    int n = 0;
+    for (int r = 0; r < kResultRows; ++r)
+      for (int c = 0; c < kResultColumns; ++c) n += Highlighted(r, c);
+    return n;
+  }
+  int ChartSeriesCount() {
+    return static_cast<int>(Find<QChartView>("MSChart1")->chart()->series().size());
+  }
+
+  testing::ExampleRun run;
+  ResultsPanel panel;
+  int column = 2;
+  DisplayModel shownModel = DisplayModel::kIntakeFamily;
+};
+
+TEST_F(ResultsPanelTest, RefillEndsOnTheEndOfTheLateralAtTheMiddleCapacity) {
+  Show(1);
+  EXPECT_EQ(panel.currentRow(), 9);
+  EXPECT_EQ(panel.currentColumn(), 4);
+  EXPECT_TRUE(Highlighted(9, 4));
+  EXPECT_EQ(HighlightedCount(), 1);
+  ASSERT_TRUE(panel.hasChart());
+  EXPECT_EQ(panel.chart().row, 9);
+  EXPECT_EQ(panel.chart().column, 4);
+  EXPECT_EQ(Text("txtCol"), "4");
+  EXPECT_EQ(Text("txtHP"), "3.8");
+  EXPECT_EQ(Text("txtTS"), "0.09");
+  EXPECT_EQ(Text("txtTP"), "0.17");
+  EXPECT_FALSE(Find<QGroupBox>("frmLocation")->isHidden());
+  EXPECT_EQ(ChartSeriesCount(), 2 + 5);  // two curves and five hatch lines, no storage
+
+  // Move away, then refill: the old cell loses its highlight, the refill cell is charted
+  // again, also when it was already current.
+  panel.setCurrentCell(3, 5);
+  EXPECT_TRUE(Highlighted(3, 5));
+  EXPECT_FALSE(Highlighted(9, 4));
+  Show(3);
+  EXPECT_EQ(HighlightedCount(), 1);
+  EXPECT_TRUE(Highlighted(9, 4));
+  EXPECT_EQ(ChartSeriesCount(), 2);  // family "1.5" ponds nowhere
+  Show(1, DisplayModel::kGreenAmpt);
+  EXPECT_EQ(HighlightedCount(), 1);
+  EXPECT_EQ(ChartSeriesCount(), 2 + 5);
+}
+
+TEST_F(ResultsPanelTest, TableHeadingsAndSummaryRowsShowTheView) {
+  Show(2);
+  EXPECT_EQ(Find<QGroupBox>("Frame2")->title(), "Percent Potential Runoff");
+  EXPECT_EQ(Text("lblGPM1"), "700");
+  EXPECT_EQ(Text("lblGPM2"), "800");
+  EXPECT_EQ(Text("lblGPM3"), "900");
+  EXPECT_EQ(Text("Label66"), "(gpm)");
+  EXPECT_EQ(Text("Label70"), "System Length (feet)");
+  EXPECT_EQ(Text("Label64"), "Weighted Average Percent Runoff");
+  EXPECT_EQ(Text("lblIntakeFamily"), "1.0 NRCS Intake Family");
+  QTableWidget* table = Table();
+  EXPECT_EQ(table->rowCount(), 10);
+  EXPECT_EQ(table->columnCount(), 6);
+  for (int r = 0; r < kResultRows; ++r)
+    for (int c = 0; c < kResultColumns; ++c)
+      EXPECT_EQ(table->item(r, c)->text().toStdString(), panel.view().cells[r][c]);
+  EXPECT_EQ(table->item(9, 0)->text(), "1300");
+  EXPECT_EQ(table->item(9, 4)->text(), "9.5");
+  for (int k = 0; k < 3; ++k) {
+    const std::string at = std::to_string(k);
+    EXPECT_EQ(Text(("txtWARP_" + at).c_str()).toStdString(), panel.view().warp[k]);
+    EXPECT_EQ(Text(("txtHours_" + at).c_str()).toStdString(), panel.view().hours[k]);
+    EXPECT_EQ(Text(("txtHPV_" + at).c_str()).toStdString(), panel.view().hpv[k]);
+    EXPECT_EQ(Text(("txtTPV_" + at).c_str()).toStdString(), panel.view().tpv[k]);
+  }
+  EXPECT_EQ(Text("txtHours_1"), "69.0");
+}
+
+TEST_F(ResultsPanelTest, CellsOutsideTheRunoffColumnsOnlySetTheColumnField) {
+  Show(1);
+  const std::string shownHP = Text("txtHP").toStdString();
+  for (int c : {0, 1, 2}) {
+    panel.setCurrentCell(4, c);
+    EXPECT_EQ(Text("txtCol"), QString::number(c));
+    EXPECT_EQ(panel.chart().row, 9);
+    EXPECT_EQ(panel.chart().column, 4);
+    EXPECT_EQ(Text("txtHP").toStdString(), shownHP);
+    EXPECT_EQ(HighlightedCount(), 0);
+  }
+  panel.setCurrentCell(0, 3);
+  EXPECT_EQ(panel.chart().row, 0);
+  EXPECT_EQ(Text("txtHP"), "0.3");
+  EXPECT_TRUE(Highlighted(0, 3));
+}
+
+TEST_F(ResultsPanelTest, ColumnWithoutResultsIsShownAsDashesAndNotCharted) {
+  run.input.capacityGpm = "100";
+  run.Rerun();
+  Show(2);
+  EXPECT_EQ(Table()->item(5, 3)->text(), "-");
+  EXPECT_EQ(Text("txtHours_0"), "-");
+  panel.setCurrentCell(5, 3);
+  EXPECT_TRUE(Highlighted(5, 3));
+  EXPECT_EQ(Text("txtCol"), "3");
+  EXPECT_EQ(panel.chart().row, 9);  // still the chart of the refill cell
+  EXPECT_EQ(panel.chart().column, 4);
+}
+
+TEST_F(ResultsPanelTest, StepsFollowTheFamiliesAndRefill) {
+  run.input.intakeFamilyIndex = 2;  // "0.5"
+  run.Rerun();
+  FollowSteps();
+  Show(InitialIntakeColumn(2));
+  auto* prev = Find<QPushButton>("cmdPrev");
+  auto* next = Find<QPushButton>("cmdNext");
+  EXPECT_EQ(Text("txtIC"), "2");
+  EXPECT_EQ(Text("lblIntakeFamily"), "0.5 NRCS Intake Family");
+  EXPECT_FALSE(prev->isHidden());
+  EXPECT_FALSE(next->isHidden());
+  EXPECT_EQ(next->text(), "1.0 Intake");
+  EXPECT_EQ(prev->text(), "0.3 Intake");
+
+  QSignalSpy steps(&panel, &ResultsPanel::intakeColumnStepRequested);
+  panel.setCurrentCell(2, 3);
+  next->click();
+  ASSERT_EQ(steps.count(), 1);
+  EXPECT_EQ(steps.at(0).at(0).toInt(), 3);
+  EXPECT_EQ(Text("txtIC"), "3");
+  EXPECT_EQ(Text("lblIntakeFamily"), "1.0 NRCS Intake Family");
+  EXPECT_EQ(prev->text(), "0.5 Intake");
+  EXPECT_TRUE(next->isHidden());
+  EXPECT_EQ(panel.currentRow(), 9);
+  EXPECT_EQ(panel.currentColumn(), 4);
+  EXPECT_TRUE(Highlighted(9, 4));
+  EXPECT_EQ(HighlightedCount(), 1);
+
+  prev->click();
+  prev->click();
+  EXPECT_EQ(Text("txtIC"), "1");
+  EXPECT_EQ(Text("lblIntakeFamily"), "0.3 NRCS Intake Family");
+  EXPECT_TRUE(prev->isHidden());
+  EXPECT_EQ(next->text(), "0.5 Intake");
+}
+
+TEST_F(ResultsPanelTest, GreenAmptDisplaySwitchesTableLabelAndChart) {
+  Show(2);
+  const QString familyCell = Table()->item(9, 4)->text();
+  Show(2, DisplayModel::kGreenAmpt);
+  EXPECT_EQ(Text("lblIntakeFamily"), "Green and Ampt Infiltration");
+  EXPECT_EQ(Table()->item(9, 4)->text(), "47.2");
+  EXPECT_NE(Table()->item(9, 4)->text(), familyCell);
+  Show(2, DisplayModel::kIntakeFamily);
+  EXPECT_EQ(Table()->item(9, 4)->text(), familyCell);
+  EXPECT_EQ(Text("lblIntakeFamily"), "1.0 NRCS Intake Family");
+}
+
+TEST_F(ResultsPanelTest, CustomPairHidesTheSteps) {
+  run.input.intakeFamilyIndex = kCustomIntakeFamily;
+  run.Rerun();
+  Show(InitialIntakeColumn(kCustomIntakeFamily));
+  EXPECT_EQ(Text("lblIntakeFamily"), "Customized Values (K = 6.3246, N = -0.615)");
+  EXPECT_TRUE(Find<QPushButton>("cmdPrev")->isHidden());
+  EXPECT_TRUE(Find<QPushButton>("cmdNext")->isHidden());
+  EXPECT_TRUE(panel.hasChart());
+}
+
+TEST_F(ResultsPanelTest, ChartRendersOntoAnyPainter) {
+  QImage before(400, 300, QImage::Format_ARGB32);
+  before.fill(Qt::white);
+  {
+    QPainter p(&before);
+    panel.renderChart(p, QRectF(0, 0, 400, 300));  // nothing charted yet
+  }
+  EXPECT_EQ(before.pixelColor(200, 150), QColor(Qt::white));
+
+  run.input.surfStoreValue = "0.1";
+  run.Rerun();
+  Show(1);
+  ASSERT_TRUE(panel.chart().hasRunoffStart);
+  QImage image(1200, 800, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    panel.renderChart(p, QRectF(100, 100, 1000, 600));
+  }
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.lightness() < 80) {
+        ++dark;
+        EXPECT_TRUE(x >= 100 && x < 1100 && y >= 100 && y < 700) << x << "," << y;
+      }
+    }
+  EXPECT_GT(dark, 1000);
+
+  // Vector output: a picture records drawing commands, not pixels.
+  QPicture picture;
+  {
+    QPainter p(&picture);
+    panel.renderChart(p, QRectF(0, 0, 6800, 4400));
+  }
+  EXPECT_GT(picture.size(), 0u);
+}
+
+}  // namespace
+}  // namespace sorvane::ui

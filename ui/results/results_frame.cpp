@@ -1,0 +1,172 @@
+#include "ui/results/results_frame.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace sorvane::ui {
+namespace {
+
+constexpr int kColumnWidth = 92;
+constexpr int kRowHeight = 22;
+const QColor kHighlightBackground(0, 0, 255);
+const QColor kHighlightText(192, 192, 192);
+
+QLabel* HeaderLabel(const char* name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+  label->setWordWrap(true);
+  label->setFixedWidth(kColumnWidth);
+  return label;
+}
+
+QLineEdit* SummaryField(const QString& name, QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(name);
+  field->setReadOnly(true);
+  field->setFocusPolicy(Qt::NoFocus);
+  field->setAlignment(Qt::AlignCenter);
+  field->setFixedWidth(kColumnWidth);
+  return field;
+}
+
+QTableWidgetItem* CellAt(QTableWidget& table, int row, int column) {
+  QTableWidgetItem* item = table.item(row, column);
+  if (!item) {
+    item = new QTableWidgetItem;
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setFlags(Qt::ItemIsEnabled);
+    table.setItem(row, column, item);
+  }
+  return item;
+}
+
+}  // namespace
+
+ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runoff", parent) {
+  setObjectName("Frame2");
+  auto* grid = new QGridLayout(this);
+  grid->setHorizontalSpacing(0);
+
+  lblIntakeFamily_ = new QLabel(this);
+  lblIntakeFamily_->setObjectName("lblIntakeFamily");
+  lblIntakeFamily_->setAlignment(Qt::AlignCenter);
+  QFont bold = lblIntakeFamily_->font();
+  bold.setBold(true);
+  lblIntakeFamily_->setFont(bold);
+  grid->addWidget(lblIntakeFamily_, 0, 0, 1, 6);
+
+  grid->addWidget(HeaderLabel("Label70", "System Length (feet)", this), 1, 0, 2, 1);
+  grid->addWidget(HeaderLabel("Label69", "Wetted Diameter (feet)", this), 1, 1, 2, 1);
+  grid->addWidget(HeaderLabel("Label68", "Surface Storage (in)", this), 1, 2, 2, 1);
+  const char* gpmNames[] = {"lblGPM1", "lblGPM2", "lblGPM3"};
+  const char* unitNames[] = {"Label67", "Label66", "Label65"};
+  for (int k = 0; k < 3; ++k) {
+    lblGPM_[k] = HeaderLabel(gpmNames[k], QString(), this);
+    grid->addWidget(lblGPM_[k], 1, 3 + k);
+    auto* unit = HeaderLabel(unitNames[k], "(gpm)", this);
+    unit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    grid->addWidget(unit, 2, 3 + k);
+  }
+
+  msgResults_ = new QTableWidget(kResultRows, kResultColumns, this);
+  msgResults_->setObjectName("msgResults");
+  msgResults_->horizontalHeader()->hide();
+  msgResults_->verticalHeader()->hide();
+  msgResults_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The highlight of the current cell is the table's only marking; a selection colour would
+  // hide it.
+  msgResults_->setSelectionMode(QAbstractItemView::NoSelection);
+  msgResults_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  msgResults_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  msgResults_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  msgResults_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  msgResults_->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+  msgResults_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  const int frame = 2 * msgResults_->frameWidth();
+  msgResults_->setFixedSize(kResultColumns * kColumnWidth + frame, kResultRows * kRowHeight + frame);
+  for (int r = 0; r < kResultRows; ++r)
+    for (int c = 0; c < kResultColumns; ++c) CellAt(*msgResults_, r, c);
+  grid->addWidget(msgResults_, 3, 0, 1, 6);
+
+  struct SummaryRow {
+    const char* label;
+    const char* caption;
+    const char* field;
+    std::array<QLineEdit*, 3>* fields;
+  };
+  const SummaryRow rows[] = {
+      {"Label64", "Weighted Average Percent Runoff", "txtWARP", &txtWARP_},
+      {"Label63", "Hours per Revolution", "txtHours", &txtHours_},
+      {"Label62", "Peak Water Application Rate", "txtHPV", &txtHPV_},
+      {"Label61", "Water Application Time", "txtTPV", &txtTPV_},
+  };
+  int at = 4;
+  for (const SummaryRow& row : rows) {
+    auto* label = new QLabel(row.caption, this);
+    label->setObjectName(row.label);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setContentsMargins(0, 0, 8, 0);
+    grid->addWidget(label, at, 0, 1, 3);
+    for (int k = 0; k < 3; ++k) {
+      (*row.fields)[k] = SummaryField(QString("%1_%2").arg(row.field).arg(k), this);
+      grid->addWidget((*row.fields)[k], at, 3 + k);
+    }
+    ++at;
+  }
+
+  connect(msgResults_, &QTableWidget::currentCellChanged, this,
+          &ResultsFrame::onCurrentCellChanged);
+}
+
+void ResultsFrame::fill(const ResultsView& view) {
+  lblIntakeFamily_->setText(QString::fromStdString(view.familyLabel));
+  for (int k = 0; k < 3; ++k) {
+    lblGPM_[k]->setText(QString::fromStdString(view.gpmHeading[k]));
+    txtWARP_[k]->setText(QString::fromStdString(view.warp[k]));
+    txtHours_[k]->setText(QString::fromStdString(view.hours[k]));
+    txtHPV_[k]->setText(QString::fromStdString(view.hpv[k]));
+    txtTPV_[k]->setText(QString::fromStdString(view.tpv[k]));
+  }
+  const QSignalBlocker quiet(msgResults_);
+  for (int r = 0; r < kResultRows; ++r)
+    for (int c = 0; c < kResultColumns; ++c)
+      CellAt(*msgResults_, r, c)->setText(QString::fromStdString(view.cells[r][c]));
+}
+
+void ResultsFrame::makeCurrent(int row, int column) {
+  const int oldRow = msgResults_->currentRow(), oldColumn = msgResults_->currentColumn();
+  {
+    const QSignalBlocker quiet(msgResults_);
+    msgResults_->setCurrentCell(row, column);
+  }
+  onCurrentCellChanged(msgResults_->currentRow(), msgResults_->currentColumn(), oldRow, oldColumn);
+}
+
+int ResultsFrame::currentRow() const { return msgResults_->currentRow(); }
+int ResultsFrame::currentColumn() const { return msgResults_->currentColumn(); }
+
+void ResultsFrame::onCurrentCellChanged(int row, int column, int previousRow, int previousColumn) {
+  setHighlight(previousRow, previousColumn, false);
+  if (row < 0 || column < 0) return;
+  if (column >= kFirstCapacityColumn) setHighlight(row, column, true);
+  emit cellEntered(row, column);
+}
+
+void ResultsFrame::setHighlight(int row, int column, bool on) {
+  QTableWidgetItem* item = msgResults_->item(row, column);
+  if (!item) return;
+  if (on) {
+    item->setBackground(kHighlightBackground);
+    item->setForeground(kHighlightText);
+  } else {
+    item->setData(Qt::BackgroundRole, QVariant());
+    item->setData(Qt::ForegroundRole, QVariant());
+  }
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,46 @@
+#pragma once
+// Frame2, "Percent Potential Runoff": the family label, the results table msgResults with the
+// labels that stand above its columns, and the four summary rows under the capacity columns.
+#include <QGroupBox>
+#include <array>
+
+#include "model/results_view.h"
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace sorvane::ui {
+
+class ResultsFrame : public QGroupBox {
+  Q_OBJECT
+ public:
+  explicit ResultsFrame(QWidget* parent = nullptr);
+
+  // Writes every text of the view. The current cell and its highlight are left alone, and no
+  // cell is entered: filling the table charts nothing.
+  void fill(const ResultsView& view);
+
+  // Makes (row, column) the current cell even when it already is: the old cell loses its
+  // highlight, the new one gets it (percent-runoff columns), then cellEntered.
+  void makeCurrent(int row, int column);
+
+  int currentRow() const;
+  int currentColumn() const;
+  QTableWidget* table() const { return msgResults_; }
+
+ signals:
+  // A cell became the current cell, by the user or by makeCurrent.
+  void cellEntered(int row, int column);
+
+ private:
+  void onCurrentCellChanged(int row, int column, int previousRow, int previousColumn);
+  void setHighlight(int row, int column, bool on);
+
+  QTableWidget* msgResults_ = nullptr;
+  QLabel* lblIntakeFamily_ = nullptr;
+  std::array<QLabel*, 3> lblGPM_{};
+  std::array<QLineEdit*, 3> txtWARP_{}, txtHours_{}, txtHPV_{}, txtTPV_{};
+};
+
+}  // namespace sorvane::ui

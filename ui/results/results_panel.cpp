@@ -1,0 +1,173 @@
+#include "ui/results/results_panel.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRectF>
+#include <QSizeF>
+#include <QVBoxLayout>
+
+#include "ui/results/chart_drawing.h"
+#include "ui/results/results_frame.h"
+
+namespace sorvane::ui {
+namespace {
+
+// The size the chart is laid out at for paper when the caller names none: about the chart's
+// size on the tab, so fonts and pens keep their proportions to the plot.
+const QSizeF kDefaultPaperLayout(640, 440);
+
+QLineEdit* HiddenField(const char* name, const QString& text, QWidget* parent) {
+  auto* field = new QLineEdit(text, parent);
+  field->setObjectName(name);
+  field->setReadOnly(true);
+  field->hide();
+  return field;
+}
+
+QLineEdit* LocationField(const char* name, QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(name);
+  field->setReadOnly(true);
+  field->setFocusPolicy(Qt::NoFocus);
+  field->setAlignment(Qt::AlignCenter);
+  field->setFixedWidth(80);
+  return field;
+}
+
+QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+void KeepPlaceWhenHidden(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
+}
+
+}  // namespace
+
+ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent), ctx_(ModelContext::StartUp()) {
+  setObjectName("ResultsPanel");
+  frame_ = new ResultsFrame(this);
+
+  txtIC_ = HiddenField("txtIC", "1", this);
+  txtCol_ = HiddenField("txtCol", QString(), this);
+  cmdPrev_ = new QPushButton(QString::fromUtf8(kPrevCaption.data(), kPrevCaption.size()), this);
+  cmdPrev_->setObjectName("cmdPrev");
+  cmdNext_ = new QPushButton(QString::fromUtf8(kNextCaption.data(), kNextCaption.size()), this);
+  cmdNext_->setObjectName("cmdNext");
+  KeepPlaceWhenHidden(cmdPrev_);
+  KeepPlaceWhenHidden(cmdNext_);
+
+  auto* steps = new QHBoxLayout;
+  steps->addWidget(cmdPrev_);
+  steps->addStretch();
+  steps->addWidget(cmdNext_);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(frame_);
+  left->addLayout(steps);
+  left->addStretch();
+
+  chartView_ = new QChartView(new QChart, this);
+  chartView_->setObjectName("MSChart1");
+  chartView_->setRenderHint(QPainter::Antialiasing);
+  chartView_->setMinimumSize(480, 360);
+  KeepPlaceWhenHidden(chartView_);
+  chartView_->hide();
+
+  frmLocation_ = new QGroupBox("Location", this);
+  frmLocation_->setObjectName("frmLocation");
+  auto* location = new QFormLayout(frmLocation_);
+  txtHP_ = LocationField("txtHP", frmLocation_);
+  txtTS_ = LocationField("txtTS", frmLocation_);
+  txtTP_ = LocationField("txtTP", frmLocation_);
+  location->addRow(NamedLabel("Label57", "Peak Application Rate", frmLocation_), txtHP_);
+  location->addRow(NamedLabel("Label58", "Time to Saturation", frmLocation_), txtTS_);
+  location->addRow(NamedLabel("Label60", "Time to Peak Application", frmLocation_), txtTP_);
+  KeepPlaceWhenHidden(frmLocation_);
+  frmLocation_->hide();
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(chartView_, 1);
+  right->addWidget(frmLocation_, 0, Qt::AlignLeft);
+
+  auto* main = new QHBoxLayout(this);
+  main->addLayout(left);
+  main->addLayout(right, 1);
+
+  showNavigation();
+  connect(frame_, &ResultsFrame::cellEntered, this, &ResultsPanel::enterCell);
+  connect(cmdPrev_, &QPushButton::clicked, this,
+          [this] { emit intakeColumnStepRequested(SteppedIntakeColumn(view_.intakeColumn, -1)); });
+  connect(cmdNext_, &QPushButton::clicked, this,
+          [this] { emit intakeColumnStepRequested(SteppedIntakeColumn(view_.intakeColumn, +1)); });
+}
+
+ResultsPanel::~ResultsPanel() = default;
+
+void ResultsPanel::showRun(const AnalysisCase& input, const AnalysisResults& results,
+                           const ModelContext& ctx, int intakeColumn, DisplayModel model) {
+  input_ = input;
+  results_ = results;
+  ctx_ = ctx;
+  haveRun_ = true;
+  view_ = BuildResultsView(input_, results_, ctx_, intakeColumn, model);
+  txtIC_->setText(QString::fromStdString(view_.intakeColumnText));
+  showNavigation();
+  frame_->fill(view_);
+  frame_->makeCurrent(kRefillRow, kRefillColumn);
+}
+
+void ResultsPanel::setCurrentCell(int row, int column) { frame_->makeCurrent(row, column); }
+
+int ResultsPanel::currentRow() const { return frame_->currentRow(); }
+int ResultsPanel::currentColumn() const { return frame_->currentColumn(); }
+QString ResultsPanel::locationColumnText() const { return txtCol_->text(); }
+
+void ResultsPanel::enterCell(int row, int column) {
+  ChartTable table = BuildChartTable(input_, results_, ctx_, view_.intakeColumn,
+                                     view_.displayModel, row, column);
+  txtCol_->setText(QString::fromStdString(table.locationColumn));
+  // A cell without a computed value leaves the chart and the location fields as they were.
+  if (!haveRun_ || !table.charted) return;
+  chart_ = std::move(table);
+  FillChart(*chartView_->chart(), chart_);
+  chartView_->show();
+  showLocation();
+}
+
+void ResultsPanel::showNavigation() {
+  cmdPrev_->setText(QString::fromStdString(view_.prevCaption));
+  cmdNext_->setText(QString::fromStdString(view_.nextCaption));
+  cmdPrev_->setVisible(view_.prevVisible);
+  cmdNext_->setVisible(view_.nextVisible);
+}
+
+void ResultsPanel::showLocation() {
+  txtHP_->setText(QString::fromStdString(chart_.peakRate));
+  txtTS_->setText(QString::fromStdString(chart_.timeToPonding));
+  txtTP_->setText(QString::fromStdString(chart_.timeToPeak));
+  frmLocation_->show();
+}
+
+void ResultsPanel::renderChart(QPainter& painter, const QRectF& target) const {
+  renderChart(painter, target, kDefaultPaperLayout);
+}
+
+void ResultsPanel::renderChart(QPainter& painter, const QRectF& target,
+                               const QSizeF& layoutSize) const {
+  if (!chart_.charted) return;
+  RenderChartTable(painter, target, layoutSize, chart_);
+}
+
+}  // namespace sorvane::ui
