@@ -16,6 +16,10 @@ namespace sorvane {
 // p holds the slots 0 to 7; missing slots read as 0. "FindFgivenT*" read ctx.Ks.
 double EvaluateEquation(const ModelContext& ctx, std::string_view name, double x,
                         std::span<const double> p);
+inline double EvaluateEquation(const ModelContext& ctx, std::string_view name, double x,
+                               std::initializer_list<double> p) {
+  return EvaluateEquation(ctx, name, x, std::span<const double>(p.begin(), p.size()));
+}
 
 // Bisection between x1 and x2 down to a half-width tol, at most 40 halvings; when they do not
 // suffice, ctx is told "Exceeded the max iterations of 40" and the best value is returned.
