@@ -25,6 +25,7 @@
 #include "ui/main/status_clock.h"
 #include "ui/main/storage_panel.h"
 #include "ui/main/wetted_diameter_guide.h"
+#include "ui/results/results_panel.h"
 #include "ui/main/window_messages.h"
 
 namespace sorvane::ui {
@@ -88,7 +89,8 @@ ROAnalysis::ROAnalysis(UserDialogs& dialogs, QWidget* parent)
   connectCommands();
 }
 
-ROAnalysis::~ROAnalysis() = default;
+// The panels go before the message sink that their copies of the model context point to.
+ROAnalysis::~ROAnalysis() { delete SSTab1_; }
 
 QWidget* ROAnalysis::buildInputTab() {
   auto* page = new QWidget;
@@ -121,7 +123,9 @@ QWidget* ROAnalysis::buildInputTab() {
 QWidget* ROAnalysis::buildResultsTab() {
   auto* page = new QWidget;
   page->setObjectName("tabResults");
-  new QVBoxLayout(page);
+  auto* layout = new QVBoxLayout(page);
+  resultsPanel_ = new ResultsPanel(page);
+  layout->addWidget(resultsPanel_);
   return page;
 }
 
@@ -139,6 +143,8 @@ void ROAnalysis::connectCommands() {
   connect(SSTab1_, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
   connect(fields_, &ProjectFields::systemLengthLeft, storage_,
           [this] { storage_->optionSlopeResidue(); });
+  connect(resultsPanel_, &ResultsPanel::intakeColumnStepRequested, this,
+          &ROAnalysis::stepIntakeColumn);
   connect(soil_, &SoilPanel::displayModelChanged, this, [this] {
     if (SSTab1_->currentIndex() == kResultsTab && resultsComputed_) computeAndShow(currentCase());
   });
@@ -229,6 +235,11 @@ void ROAnalysis::computeAndShow(const AnalysisCase& input) {
     return;
   }
   resultsComputed_ = true;
+  // The table fills cell by cell; the user sees only the finished view.
+  SSTab1_->setUpdatesEnabled(false);
+  resultsPanel_->showRun(input, results_, ctx_, intakeColumn_, displayModel());
+  intakeColumn_ = resultsPanel_->view().intakeColumn;
+  SSTab1_->setUpdatesEnabled(true);
 }
 
 void ROAnalysis::stepIntakeColumn(int column) {
@@ -285,9 +296,12 @@ void ROAnalysis::mnuFileClose_Click() { clearProject(); }
 
 void ROAnalysis::mnuFileOpen_Click() {
   const auto path = dialogs_.openFileName(this, fileDialog_.openRequest());
-  if (!path) return;
-  fileDialog_.chosen(*path);
-  const ProjectReadResult read = ReadProjectFile(LocalPath(*path), currentCase());
+  if (path) openProject(*path);
+}
+
+void ROAnalysis::openProject(const QString& path) {
+  fileDialog_.chosen(path);
+  const ProjectReadResult read = ReadProjectFile(LocalPath(path), currentCase());
   if (!read.document) {
     dialogs_.error(this, "The project was not opened.\n\n" + QString::fromStdString(read.error));
     return;

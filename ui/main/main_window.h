@@ -21,6 +21,7 @@ class QTabWidget;
 namespace sorvane::ui {
 
 class ProjectFields;
+class ResultsPanel;
 class SoilPanel;
 class StoragePanel;
 class UserDialogs;
@@ -50,9 +51,14 @@ class ROAnalysis : public QMainWindow {
   DisplayModel displayModel() const;
 
   QTabWidget* SSTab1() const { return SSTab1_; }
+  ResultsPanel* resultsPanel() const { return resultsPanel_; }
   const MainMenus& menus() const { return menus_; }
   // Toolbar position 1 to 11, separators included.
   QAction* toolbarButton(int position) const { return toolbar_.at(position); }
+
+  // Reads a project as File Open does after its dialog; a failure says why and changes no
+  // field. The desktop hands the program a project file this way.
+  void openProject(const QString& path);
 
   // Enables or disables the editable input fields together.
   void txtMode(bool flag);
@@ -113,6 +119,7 @@ class ROAnalysis : public QMainWindow {
   ProjectFields* fields_ = nullptr;
   SoilPanel* soil_ = nullptr;
   StoragePanel* storage_ = nullptr;
+  ResultsPanel* resultsPanel_ = nullptr;
   MainMenus menus_;
   MainToolbar toolbar_;
   ProjectFileDialog fileDialog_;

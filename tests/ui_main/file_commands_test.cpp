@@ -1,0 +1,239 @@
+// New, Open, Save and Close through scripted file dialogs, on real files in a scratch folder.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "project/project_file.h"
+#include "ui/main/project_file_dialog.h"
+#include "ui/main/storage_grid.h"
+#include "window_fixture.h"
+
+namespace sorvane::ui {
+namespace {
+
+class FileCommandsTest : public WindowTest {
+ protected:
+  QString path(const char* name) const { return QDir(folder.path()).filePath(name); }
+  void answer(const QString& chosen) { dialogs.fileAnswers.enqueue(chosen); }
+  void cancel() { dialogs.fileAnswers.enqueue(std::nullopt); }
+  static QByteArray bytesOf(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  static void write(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  // A case that touches every kind of field: the custom family with its K and N, the
+  // variable storage option with grid values, and a description with a comma.
+  void fillRichCase() {
+    fillValidCase();
+    fill({{"txtDescription", "Hansen Farms, north pivot"}, {"txtLegalID", "NE 1/4 S12"},
+          {"txtCounty", "Custer"}, {"txtState", "NE"}, {"txtDesigner", "JB"},
+          {"txtDate", "5/3/2024"}, {"txtUk", "10"}, {"txtUN", "-0.5"}, {"txtOmega", ".0002"}});
+    families()->setCurrentIndex(7);
+    action("mnuOptionsSR3")->trigger();
+    auto* grid = find<StorageGrid>("msgSurfStore");
+    grid->setCellText(1, 1, "0.5");
+    grid->setCellText(10, 2, "0.07");
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(FileCommandsTest, SaveThenOpenRestoresEveryField) {
+  fillRichCase();
+  const AnalysisCase saved = window->currentCase();
+  answer(path("farm.sva"));
+  action("mnuFileSave")->trigger();
+  ASSERT_TRUE(QFile::exists(path("farm.sva")));
+
+  action("mnuFileNew")->trigger();
+  ASSERT_NE(window->currentCase(), saved);
+  answer(path("farm.sva"));
+  action("mnuFileOpen")->trigger();
+  EXPECT_TRUE(dialogs.texts("error").isEmpty());
+  // Under a grid option the file holds the grid, not the two constant fields, which keep
+  // what New left in them.
+  AnalysisCase expected = saved;
+  expected.surfStoreValue = expected.residueValue = "";
+  EXPECT_EQ(window->currentCase(), expected);
+  EXPECT_TRUE(find("frmUNUK")->isVisible());
+  EXPECT_TRUE(find("msgSurfStore")->isVisible());
+  EXPECT_TRUE(action("mnuOptionsSR3")->isChecked());
+  // Open lays the storage input out again: the labels follow the opened length.
+  EXPECT_EQ(find<StorageGrid>("msgSurfStore")->cellText(1, 0), "0 - 130");
+}
+
+TEST_F(FileCommandsTest, DialogsUseTheFilterAndProposeTheNamesInTurn) {
+  cancel();
+  action("mnuFileSave")->trigger();  // a Save before any Open proposes no name
+  cancel();
+  action("mnuFileOpen")->trigger();  // the first Open: the program's folder
+  cancel();
+  action("mnuFileOpen")->trigger();  // still the folder: nothing was chosen
+  fillValidCase();
+  answer(path("a.sva"));
+  action("mnuFileSave")->trigger();  // the dialog still holds the folder
+  cancel();
+  action("mnuFileOpen")->trigger();  // the file last saved
+  answer(path("a.sva"));
+  action("mnuFileOpen")->trigger();
+  cancel();
+  action("mnuFileSave")->trigger();  // the file last opened
+
+  const QString folderOfProgram = QCoreApplication::applicationDirPath();
+  const QStringList proposed = {"", folderOfProgram, folderOfProgram, folderOfProgram, path("a.sva"),
+                                path("a.sva"), path("a.sva")};
+  ASSERT_EQ(dialogs.shown.size(), proposed.size());
+  const QStringList kinds = {"save", "open", "open", "save", "open", "open", "save"};
+  for (int i = 0; i < proposed.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(dialogs.shown[i].kind, kinds[i]);
+    EXPECT_EQ(dialogs.shown[i].request.proposedName, proposed[i]);
+    EXPECT_EQ(dialogs.shown[i].request.filter,
+              "All Files (*.*)|*.*|Sorvane Files (*.sva)|*.sva");
+    EXPECT_EQ(dialogs.shown[i].request.selectedFilter, 2);
+  }
+}
+
+TEST_F(FileCommandsTest, TheFirstOpenProposesTheProgramFolderEvenAfterASave) {
+  fillValidCase();
+  answer(path("first.sva"));
+  action("mnuFileSave")->trigger();
+  cancel();
+  action("mnuFileOpen")->trigger();
+  ASSERT_EQ(dialogs.shown.size(), 2);
+  EXPECT_EQ(dialogs.shown[1].request.proposedName, QCoreApplication::applicationDirPath());
+}
+
+TEST_F(FileCommandsTest, SaveKeepsANameTypedWithoutExtension) {
+  fillValidCase();
+  answer(path("project"));
+  action("mnuFileSave")->trigger();
+  EXPECT_TRUE(QFile::exists(path("project")));
+  EXPECT_FALSE(QFile::exists(path("project.sva")));
+}
+
+TEST_F(FileCommandsTest, CancelledDialogsChangeNothingAndSayNothing) {
+  fillRichCase();
+  const AnalysisCase before = window->currentCase();
+  cancel();
+  action("mnuFileOpen")->trigger();
+  cancel();
+  action("mnuFileSave")->trigger();
+  EXPECT_EQ(window->currentCase(), before);
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+  EXPECT_TRUE(dialogs.texts("error").isEmpty());
+}
+
+TEST_F(FileCommandsTest, AFailedOpenSaysWhyAndChangesNoField) {
+  write(path("short.sva"), "\"Producer\"\r\n\"Location\"\r\n");
+  write(path("empty.sva"), "");
+  write(path("family.sva"),
+        "\"a\"\r\n\"b\"\r\n\"c\",\"d\"\r\n\"e\",\"f\"\r\n\"1300\",\"800\",\"1\",\"40\"\r\n"
+        "12\r\n0\r\n\"1\",\"0\"\r\n\"5.3\",\"200\",\"0.5\",\"0.25\",\"122\",\".0002\"\r\n");
+  QDir().mkdir(path("folder.sva"));
+  fillRichCase();
+  const AnalysisCase before = window->currentCase();
+  for (const char* name : {"short.sva", "empty.sva", "family.sva", "folder.sva", "missing.sva"}) {
+    SCOPED_TRACE(name);
+    dialogs.shown.clear();
+    answer(path(name));
+    action("mnuFileOpen")->trigger();
+    const QStringList errors = dialogs.texts("error");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("The project was not opened.\n\n")) << errors[0].toStdString();
+    EXPECT_GT(errors[0].size(), QString("The project was not opened.\n\n").size());
+    EXPECT_EQ(window->currentCase(), before);
+    EXPECT_TRUE(action("mnuOptionsSR3")->isChecked());
+  }
+}
+
+TEST_F(FileCommandsTest, AFailedSaveSaysWhyAndLeavesTheOldFile) {
+  write(path("kept.sva"), "old contents\r\n");
+  fillValidCase();
+  // A double quote cannot be written into the quoted texts of a project file.
+  edit("txtDescription")->setText("The \"big\" field");
+  answer(path("kept.sva"));
+  action("mnuFileSave")->trigger();
+  QStringList errors = dialogs.texts("error");
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].startsWith("The project was not saved.\n\n")) << errors[0].toStdString();
+  EXPECT_EQ(bytesOf(path("kept.sva")), "old contents\r\n");
+
+  QDir().mkdir(path("folder"));
+  edit("txtDescription")->setText("plain");
+  answer(path("folder"));
+  action("mnuFileSave")->trigger();
+  EXPECT_EQ(dialogs.texts("error").size(), 2);
+}
+
+TEST_F(FileCommandsTest, SaveWritesAPendingGridEdit) {
+  fillValidCase();
+  action("mnuOptionsSR1")->trigger();
+  auto* grid = find<StorageGrid>("msgSurfStore");
+  const QRect cell = grid->visualRect(grid->model()->index(3, 2));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  ASSERT_TRUE(edit("txtEdit")->isVisible());
+  QTest::keyClicks(edit("txtEdit"), "30");
+  answer(path("pending.sva"));
+  action("mnuFileSave")->trigger();
+  const ProjectReadResult read =
+      ReadProjectFile(QFile::encodeName(path("pending.sva")).toStdString(), AnalysisCase{});
+  ASSERT_TRUE(read.document) << read.error;
+  EXPECT_EQ(read.document->storageGrid[2][1], "30");
+}
+
+TEST_F(FileCommandsTest, NewClearsTheProjectButKeepsKAndNAndGreenAmpt) {
+  fillRichCase();
+  edit("txtKS")->setText("7.5");
+  action("mnuOptionsGreenAmpt")->trigger();
+  action("mnuFileNew")->trigger();
+  const AnalysisCase now = window->currentCase();
+  for (const std::string* text : {&now.producer, &now.location, &now.county, &now.state,
+                                  &now.designer, &now.date, &now.systemLengthFt,
+                                  &now.capacityGpm, &now.applicationDepthIn,
+                                  &now.wettedDiameterFt, &now.surfStoreValue, &now.residueValue})
+    EXPECT_EQ(*text, "");
+  for (const auto& row : now.storageGrid) EXPECT_EQ(row, (std::array<std::string, 2>{"", ""}));
+  EXPECT_EQ(now.intakeFamilyIndex, -1);
+  EXPECT_EQ(families()->currentIndex(), -1);
+  EXPECT_EQ(now.storageOption, 0);
+  EXPECT_TRUE(action("mnuOptionsSR0")->isChecked());
+  EXPECT_FALSE(action("mnuOptionsSR3")->isChecked());
+  EXPECT_EQ(now.userK, "10");
+  EXPECT_EQ(now.userN, "-0.5");
+  EXPECT_EQ(now.ks, "7.5");
+  EXPECT_TRUE(action("mnuOptionsGreenAmpt")->isChecked());
+  EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(FileCommandsTest, CloseClearsTheProjectLikeNew) {
+  fillRichCase();
+  action("mnuFileNew")->trigger();
+  const AnalysisCase afterNew = window->currentCase();
+  fillRichCase();
+  action("mnuFileClose")->trigger();
+  EXPECT_EQ(window->currentCase(), afterNew);
+}
+
+TEST_F(FileCommandsTest, ReplacingTheInputLeavesTheResultsTab) {
+  fillValidCase();
+  answer(path("case.sva"));
+  action("mnuFileSave")->trigger();
+  showResults();
+  ASSERT_EQ(window->SSTab1()->currentIndex(), 1);
+  answer(path("case.sva"));
+  window->toolbarButton(2)->trigger();  // Open
+  EXPECT_EQ(window->SSTab1()->currentIndex(), 0);
+  EXPECT_FALSE(action("mnuFilePrint")->isEnabled());
+  showResults();
+  window->toolbarButton(1)->trigger();  // New
+  EXPECT_EQ(window->SSTab1()->currentIndex(), 0);
+}
+
+}  // namespace
+}  // namespace sorvane::ui

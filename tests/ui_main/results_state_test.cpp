@@ -1,0 +1,118 @@
+// The Results state: what it switches on and off, the intake column it opens on, the
+// navigation, and the way back to "Input Data".
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "ui/main/main_toolbar.h"
+#include "ui/results/results_panel.h"
+#include "window_fixture.h"
+
+namespace sorvane::ui {
+namespace {
+
+void ExpectPrintCommands(const ROAnalysis& window, bool enabled) {
+  for (QAction* item : window.menus().printAndPlot())
+    EXPECT_EQ(item->isEnabled(), enabled) << item->objectName().toStdString();
+  for (int position : kToolbarResultsPositions)
+    EXPECT_EQ(window.toolbarButton(position)->isEnabled(), enabled) << position;
+}
+
+TEST_F(WindowTest, ResultsStateEnablesPrintingAndLocksTheStorageOption) {
+  fillValidCase();
+  showResults();
+  ASSERT_TRUE(dialogs.shown.isEmpty());
+  ASSERT_EQ(window->SSTab1()->currentIndex(), 1);
+  ExpectPrintCommands(*window, true);
+  for (const char* option : {"mnuOptionsSR0", "mnuOptionsSR1", "mnuOptionsSR2", "mnuOptionsSR3"})
+    EXPECT_FALSE(action(option)->isEnabled()) << option;
+  EXPECT_NEAR(window->results().hoursPerRevolution[2], 68.95, 0.01);
+  EXPECT_TRUE(IsAvailable(window->results().percentRunoff[2][10][2]));
+  EXPECT_EQ(window->resultsPanel()->view().gpmHeading[1], "800");
+  EXPECT_EQ(window->resultsPanel()->currentRow(), 9);
+  EXPECT_EQ(window->resultsPanel()->currentColumn(), 4);
+
+  const ResultsView shown = window->resultsPanel()->view();
+  showInput();
+  ExpectPrintCommands(*window, false);
+  for (const char* option : {"mnuOptionsSR0", "mnuOptionsSR1", "mnuOptionsSR2", "mnuOptionsSR3"})
+    EXPECT_TRUE(action(option)->isEnabled()) << option;
+  // Going back to the input keeps what was computed.
+  EXPECT_EQ(window->resultsPanel()->view().cells, shown.cells);
+  EXPECT_TRUE(IsAvailable(window->results().percentRunoff[2][10][2]));
+}
+
+struct FamilyColumn {
+  int family;
+  int column;
+  const char* prev;  // empty: hidden
+  const char* next;
+};
+
+class OpeningColumnTest : public WindowTest, public ::testing::WithParamInterface<FamilyColumn> {};
+
+TEST_P(OpeningColumnTest, OpensOnTheColumnOfTheSelectedFamily) {
+  const FamilyColumn& c = GetParam();
+  fillValidCase();
+  families()->setCurrentIndex(c.family);
+  showResults();
+  ASSERT_EQ(window->SSTab1()->currentIndex(), 1);
+  EXPECT_EQ(window->intakeColumn(), c.column);
+  EXPECT_EQ(find<QLineEdit>("txtIC")->text(), QString::number(c.column));
+  auto* prev = find<QPushButton>("cmdPrev");
+  auto* next = find<QPushButton>("cmdNext");
+  EXPECT_EQ(prev->isVisible(), *c.prev != '\0');
+  EXPECT_EQ(next->isVisible(), *c.next != '\0');
+  if (*c.prev) {
+    EXPECT_EQ(prev->text(), c.prev);
+  }
+  if (*c.next) {
+    EXPECT_EQ(next->text(), c.next);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, OpeningColumnTest,
+                         ::testing::Values(FamilyColumn{0, 1, "", "0.3 Intake"},
+                                           FamilyColumn{2, 2, "0.3 Intake", "1.0 Intake"},
+                                           FamilyColumn{6, 3, "2.0 Intake", ""}));
+
+TEST_F(WindowTest, NextRecomputesAndShowsTheNeighbouringFamily) {
+  fillValidCase();  // "0.5 Intake Family": column 2
+  showResults();
+  ASSERT_EQ(window->intakeColumn(), 2);
+  QTest::mouseClick(find<QPushButton>("cmdNext"), Qt::LeftButton);
+  EXPECT_EQ(window->intakeColumn(), 3);
+  EXPECT_EQ(find<QPushButton>("cmdPrev")->text(), "0.5 Intake");
+  EXPECT_FALSE(find<QPushButton>("cmdNext")->isVisible());
+  EXPECT_EQ(window->resultsPanel()->view().familyLabel, "1.0 NRCS Intake Family");
+  EXPECT_EQ(window->resultsPanel()->currentColumn(), 4);
+}
+
+TEST_F(WindowTest, SwitchingTheDisplayModelRefillsTheShownResults) {
+  fillValidCase();
+  action("mnuOptionsGreenAmpt")->trigger();
+  showResults();
+  ASSERT_EQ(window->resultsPanel()->view().familyLabel, "0.5 NRCS Intake Family");
+  QTest::mouseClick(find<QPushButton>("cmdInfModel"), Qt::LeftButton);
+  EXPECT_EQ(window->displayModel(), DisplayModel::kGreenAmpt);
+  EXPECT_EQ(window->resultsPanel()->view().familyLabel, "Green and Ampt Infiltration");
+}
+
+TEST_F(WindowTest, APendingGridEditCountsInTheRun) {
+  fillValidCase();
+  action("mnuOptionsSR3")->trigger();
+  auto* grid = find<QTableWidget>("msgSurfStore");
+  grid->setFocus();
+  const QRect cell = grid->visualRect(grid->model()->index(3, 1));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  QLineEdit* editor = edit("txtEdit");
+  ASSERT_TRUE(editor->isVisible());
+  QTest::keyClicks(editor, "0.3");
+  // The user leaves the editor open and turns to the results.
+  showResults();
+  ASSERT_EQ(window->SSTab1()->currentIndex(), 1);
+  EXPECT_EQ(window->currentCase().storageGrid[2][0], "0.3");
+  EXPECT_GT(window->results().segmentStorageMm[3], window->results().segmentStorageMm[2]);
+}
+
+}  // namespace
+}  // namespace sorvane::ui
