@@ -14,8 +14,6 @@ using sorvane::AnalysisCase;
 
 // `current` is what the document was read over: the fields the file leaves out come from it.
 void ExpectRoundTrip(const AnalysisCase& document, const AnalysisCase& current) {
-  // With no option checked the format writes an empty field, which reads as option 0.
-  if (!sorvane::IsStorageOption(document.storageOption)) return;
   const sorvane::ProjectWriteResult written = sorvane::FormatProject(document);
   if (!written.error.empty()) return;
   const sorvane::ProjectReadResult again = sorvane::ParseProject(written.bytes, current);

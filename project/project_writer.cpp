@@ -81,10 +81,11 @@ ProjectWriteResult FormatProject(const AnalysisCase& document) {
   if (position == kCustomIntakeFamily && !out.Texts(document, kCustomIntakeTexts))
     return {{}, out.error_};
 
-  // With no option checked the line is an empty field, which reads back as option 0: the
-  // format's own rule, kept so that files keep their meaning.
+  // With no option checked the field is -1: a number outside 0 to 3 reads back as "none
+  // checked, no storage lines". An empty field would read back as option 0 and take two
+  // Green-Ampt texts as storage values, so the file could not be opened again.
   const int option = document.storageOption;
-  out.Raw(IsStorageOption(option) ? std::to_string(option) : std::string());
+  out.Raw(IsStorageOption(option) ? std::to_string(option) : std::to_string(kNoStorageOption));
 
   bool ok = true;
   bool secondOfLine = false;

@@ -95,12 +95,18 @@ TEST(ProjectLayout, TextsAreStoredInWindows1252AndComeBackAsTyped) {
   EXPECT_EQ(*ParseProject(file.bytes, before).document, c);
 }
 
-TEST(ProjectLayout, NoOptionWritesAnEmptyFieldAndNoStorageLines) {
+TEST(ProjectLayout, NoOptionWritesMinusOneAndNoStorageLines) {
   const ProjectWriteResult file = FormatProject(DistinctCase(3, kNoStorageOption));
   ASSERT_EQ(file.error, "");
-  EXPECT_NE(file.bytes.find("\r\n3\r\n\r\n\"5.3\""), std::string::npos) << file.bytes;
+  EXPECT_NE(file.bytes.find("\r\n3\r\n-1\r\n\"5.3\""), std::string::npos) << file.bytes;
   // Any number outside 0 to 3 means the same.
   EXPECT_EQ(FormatProject(DistinctCase(3, 9)).bytes, file.bytes);
+  // And it opens again as the same document, none checked.
+  const AnalysisCase before;
+  const ProjectReadResult again = ParseProject(file.bytes, before);
+  ASSERT_TRUE(again.document) << again.error;
+  EXPECT_FALSE(IsStorageOption(again.document->storageOption));
+  EXPECT_EQ(again.document->ks, DistinctCase(3, kNoStorageOption).ks);
 }
 
 }  // namespace
