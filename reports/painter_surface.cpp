@@ -63,10 +63,15 @@ void PainterSurface::DrawLine(double x1, double y1, double x2, double y2) {
 
 void PainterSurface::DrawPicture(const ReportPicture& picture, double x, double y) {
   if (!picture.render || picture.widthTwips <= 0 || picture.heightTwips <= 0) return;
+  // The painter's state comes back also when the picture fails half way.
+  struct Restore {
+    QPainter& painter;
+    ~Restore() { painter.restore(); }
+  };
   painter_.save();
+  const Restore restore{painter_};
   picture.render(painter_, QRectF(PixelsX(x), PixelsY(y), PixelsX(picture.widthTwips),
                                   PixelsY(picture.heightTwips)));
-  painter_.restore();
 }
 
 }  // namespace sorvane::reports

@@ -1,0 +1,64 @@
+#include "reports/preview_canvas.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <exception>
+
+#include "reports/painter_surface.h"
+#include "reports/report_output.h"
+
+namespace sorvane::reports {
+
+PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
+  setObjectName("previewCanvas");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PreviewCanvas::setReport(const ReportContent& content, ReportKind kind,
+                              double surfaceWidthTwips) {
+  content_ = content;
+  kind_ = kind;
+  widthTwips_ = surfaceWidthTwips;
+  hasReport_ = true;
+  cache_ = QPixmap();
+  update();
+}
+
+void PreviewCanvas::clear() {
+  content_ = ReportContent();
+  hasReport_ = false;
+  cache_ = QPixmap();
+  update();
+}
+
+void PreviewCanvas::drawOn(ReportSurface& surface) const {
+  if (hasReport_) DrawReport(kind_, surface, content_);
+}
+
+void PreviewCanvas::renderCache() {
+  const qreal ratio = devicePixelRatioF();
+  cache_ = QPixmap(size() * ratio);
+  cache_.setDevicePixelRatio(ratio);
+  cache_.fill(Qt::white);
+  if (!hasReport_) return;
+  QPainter painter(&cache_);
+  painter.setRenderHint(QPainter::Antialiasing);
+  // An event handler must not let a failure through; a drawing that fails stays blank.
+  try {
+    PainterSurface surface(painter, widthTwips_);
+    drawOn(surface);
+  } catch (const std::exception&) {
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size())), Qt::white);
+  }
+}
+
+void PreviewCanvas::paintEvent(QPaintEvent* event) {
+  if (cache_.isNull() || cache_.deviceIndependentSize() != QSizeF(size()) ||
+      cache_.devicePixelRatio() != devicePixelRatioF())
+    renderCache();
+  QPainter painter(this);
+  painter.setClipRect(event->rect());
+  painter.drawPixmap(0, 0, cache_);
+}
+
+}  // namespace sorvane::reports

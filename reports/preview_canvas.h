@@ -1,0 +1,39 @@
+#pragma once
+// The drawing area of the preview window. It keeps the drawing of its report as a picture of
+// its own, made at the screen's resolution when first shown, so that the page is still there
+// when the window is uncovered or scrolled.
+#include <QPixmap>
+#include <QWidget>
+
+#include "reports/report_content.h"
+#include "reports/report_surface.h"
+
+namespace sorvane::reports {
+
+class PreviewCanvas : public QWidget {
+ public:
+  explicit PreviewCanvas(QWidget* parent = nullptr);
+
+  // A fresh drawing of `content`: whatever was drawn before is gone.
+  void setReport(const ReportContent& content, ReportKind kind, double surfaceWidthTwips);
+  void clear();
+  bool hasReport() const { return hasReport_; }
+
+  // Draws the report now held on any surface (the screen, a printer page, a recording).
+  void drawOn(ReportSurface& surface) const;
+  double surfaceWidthTwips() const { return widthTwips_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void renderCache();
+
+  ReportContent content_;
+  ReportKind kind_ = ReportKind::kResults;
+  double widthTwips_ = 0;
+  bool hasReport_ = false;
+  QPixmap cache_;
+};
+
+}  // namespace sorvane::reports

@@ -1,0 +1,81 @@
+#pragma once
+// The preview window frmPreview: one report drawn on screen before it is printed. Each preview
+// is a window of its own, made for it and destroyed when it closes.
+#include <QDialog>
+
+#include "reports/report_content.h"
+
+class QAction;
+class QMenuBar;
+class QScrollArea;
+
+namespace sorvane::ui {
+class UserDialogs;
+}
+
+namespace sorvane::reports {
+
+class PreviewCanvas;
+
+class PreviewWindow : public QDialog {
+  Q_OBJECT
+ public:
+  // Design sizes, twips: the drawing area, and the outer sizes the window takes for showing
+  // and for printing its image.
+  static constexpr double kClientWidthTwips = 12120;
+  static constexpr double kShownHeightTwips = 15840;
+  static constexpr double kPrintedWidthTwips = 12240;
+  static constexpr double kPrintedHeightTwips = 13960;
+
+  // The window is made without an owner; `dialogs` answers its printer and file dialogs and
+  // must outlive it.
+  explicit PreviewWindow(ui::UserDialogs& dialogs);
+  ~PreviewWindow() override;
+
+  // Sizes, captions and places the window for `kind` ("Print Preview" or "Plot Preview") and
+  // draws `content` on a fresh drawing area. `mainWindowWidth` is the main window's outer width
+  // in pixels: the preview stands centred on it at the top of the screen.
+  void prepare(const ReportContent& content, ReportKind kind, int mainWindowWidth);
+
+  // The surface width the report is laid out against: the window's outer width, twips.
+  double surfaceWidthTwips() const;
+  ReportKind kind() const { return kind_; }
+  const ReportContent& content() const { return content_; }
+  PreviewCanvas* canvas() const { return canvas_; }
+
+  QAction* MnuPrint() const { return MnuPrint_; }
+  QAction* mnuExportPdf() const { return mnuExportPdf_; }
+  QAction* mnuExit() const { return mnuExit_; }
+
+  // The menu entries. Print: the printer dialog, then the window's image on one page at the
+  // printer's resolution, then the window closes; a cancelled dialog prints nothing and leaves
+  // the window open. Exit closes without printing.
+  void MnuPrint_Click();
+  void mnuExportPdf_Click();
+  void mnuExit_Click();
+
+ private:
+  double pixelsPerTwipX() const;
+  double pixelsPerTwipY() const;
+
+  ui::UserDialogs& dialogs_;
+  ReportContent content_;
+  ReportKind kind_ = ReportKind::kResults;
+  QMenuBar* menuBar_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  PreviewCanvas* canvas_ = nullptr;
+  QAction* MnuPrint_ = nullptr;
+  QAction* mnuExportPdf_ = nullptr;
+  QAction* mnuExit_ = nullptr;
+};
+
+// The left edge of a preview `previewWidth` wide centred on a main window `mainWidth` wide,
+// rounded half to even, 0 when the main window is the narrower.
+int PreviewLeft(int mainWidth, int previewWidth);
+
+// File > Print Preview and File > Plot Preview: prepares a new preview window for the report
+// and shows it modally; returns once it is closed.
+void ShowReportPreview(QWidget* mainWindow, ui::UserDialogs& dialogs, const ReportContent& content,
+                       ReportKind kind);
+
+}  // namespace sorvane::reports

@@ -1,0 +1,57 @@
+#pragma once
+// Sending a report to the printer or to a PDF file. Every dialog goes through UserDialogs; a
+// failure is told in one error box and leaves the program running.
+#include <QString>
+#include <string>
+
+#include "reports/report_content.h"
+#include "reports/report_surface.h"
+
+class QPrinter;
+class QWidget;
+
+namespace sorvane::ui {
+class UserDialogs;
+}
+
+namespace sorvane::reports {
+
+// Draws the report of `kind`.
+void DrawReport(ReportKind kind, ReportSurface& surface, const ReportContent& content);
+
+// The content with today's date fixed, so that every drawing of it shows the same day.
+ReportContent WithDateFixed(const ReportContent& content);
+
+// File > Print... and File > Plot...: the printer dialog, then the report on one page of the
+// chosen printer. A cancelled dialog prints nothing and says nothing. Returns true when the
+// page went to the printer.
+bool PrintReport(QWidget* parent, ui::UserDialogs& dialogs, const ReportContent& content,
+                 ReportKind kind);
+inline bool PrintResultsReport(QWidget* parent, ui::UserDialogs& dialogs,
+                               const ReportContent& content) {
+  return PrintReport(parent, dialogs, content, ReportKind::kResults);
+}
+inline bool PrintPlotReport(QWidget* parent, ui::UserDialogs& dialogs,
+                            const ReportContent& content) {
+  return PrintReport(parent, dialogs, content, ReportKind::kPlot);
+}
+
+// Draws the report on `printer`, already set up, at its resolution. The surface is the page:
+// the origin at the printable area, the width the page's. Empty on success, else the message
+// for the user; on failure the job is abandoned.
+std::string PrintReportOn(QPrinter& printer, const ReportContent& content, ReportKind kind);
+
+// File > "Export PDF...": the save dialog (filter "PDF Files (*.pdf)|*.pdf"), then the report
+// as a one-page letter-size PDF. A cancelled dialog writes nothing and says nothing. Returns
+// true when the file was written.
+bool ExportReportPdf(QWidget* parent, ui::UserDialogs& dialogs, const ReportContent& content,
+                     ReportKind kind, const QString& proposedName = {});
+
+inline constexpr const char* kPdfFilter = "PDF Files (*.pdf)|*.pdf";
+inline constexpr const char* kExportPdfTitle = "Export PDF";
+
+// Writes the report to `path` as a one-page letter-size PDF, vector throughout. The file is
+// replaced only when complete. Empty on success, else the message for the user.
+std::string WriteReportPdf(const QString& path, const ReportContent& content, ReportKind kind);
+
+}  // namespace sorvane::reports

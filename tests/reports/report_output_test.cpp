@@ -1,0 +1,145 @@
+#include "reports/report_output.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "pdf_text.h"
+#include "sample_content.h"
+#include "ui/dialogs/scripted_dialogs.h"
+
+namespace sorvane::reports {
+namespace {
+
+using testing::PdfPageCount;
+using testing::PdfText;
+using testing::SampleContent;
+
+// Answers the printer dialog by sending the page to a PDF file, as a printer that works.
+class PdfPrinterDialogs : public ui::ScriptedDialogs {
+ public:
+  QString outputFile;
+  bool choosePrinter(QWidget* parent, QPrinter& printer) override {
+    if (!ScriptedDialogs::choosePrinter(parent, printer)) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(outputFile);
+    return true;
+  }
+};
+
+class ReportOutput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    if (!testing::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  }
+  QString Path(const QString& name) const { return dir.filePath(name); }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(ReportOutput, PdfHoldsOnePageOfEachReport) {
+  const struct {
+    ReportKind kind;
+    const char* file;
+    std::vector<const char*> texts;
+  } rows[] = {
+      {ReportKind::kResults,
+       "results.pdf",
+       {"Version 1.2.3", "Sorvane", "12/18/2025", "General Information",
+        "Producer: North Field Farms", "System Capacity = 800 gpm",
+        "Modified Intake Infiltration - 0.5 NRCS Intake Family",
+        "Weighted Average Percent Runoff = 22.2%", "Hours per Revolution", "c94"}},
+      {ReportKind::kPlot,
+       "plot.pdf",
+       {"Sorvane", "Distance from Pivot = 1300 ft", "at 800 gpm", "Surface Storage = 1 in",
+        "Percent Runoff = c94%", "Time to Peak Application = 0.46 hr"}},
+  };
+  for (const auto& row : rows) {
+    const QString path = Path(row.file);
+    EXPECT_EQ(WriteReportPdf(path, SampleContent(), row.kind), "");
+    EXPECT_EQ(PdfPageCount(path), 1);
+    // pdftotext joins the doubled blanks of a text into one.
+    const QString text = PdfText(path).simplified();
+    for (const char* expected : row.texts)
+      EXPECT_TRUE(text.contains(QString(expected).simplified())) << row.file << ": " << expected;
+  }
+}
+
+TEST_F(ReportOutput, FailedDrawingLeavesTheExistingFileAlone) {
+  const QString path = Path("kept.pdf");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier report");
+  }
+  ReportContent c = SampleContent();
+  c.chart.render = [](QPainter&, const QRectF&) { throw std::runtime_error("chart lost"); };
+  const std::string failure = WriteReportPdf(path, c, ReportKind::kPlot);
+  EXPECT_NE(failure.find("chart lost"), std::string::npos) << failure;
+  QFile kept(path);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "earlier report");
+}
+
+TEST_F(ReportOutput, UnwritablePlaceIsToldWithItsName) {
+  const QString path = Path("missing-folder/report.pdf");
+  const std::string failure = WriteReportPdf(path, SampleContent(), ReportKind::kResults);
+  EXPECT_NE(failure.find(path.toStdString()), std::string::npos) << failure;
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(ReportOutput, ExportAsksForAPdfNameAndAddsTheSuffix) {
+  ui::ScriptedDialogs dialogs;
+  dialogs.fileAnswers.enqueue(Path("field-7"));
+  EXPECT_TRUE(
+      ExportReportPdf(nullptr, dialogs, SampleContent(), ReportKind::kResults, "proposed.pdf"));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, "save");
+  EXPECT_EQ(dialogs.shown[0].request.filter, "PDF Files (*.pdf)|*.pdf");
+  EXPECT_EQ(dialogs.shown[0].request.proposedName, "proposed.pdf");
+  EXPECT_TRUE(QFile::exists(Path("field-7.pdf")));
+}
+
+TEST_F(ReportOutput, CancelledDialogsStaySilent) {
+  ui::ScriptedDialogs dialogs;  // answers every file and printer dialog with Cancel
+  EXPECT_FALSE(ExportReportPdf(nullptr, dialogs, SampleContent(), ReportKind::kPlot));
+  EXPECT_FALSE(PrintReport(nullptr, dialogs, SampleContent(), ReportKind::kResults));
+  EXPECT_TRUE(dialogs.texts("error").isEmpty());
+  EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
+TEST_F(ReportOutput, PrintSendsThePageToTheChosenPrinter) {
+  PdfPrinterDialogs dialogs;
+  dialogs.outputFile = Path("printed.pdf");
+  dialogs.printerAnswers.enqueue(true);
+  EXPECT_TRUE(PrintPlotReport(nullptr, dialogs, SampleContent()));
+  EXPECT_TRUE(dialogs.texts("error").isEmpty());
+  EXPECT_EQ(PdfPageCount(dialogs.outputFile), 1);
+  EXPECT_TRUE(PdfText(dialogs.outputFile).contains("Distance from Pivot"));
+}
+
+TEST_F(ReportOutput, PrinterThatCannotStartIsToldOnce) {
+  PdfPrinterDialogs dialogs;
+  dialogs.outputFile = Path("no-such-folder/printed.pdf");
+  dialogs.printerAnswers.enqueue(true);
+  EXPECT_FALSE(PrintResultsReport(nullptr, dialogs, SampleContent()));
+  EXPECT_EQ(dialogs.texts("error"),
+            QStringList{"The report could not be printed: the printer could not be started."});
+}
+
+TEST_F(ReportOutput, FailureWhileDrawingAbandonsThePrintJob) {
+  PdfPrinterDialogs dialogs;
+  dialogs.outputFile = Path("abandoned.pdf");
+  dialogs.printerAnswers.enqueue(true);
+  ReportContent c = SampleContent();
+  c.chart.render = [](QPainter&, const QRectF&) { throw std::runtime_error("chart lost"); };
+  EXPECT_FALSE(PrintPlotReport(nullptr, dialogs, c));
+  EXPECT_EQ(dialogs.texts("error"), QStringList{"The report could not be printed: chart lost"});
+}
+
+}  // namespace
+}  // namespace sorvane::reports
