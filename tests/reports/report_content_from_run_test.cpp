@@ -1,0 +1,90 @@
+#include "reports/report_content_from_run.h"
+
+#include <gtest/gtest.h>
+
+#include "model/run_driver.h"
+#include "project/project_file.h"
+#include "reports/plot_report.h"
+#include "reports/recording_surface.h"
+#include "ui/results/results_panel.h"
+
+namespace sorvane::reports {
+namespace {
+
+// A computed example project: the window's state after the change to the "Results" tab.
+class ContentFromRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const ProjectReadResult read =
+        ReadProjectFile(SORVANE_EXAMPLES_DIR "/pivot-1300ft.sva", AnalysisCase{});
+    ASSERT_TRUE(read.document) << read.error;
+    input = *read.document;
+    ctx = ModelContext::StartUp();
+    ASSERT_EQ(Calc_Results(input, ctx, results), RunOutcome::kComputed);
+    column = InitialIntakeColumn(input.intakeFamilyIndex);
+  }
+
+  AnalysisCase input;
+  AnalysisResults results;
+  ModelContext ctx;
+  int column = 1;
+};
+
+TEST_F(ContentFromRun, CellContentCarriesTheViewAndTheChartOfThatCell) {
+  const ReportContent c =
+      ReportContentForCell(input, results, ctx, column, DisplayModel::kIntakeFamily, 3, 5);
+  const ResultsView view =
+      BuildResultsView(input, results, ctx, column, DisplayModel::kIntakeFamily);
+  EXPECT_EQ(c.view.cells, view.cells);
+  EXPECT_EQ(c.view.warp, view.warp);
+  const ChartTable chart =
+      BuildChartTable(input, results, ctx, column, DisplayModel::kIntakeFamily, 3, 5);
+  EXPECT_EQ(c.peakRateText, chart.peakRate);
+  EXPECT_EQ(c.timeToSaturationText, chart.timeToPonding);
+  EXPECT_EQ(c.timeToPeakText, chart.timeToPeak);
+  EXPECT_TRUE(c.chart.render);
+  for (int j = 1; j <= kSegmentCount; ++j)
+    EXPECT_EQ(c.segmentStorageMm[j], results.segmentStorageMm[j]) << j;
+}
+
+// With no capacity column charted the report shows the middle capacity; its figures and
+// picture must be that cell's, not those of whatever was charted before.
+TEST_F(ContentFromRun, UndeterminedCapacityChartsTheMiddleCapacityOfTheRow) {
+  const ReportContent c =
+      ReportContentForCell(input, results, ctx, column, DisplayModel::kIntakeFamily, 2, 1);
+  const ChartTable middle =
+      BuildChartTable(input, results, ctx, column, DisplayModel::kIntakeFamily, 2, 4);
+  EXPECT_EQ(c.peakRateText, middle.peakRate);
+  EXPECT_EQ(c.timeToPeakText, middle.timeToPeak);
+  RecordingSurface s(12240);
+  DrawPlotReport(s, c);
+  EXPECT_TRUE(s.Find("Distance from Pivot = 390 ft"));
+  EXPECT_TRUE(s.Find("  at 800 gpm"));
+  EXPECT_TRUE(s.Find("Percent Runoff = " + c.view.cells[2][4] + "%"));
+}
+
+TEST_F(ContentFromRun, PanelContentFollowsTheCurrentCell) {
+  ui::ResultsPanel panel;
+  panel.showRun(input, results, ctx, column, DisplayModel::kIntakeFamily);
+  ReportContent c = ReportContentFromPanel(input, results, ctx, panel);
+  EXPECT_EQ(c.currentRow, 9);
+  EXPECT_EQ(c.chartedColumn, 4);
+  EXPECT_EQ(c.peakRateText, panel.chart().peakRate);
+
+  panel.setCurrentCell(3, 3);
+  c = ReportContentFromPanel(input, results, ctx, panel);
+  EXPECT_EQ(c.currentRow, 3);
+  EXPECT_EQ(c.chartedColumn, 3);
+  EXPECT_EQ(c.timeToPeakText, panel.chart().timeToPeak);
+
+  panel.setCurrentCell(5, 0);
+  c = ReportContentFromPanel(input, results, ctx, panel);
+  EXPECT_EQ(c.currentRow, 5);
+  EXPECT_EQ(c.chartedColumn, 0);
+  EXPECT_EQ(
+      c.peakRateText,
+      BuildChartTable(input, results, ctx, column, DisplayModel::kIntakeFamily, 5, 4).peakRate);
+}
+
+}  // namespace
+}  // namespace sorvane::reports
