@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,12 @@ const QStringList k1234 = {"0 - 123.4",     "123.4 - 246.8", "246.8 - 370.2", "3
 const QStringList kPercent = {"Segment", "% Slope", "% Residue"};
 const QStringList kInches = {"Segment", "Surface Storage", "Residue Storage"};
 
+QFont FontOfPixels(int pixels) {
+  QFont font;
+  font.setPixelSize(pixels);
+  return font;
+}
+
 class StorageLayoutTest : public StoragePanelTest,
                           public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -90,6 +97,7 @@ TEST_P(StorageLayoutTest, LaysOutTheCheckedOption) {
   panel().txtSurfStore()->setText("2.5");
   panel().txtResidue()->setText("30");
   grid().setCellText(4, 1, "1.5");
+  grid().setFont(FontOfPixels(6));  // small enough for every text: the widths as given
   choose(c.option);
 
   for (int option = 0; option < 4; ++option)
@@ -128,6 +136,21 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{3, "1300", kInches, 87, 245, k1300, "", ""},
                       LayoutCase{1, "1234", kPercent, 64, 199, k1234, "", ""},
                       LayoutCase{3, "1234", kInches, 87, 245, k1234, "", ""}));
+
+TEST_F(StoragePanelTest, ALargeScreenFontWidensColumnsInsteadOfCuttingTexts) {
+  systemLength = "1234";
+  grid().setFont(FontOfPixels(20));
+  for (int option : {1, 3}) {
+    choose(option);
+    for (int row = 0; row <= 10; ++row)
+      EXPECT_LE(grid().fixedTextWidth(row, 0), grid().columnWidth(0)) << row;
+    for (int column = 1; column <= 2; ++column)
+      EXPECT_LE(grid().fixedTextWidth(0, column), grid().columnWidth(column)) << column;
+    EXPECT_EQ(grid().columnWidth(1), grid().columnWidth(2));
+    EXPECT_EQ(grid().width(), grid().columnWidth(0) + 2 * grid().columnWidth(1) +
+                                  2 * grid().frameWidth());
+  }
+}
 
 TEST_F(StoragePanelTest, SwitchingOptionsKeepsEveryValue) {
   choose(1);

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFormLayout>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,15 +87,17 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
   greenAmpt_->setObjectName("mnuOptionsGreenAmpt");
   greenAmpt_->setCheckable(true);
 
-  auto* layout = new QGridLayout(this);
+  auto* listRow = new QHBoxLayout;
+  listRow->addWidget(intakeLabel);
+  listRow->addWidget(intakeFamily_);
+  listRow->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(intakeLabel, 0, 0);
-  layout->addWidget(intakeFamily_, 0, 1, Qt::AlignLeft);
-  layout->addWidget(userKN_, 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
-  layout->addWidget(greenAmptFrame_, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
-  layout->addWidget(infModel_, 3, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
-  layout->setColumnStretch(2, 1);
-  layout->setRowStretch(4, 1);
+  layout->addLayout(listRow);
+  layout->addWidget(userKN_, 0, Qt::AlignLeft);
+  layout->addWidget(greenAmptFrame_, 0, Qt::AlignLeft);
+  layout->addWidget(infModel_, 0, Qt::AlignLeft);
+  layout->addStretch(1);
   // The frames keep their room while hidden, so showing one never shifts the tab's fields.
   for (QWidget* member : {static_cast<QWidget*>(userKN_), static_cast<QWidget*>(greenAmptFrame_),
                           static_cast<QWidget*>(infModel_)})

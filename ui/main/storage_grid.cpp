@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
+#include <algorithm>
 
 #include "model/storage_layout.h"
 
@@ -44,7 +46,6 @@ StorageGrid::StorageGrid(QWidget* parent)
   horizontalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setMinimumSectionSize(1);
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   fitHeight();
 }
 
@@ -75,12 +76,26 @@ QModelIndex StorageGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
 }
 
 void StorageGrid::applyWidths(int valueColumnWidthTwips, int gridWidthTwips) {
-  const int valueWidth = TwipsToPixels(valueColumnWidthTwips);
-  const int gridWidth = TwipsToPixels(gridWidthTwips);
+  const int frames = 2 * frameWidth();
+  const int valueWidth = std::max({TwipsToPixels(valueColumnWidthTwips), fixedTextWidth(0, 1),
+                                   fixedTextWidth(0, 2)});
+  int labelWidth = TwipsToPixels(gridWidthTwips) - frames - 2 * valueWidth;
+  for (int row = 0; row < kStorageGridRows; ++row)
+    labelWidth = std::max(labelWidth, fixedTextWidth(row, 0));
+  setColumnWidth(0, labelWidth);
   setColumnWidth(1, valueWidth);
   setColumnWidth(2, valueWidth);
-  setColumnWidth(0, std::max(1, gridWidth - 2 * frameWidth() - 2 * valueWidth));
-  setFixedWidth(gridWidth);
+  setFixedWidth(frames + labelWidth + 2 * valueWidth);
+}
+
+int StorageGrid::fixedTextWidth(int row, int column) const {
+  // The item delegate keeps a focus-frame margin plus one pixel on each side and the grid
+  // line takes one more; the text layout rounds differently from the font metrics, so
+  // allow a character's width besides.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const QFontMetrics metrics = fontMetrics();
+  return metrics.horizontalAdvance(cellText(row, column)) + 2 * margin + 1 +
+         metrics.averageCharWidth();
 }
 
 QRect StorageGrid::cellRect(int row, int column) const {
@@ -88,6 +103,7 @@ QRect StorageGrid::cellRect(int row, int column) const {
 }
 
 void StorageGrid::fitHeight() {
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   setFixedHeight(kStorageGridRows * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
 }
 
@@ -108,6 +124,11 @@ void StorageGrid::focusInEvent(QFocusEvent* event) {
       event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
   if (byKeyboard && !currentIndex().isValid()) setCurrent(1, 1);
   emit focusEntered();
+}
+
+void StorageGrid::changeEvent(QEvent* event) {
+  QTableWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) fitHeight();
 }
 
 void StorageGrid::focusOutEvent(QFocusEvent* event) {

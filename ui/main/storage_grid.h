@@ -26,8 +26,12 @@ class StorageGrid : public QTableWidget {
   void clearCurrent();
 
   // Column 1 and 2 widths and the grid's outer width, in twips; column 0 takes the rest.
+  // A column is widened only as far as its heading and labels need in the grid's font, so a
+  // screen font larger than the one the twips were measured for never cuts a label short.
   // The height always fits the 11 rows exactly, so the grid never scrolls.
   void applyWidths(int valueColumnWidthTwips, int gridWidthTwips);
+  // Pixels the text of a fixed cell needs, margins included.
+  int fixedTextWidth(int row, int column) const;
 
   // Where a cell lies in the grid's viewport (the editor's parent).
   QRect cellRect(int row, int column) const;
@@ -42,6 +46,7 @@ class StorageGrid : public QTableWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void fitHeight();

@@ -110,6 +110,7 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   // The fields and the grid share one place, and so do the two guides; hidden members keep
   // their room so that changing the option or showing a guide never moves the window around.
   auto* fields = new QGridLayout;
+  fields->setHorizontalSpacing(8);
   fields->addWidget(surfStoreLabel_, 0, 0);
   fields->addWidget(surfStore_, 0, 1);
   fields->addWidget(residueLabel_, 1, 0);
@@ -179,11 +180,12 @@ void StoragePanel::optionSlopeResidue() {
   const StorageGridLayout layout = GridLayoutFor(option);
   for (int column = 0; column < kStorageGridColumns; ++column)
     grid_->setCellText(0, column, QString::fromStdString(layout.headings[column]));
-  grid_->applyWidths(layout.valueColumnWidthTwips, layout.gridWidthTwips);
   const std::string length = systemLength_ ? systemLength_().toStdString() : std::string();
   const auto labels = SegmentLabels(length);
   for (int row = 1; row <= kSegmentCount; ++row)
     grid_->setCellText(row, 0, QString::fromStdString(labels[row - 1]));
+  // After the texts: a column widens only as far as they need.
+  grid_->applyWidths(layout.valueColumnWidthTwips, layout.gridWidthTwips);
   // The layout used to leave the last segment's label current, where the next key would
   // have opened the editor over it; a label is not input, so no cell is current.
   grid_->clearCurrent();

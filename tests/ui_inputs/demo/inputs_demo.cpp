@@ -1,6 +1,7 @@
 // Shows the storage and soil panels side by side with a system length field, to look at
 // their layout by eye.
 #include <QApplication>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
