@@ -32,20 +32,18 @@ TEST_P(DerivedOmegaTest, FourDecimalsOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DerivedOmegaTest,
-    ::testing::Values(OmegaCase{"0.5", "0.25", "122", "0.0020"},
-                      OmegaCase{"0.25", "0.5", "122", "-0.0020"},
-                      OmegaCase{"0.5", "0.5", "122", "0.0000"},
-                      OmegaCase{"0.5", "0.1", "1", "0.4000"},
-                      OmegaCase{"0.5", "0.25", "122 mm", "0.0020"},
-                      // A tiny negative quotient rounds to zero without a minus sign.
-                      OmegaCase{"0.5", "0.50001", "122", "0.0000"},
-                      // No depth: the field keeps its text instead of a division by zero.
-                      OmegaCase{"0.5", "0.25", "0", std::nullopt},
-                      OmegaCase{"0.5", "0.25", "", std::nullopt},
-                      OmegaCase{"0.5", "0.25", "   ", std::nullopt},
-                      OmegaCase{"0.5", "0.25", "abc", std::nullopt},
-                      OmegaCase{"1e999", "0.25", "122", std::nullopt},
-                      OmegaCase{"1e300", "-1e300", "1e-300", std::nullopt}));
+    ::testing::Values(
+        OmegaCase{"0.5", "0.25", "122", "0.0020"}, OmegaCase{"0.25", "0.5", "122", "-0.0020"},
+        OmegaCase{"0.5", "0.5", "122", "0.0000"}, OmegaCase{"0.5", "0.1", "1", "0.4000"},
+        OmegaCase{"0.5", "0.25", "122 mm", "0.0020"},
+        // A tiny negative quotient rounds to zero without a minus sign.
+        OmegaCase{"0.5", "0.50001", "122", "0.0000"},
+        // No depth: the field keeps its text instead of a division by zero.
+        OmegaCase{"0.5", "0.25", "0", std::nullopt}, OmegaCase{"0.5", "0.25", "", std::nullopt},
+        OmegaCase{"0.5", "0.25", "   ", std::nullopt},
+        OmegaCase{"0.5", "0.25", "abc", std::nullopt},
+        OmegaCase{"1e999", "0.25", "122", std::nullopt},
+        OmegaCase{"1e300", "-1e300", "1e-300", std::nullopt}));
 
 TEST(IntakeFamilyEntries, EightEntriesEndingWithTheUsersOwnValues) {
   EXPECT_EQ(kIntakeFamilyEntries.front(), "0.1 Intake Family");

@@ -243,15 +243,12 @@ TEST_F(SoilPanelTest, LoadingAnInitialContentAboveTheSaturatedOneShowsTheNotice)
 
 TEST_F(SoilPanelTest, InputEnabledStateCoversTheListAndEveryField) {
   panel().setInputEnabled(false);
-  for (QWidget* field : {static_cast<QWidget*>(panel().cboIntakeFamily()),
-                         static_cast<QWidget*>(panel().txtUk()),
-                         static_cast<QWidget*>(panel().txtUN()),
-                         static_cast<QWidget*>(panel().txtKS()),
-                         static_cast<QWidget*>(panel().txtHW()),
-                         static_cast<QWidget*>(panel().txtThetaS()),
-                         static_cast<QWidget*>(panel().txtThetaI()),
-                         static_cast<QWidget*>(panel().txtRzDepth()),
-                         static_cast<QWidget*>(panel().txtOmega())})
+  for (QWidget* field :
+       {static_cast<QWidget*>(panel().cboIntakeFamily()), static_cast<QWidget*>(panel().txtUk()),
+        static_cast<QWidget*>(panel().txtUN()), static_cast<QWidget*>(panel().txtKS()),
+        static_cast<QWidget*>(panel().txtHW()), static_cast<QWidget*>(panel().txtThetaS()),
+        static_cast<QWidget*>(panel().txtThetaI()), static_cast<QWidget*>(panel().txtRzDepth()),
+        static_cast<QWidget*>(panel().txtOmega())})
     EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
   panel().setInputEnabled(true);
   EXPECT_TRUE(panel().cboIntakeFamily()->isEnabled());

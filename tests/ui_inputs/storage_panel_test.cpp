@@ -55,7 +55,8 @@ TEST_F(StoragePanelTest, StartsWithTheConstantPercentFields) {
   EXPECT_FALSE(shown(panel().txtEdit()));
   EXPECT_FALSE(shown(panel().frmSurfStore()));
   EXPECT_FALSE(shown(panel().frmResidueStore()));
-  EXPECT_EQ(panel().txtSurfStore()->toolTip(), "Enter surface storage parameter relative to slope.");
+  EXPECT_EQ(panel().txtSurfStore()->toolTip(),
+            "Enter surface storage parameter relative to slope.");
   EXPECT_EQ(panel().txtResidue()->toolTip(),
             "Enter surface storage parameter relative to residue.");
   EXPECT_EQ(grid().toolTip(), "Enter the surface storage parameters for slope and residue.");
@@ -76,8 +77,8 @@ struct LayoutCase {
 
 const QStringList k1300 = {"0 - 130",   "130 - 260", "260 - 390",  "390 - 520",   "520 - 650",
                            "650 - 780", "780 - 910", "910 - 1040", "1040 - 1170", "1170 - 1300"};
-const QStringList k1234 = {"0 - 123.4",     "123.4 - 246.8", "246.8 - 370.2", "370.2 - 493.6",
-                           "493.6 - 617",   "617 - 740.4",   "740.4 - 863.8", "863.8 - 987.2",
+const QStringList k1234 = {"0 - 123.4",      "123.4 - 246.8", "246.8 - 370.2", "370.2 - 493.6",
+                           "493.6 - 617",    "617 - 740.4",   "740.4 - 863.8", "863.8 - 987.2",
                            "987.2 - 1110.6", "1110.6 - 1234"};
 const QStringList kPercent = {"Segment", "% Slope", "% Residue"};
 const QStringList kInches = {"Segment", "Surface Storage", "Residue Storage"};
@@ -147,8 +148,8 @@ TEST_F(StoragePanelTest, ALargeScreenFontWidensColumnsInsteadOfCuttingTexts) {
     for (int column = 1; column <= 2; ++column)
       EXPECT_LE(grid().fixedTextWidth(0, column), grid().columnWidth(column)) << column;
     EXPECT_EQ(grid().columnWidth(1), grid().columnWidth(2));
-    EXPECT_EQ(grid().width(), grid().columnWidth(0) + 2 * grid().columnWidth(1) +
-                                  2 * grid().frameWidth());
+    EXPECT_EQ(grid().width(),
+              grid().columnWidth(0) + 2 * grid().columnWidth(1) + 2 * grid().frameWidth());
   }
 }
 
@@ -296,14 +297,12 @@ TEST_F(StoragePanelTest, GuideFramesHoldTheirTablesAndPrompts) {
   EXPECT_EQ(panel().frmSurfStore()->title(), "Surface Storage Options");
   EXPECT_EQ(FrameTexts(panel().frmSurfStore()),
             (QStringList{"Slope", "Surface Storage", "0 - 1 %", "0.5 \"", "1 -3 %", "0.3 \"",
-                         "3 - 5 %", "0.1 \"", "> 5 %", "0.0 \"",
-                         "Enter storage amount.     ^ ^"}));
+                         "3 - 5 %", "0.1 \"", "> 5 %", "0.0 \"", "Enter storage amount.     ^ ^"}));
   EXPECT_EQ(panel().frmResidueStore()->title(), "Residue Storage Options");
   EXPECT_EQ(FrameTexts(panel().frmResidueStore()),
-            (QStringList{"Residue", "Surface Storage", "0 %", "0.00 \"", "10 %", "0.01 \"",
-                         "20 %", "0.03 \"", "30 %", "0.07 \"", "40 %", "0.12 \"", "50 %",
-                         "0.18 \"", "60 %", "0.24 \"", "70 %", "0.35 \"",
-                         "Enter storage amount.     ^^^"}));
+            (QStringList{"Residue", "Surface Storage", "0 %", "0.00 \"", "10 %", "0.01 \"", "20 %",
+                         "0.03 \"", "30 %", "0.07 \"", "40 %", "0.12 \"", "50 %", "0.18 \"", "60 %",
+                         "0.24 \"", "70 %", "0.35 \"", "Enter storage amount.     ^^^"}));
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #include "ui/main/soil_panel.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFormLayout>
-#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <initializer_list>
 
 #include "model/soil_inputs.h"
 #include "ui/dialogs/user_dialogs.h"
@@ -16,8 +17,10 @@
 namespace sorvane::ui {
 namespace {
 
-constexpr const char* kIntakeFamilyDisplay = "Green-Ampt";   // intake-family results shown
-constexpr const char* kGreenAmptDisplay = "Intake Family";   // Green-Ampt results shown
+using Widgets = std::initializer_list<QWidget*>;
+
+constexpr const char* kIntakeFamilyDisplay = "Green-Ampt";  // intake-family results shown
+constexpr const char* kGreenAmptDisplay = "Intake Family";  // Green-Ampt results shown
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -37,7 +40,7 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
   intakeFamily_->setToolTip("Select the intake family from the dropdown list.");
   intakeFamily_->setPlaceholderText(QString::fromUtf8(kIntakeFamilyPrompt));
   for (std::string_view entry : kIntakeFamilyEntries)
-    intakeFamily_->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+    intakeFamily_->addItem(QString::fromUtf8(entry));
   intakeFamily_->setCurrentIndex(-1);
   intakeLabel->setBuddy(intakeFamily_);
 
@@ -99,16 +102,11 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
   layout->addWidget(infModel_, 0, Qt::AlignLeft);
   layout->addStretch(1);
   // The frames keep their room while hidden, so showing one never shifts the tab's fields.
-  for (QWidget* member : {static_cast<QWidget*>(userKN_), static_cast<QWidget*>(greenAmptFrame_),
-                          static_cast<QWidget*>(infModel_)})
-    KeepPlaceWhenHidden(member);
+  for (QWidget* member : Widgets{userKN_, greenAmptFrame_, infModel_}) KeepPlaceWhenHidden(member);
 
   setTabOrder(intakeFamily_, userK_);
   QWidget* previous = userK_;
-  for (QWidget* next : {static_cast<QWidget*>(userN_), static_cast<QWidget*>(ks_),
-                        static_cast<QWidget*>(hw_), static_cast<QWidget*>(thetaS_),
-                        static_cast<QWidget*>(thetaI_), static_cast<QWidget*>(rootZone_),
-                        static_cast<QWidget*>(omega_), static_cast<QWidget*>(infModel_)}) {
+  for (QWidget* next : Widgets{userN_, ks_, hw_, thetaS_, thetaI_, rootZone_, omega_, infModel_}) {
     setTabOrder(previous, next);
     previous = next;
   }
@@ -118,8 +116,7 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
   greenAmptFrame_->setEnabled(false);
   infModel_->hide();
 
-  connect(intakeFamily_, &QComboBox::currentIndexChanged, this,
-          &SoilPanel::onIntakeFamilyChanged);
+  connect(intakeFamily_, &QComboBox::currentIndexChanged, this, &SoilPanel::onIntakeFamilyChanged);
   connect(greenAmpt_, &QAction::triggered, this, &SoilPanel::onGreenAmptOptionChosen);
   connect(infModel_, &QPushButton::clicked, this, &SoilPanel::onInfModelClicked);
   // Every change of the initial content is checked, the program's own included.
@@ -130,7 +127,7 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
 void SoilPanel::load(const AnalysisCase& input) {
   const int position = input.intakeFamilyIndex;
   intakeFamily_->setCurrentIndex(position >= 0 && position < intakeFamily_->count() ? position
-                                                                                     : -1);
+                                                                                    : -1);
   userK_->setText(FromUtf8(input.userK));
   userN_->setText(FromUtf8(input.userN));
   // Saturated before initial content, so the water-content check sees the new pair.
@@ -157,11 +154,8 @@ void SoilPanel::store(AnalysisCase& output) const {
 void SoilPanel::clearIntakeFamily() { intakeFamily_->setCurrentIndex(-1); }
 
 void SoilPanel::setInputEnabled(bool enabled) {
-  for (QWidget* field : {static_cast<QWidget*>(intakeFamily_), static_cast<QWidget*>(userK_),
-                         static_cast<QWidget*>(userN_), static_cast<QWidget*>(ks_),
-                         static_cast<QWidget*>(hw_), static_cast<QWidget*>(thetaS_),
-                         static_cast<QWidget*>(thetaI_), static_cast<QWidget*>(rootZone_),
-                         static_cast<QWidget*>(omega_)})
+  for (QWidget* field :
+       Widgets{intakeFamily_, userK_, userN_, ks_, hw_, thetaS_, thetaI_, rootZone_, omega_})
     field->setEnabled(enabled);
 }
 
@@ -170,8 +164,7 @@ bool SoilPanel::greenAmptDisplay() const { return infModel_->text() != kIntakeFa
 QString SoilPanel::infModelCaption() const { return infModel_->text(); }
 
 void SoilPanel::deriveOmega() {
-  const auto omega = DerivedOmegaText(thetaS_->text().toStdString(),
-                                      thetaI_->text().toStdString(),
+  const auto omega = DerivedOmegaText(thetaS_->text().toStdString(), thetaI_->text().toStdString(),
                                       rootZone_->text().toStdString());
   if (omega) omega_->setText(QString::fromStdString(*omega));
 }
@@ -212,8 +205,7 @@ void SoilPanel::checkWaterContent() {
   if (!InitialWaterContentExceedsSaturated(thetaS_->text().toStdString(),
                                            thetaI_->text().toStdString()))
     return;
-  dialogs_.notice(this, QString::fromUtf8(kWaterContentMessage.data(),
-                                          static_cast<qsizetype>(kWaterContentMessage.size())));
+  dialogs_.notice(this, QString::fromUtf8(kWaterContentMessage));
   thetaI_->setFocus(Qt::OtherFocusReason);
 }
 

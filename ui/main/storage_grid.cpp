@@ -77,8 +77,8 @@ QModelIndex StorageGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
 
 void StorageGrid::applyWidths(int valueColumnWidthTwips, int gridWidthTwips) {
   const int frames = 2 * frameWidth();
-  const int valueWidth = std::max({TwipsToPixels(valueColumnWidthTwips), fixedTextWidth(0, 1),
-                                   fixedTextWidth(0, 2)});
+  const int valueWidth =
+      std::max({TwipsToPixels(valueColumnWidthTwips), fixedTextWidth(0, 1), fixedTextWidth(0, 2)});
   int labelWidth = TwipsToPixels(gridWidthTwips) - frames - 2 * valueWidth;
   for (int row = 0; row < kStorageGridRows; ++row)
     labelWidth = std::max(labelWidth, fixedTextWidth(row, 0));

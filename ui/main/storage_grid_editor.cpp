@@ -48,8 +48,7 @@ StorageGridEditor::StorageGridEditor(StorageGrid& grid) : QObject(&grid), grid_(
 
   connect(&grid, &StorageGrid::characterKeyPressed, this, &StorageGridEditor::open);
   connect(&grid, &StorageGrid::focusEntered, this, &StorageGridEditor::commitPendingEdit);
-  connect(&grid, &QTableWidget::currentCellChanged, this,
-          &StorageGridEditor::commitPendingEdit);
+  connect(&grid, &QTableWidget::currentCellChanged, this, &StorageGridEditor::commitPendingEdit);
   connect(&grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
     if (StorageGrid::IsValueCell(row, column) && grid_.currentRow() == row &&
         grid_.currentColumn() == column)

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,8 @@
 
 namespace sorvane::ui {
 namespace {
+
+using Widgets = std::initializer_list<QWidget*>;
 
 struct GuideRow {
   const char* condition;  // slope or residue text
@@ -92,10 +95,10 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   connect(gridEditor_, &StorageGridEditor::editorFocusLeft, this, &StoragePanel::hideGuides);
   connect(grid_, &StorageGrid::focusLeft, this, [this] { surfStoreGuide_->hide(); });
 
-  surfStoreGuide_ = MakeGuideFrame(
-      "frmSurfStore", "Surface Storage Options", "Slope",
-      {{"0 - 1 %", 0.5}, {"1 -3 %", 0.3}, {"3 - 5 %", 0.1}, {"> 5 %", 0.0}}, 1,
-      "Enter storage amount.     ^ ^", this);
+  surfStoreGuide_ =
+      MakeGuideFrame("frmSurfStore", "Surface Storage Options", "Slope",
+                     {{"0 - 1 %", 0.5}, {"1 -3 %", 0.3}, {"3 - 5 %", 0.1}, {"> 5 %", 0.0}}, 1,
+                     "Enter storage amount.     ^ ^", this);
   residueGuide_ = MakeGuideFrame("frmResidueStore", "Residue Storage Options", "Residue",
                                  {{"0 %", 0.00},
                                   {"10 %", 0.01},
@@ -128,8 +131,7 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   layout->setColumnMinimumWidth(0, TwipsToPixels(widest.gridWidthTwips));
   layout->setColumnStretch(2, 1);
   layout->setRowStretch(1, 1);
-  for (QWidget* member : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(surfStoreGuide_),
-                          static_cast<QWidget*>(residueGuide_)})
+  for (QWidget* member : Widgets{grid_, surfStoreGuide_, residueGuide_})
     KeepPlaceWhenHidden(member);
 
   setTabOrder(surfStore_, residue_);
@@ -160,9 +162,7 @@ void StoragePanel::optionSlopeResidue() {
     const StorageFieldCaptions captions = FieldCaptionsFor(option);
     surfStoreLabel_->setText(QString::fromStdString(captions.surfStore));
     residueLabel_->setText(QString::fromStdString(captions.residue));
-    for (QWidget* member : {static_cast<QWidget*>(surfStoreLabel_),
-                            static_cast<QWidget*>(residueLabel_),
-                            static_cast<QWidget*>(surfStore_), static_cast<QWidget*>(residue_)})
+    for (QWidget* member : Widgets{surfStoreLabel_, residueLabel_, surfStore_, residue_})
       member->show();
     grid_->hide();
     surfStoreGuide_->hide();
@@ -171,9 +171,7 @@ void StoragePanel::optionSlopeResidue() {
 
   if (option == kVariablePercent) surfStoreGuide_->hide();
   // The grid stands where the fields and both labels stood.
-  for (QWidget* member :
-       {static_cast<QWidget*>(surfStoreLabel_), static_cast<QWidget*>(residueLabel_),
-        static_cast<QWidget*>(surfStore_), static_cast<QWidget*>(residue_)})
+  for (QWidget* member : Widgets{surfStoreLabel_, residueLabel_, surfStore_, residue_})
     member->hide();
   grid_->show();
 
@@ -237,8 +235,8 @@ bool StoragePanel::eventFilter(QObject* watched, QEvent* event) {
   const bool in = event->type() == QEvent::FocusIn;
   const bool out = event->type() == QEvent::FocusOut;
   QGroupBox* guide = watched == surfStore_ ? surfStoreGuide_
-                     : watched == residue_   ? residueGuide_
-                                             : nullptr;
+                     : watched == residue_ ? residueGuide_
+                                           : nullptr;
   if (guide && out) guide->hide();
   if (guide && in && options_->action(kUserConstant)->isChecked()) guide->show();
   return QWidget::eventFilter(watched, event);
@@ -246,8 +244,8 @@ bool StoragePanel::eventFilter(QObject* watched, QEvent* event) {
 
 void StoragePanel::showGuidesForEditorColumn(int column) {
   hideGuides();
-  const bool userDefined = options_->action(kUserVariable)->isChecked() ||
-                           options_->action(kUserConstant)->isChecked();
+  const bool userDefined =
+      options_->action(kUserVariable)->isChecked() || options_->action(kUserConstant)->isChecked();
   if (!userDefined) return;
   if (column == 1) surfStoreGuide_->show();
   if (column == 2) residueGuide_->show();

@@ -5,9 +5,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/main/soil_panel.h"
