@@ -117,8 +117,11 @@ GreenAmptOutcome RunForm(const ModelContext& ctx, const Form& form, const GreenA
   const EquationParams pondingParams{s.Ks, s.Hw, s.dT, ip, tp, s.Omega, 0, 0};
   const PondingBracket bracket = BracketPonding(ctx, form, s, ip, tp, pondingParams);
   if (!bracket.ponds) {
-    out.percentRunoff = 0;
-    out.timeToPonding = 4 * tp;
+    // Recorded as twice the pass: no ponding within it.
+    if (std::isfinite(4 * tp)) {
+      out.percentRunoff = 0;
+      out.timeToPonding = 4 * tp;
+    }
     return out;
   }
   if (!CanBisect(bracket.lo, bracket.hi, bracket.tol)) return out;

@@ -1,5 +1,6 @@
 #include "model/storage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/number_text.h"
@@ -41,7 +42,9 @@ PerSegment SegmentStorageMm(const AnalysisCase& input) {
     } else {
       inches = LeadingNumber(row[0]) + LeadingNumber(row[1]);
     }
-    const double mm = inches * 25.4;
+    // A depression cannot hold less than nothing; a negative amount typed as inches would
+    // add water that was never applied.
+    const double mm = std::max(inches * 25.4, 0.0);
     storage[j] = std::isfinite(mm) ? mm : kNotAvailable;
   }
   return storage;

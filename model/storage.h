@@ -12,8 +12,8 @@ double SlopeStorage(double percentSlope);
 double ResidueStorage(double percentResidue);
 
 // The storage of segments 1 to 10 in millimetres for the case's storage option (slot 0 unused).
-// An option other than 0, 1 and 2 (also none checked) reads the grid as inches. A storage that
-// is not a finite number is not available.
+// An option other than 0, 1 and 2 (also none checked) reads the grid as inches. A negative
+// amount stores nothing; a storage that is not a finite number is not available.
 PerSegment SegmentStorageMm(const AnalysisCase& input);
 
 }  // namespace sorvane

@@ -1,0 +1,109 @@
+#include "model/segment_runoff.h"
+
+#include <gtest/gtest.h>
+
+#include "model/run_driver.h"
+#include "model/run_quantities.h"
+#include "model_test_support.h"
+
+namespace sorvane {
+namespace {
+
+using testing_support::RecordingMessages;
+using testing_support::WorkedCase;
+
+class WorkedCaseRun : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(Calc_Results(WorkedCase(), ctx, results), RunOutcome::kComputed); }
+  RecordingMessages messages;
+  ModelContext ctx = ModelContext::StartUp(&messages);
+  AnalysisResults results;
+};
+
+// Family "1.0" selected: the columns hold "0.5", "1.0" and "1.5"; capacity 2 is 800 gpm.
+TEST_F(WorkedCaseRun, IntakeFamilyResultsAtTheEndOfTheLateral) {
+  const int k = 2, j = 10;
+  for (int m = 1; m <= 3; ++m) {
+    EXPECT_NEAR(results.peakRate[k][j][m], 95.78, 0.005);
+    EXPECT_NEAR(results.timeToPeak[k][j][m], 0.1688, 0.00005);
+  }
+  struct Row {
+    int m;
+    double ts, te, percent;
+  };
+  for (const Row& row : {Row{1, 0.088, 0.327, 34.7}, Row{2, 0.144, 0.303, 9.5}}) {
+    EXPECT_NEAR(results.timeToPonding[k][j][row.m], row.ts, 0.0005) << row.m;
+    EXPECT_NEAR(results.runoffEndTime[k][j][row.m], row.te, 0.0005) << row.m;
+    EXPECT_NEAR(results.percentRunoff[k][j][row.m], row.percent, 0.05) << row.m;
+  }
+  EXPECT_EQ(results.timeToPonding[k][j][3], 0);
+  EXPECT_EQ(results.runoffEndTime[k][j][3], 0);
+  EXPECT_EQ(results.percentRunoff[k][j][3], 0);
+}
+
+TEST_F(WorkedCaseRun, InnerLocationsPondLessOrNotAtAll) {
+  const int k = 2;
+  EXPECT_NEAR(results.percentRunoff[k][5][1], 10.4, 0.05);
+  for (int m : {2, 3}) {
+    EXPECT_EQ(results.timeToPonding[k][5][m], 0) << m;
+    EXPECT_EQ(results.runoffEndTime[k][5][m], 0) << m;
+    EXPECT_EQ(results.percentRunoff[k][5][m], 0) << m;
+  }
+  EXPECT_NEAR(results.peakRate[k][1][1], 9.58, 0.005);
+  for (int m = 1; m <= 3; ++m) {
+    EXPECT_EQ(results.timeToPonding[k][1][m], 0) << m;
+    EXPECT_EQ(results.percentRunoff[k][1][m], 0) << m;
+  }
+  EXPECT_TRUE(messages.notices.empty());
+}
+
+TEST_F(WorkedCaseRun, StorageAboveThePondedExcessLeavesTheTimes) {
+  AnalysisCase c = WorkedCase();
+  c.surfStoreValue = "0.5";
+  c.residueValue = "0.4";  // 22.86 mm, more than any ponded excess of the case
+  ASSERT_EQ(Calc_Results(c, ctx, results), RunOutcome::kComputed);
+  for (int m : {1, 2}) {
+    EXPECT_EQ(results.percentRunoff[2][10][m], 0) << m;
+    EXPECT_NEAR(results.timeToPonding[2][10][m], m == 1 ? 0.088 : 0.144, 0.0005) << m;
+    EXPECT_GT(results.runoffEndTime[2][10][m], 0) << m;
+  }
+  EXPECT_EQ(results.gaPercentRunoff[2][10], 0);
+  EXPECT_NEAR(results.gaTimeToPonding[2][10], 0.0685, 0.00005);
+}
+
+TEST_F(WorkedCaseRun, GreenAmptEntriesAreWrittenOnlyByTheFirstColumn) {
+  const RunQuantities q = DeriveRunQuantities(WorkedCase());
+  const int k = 2, j = 10;
+  const AnalysisResults computed = results;
+  results.gaPercentRunoff[k][j] = results.gaTimeToPonding[k][j] = -1;
+  results.vmPercentRunoff[k][j] = results.vmTimeToPonding[k][j] = -1;
+  results.vmInfiltrationAtEnd[k][j] = -1;
+  for (int m : {2, 3}) {
+    SegmentRunoff(ctx, {k, j, m, IntakeColumnFamily(q.F0, m), q.r[j], q.Q[k], q.R, q.L, q.T[k]},
+                  results.segmentStorageMm, results);
+    EXPECT_EQ(results.gaPercentRunoff[k][j], -1);
+    EXPECT_EQ(results.gaTimeToPonding[k][j], -1);
+    EXPECT_EQ(results.vmPercentRunoff[k][j], -1);
+    EXPECT_EQ(results.vmTimeToPonding[k][j], -1);
+    EXPECT_EQ(results.vmInfiltrationAtEnd[k][j], -1);
+    EXPECT_EQ(results.percentRunoff[k][j][m], computed.percentRunoff[k][j][m]);
+  }
+  SegmentRunoff(ctx, {k, j, 1, IntakeColumnFamily(q.F0, 1), q.r[j], q.Q[k], q.R, q.L, q.T[k]},
+                results.segmentStorageMm, results);
+  EXPECT_EQ(results.gaPercentRunoff[k][j], computed.gaPercentRunoff[k][j]);
+  EXPECT_EQ(results.vmInfiltrationAtEnd[k][j], computed.vmInfiltrationAtEnd[k][j]);
+}
+
+TEST_F(WorkedCaseRun, ColumnWithoutAFamilyKeepsItsPatternOnly) {
+  const RunQuantities q = DeriveRunQuantities(WorkedCase());
+  SegmentRunoff(ctx, {2, 10, 3, 0, q.r[10], q.Q[2], q.R, q.L, q.T[2]}, results.segmentStorageMm,
+                results);
+  EXPECT_NEAR(results.peakRate[2][10][3], 95.78, 0.005);
+  EXPECT_NEAR(results.timeToPeak[2][10][3], 0.1688, 0.00005);
+  EXPECT_FALSE(IsAvailable(results.timeToPonding[2][10][3]));
+  EXPECT_FALSE(IsAvailable(results.runoffEndTime[2][10][3]));
+  EXPECT_FALSE(IsAvailable(results.percentRunoff[2][10][3]));
+}
+
+}  // namespace
+}  // namespace sorvane
