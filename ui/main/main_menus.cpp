@@ -34,6 +34,8 @@ QAction* AddTicked(QMenu* menu, const char* name, const QString& caption) {
 }
 }  // namespace
 
+QAction* MainMenus::exportPdf() const { return mnuFileExportPdf->menuAction(); }
+
 MainMenus BuildMainMenus(QMenuBar* bar, const QList<QAction*>& storageOptions,
                          QAction* greenAmpt) {
   MainMenus m;
@@ -50,6 +52,12 @@ MainMenus BuildMainMenus(QMenuBar* bar, const QList<QAction*>& storageOptions,
   m.mnuFilePrint = AddItem(m.mnuFile, "mnuFilePrint", "&Print...");
   m.mnuFilePlotPreview = AddItem(m.mnuFile, "mnuFilePlotPreview", "Plot Preview");
   m.mnuFilePlot = AddItem(m.mnuFile, "mnuFilePlot", "P&lot...");
+  m.mnuFileExportPdf = m.mnuFile->addMenu("Export P&DF");
+  m.mnuFileExportPdf->setObjectName("mnuFileExportPdf");
+  m.mnuFileExportPdf->menuAction()->setObjectName("mnuFileExportPdf");
+  m.mnuFileExportPdfResults =
+      AddItem(m.mnuFileExportPdf, "mnuFileExportPdfResults", "&Results Report...");
+  m.mnuFileExportPdfPlot = AddItem(m.mnuFileExportPdf, "mnuFileExportPdfPlot", "&Plot Report...");
   m.mnuFileSeparator2 = AddSeparator(m.mnuFile, "mnuFileSeparator2");
   m.mnuFileExit = AddItem(m.mnuFile, "mnuFileExit", "E&xit");
 

@@ -21,6 +21,10 @@ struct MainMenus {
   QAction* mnuFilePrint = nullptr;
   QAction* mnuFilePlotPreview = nullptr;
   QAction* mnuFilePlot = nullptr;
+  // Either report as a PDF file.
+  QMenu* mnuFileExportPdf = nullptr;
+  QAction* mnuFileExportPdfResults = nullptr;
+  QAction* mnuFileExportPdfPlot = nullptr;
   QAction* mnuFileSeparator2 = nullptr;
   QAction* mnuFileExit = nullptr;
 
@@ -42,6 +46,9 @@ struct MainMenus {
   QList<QAction*> printAndPlot() const {
     return {mnuFilePrint, mnuFilePrintPreview, mnuFilePlot, mnuFilePlotPreview};
   }
+  // The PDF export follows the print commands: there is only something to export once results
+  // are shown.
+  QAction* exportPdf() const;
 };
 
 // Fills `bar`. The Options menu takes the four storage option items and the Green-Ampt item

@@ -16,6 +16,9 @@
 #include "model/input_check.h"
 #include "model/run_driver.h"
 #include "project/project_file.h"
+#include "reports/preview_window.h"
+#include "reports/report_content_from_run.h"
+#include "reports/report_output.h"
 #include "ui/about/about_box.h"
 #include "ui/about/program_icon.h"
 #include "ui/dialogs/user_dialogs.h"
@@ -161,6 +164,10 @@ void ROAnalysis::connectCommands() {
   on(menus_.mnuFilePlotPreview, &ROAnalysis::mnuFilePlotPreview_Click);
   on(menus_.mnuFilePlot, &ROAnalysis::mnuFilePlot_Click);
   on(menus_.mnuFileExit, &ROAnalysis::mnuFileExit_Click);
+  connect(menus_.mnuFileExportPdfResults, &QAction::triggered, this,
+          [this] { exportPdf(reports::ReportKind::kResults); });
+  connect(menus_.mnuFileExportPdfPlot, &QAction::triggered, this,
+          [this] { exportPdf(reports::ReportKind::kPlot); });
   on(menus_.mnuViewToolbar, &ROAnalysis::mnuViewToolbar_Click);
   on(menus_.mnuViewStatusBar, &ROAnalysis::mnuViewStatusBar_Click);
   on(menus_.mnuHelpContents, &ROAnalysis::mnuHelpContents_Click);
@@ -249,6 +256,7 @@ void ROAnalysis::stepIntakeColumn(int column) {
 
 void ROAnalysis::setPrintCommandsEnabled(bool enabled) {
   for (QAction* item : menus_.printAndPlot()) item->setEnabled(enabled);
+  menus_.exportPdf()->setEnabled(enabled);
   for (int position : kToolbarResultsPositions) toolbar_.at(position)->setEnabled(enabled);
 }
 
@@ -320,10 +328,27 @@ void ROAnalysis::mnuFileSave_Click() {
     dialogs_.error(this, "The project was not saved.\n\n" + QString::fromStdString(failure));
 }
 
-void ROAnalysis::mnuFilePrintPreview_Click() {}
-void ROAnalysis::mnuFilePrint_Click() {}
-void ROAnalysis::mnuFilePlotPreview_Click() {}
-void ROAnalysis::mnuFilePlot_Click() {}
+reports::ReportContent ROAnalysis::reportContent() {
+  return reports::ReportContentFromPanel(currentCase(), results_, ctx_, *resultsPanel_);
+}
+
+void ROAnalysis::mnuFilePrintPreview_Click() {
+  reports::ShowReportPreview(this, dialogs_, reportContent(), reports::ReportKind::kResults);
+}
+
+void ROAnalysis::mnuFilePrint_Click() {
+  reports::PrintResultsReport(this, dialogs_, reportContent());
+}
+
+void ROAnalysis::mnuFilePlotPreview_Click() {
+  reports::ShowReportPreview(this, dialogs_, reportContent(), reports::ReportKind::kPlot);
+}
+
+void ROAnalysis::mnuFilePlot_Click() { reports::PrintPlotReport(this, dialogs_, reportContent()); }
+
+void ROAnalysis::exportPdf(reports::ReportKind kind) {
+  reports::ExportReportPdf(this, dialogs_, reportContent(), kind);
+}
 
 void ROAnalysis::mnuFileExit_Click() { close(); }
 

@@ -11,6 +11,7 @@
 #include "model/analysis_results.h"
 #include "model/model_context.h"
 #include "model/results_view.h"
+#include "reports/report_content.h"
 #include "ui/main/display_context.h"
 #include "ui/main/main_menus.h"
 #include "ui/main/main_toolbar.h"
@@ -92,6 +93,7 @@ class ROAnalysis : public QMainWindow {
   void mnuFilePrint_Click();
   void mnuFilePlotPreview_Click();
   void mnuFilePlot_Click();
+  void exportPdf(reports::ReportKind kind);
   void mnuFileExit_Click();
   void mnuViewToolbar_Click();
   void mnuViewStatusBar_Click();
@@ -106,6 +108,8 @@ class ROAnalysis : public QMainWindow {
   // results (and any report) recomputes them.
   void leaveResultsForNewInput();
   void showHelpMissing();
+  // What the reports draw: the input as the fields hold it and the Results tab as it stands.
+  reports::ReportContent reportContent();
 
   UserDialogs& dialogs_;
   std::unique_ptr<WindowMessages> messages_;

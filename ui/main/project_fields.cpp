@@ -53,10 +53,17 @@ ProjectFields::ProjectFields(QWidget* owner) : QObject(owner) {
     edits_.append(edit);
     labels_.append(label);
   }
-  // The capacity caption breaks after "(GPM)" as it was designed to; keep its blanks intact.
-  labels_[7]->setWordWrap(true);
+  // The capacity caption breaks at its run of blanks, "(w/o end gun)" on the second line, as
+  // it was designed to; its text keeps the blanks.
+  QLabel* capacity = labels_[7];
+  capacity->setWordWrap(true);
+  const QFontMetrics metrics(capacity->font());
+  capacity->setMaximumWidth(metrics.horizontalAdvance("System Capacity (GPM)") +
+                            metrics.horizontalAdvance("(w/o") / 2);
 
   description_ = new QGridLayout;
+  description_->setHorizontalSpacing(8);
+  description_->setColumnMinimumWidth(2, 40);
   description_->setColumnStretch(1, 1);
   description_->setColumnStretch(3, 1);
   auto put = [](QGridLayout* grid, QLabel* label, QLineEdit* edit, int row, int column,
@@ -68,6 +75,8 @@ ProjectFields::ProjectFields(QWidget* owner) : QObject(owner) {
   put(description_, labels_[1], edits_[1], 1, 0, 3);  // Location
   put(description_, labels_[2], edits_[2], 2, 0);     // County
   put(description_, labels_[3], edits_[3], 2, 2);     // State
+  labels_[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  labels_[5]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   put(description_, labels_[4], edits_[4], 3, 0);     // Designed By
   put(description_, labels_[5], edits_[5], 3, 2);     // Date
 

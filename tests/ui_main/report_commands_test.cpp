@@ -1,0 +1,70 @@
+// The print, plot, preview and PDF commands reach the reports with what the Results tab
+// shows, from the menu and from the toolbar alike.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "window_fixture.h"
+
+namespace sorvane::ui {
+namespace {
+
+class ReportCommandsTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    fillValidCase();
+    showResults();
+    ASSERT_EQ(window->SSTab1()->currentIndex(), 1);
+  }
+  // Closes the modal window that `trigger` opens and tells its caption.
+  QString captionOfModal(const std::function<void()>& trigger) {
+    QString caption;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        caption = modal->windowTitle();
+        modal->close();
+      }
+    });
+    trigger();
+    return caption;
+  }
+};
+
+TEST_F(ReportCommandsTest, PrintAndPlotAskForAPrinterAndStopWhenCancelled) {
+  window->toolbarButton(6)->trigger();  // "Print Results"
+  window->toolbarButton(9)->trigger();  // "Plot with Chart"
+  action("mnuFilePrint")->trigger();
+  action("mnuFilePlot")->trigger();
+  EXPECT_EQ(dialogs.shown.size(), 4);
+  for (const auto& box : dialogs.shown) EXPECT_EQ(box.kind, "printer");
+}
+
+TEST_F(ReportCommandsTest, EachPreviewShowsItsOwnReport) {
+  EXPECT_EQ(captionOfModal([this] { window->toolbarButton(5)->trigger(); }), "Print Preview");
+  EXPECT_EQ(captionOfModal([this] { window->toolbarButton(8)->trigger(); }), "Plot Preview");
+  EXPECT_EQ(captionOfModal([this] { action("mnuFilePrintPreview")->trigger(); }), "Print Preview");
+  EXPECT_EQ(captionOfModal([this] { action("mnuFilePlotPreview")->trigger(); }), "Plot Preview");
+}
+
+TEST_F(ReportCommandsTest, ExportWritesThePdfChosen) {
+  QTemporaryDir folder;
+  const QString file = QDir(folder.path()).filePath("farm-results.pdf");
+  dialogs.fileAnswers.enqueue(file);
+  action("mnuFileExportPdfResults")->trigger();
+  EXPECT_TRUE(dialogs.texts("error").isEmpty());
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+TEST_F(ReportCommandsTest, ExportIsOnlyOfferedWithResults) {
+  EXPECT_TRUE(action("mnuFileExportPdf")->isEnabled());
+  showInput();
+  EXPECT_FALSE(action("mnuFileExportPdf")->isEnabled());
+}
+
+}  // namespace
+}  // namespace sorvane::ui
