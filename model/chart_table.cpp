@@ -103,7 +103,7 @@ class ChartBuilder {
       region.startIntakeRate = FamilyRate(tr);
       region.startApplicationRate = ApplicationRate(ip_, tp_, tr);
     }
-    MarkRunoff(region, /*leftOnIntakeBelowStart=*/true);
+    MarkRunoff(region);
   }
 
   void GreenAmpt() {
@@ -116,7 +116,7 @@ class ChartBuilder {
     region.topRate = tg_ < tp_ ? ip_ : ApplicationRate(ip_, tp_, tg_);
     region.intakeTimeAt = [&](double r) { return GreenAmptTimeAtRate(r); };
     if (storage_ > 0) FindGreenAmptRunoffStart(region);
-    MarkRunoff(region, /*leftOnIntakeBelowStart=*/false);
+    MarkRunoff(region);
   }
 
  private:
@@ -208,8 +208,10 @@ class ChartBuilder {
   }
 
   // The marker, when the runoff start is known, and five dashed lines at even rate steps
-  // across the region where the application exceeds the intake.
-  void MarkRunoff(const RunoffRegion& region, bool leftOnIntakeBelowStart) {
+  // across the region where the application exceeds the intake. Below the intake rate at the
+  // runoff start a line begins on the intake curve, in either display: starting it at the
+  // marker would draw it under the intake curve, outside the region.
+  void MarkRunoff(const RunoffRegion& region) {
     const bool withStart =
         region.startTime &&
         Finite({*region.startTime, region.startIntakeRate, region.startApplicationRate});
@@ -228,8 +230,8 @@ class ChartBuilder {
       const double r = region.endRate + d / 2 + q * d;
       double left;
       if (withStart) {
-        left = leftOnIntakeBelowStart && r < region.startIntakeRate ? region.intakeTimeAt(r)
-                                                                     : *region.startTime;
+        const double onIntake = r < region.startIntakeRate ? region.intakeTimeAt(r) : kNotAvailable;
+        left = std::isfinite(onIntake) ? onIntake : *region.startTime;
       } else {
         const double onIntake = region.intakeTimeAt(r);
         left = onIntake > region.pondingTime ? onIntake : RisingTimeAt(ip_, tp_, r);

@@ -136,6 +136,11 @@ TEST_P(ChartTableCases, CurvesMarkerAndHatchLinesFitTheLocation) {
     const double onIntake = std::abs(CurveAt(intake, p[0].x) - level);
     const bool onRising = AppliedRateCrosses(ip, tp, p[0].x, level, /*rising=*/true);
     const bool atStart = c.marker && p[0].x == tr;
+    // Below the marker's foot the line starts on the intake curve, not under it.
+    if (c.marker && level < markers[0]->points[0].y) {
+      EXPECT_GT(p[0].x, tr) << c.name << " level " << level;
+      EXPECT_LT(onIntake, 0.06) << c.name << " level " << level;
+    }
     EXPECT_TRUE(atStart || onIntake < 0.06 || (p[0].x <= tp && onRising))
         << c.name << " level " << level << " left " << p[0].x;
   }

@@ -63,8 +63,14 @@ class ResultsPanelTest : public ::testing::Test {
       for (int c = 0; c < kResultColumns; ++c) n += Highlighted(r, c);
     return n;
   }
+  // The series the chart shows: visible, with points.
   int ChartSeriesCount() {
-    return static_cast<int>(Find<QChartView>("MSChart1")->chart()->series().size());
+    int n = 0;
+    for (QAbstractSeries* s : Find<QChartView>("MSChart1")->chart()->series()) {
+      auto* line = qobject_cast<QLineSeries*>(s);
+      n += line && line->isVisible() && line->count() > 0;
+    }
+    return n;
   }
 
   testing::ExampleRun run;

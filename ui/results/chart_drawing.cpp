@@ -20,19 +20,11 @@ constexpr qreal kAxisTitlePointSize = 11;
 // peak rates reach it, and they get ten divisions instead.
 constexpr int kMostYDivisions = 100;
 
-void SetTitle(QValueAxis& axis, const std::string& title) {
-  QFont font = axis.titleFont();
-  font.setPointSizeF(kAxisTitlePointSize);
-  axis.setTitleFont(font);
-  axis.setTitleVisible(true);
-  axis.setTitleText(QString::fromStdString(title));
-}
-
+// The curves keep the pens the chart's theme gave them; the marker and the hatch lines are
+// black, the lines dashed.
 void Style(QLineSeries& line, ChartSeriesRole role) {
   if (role == ChartSeriesRole::kRunoffStart) {
-    QPen pen = line.pen();
-    pen.setColor(Qt::black);
-    line.setPen(pen);
+    line.setPen(QPen(Qt::black, 1));
   } else if (role == ChartSeriesRole::kHatch) {
     QPen pen(Qt::black);
     pen.setStyle(Qt::DashLine);
@@ -41,54 +33,87 @@ void Style(QLineSeries& line, ChartSeriesRole role) {
   }
 }
 
-}  // namespace
+struct ChartParts {
+  QValueAxis* x = nullptr;
+  QValueAxis* y = nullptr;
+  QList<QLineSeries*> lines;  // one per column pair of the table
+};
 
-void FillChart(QChart& chart, const ChartTable& table) {
+// The axes and the eight series of a chart filled before, or new ones for a fresh chart.
+// Reusing them keeps a redraw cheap: the chart only moves points.
+ChartParts PartsOf(QChart& chart) {
+  ChartParts parts;
+  const QList<QAbstractAxis*> horizontal = chart.axes(Qt::Horizontal);
+  const QList<QAbstractAxis*> vertical = chart.axes(Qt::Vertical);
+  const QList<QAbstractSeries*> series = chart.series();
+  if (horizontal.size() == 1 && vertical.size() == 1 && series.size() == kChartSeriesCount) {
+    parts.x = qobject_cast<QValueAxis*>(horizontal[0]);
+    parts.y = qobject_cast<QValueAxis*>(vertical[0]);
+    for (QAbstractSeries* s : series) parts.lines.append(qobject_cast<QLineSeries*>(s));
+    if (parts.x && parts.y && !parts.lines.contains(nullptr)) return parts;
+  }
+
   chart.removeAllSeries();
   for (QAbstractAxis* axis : chart.axes()) {
     chart.removeAxis(axis);
     delete axis;
   }
   chart.legend()->hide();
+  parts = {};
+  parts.x = new QValueAxis;
+  parts.y = new QValueAxis;
+  for (QValueAxis* axis : {parts.x, parts.y}) {
+    QFont font = axis->titleFont();
+    font.setPointSizeF(kAxisTitlePointSize);
+    axis->setTitleFont(font);
+    axis->setTitleVisible(true);
+    axis->setGridLineVisible(false);
+    axis->setMinorGridLineVisible(false);
+  }
+  chart.addAxis(parts.x, Qt::AlignBottom);
+  chart.addAxis(parts.y, Qt::AlignLeft);
+  for (int s = 0; s < kChartSeriesCount; ++s) {
+    auto* line = new QLineSeries;
+    chart.addSeries(line);
+    line->attachAxis(parts.x);
+    line->attachAxis(parts.y);
+    parts.lines.append(line);
+  }
+  return parts;
+}
 
-  auto* x = new QValueAxis;
-  auto* y = new QValueAxis;
-  SetTitle(*x, table.xTitle);
-  SetTitle(*y, table.yTitle);
-  x->setGridLineVisible(false);
-  x->setMinorGridLineVisible(false);
-  y->setGridLineVisible(false);
-  y->setMinorGridLineVisible(false);
-  chart.addAxis(x, Qt::AlignBottom);
-  chart.addAxis(y, Qt::AlignLeft);
+}  // namespace
+
+void FillChart(QChart& chart, const ChartTable& table) {
+  const ChartParts parts = PartsOf(chart);
 
   double xMax = 0;
-  for (const ChartSeries& series : table.series) {
-    if (series.role == ChartSeriesRole::kUnused || series.points.empty()) continue;
-    auto* line = new QLineSeries;
+  for (int s = 0; s < kChartSeriesCount; ++s) {
+    const ChartSeries& series = table.series[s];
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(series.points.size()));
     for (const ChartPoint& p : series.points) {
       points.append(QPointF(p.x, p.y));
       xMax = std::max(xMax, p.x);
     }
-    line->replace(points);
-    chart.addSeries(line);
-    line->attachAxis(x);
-    line->attachAxis(y);
-    Style(*line, series.role);
+    QLineSeries& line = *parts.lines[s];
+    line.replace(points);
+    Style(line, series.role);
+    line.setVisible(!points.isEmpty());
   }
 
   // The time axis scales itself to the pass; the rate axis follows the table's scale.
-  x->setRange(0, xMax > 0 ? xMax : 1);
-  x->applyNiceNumbers();
+  parts.x->setRange(0, xMax > 0 ? xMax : 1);
+  parts.x->applyNiceNumbers();
   int divisions = std::max(1, table.yDivisions);
   if (divisions > kMostYDivisions) divisions = 10;
-  y->setRange(0, table.yMax);
-  y->setTickCount(divisions + 1);
-  y->setMinorTickCount(table.yMinorDivisions - 1);
+  parts.y->setRange(0, table.yMax);
+  parts.y->setTickCount(divisions + 1);
+  parts.y->setMinorTickCount(table.yMinorDivisions - 1);
   const double step = table.yMax / divisions;
-  y->setLabelFormat(step == std::floor(step) ? "%.0f" : "%.1f");
+  parts.y->setLabelFormat(step == std::floor(step) ? "%.0f" : "%.1f");
+  parts.x->setTitleText(QString::fromStdString(table.xTitle));
+  parts.y->setTitleText(QString::fromStdString(table.yTitle));
 }
 
 void RenderChartTable(QPainter& painter, const QRectF& target, const QSizeF& layoutSize,
@@ -102,7 +127,7 @@ void RenderChartTable(QPainter& painter, const QRectF& target, const QSizeF& lay
   chart->setGeometry(source);
   FillChart(*chart, table);
   // The chart lays out its plot area on posted layout requests; settle them before painting.
-  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(chart);
   scene.setSceneRect(source);
   scene.render(&painter, target, source, Qt::IgnoreAspectRatio);
 }

@@ -10,9 +10,10 @@ class QSizeF;
 
 namespace sorvane::ui {
 
-// Replaces the series and axes of `chart` with those of `table`: the two curves in the
-// chart's default colours, the runoff-start marker in black, the hatch lines dashed black,
-// 2 px wide; axis titles at 11 pt, no grid lines, the y axis from 0 to table.yMax.
+// Shows `table` on `chart`: the two curves in the chart's default colours, the runoff-start
+// marker in black, the hatch lines dashed black, 2 px wide; axis titles at 11 pt, no grid
+// lines, the y axis from 0 to table.yMax. A chart filled before keeps its axes and series and
+// only gets new points.
 void FillChart(QChart& chart, const ChartTable& table);
 
 // Builds a chart of `table` laid out at `layoutSize` and paints it, scaled, into `target`.

@@ -1,0 +1,83 @@
+// From a run's results to the "Results" tab on screen: the texts and the chart table alone,
+// the panel filled and its chart drawn, and one intake-column step (a new run and a refill).
+// Runs headless unless a platform is named.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QChartView>
+#include <QPixmap>
+
+#include "model/chart_table.h"
+#include "model/results_view.h"
+#include "tests/ui_results/example_run.h"
+#include "ui/results/results_panel.h"
+
+namespace {
+
+using sorvane::DisplayModel;
+using sorvane::testing::ExampleCase;
+using sorvane::testing::ExampleRun;
+
+DisplayModel ModelOf(const benchmark::State& state) {
+  return state.range(0) ? DisplayModel::kGreenAmpt : DisplayModel::kIntakeFamily;
+}
+
+// The example with storage, so the chart carries a runoff-start marker and five lines.
+void BM_ViewAndChartTexts(benchmark::State& state) {
+  const ExampleRun run(ExampleCase("0.1"));
+  const DisplayModel model = ModelOf(state);
+  for (auto _ : state) {
+    auto view = sorvane::BuildResultsView(run.input, run.results, run.ctx, 2, model);
+    auto chart = sorvane::BuildChartTable(run.input, run.results, run.ctx, view.intakeColumn,
+                                          model, sorvane::kRefillRow, sorvane::kRefillColumn);
+    benchmark::DoNotOptimize(view);
+    benchmark::DoNotOptimize(chart);
+  }
+}
+BENCHMARK(BM_ViewAndChartTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ShowRunAndDrawChart(benchmark::State& state) {
+  const ExampleRun run(ExampleCase("0.1"));
+  const DisplayModel model = ModelOf(state);
+  sorvane::ui::ResultsPanel panel;
+  panel.resize(1400, 640);
+  panel.show();
+  auto* chart = panel.findChild<QChartView*>("MSChart1");
+  for (auto _ : state) {
+    panel.showRun(run.input, run.results, run.ctx, 2, model);
+    QApplication::processEvents();
+    QPixmap picture = chart->grab();
+    benchmark::DoNotOptimize(picture);
+  }
+}
+BENCHMARK(BM_ShowRunAndDrawChart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_NextStep(benchmark::State& state) {
+  ExampleRun run(ExampleCase("0.1"));
+  const DisplayModel model = ModelOf(state);
+  sorvane::ui::ResultsPanel panel;
+  panel.resize(1400, 640);
+  panel.show();
+  panel.showRun(run.input, run.results, run.ctx, 2, model);
+  QApplication::processEvents();
+  int column = 2;
+  for (auto _ : state) {
+    column = column == 2 ? 3 : 2;
+    run.Rerun();
+    panel.showRun(run.input, run.results, run.ctx, column, model);
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_NextStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
