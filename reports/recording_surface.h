@@ -1,7 +1,7 @@
 #pragma once
 // A surface that draws nothing and records every call, so that a report's layout can be
-// checked without pixels. Its font metrics are simple and exact: a text is 10 twips wide per
-// character and point of size, a line is 23 twips high per point.
+// checked without pixels. Its font metrics are simple and exact: a text is 6 twips wide per
+// character and point of size (about a serif's average), a line is 23 twips high per point.
 #include <string_view>
 #include <vector>
 
@@ -33,7 +33,7 @@ class RecordingSurface : public ReportSurface {
   // The first text drawn that starts with `prefix`, or null.
   const RecordedCall* FindStarting(std::string_view prefix) const;
 
-  static double CharacterWidth(double points) { return 10 * points; }
+  static double CharacterWidth(double points) { return 6 * points; }
   static double LineHeightOf(double points) { return 23 * points; }
 
  protected:

@@ -47,9 +47,9 @@ struct ReportContent {
   std::string dateText;
 };
 
-// The chart picture's own size when the window gives none: as wide as the room the plot
-// report keeps for it beside the figures, in the chart's usual proportions.
+// The chart picture's own size: as wide as the room the plot report keeps for it beside the
+// figures, in the proportions of the chart on the Results tab.
 inline constexpr double kDefaultChartWidthTwips = 6800;
-inline constexpr double kDefaultChartHeightTwips = 5100;
+inline constexpr double kDefaultChartHeightTwips = 4675;
 
 }  // namespace sorvane::reports

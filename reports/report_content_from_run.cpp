@@ -11,9 +11,9 @@
 namespace sorvane::reports {
 namespace {
 
-// The chart is laid out as on a screen of 96 pixels per inch, so that its 11-point titles and
+// The chart is laid out about as large as on the Results tab, so that its 11-point titles and
 // its pens keep their proportion to the plot, then scaled onto the page.
-constexpr double kTwipsPerLayoutPixel = 15;
+constexpr double kLayoutWidth = 640;
 
 // The figures and picture of the cell the report shows: the chart on show when it is that
 // cell's, else a fresh one. Root-finder notices were shown when the cell was charted on the
@@ -45,8 +45,7 @@ ReportPicture ChartPicture(const ChartTable& table) {
   picture.widthTwips = kDefaultChartWidthTwips;
   picture.heightTwips = kDefaultChartHeightTwips;
   if (!table.charted) return picture;
-  const QSizeF layout(picture.widthTwips / kTwipsPerLayoutPixel,
-                      picture.heightTwips / kTwipsPerLayoutPixel);
+  const QSizeF layout(kLayoutWidth, kLayoutWidth * picture.heightTwips / picture.widthTwips);
   picture.render = [table, layout](QPainter& painter, const QRectF& target) {
     ui::RenderChartTable(painter, target, layout, table);
   };

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "model/report_figures.h"
@@ -109,7 +110,11 @@ void DrawSystemLengthLine(ReportSurface& s, const ReportContent& content) {
   s.FontBold(false);
   s.FontUnderline(false);
   PrintAt(s, kLeftMargin, "System Length = " + content.input.systemLengthFt + " ft");
-  PrintAt(s, s.Width() / 2, InfiltrationText(content.view), LineEnd::kNewLine);
+  // The family label is the one text here whose length the layout does not bound (the custom
+  // pair names its K and N): rather than run off the page it ends at the right margin.
+  const std::string soils = InfiltrationText(content.view);
+  const double rightmost = s.Width() - kLeftMargin - s.TextWidth(soils);
+  PrintAt(s, std::max(kLeftMargin, std::min(s.Width() / 2, rightmost)), soils, LineEnd::kNewLine);
 }
 
 void PrintCapacity(ReportSurface& s, const ReportContent& content) {

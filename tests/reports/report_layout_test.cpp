@@ -1,5 +1,5 @@
 // Where the reports put their texts and rules, checked on the recording surface, whose text
-// widths are 10 twips per character and point and whose lines are 23 twips per point high.
+// widths are fixed per character and point and whose lines are 23 twips per point high.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -147,6 +147,15 @@ TEST_P(BothReports, SoilsSideNamesTheDisplayedModel) {
   c.view.familyLabel = "Green and Ampt Infiltration";
   const RecordingSurface greenAmpt = Draw(GetParam().kind, c);
   EXPECT_DOUBLE_EQ(Must(greenAmpt, "Green-Ampt Infiltration").x, kW / 2);
+}
+
+TEST_P(BothReports, LongFamilyLabelEndsAtTheRightMarginInsteadOfOffThePage) {
+  ReportContent c = SampleContent();
+  c.view.familyLabel = "Customized Values (K = 10.2500000, N = -0.51250000, own test)";
+  const std::string soils = "Modified Intake Infiltration - " + c.view.familyLabel;
+  ASSERT_GT(kW / 2 + Tw(soils, 12), kW - 720) << "the label must be long for this case";
+  const RecordedCall& line = Must(Draw(GetParam().kind, c), soils);
+  EXPECT_DOUBLE_EQ(line.x + Tw(soils, 12), kW - 720);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, BothReports,

@@ -15,7 +15,7 @@ TEST(ReportSurfacePrint, TextPositionFollowsTheLineEndRules) {
   s.CurrentX(500);
   s.CurrentY(700);
   s.Print("abc", LineEnd::kStay);
-  EXPECT_DOUBLE_EQ(s.CurrentX(), 500 + 3 * 100);
+  EXPECT_DOUBLE_EQ(s.CurrentX(), 500 + 3 * RecordingSurface::CharacterWidth(10));
   EXPECT_DOUBLE_EQ(s.CurrentY(), 700);
 
   s.Print("de", LineEnd::kNewLine);
@@ -33,7 +33,7 @@ TEST(ReportSurfacePrint, TextPositionFollowsTheLineEndRules) {
   EXPECT_EQ(prints[0].text, "abc");
   EXPECT_DOUBLE_EQ(prints[0].x, 500);
   EXPECT_EQ(prints[1].text, "de");
-  EXPECT_DOUBLE_EQ(prints[1].x, 800);
+  EXPECT_DOUBLE_EQ(prints[1].x, 500 + 3 * RecordingSurface::CharacterWidth(10));
   EXPECT_DOUBLE_EQ(prints[1].y, 700);
 }
 
