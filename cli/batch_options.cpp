@@ -26,6 +26,12 @@ constexpr std::array kOptionTable{
               [](BatchOptions& o, std::string_view) { return ChooseFormat(o, OutputFormat::kJson); }},
     OptionRow{"--csv", "", "the results table of each file as the Results tab shows it",
               [](BatchOptions& o, std::string_view) { return ChooseFormat(o, OutputFormat::kCsv); }},
+    OptionRow{"--pdf", "DIR", "both printed reports of each file as DIR/NAME-results.pdf and NAME-plot.pdf",
+              [](BatchOptions& o, std::string_view dir) {
+                if (dir.empty()) return std::string("--pdf needs a DIR");
+                o.pdfDir = std::string(dir);
+                return std::string();
+              }},
     OptionRow{"--help", "", "show this help and exit",
               [](BatchOptions& o, std::string_view) {
                 o.help = true;

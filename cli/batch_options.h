@@ -13,6 +13,7 @@ struct BatchOptions {
   OutputFormat format = OutputFormat::kJson;
   bool formatGiven = false;  // --json or --csv was named: naming the other one too is an error
   bool help = false;
+  std::string pdfDir;  // --pdf: the folder for both reports of each file; empty: none
   std::vector<std::string> files;
 };
 

@@ -7,6 +7,7 @@
 #include "cli/batch_json.h"
 #include "cli/batch_options.h"
 #include "cli/batch_run.h"
+#include "cli/pdf_export.h"
 
 namespace {
 
@@ -30,6 +31,17 @@ int main(int argc, char** argv) {
   }
 
   const BatchOptions& options = parsed.options;
+  std::unique_ptr<PdfExporter> pdf;
+  if (!options.pdfDir.empty()) {
+    std::string why;
+    pdf = PdfExporter::Start(options.pdfDir, why);
+    if (!pdf) {
+      std::cerr << "sorvane-batch: " << why << '\n';
+      return kSomeFailed;
+    }
+  }
+  // With --pdf the reports are the output; results go to standard output when a format is named.
+  const bool printResults = !pdf || options.formatGiven;
   bool anyFailed = false;
   for (const std::string& file : options.files) {
     const auto computed = RunProjectFile(file, std::cerr);
@@ -37,6 +49,8 @@ int main(int argc, char** argv) {
       anyFailed = true;
       continue;
     }
+    if (pdf && !pdf->Write(file, *computed, std::cerr)) anyFailed = true;
+    if (!printResults) continue;
     switch (options.format) {
       case OutputFormat::kJson:
         std::cout << BatchJsonLine(file, computed->input, computed->results) << '\n';

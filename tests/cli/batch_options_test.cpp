@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OptionsRow>& info) { return std::string(info.param.name); });
 
 TEST(BatchUsage, NamesEveryOption) {
-  EXPECT_EQ(UsageLine(), "usage: sorvane-batch [--json|--csv] FILE.sva...");
+  EXPECT_EQ(UsageLine(), "usage: sorvane-batch [--json|--csv] [--pdf DIR] FILE.sva...");
   const std::string help = HelpText();
   EXPECT_EQ(help.rfind(UsageLine(), 0), 0u);
   for (const char* option : {"--json", "--csv", "--help"})

@@ -111,7 +111,7 @@ TEST_F(BatchToolTest, UsageErrors) {
     const ToolRun run = Run(args);
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_TRUE(run.out.empty());
-    EXPECT_NE(run.err.find("usage: sorvane-batch [--json|--csv] FILE.sva..."), std::string::npos)
+    EXPECT_NE(run.err.find("usage: sorvane-batch [--json|--csv] [--pdf DIR] FILE.sva..."), std::string::npos)
         << run.err;
   }
 }

@@ -1,0 +1,99 @@
+#include "cli/pdf_export.h"
+
+#include <ostream>
+
+#ifdef SORVANE_BATCH_PDF
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "model/results_view.h"
+#include "reports/report_content_from_run.h"
+#include "reports/report_output.h"
+#endif
+
+namespace sorvane::cli {
+
+#ifdef SORVANE_BATCH_PDF
+namespace {
+
+// A batch tool never shows a window, so it draws offscreen unless told otherwise.
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+  if (QCoreApplication::instance()) return nullptr;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+class QtPdfExporter : public PdfExporter {
+ public:
+  explicit QtPdfExporter(QString dir) : app_(MakeApplication(argc_, argv_)), dir_(std::move(dir)) {}
+
+  bool Write(const std::string& projectPath, const ComputedFile& computed,
+             std::ostream& diagnostics) override {
+    const std::string shown = OneLine(projectPath);
+    const QString name = QFileInfo(QString::fromStdString(projectPath)).completeBaseName();
+    const QString stem = QDir(dir_).filePath(name);
+    if (!written_.insert(stem.toStdString()).second) {
+      diagnostics << shown << ": error: not written: the reports of an earlier file named "
+                  << OneLine(name.toStdString()) << " are already in "
+                  << OneLine(dir_.toStdString()) << '\n';
+      return false;
+    }
+    // The Results tab as it opens: the selected family's column, the intake-family display,
+    // and the end of the lateral at the middle capacity charted.
+    const reports::ReportContent content =
+        reports::ReportContentForCell(computed.input, computed.results, computed.ctx,
+                                      InitialIntakeColumn(computed.input.intakeFamilyIndex),
+                                      DisplayModel::kIntakeFamily, kRefillRow, kRefillColumn);
+    bool ok = true;
+    const struct {
+      reports::ReportKind kind;
+      const char* suffix;
+    } reportsToWrite[] = {{reports::ReportKind::kResults, "-results.pdf"},
+                          {reports::ReportKind::kPlot, "-plot.pdf"}};
+    for (const auto& report : reportsToWrite) {
+      const std::string failure =
+          reports::WriteReportPdf(stem + report.suffix, content, report.kind);
+      if (!failure.empty()) {
+        diagnostics << shown << ": error: " << OneLine(failure) << '\n';
+        ok = false;
+      }
+    }
+    return ok;
+  }
+
+ private:
+  // The application object drawing needs; Qt keeps a reference to its arguments.
+  int argc_ = 1;
+  char name_[14] = "sorvane-batch";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> app_;
+  QString dir_;
+  std::set<std::string> written_;
+};
+
+}  // namespace
+
+std::unique_ptr<PdfExporter> PdfExporter::Start(const std::string& dir, std::string& error) {
+  const QString folder = QString::fromStdString(dir);
+  if (folder.isEmpty()) {
+    error = "--pdf needs a folder";
+    return nullptr;
+  }
+  if (!QDir().mkpath(folder)) {
+    error = "cannot make the folder " + OneLine(dir) + " for the PDF reports";
+    return nullptr;
+  }
+  return std::make_unique<QtPdfExporter>(folder);
+}
+
+#else
+
+std::unique_ptr<PdfExporter> PdfExporter::Start(const std::string&, std::string& error) {
+  error = "--pdf is not available: this build has no reports (built without the window)";
+  return nullptr;
+}
+
+#endif
+
+}  // namespace sorvane::cli

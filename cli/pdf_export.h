@@ -1,0 +1,30 @@
+#pragma once
+// --pdf DIR: both printed reports of every computed project as PDF files, written without any
+// window. The Qt side lives in pdf_export.cpp, built only with the window; without it the
+// option says it is not available.
+#include <iosfwd>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "cli/batch_run.h"
+
+namespace sorvane::cli {
+
+class PdfExporter {
+ public:
+  // Starts what drawing needs (the output folder, made when missing, and a headless
+  // application object). Null, with the reason in `error`, when that cannot be done or this
+  // build has no reports.
+  static std::unique_ptr<PdfExporter> Start(const std::string& dir, std::string& error);
+  virtual ~PdfExporter() = default;
+
+  // Writes NAME-results.pdf and NAME-plot.pdf (NAME: the project file's name without its
+  // extension) for a computed file; the plot report shows location 10 at the middle capacity.
+  // A failure goes to `diagnostics` as "FILE: error: TEXT" and returns false. A second project
+  // of the same NAME is refused rather than written over the first one's reports.
+  virtual bool Write(const std::string& projectPath, const ComputedFile& computed,
+                     std::ostream& diagnostics) = 0;
+};
+
+}  // namespace sorvane::cli
