@@ -150,6 +150,11 @@ TEST_F(FileCommandsTest, AFailedOpenSaysWhyAndChangesNoField) {
     EXPECT_EQ(window->currentCase(), before);
     EXPECT_TRUE(action("mnuOptionsSR3")->isChecked());
   }
+  // A project handed over by the desktop fails the same way.
+  dialogs.shown.clear();
+  window->openProject(path("missing.sva"));
+  EXPECT_EQ(dialogs.texts("error").size(), 1);
+  EXPECT_EQ(window->currentCase(), before);
 }
 
 TEST_F(FileCommandsTest, AFailedSaveSaysWhyAndLeavesTheOldFile) {

@@ -75,6 +75,17 @@ INSTANTIATE_TEST_SUITE_P(Families, OpeningColumnTest,
                                            FamilyColumn{2, 2, "0.3 Intake", "1.0 Intake"},
                                            FamilyColumn{6, 3, "2.0 Intake", ""}));
 
+TEST_F(WindowTest, CustomValuesOpenOnTheColumnOfTheUsersPair) {
+  fillValidCase();
+  families()->setCurrentIndex(7);
+  fill({{"txtUk", "10"}, {"txtUN", "-0.5"}});
+  showResults();
+  ASSERT_EQ(window->SSTab1()->currentIndex(), 1);
+  EXPECT_EQ(window->intakeColumn(), 2);
+  EXPECT_TRUE(IsAvailable(window->results().percentRunoff[2][10][2]));
+  EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
 TEST_F(WindowTest, NextRecomputesAndShowsTheNeighbouringFamily) {
   fillValidCase();  // "0.5 Intake Family": column 2
   showResults();

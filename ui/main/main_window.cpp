@@ -1,7 +1,6 @@
 #include "ui/main/main_window.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -350,12 +349,9 @@ void ROAnalysis::exportPdf(reports::ReportKind kind) {
   reports::ExportReportPdf(this, dialogs_, reportContent(), kind);
 }
 
+// The program ends without asking: nothing is kept between runs but project files. The
+// program's main() ends it once the window has closed.
 void ROAnalysis::mnuFileExit_Click() { close(); }
-
-void ROAnalysis::closeEvent(QCloseEvent* event) {
-  // The program ends without asking: nothing is kept between runs but project files.
-  event->accept();
-}
 
 // ---- View and Help --------------------------------------------------------------------------
 

@@ -64,9 +64,6 @@ class ROAnalysis : public QMainWindow {
   // Enables or disables the editable input fields together.
   void txtMode(bool flag);
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   QWidget* buildInputTab();
   QWidget* buildResultsTab();

@@ -62,6 +62,7 @@ ProjectFields::ProjectFields(QWidget* owner) : QObject(owner) {
                             metrics.horizontalAdvance("(w/o") / 2);
 
   description_ = new QGridLayout;
+  description_->setContentsMargins(0, 0, 0, 0);
   description_->setHorizontalSpacing(8);
   description_->setColumnMinimumWidth(2, 40);
   description_->setColumnStretch(1, 1);
@@ -81,6 +82,9 @@ ProjectFields::ProjectFields(QWidget* owner) : QObject(owner) {
   put(description_, labels_[5], edits_[5], 3, 2);     // Date
 
   system_ = new QGridLayout;
+  system_->setContentsMargins(0, 0, 0, 0);
+  system_->setColumnStretch(2, 1);
+  system_->setHorizontalSpacing(10);
   for (int i = kFirstSystemField; i < 10; ++i) {
     put(system_, labels_[i], edits_[i], i - kFirstSystemField, 0);
     edits_[i]->setMaximumWidth(110);
