@@ -91,7 +91,12 @@ void PreviewWindow::prepare(const ReportContent& content, ReportKind kind, int m
   QSize client(clientWidth, canvasHeight + menuHeight);
   if (const QScreen* s = screen()) {
     const QRect available = s->availableGeometry();
-    client = client.boundedTo(QSize(available.width(), available.height() - titleHeight));
+    const int roomHeight = available.height() - titleHeight;
+    // Too tall for the screen: the page scrolls, and the window is widened by the scroll bar
+    // so that the page's full width stays in view.
+    if (client.height() > roomHeight)
+      client = QSize(client.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent), roomHeight);
+    client = client.boundedTo(QSize(available.width(), roomHeight));
   }
   resize(client);
   const int outerWidth = static_cast<int>(std::lround(surfaceWidthTwips() * pixelsPerTwipX()));
