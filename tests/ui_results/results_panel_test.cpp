@@ -167,6 +167,30 @@ TEST_F(ResultsPanelTest, ColumnWithoutResultsIsShownAsDashesAndNotCharted) {
   EXPECT_EQ(panel.chart().column, 4);
 }
 
+TEST_F(ResultsPanelTest, RefillWithoutAValueAtTheEndOfTheLateralShowsNoOldChart) {
+  Show(2);
+  ASSERT_TRUE(panel.hasChart());
+  run.input.omega = "0";  // the varying-deficit form has no result
+  run.Rerun();
+  Show(2, DisplayModel::kGreenAmpt);
+  EXPECT_EQ(Table()->item(9, 4)->text(), "-");
+  EXPECT_FALSE(panel.hasChart());
+  EXPECT_TRUE(Find<QChartView>("MSChart1")->isHidden());
+  EXPECT_TRUE(Find<QGroupBox>("frmLocation")->isHidden());
+  EXPECT_EQ(Text("txtCol"), "4");
+  QImage image(200, 100, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    panel.renderChart(p, QRectF(0, 0, 200, 100));
+  }
+  EXPECT_EQ(image.pixelColor(100, 50), QColor(Qt::white));
+
+  Show(2, DisplayModel::kIntakeFamily);
+  EXPECT_TRUE(panel.hasChart());
+  EXPECT_FALSE(Find<QChartView>("MSChart1")->isHidden());
+}
+
 TEST_F(ResultsPanelTest, StepsFollowTheFamiliesAndRefill) {
   run.input.intakeFamilyIndex = 2;  // "0.5"
   run.Rerun();

@@ -125,7 +125,14 @@ void ResultsPanel::showRun(const AnalysisCase& input, const AnalysisResults& res
   txtIC_->setText(QString::fromStdString(view_.intakeColumnText));
   showNavigation();
   frame_->fill(view_);
+  // A chart of the last run must not stand beside the results of this one: when the refill
+  // cell has no value to chart, the tab shows no chart until a cell with one is chosen.
+  chart_ = ChartTable{};
   frame_->makeCurrent(kRefillRow, kRefillColumn);
+  if (!chart_.charted) {
+    chartView_->hide();
+    frmLocation_->hide();
+  }
 }
 
 void ResultsPanel::setCurrentCell(int row, int column) { frame_->makeCurrent(row, column); }

@@ -35,8 +35,10 @@ class ResultsPanel : public QWidget {
   ~ResultsPanel() override;
 
   // Fills the whole view from a run, then makes row 9, column 4 (the end of the lateral at
-  // the middle capacity) the current cell: highlighted and charted. The panel keeps its own
-  // copies of the case, results and context; the context's message sink must outlive it.
+  // the middle capacity) the current cell: highlighted and charted. When that cell holds no
+  // computed value, the chart and the location fields are hidden (nothing of an earlier run
+  // stays on show). The panel keeps its own copies of the case, results and context; the
+  // context's message sink must outlive it.
   void showRun(const AnalysisCase& input, const AnalysisResults& results, const ModelContext& ctx,
                int intakeColumn, DisplayModel model);
 
