@@ -28,8 +28,8 @@ void BM_ViewAndChartTexts(benchmark::State& state) {
   const DisplayModel model = ModelOf(state);
   for (auto _ : state) {
     auto view = sorvane::BuildResultsView(run.input, run.results, run.ctx, 2, model);
-    auto chart = sorvane::BuildChartTable(run.input, run.results, run.ctx, view.intakeColumn,
-                                          model, sorvane::kRefillRow, sorvane::kRefillColumn);
+    auto chart = sorvane::BuildChartTable(run.input, run.results, run.ctx, view.intakeColumn, model,
+                                          sorvane::kRefillRow, sorvane::kRefillColumn);
     benchmark::DoNotOptimize(view);
     benchmark::DoNotOptimize(chart);
   }

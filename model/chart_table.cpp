@@ -163,7 +163,8 @@ class ChartBuilder {
     const double gap = ctx_.Omega * ctx_.Hw / excess;  // dT - sqrt(dT^2 - 2 Omega F)
     // Below the capacity left when the deficit is used up the curve drops at that depth.
     const double root = std::max(0.0, ctx_.dT - gap);
-    const double depth = std::min(depthLimit_, (ctx_.dT * ctx_.dT - root * root) / (2 * ctx_.Omega));
+    const double depth =
+        std::min(depthLimit_, (ctx_.dT * ctx_.dT - root * root) / (2 * ctx_.Omega));
     return GreenAmptTimeVarMC(ctx_.Ks, ctx_.Hw, ctx_.dT, ctx_.Omega, depth, dg_, tg_);
   }
 
@@ -202,8 +203,7 @@ class ChartBuilder {
       const double i = (ip_ / tp_) * std::sqrt(s);
       const double f = intakeRate(t);
       if (Finite({t, f})) intake.points.push_back({TableValue(t), TableValue(f / kMmPerInch)});
-      if (Finite({t, i}))
-        application.points.push_back({TableValue(t), TableValue(i / kMmPerInch)});
+      if (Finite({t, i})) application.points.push_back({TableValue(t), TableValue(i / kMmPerInch)});
     }
   }
 
@@ -212,9 +212,8 @@ class ChartBuilder {
   // runoff start a line begins on the intake curve, in either display: starting it at the
   // marker would draw it under the intake curve, outside the region.
   void MarkRunoff(const RunoffRegion& region) {
-    const bool withStart =
-        region.startTime &&
-        Finite({*region.startTime, region.startIntakeRate, region.startApplicationRate});
+    const bool withStart = region.startTime && Finite({*region.startTime, region.startIntakeRate,
+                                                       region.startApplicationRate});
     int next = 2;
     if (withStart) {
       const double tr = TableValue(*region.startTime);
@@ -273,7 +272,8 @@ RateAxisScale RateAxisScaleFor(double peakRateMmPerHour) {
     divisions = yMax / 10;
   }
   scale.yMax = yMax;
-  scale.divisions = static_cast<int>(std::min<double>(divisions, std::numeric_limits<int16_t>::max()));
+  scale.divisions =
+      static_cast<int>(std::min<double>(divisions, std::numeric_limits<int16_t>::max()));
   return scale;
 }
 
@@ -301,8 +301,8 @@ ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& res
   FirstMessageOnly messages(ctx.messages);
   ModelContext quiet = ctx;
   quiet.messages = &messages;
-  ChartBuilder builder(results, quiet, k, j, m,
-                       IntakeOfColumn(ctx, input.intakeFamilyIndex, m), table);
+  ChartBuilder builder(results, quiet, k, j, m, IntakeOfColumn(ctx, input.intakeFamilyIndex, m),
+                       table);
   if (model == DisplayModel::kGreenAmpt) {
     builder.GreenAmpt();
   } else {

@@ -57,10 +57,10 @@ struct ChartTable {
   std::string yTitle = kChartRateTitle;
 
   // The "Location" fields and the hidden column field the reports read.
-  std::string peakRate;       // txtHP, in/hr
-  std::string timeToPonding;  // txtTS, h ("Time to Saturation")
-  std::string timeToPeak;     // txtTP, h
-  std::string locationColumn; // txtCol
+  std::string peakRate;        // txtHP, in/hr
+  std::string timeToPonding;   // txtTS, h ("Time to Saturation")
+  std::string timeToPeak;      // txtTP, h
+  std::string locationColumn;  // txtCol
 };
 
 // The y-axis scale for a peak application rate in mm/h: {Ymax, major divisions}.

@@ -123,7 +123,8 @@ ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& r
   const double wettedRadiusFt = LeadingNumber(input.wettedDiameterFt) / 2;
 
   for (int k = 1; k <= 3; ++k) {
-    view.gpmHeading[k - 1] = FormatFixed((kCapacityStepLps * k + baseLps) / kLitresPerSecondPerGpm, 0);
+    view.gpmHeading[k - 1] =
+        FormatFixed((kCapacityStepLps * k + baseLps) / kLitresPerSecondPerGpm, 0);
     view.hours[k - 1] = FormatFixed(results.hoursPerRevolution[k], 1);
     view.hpv[k - 1] = FormatFixed(results.peakRate[k][kEndOfLateral][m] / kMmPerInch, 1);
     // The application time is twice the time to peak as the table rounds it, two decimals.

@@ -25,8 +25,8 @@ DisplayModel DisplayModelFromCaption(std::string_view caption);
 // The caption the model button carries while `model` is on show.
 std::string_view CaptionForDisplayModel(DisplayModel model);
 
-inline constexpr int kResultRows = 10;     // row r is location r + 1
-inline constexpr int kResultColumns = 6;   // distance, diameter, storage, three capacities
+inline constexpr int kResultRows = 10;    // row r is location r + 1
+inline constexpr int kResultColumns = 6;  // distance, diameter, storage, three capacities
 inline constexpr int kFirstCapacityColumn = 3;
 // The cell made current after every refill: the end of the lateral at the middle capacity.
 inline constexpr int kRefillRow = 9;
@@ -58,10 +58,10 @@ IntakePowerLaw IntakeOfColumn(const ModelContext& ctx, int16_t familyPosition, i
 
 struct ResultsView {
   DisplayModel displayModel = DisplayModel::kIntakeFamily;
-  int intakeColumn = 1;              // m actually shown, 1 to 3
-  std::string intakeColumnText;      // txtIC
-  std::array<std::string, 3> gpmHeading;    // lblGPM1..3
-  std::string familyLabel;                  // lblIntakeFamily
+  int intakeColumn = 1;                   // m actually shown, 1 to 3
+  std::string intakeColumnText;           // txtIC
+  std::array<std::string, 3> gpmHeading;  // lblGPM1..3
+  std::string familyLabel;                // lblIntakeFamily
   // msgResults, [row][column]; a value that was not computed reads "-".
   std::array<std::array<std::string, kResultColumns>, kResultRows> cells;
   // The cells that hold a computed percent runoff, the only ones a chart is drawn for.

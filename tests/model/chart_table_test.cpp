@@ -209,7 +209,7 @@ TEST(ChartTable, CustomPairDrawsTheUsersCurve) {
 TEST(ChartTable, LocationFieldsShowTheChartedPoint) {
   const ChartRun run(ExampleCase("0"));
   const ChartTable t = run.Chart(1, DisplayModel::kIntakeFamily, 9, 4);
-  EXPECT_EQ(t.peakRate, "3.8");     // 95.78 mm/h
+  EXPECT_EQ(t.peakRate, "3.8");  // 95.78 mm/h
   EXPECT_EQ(t.timeToPonding, "0.09");
   EXPECT_EQ(t.timeToPeak, "0.17");
   EXPECT_EQ(t.locationColumn, "4");
@@ -283,8 +283,9 @@ TEST(ChartTable, ExtremeCasesChartOnlyFiniteNumbersAndTellTroubleOnce) {
           for (int col = kFirstCapacityColumn; col < kResultColumns; ++col) {
             run.messages.texts.clear();
             const ChartTable t = run.Chart(m, model, r, col);
-            EXPECT_EQ(t.charted, IsChartableCell(run.results, ShownIntakeColumn(c.intakeFamilyIndex, m),
-                                                 model, r, col));
+            EXPECT_EQ(t.charted,
+                      IsChartableCell(run.results, ShownIntakeColumn(c.intakeFamilyIndex, m), model,
+                                      r, col));
             ExpectAllFinite(t);
             EXPECT_LE(run.messages.texts.size(), 1u);
           }
@@ -311,8 +312,8 @@ struct ScaleRow {
 
 TEST(RateAxisScale, FollowsThePeakInCoarserStepsAsItGrows) {
   const std::vector<ScaleRow> rows = {
-      {95.78, 4, 8},   {25.4, 2, 4},   {254, 12, 6},   {1100, 44, 11},
-      {2600, 110, 11}, {0.5, 1, 2},    {279.4, 12, 6}, {1e7, 393710, 32767},
+      {95.78, 4, 8},   {25.4, 2, 4}, {254, 12, 6},   {1100, 44, 11},
+      {2600, 110, 11}, {0.5, 1, 2},  {279.4, 12, 6}, {1e7, 393710, 32767},
   };
   for (const auto& row : rows) {
     const RateAxisScale s = RateAxisScaleFor(row.peakMmPerHour);

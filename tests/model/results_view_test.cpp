@@ -178,19 +178,18 @@ TEST_P(ResultsViewNavigation, ButtonsNameTheNeighbouringFamilies) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Families, ResultsViewNavigation,
-    ::testing::Values(
-        // "0.5": opens on column 2; Next leads to column 3.
-        NavigationRow{2, 2, "0.5", true, "0.3 Intake", true, "1.0 Intake"},
-        NavigationRow{2, 3, "1.0", true, "0.5 Intake", false, ""},
-        // "0.1": opens on column 1; Next twice.
-        NavigationRow{0, 1, "0.1", false, "", true, "0.3 Intake"},
-        NavigationRow{0, 2, "0.3", true, "0.1 Intake", true, "0.5 Intake"},
-        NavigationRow{0, 3, "0.5", true, "0.3 Intake", false, ""},
-        // "3.0": opens on column 3; Prev once.
-        NavigationRow{6, 3, "3.0", true, "2.0 Intake", false, ""},
-        NavigationRow{6, 2, "2.0", true, "1.5 Intake", true, "3.0 Intake"}));
+INSTANTIATE_TEST_SUITE_P(Families, ResultsViewNavigation,
+                         ::testing::Values(
+                             // "0.5": opens on column 2; Next leads to column 3.
+                             NavigationRow{2, 2, "0.5", true, "0.3 Intake", true, "1.0 Intake"},
+                             NavigationRow{2, 3, "1.0", true, "0.5 Intake", false, ""},
+                             // "0.1": opens on column 1; Next twice.
+                             NavigationRow{0, 1, "0.1", false, "", true, "0.3 Intake"},
+                             NavigationRow{0, 2, "0.3", true, "0.1 Intake", true, "0.5 Intake"},
+                             NavigationRow{0, 3, "0.5", true, "0.3 Intake", false, ""},
+                             // "3.0": opens on column 3; Prev once.
+                             NavigationRow{6, 3, "3.0", true, "2.0 Intake", false, ""},
+                             NavigationRow{6, 2, "2.0", true, "1.5 Intake", true, "3.0 Intake"}));
 
 TEST(IntakeColumnRule, OpensOnTheSelectedFamilyAndStepsStayInside) {
   EXPECT_EQ(InitialIntakeColumn(0), 1);

@@ -88,7 +88,8 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
   msgResults_->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
   msgResults_->verticalHeader()->setDefaultSectionSize(kRowHeight);
   const int frame = 2 * msgResults_->frameWidth();
-  msgResults_->setFixedSize(kResultColumns * kColumnWidth + frame, kResultRows * kRowHeight + frame);
+  msgResults_->setFixedSize(kResultColumns * kColumnWidth + frame,
+                            kResultRows * kRowHeight + frame);
   for (int r = 0; r < kResultRows; ++r)
     for (int c = 0; c < kResultColumns; ++c) CellAt(*msgResults_, r, c);
   grid->addWidget(msgResults_, 3, 0, 1, 6);

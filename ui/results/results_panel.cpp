@@ -142,8 +142,8 @@ int ResultsPanel::currentColumn() const { return frame_->currentColumn(); }
 QString ResultsPanel::locationColumnText() const { return txtCol_->text(); }
 
 void ResultsPanel::enterCell(int row, int column) {
-  ChartTable table = BuildChartTable(input_, results_, ctx_, view_.intakeColumn,
-                                     view_.displayModel, row, column);
+  ChartTable table =
+      BuildChartTable(input_, results_, ctx_, view_.intakeColumn, view_.displayModel, row, column);
   txtCol_->setText(QString::fromStdString(table.locationColumn));
   // A cell without a computed value leaves the chart and the location fields as they were.
   if (!haveRun_ || !table.charted) return;
