@@ -181,6 +181,24 @@ TEST(ChartTable, StartOfRunoffIsWhereTheExcessFillsTheStorage) {
   EXPECT_LT(tr, te);
 }
 
+// The Green-Ampt results do not depend on the intake column, and neither does their chart:
+// column 3 ("1.5") ponds nowhere in the family model, yet the marker stands where it stands
+// for the other two.
+TEST(ChartTable, GreenAmptChartIsTheSameForEveryIntakeColumn) {
+  const ChartRun run(ExampleCase("0.1"));
+  ASSERT_EQ(run.results.runoffEndTime[2][10][3], 0);
+  const ChartTable first = run.Chart(1, DisplayModel::kGreenAmpt, 9, 4);
+  ASSERT_TRUE(first.hasRunoffStart);
+  for (int m : {2, 3}) {
+    const ChartTable t = run.Chart(m, DisplayModel::kGreenAmpt, 9, 4);
+    EXPECT_EQ(t.hasRunoffStart, first.hasRunoffStart) << m;
+    for (int s = 0; s < kChartSeriesCount; ++s) {
+      EXPECT_EQ(t.series[s].role, first.series[s].role) << m << " series " << s;
+      EXPECT_EQ(t.series[s].points, first.series[s].points) << m << " series " << s;
+    }
+  }
+}
+
 TEST(ChartTable, WithoutPondingTheIntakeCurveIsTheUnshiftedFamilyCurve) {
   const ChartRun run(ExampleCase("0"));
   ASSERT_EQ(run.results.timeToPonding[2][10][3], 0);
