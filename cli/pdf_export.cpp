@@ -1,5 +1,6 @@
 #include "cli/pdf_export.h"
 
+#include <iostream>
 #include <ostream>
 
 #ifdef SORVANE_BATCH_PDF
@@ -17,9 +18,17 @@ namespace sorvane::cli {
 #ifdef SORVANE_BATCH_PDF
 namespace {
 
+// Standard error carries one line per diagnostic of a file; Qt's notes about the desktop
+// session (no runtime folder, no display) are none of those. Qt's own errors still show.
+void KeepQtNotesOffDiagnostics(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::cerr << "sorvane-batch: " << OneLine(text.toStdString()) << '\n';
+}
+
 // A batch tool never shows a window, so it draws offscreen unless told otherwise.
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   if (QCoreApplication::instance()) return nullptr;
+  qInstallMessageHandler(KeepQtNotesOffDiagnostics);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   return std::make_unique<QApplication>(argc, argv);
 }

@@ -73,6 +73,7 @@ TEST_F(BatchPdf, WritesBothReportsOfEveryProject) {
       RunBatch({"--pdf", out, Example("pivot-1300ft.sva"), Example("variable-storage.sva")});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(run.out.isEmpty()) << "the reports are the output";
+  EXPECT_TRUE(run.err.isEmpty()) << "nothing to report: " << run.err.toStdString();
 
   for (const char* name : {"pivot-1300ft", "variable-storage"}) {
     for (const char* suffix : {"-results.pdf", "-plot.pdf"})

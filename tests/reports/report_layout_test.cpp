@@ -160,7 +160,10 @@ TEST_P(BothReports, LongFamilyLabelEndsAtTheRightMarginInsteadOfOffThePage) {
 
 INSTANTIATE_TEST_SUITE_P(Reports, BothReports,
                          ::testing::Values(KindCase{ReportKind::kResults, 720, 1},
-                                           KindCase{ReportKind::kPlot, 1080, 2}));
+                                           KindCase{ReportKind::kPlot, 1080, 2}),
+                         [](const auto& info) {
+                           return info.param.kind == ReportKind::kResults ? "Results" : "Plot";
+                         });
 
 // --- Results report table ----------------------------------------------------------------
 
