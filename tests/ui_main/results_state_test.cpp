@@ -98,14 +98,18 @@ TEST_F(WindowTest, NextRecomputesAndShowsTheNeighbouringFamily) {
   EXPECT_EQ(window->resultsPanel()->currentColumn(), 4);
 }
 
-TEST_F(WindowTest, SwitchingTheDisplayModelRefillsTheShownResults) {
+TEST_F(WindowTest, TheResultsFollowTheDisplayModel) {
   fillValidCase();
   action("mnuOptionsGreenAmpt")->trigger();
-  showResults();
-  ASSERT_EQ(window->resultsPanel()->view().familyLabel, "0.5 NRCS Intake Family");
   QTest::mouseClick(find<QPushButton>("cmdInfModel"), Qt::LeftButton);
-  EXPECT_EQ(window->displayModel(), DisplayModel::kGreenAmpt);
+  ASSERT_EQ(window->displayModel(), DisplayModel::kGreenAmpt);
+  showResults();
   EXPECT_EQ(window->resultsPanel()->view().familyLabel, "Green and Ampt Infiltration");
+  // The Green-Ampt item stays available on the results; turning it off goes back to the
+  // intake-family results at once.
+  action("mnuOptionsGreenAmpt")->trigger();
+  EXPECT_EQ(window->displayModel(), DisplayModel::kIntakeFamily);
+  EXPECT_EQ(window->resultsPanel()->view().familyLabel, "0.5 NRCS Intake Family");
 }
 
 TEST_F(WindowTest, APendingGridEditCountsInTheRun) {
