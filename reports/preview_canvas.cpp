@@ -20,14 +20,14 @@ void PreviewCanvas::setReport(const ReportContent& content, ReportKind kind,
   kind_ = kind;
   widthTwips_ = surfaceWidthTwips;
   hasReport_ = true;
-  cache_ = QPixmap();
+  cache_ = QImage();
   update();
 }
 
 void PreviewCanvas::clear() {
   content_ = ReportContent();
   hasReport_ = false;
-  cache_ = QPixmap();
+  cache_ = QImage();
   update();
 }
 
@@ -37,8 +37,11 @@ void PreviewCanvas::drawOn(ReportSurface& surface) const {
 
 void PreviewCanvas::renderCache() {
   const qreal ratio = devicePixelRatioF();
-  cache_ = QPixmap(size() * ratio);
+  cache_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
   cache_.setDevicePixelRatio(ratio);
+  // Twips become pixels at this window's own resolution, the one its size was set in.
+  cache_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+  cache_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
   cache_.fill(Qt::white);
   if (!hasReport_) return;
   QPainter painter(&cache_);
@@ -58,7 +61,7 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
     renderCache();
   QPainter painter(this);
   painter.setClipRect(event->rect());
-  painter.drawPixmap(0, 0, cache_);
+  painter.drawImage(0, 0, cache_);
 }
 
 }  // namespace sorvane::reports

@@ -2,7 +2,7 @@
 // The drawing area of the preview window. It keeps the drawing of its report as a picture of
 // its own, made at the screen's resolution when first shown, so that the page is still there
 // when the window is uncovered or scrolled.
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include "reports/report_content.h"
@@ -33,7 +33,7 @@ class PreviewCanvas : public QWidget {
   ReportKind kind_ = ReportKind::kResults;
   double widthTwips_ = 0;
   bool hasReport_ = false;
-  QPixmap cache_;
+  QImage cache_;
 };
 
 }  // namespace sorvane::reports
