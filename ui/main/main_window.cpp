@@ -235,6 +235,7 @@ void ROAnalysis::enterResultsState(const AnalysisCase& input) {
 }
 
 void ROAnalysis::computeAndShow(const AnalysisCase& input) {
+  messages_->beginRun();
   if (Calc_Results(input, ctx_, results_) == RunOutcome::kNoIntakeFamily) {
     SSTab1_->setCurrentIndex(kInputTab);
     focusField("cboIntakeFamily");
