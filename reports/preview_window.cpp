@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
-#include <exception>
+#include <algorithm>
 
 #include "reports/painter_surface.h"
 #include "reports/preview_canvas.h"
@@ -115,26 +115,14 @@ void PreviewWindow::MnuPrint_Click() {
   const QRectF imageTwips(0, 0, kClientWidthTwips,
                           std::max(0.0, kPrintedHeightTwips - titleTwips - menuTwips));
 
-  std::string failure;
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    failure = "The report could not be printed: the printer could not be started.";
-  } else {
+  const double width = surfaceWidthTwips();
+  const std::string failure = PrintPage(printer, [&](QPainter& painter) {
     const double dpiX = printer.logicalDpiX(), dpiY = printer.logicalDpiY();
     painter.setClipRect(
         QRectF(0, 0, imageTwips.width() * dpiX / 1440, imageTwips.height() * dpiY / 1440));
-    try {
-      PainterSurface surface(painter, surfaceWidthTwips());
-      canvas_->drawOn(surface);
-    } catch (const std::exception& e) {
-      failure = std::string("The report could not be printed: ") + e.what();
-      printer.abort();
-    }
-    painter.end();
-    if (failure.empty() &&
-        (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted))
-      failure = "The report could not be printed: the printer reported an error.";
-  }
+    PainterSurface surface(painter, width);
+    canvas_->drawOn(surface);
+  });
   if (!failure.empty()) {
     dialogs_.error(this, QString::fromStdString(failure));
     return;

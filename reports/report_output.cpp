@@ -22,17 +22,22 @@ constexpr double kTwipsPerPoint = 20;
 // Fine enough that text and chart lines stay sharp when printed from the file.
 constexpr int kPdfResolution = 1200;
 
-// Draws the report inside an active painter; a failure while drawing is caught here so that
-// the caller can abandon the page instead of leaving it half made.
-std::string DrawGuarded(QPainter& painter, double widthTwips, const ReportContent& content,
-                        ReportKind kind) {
+// Runs `draw` inside an active painter; a failure while drawing is caught here so that the
+// caller can abandon the page instead of leaving it half made.
+std::string DrawGuarded(QPainter& painter, const PageDrawing& draw) {
   try {
-    PainterSurface surface(painter, widthTwips);
-    DrawReport(kind, surface, content);
+    draw(painter);
     return {};
   } catch (const std::exception& e) {
     return e.what();
   }
+}
+
+PageDrawing ReportDrawing(double widthTwips, const ReportContent& content, ReportKind kind) {
+  return [widthTwips, &content, kind](QPainter& painter) {
+    PainterSurface surface(painter, widthTwips);
+    DrawReport(kind, surface, content);
+  };
 }
 
 QString WithPdfSuffix(const QString& path) {
@@ -56,12 +61,11 @@ ReportContent WithDateFixed(const ReportContent& content) {
   return fixed;
 }
 
-std::string PrintReportOn(QPrinter& printer, const ReportContent& content, ReportKind kind) {
-  const double pageWidth = printer.pageLayout().fullRect(QPageLayout::Point).width();
+std::string PrintPage(QPrinter& printer, const PageDrawing& draw) {
   QPainter painter;
   if (!painter.begin(&printer))
     return "The report could not be printed: the printer could not be started.";
-  const std::string failure = DrawGuarded(painter, pageWidth * kTwipsPerPoint, content, kind);
+  const std::string failure = DrawGuarded(painter, draw);
   if (!failure.empty()) {
     printer.abort();
     painter.end();
@@ -71,6 +75,11 @@ std::string PrintReportOn(QPrinter& printer, const ReportContent& content, Repor
   if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
     return "The report could not be printed: the printer reported an error.";
   return {};
+}
+
+std::string PrintReportOn(QPrinter& printer, const ReportContent& content, ReportKind kind) {
+  const double pageWidth = printer.pageLayout().fullRect(QPageLayout::Point).width();
+  return PrintPage(printer, ReportDrawing(pageWidth * kTwipsPerPoint, content, kind));
 }
 
 bool PrintReport(QWidget* parent, ui::UserDialogs& dialogs, const ReportContent& content,
@@ -102,8 +111,9 @@ std::string WriteReportPdf(const QString& path, const ReportContent& content, Re
       file.cancelWriting();
       return prefix + "the file could not be started.";
     }
+    const ReportContent dated = WithDateFixed(content);
     const std::string failure =
-        DrawGuarded(painter, pageWidth * kTwipsPerPoint, WithDateFixed(content), kind);
+        DrawGuarded(painter, ReportDrawing(pageWidth * kTwipsPerPoint, dated, kind));
     painter.end();
     if (!failure.empty()) {
       file.cancelWriting();

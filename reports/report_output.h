@@ -2,11 +2,13 @@
 // Sending a report to the printer or to a PDF file. Every dialog goes through UserDialogs; a
 // failure is told in one error box and leaves the program running.
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "reports/report_content.h"
 #include "reports/report_surface.h"
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -35,6 +37,14 @@ inline bool PrintPlotReport(QWidget* parent, ui::UserDialogs& dialogs,
                             const ReportContent& content) {
   return PrintReport(parent, dialogs, content, ReportKind::kPlot);
 }
+
+// Whatever is drawn on one page, given the page's active painter.
+using PageDrawing = std::function<void(QPainter&)>;
+
+// One page on `printer`, already set up: `draw` runs between the start and the end of the
+// document. Empty on success, else the message for the user; a failure while drawing
+// abandons the job, so no half page reaches the printer.
+std::string PrintPage(QPrinter& printer, const PageDrawing& draw);
 
 // Draws the report on `printer`, already set up, at its resolution. The surface is the page:
 // the origin at the printable area, the width the page's. Empty on success, else the message

@@ -135,6 +135,21 @@ TEST(PreviewPrint, PrintsTheImageOnOnePageThenCloses) {
   EXPECT_TRUE(text.contains("Water Application Time"));
 }
 
+TEST(PreviewPrint, PrinterThatCannotStartIsToldAndThePreviewStays) {
+  QTemporaryDir dir;
+  PdfPrinterDialogs dialogs;
+  dialogs.outputFile = dir.filePath("no-such-folder/preview.pdf");
+  dialogs.printerAnswers.enqueue(true);
+  PreviewWindow window(dialogs);
+  window.prepare(SampleContent(), ReportKind::kResults, 1400);
+  window.show();
+  window.MnuPrint()->trigger();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(dialogs.texts("error"),
+            QStringList{"The report could not be printed: the printer could not be started."});
+  window.close();
+}
+
 TEST(PreviewPrint, CancelledPrinterDialogKeepsThePreviewOpen) {
   ui::ScriptedDialogs dialogs;
   PreviewWindow window(dialogs);
