@@ -36,7 +36,14 @@ TEST_P(AboutBoxKeyTest, KeyClosesTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnterAndEscape, AboutBoxKeyTest,
-                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape));
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Qt::Key_Return: return std::string("Return");
+                             case Qt::Key_Enter: return std::string("Enter");
+                             default: return std::string("Escape");
+                           }
+                         });
 
 TEST(AboutBoxTest, OkClosesTheBox) {
   AboutBox box;

@@ -22,6 +22,8 @@ struct CheckCase {
   const char* focus;  // empty when the check passes
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
 std::string Excessive(const char* what, const char* text, const char* unit) {
   return std::string(what) + text + " " + unit +
          " is excessive.  Press OK to proceed or Cancel to edit.";

@@ -48,6 +48,8 @@ struct FamilyColumn {
   const char* next;
 };
 
+void PrintTo(const FamilyColumn& c, std::ostream* os) { *os << "family position " << c.family; }
+
 class OpeningColumnTest : public WindowTest, public ::testing::WithParamInterface<FamilyColumn> {};
 
 TEST_P(OpeningColumnTest, OpensOnTheColumnOfTheSelectedFamily) {
@@ -73,7 +75,10 @@ TEST_P(OpeningColumnTest, OpensOnTheColumnOfTheSelectedFamily) {
 INSTANTIATE_TEST_SUITE_P(Families, OpeningColumnTest,
                          ::testing::Values(FamilyColumn{0, 1, "", "0.3 Intake"},
                                            FamilyColumn{2, 2, "0.3 Intake", "1.0 Intake"},
-                                           FamilyColumn{6, 3, "2.0 Intake", ""}));
+                                           FamilyColumn{6, 3, "2.0 Intake", ""}),
+                         [](const auto& info) {
+                           return "Position" + std::to_string(info.param.family);
+                         });
 
 TEST_F(WindowTest, CustomValuesOpenOnTheColumnOfTheUsersPair) {
   fillValidCase();
