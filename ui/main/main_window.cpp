@@ -1,11 +1,9 @@
 #include "ui/main/main_window.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabWidget>
