@@ -6,28 +6,12 @@
 #include "model/analysis_results.h"
 #include "model/model_context.h"
 #include "model/run_driver.h"
+#include "tests/model/model_test_support.h"
 
 namespace sorvane {
 namespace {
 
-AnalysisCase BenchCase(const char* lengthFt, const char* gpm, const char* depthIn,
-                       const char* diameterFt) {
-  AnalysisCase c;
-  c.systemLengthFt = lengthFt;
-  c.capacityGpm = gpm;
-  c.applicationDepthIn = depthIn;
-  c.wettedDiameterFt = diameterFt;
-  c.intakeFamilyIndex = 3;  // "1.0"
-  c.storageOption = kUserConstant;
-  c.surfStoreValue = "0";
-  c.residueValue = "0";
-  c.ks = "5.3";
-  c.suctionHead = "200";
-  c.thetaS = "0.5";
-  c.thetaI = "0.25";
-  c.omega = ".0002";
-  return c;
-}
+using testing_support::PivotCase;
 
 void RunCase(benchmark::State& state, const AnalysisCase& input) {
   ModelContext ctx = ModelContext::StartUp();
@@ -40,13 +24,13 @@ void RunCase(benchmark::State& state, const AnalysisCase& input) {
 
 // The worked case: 1300 ft, 800 gpm, 1 in, 40 ft; the inner locations do not pond.
 void BM_CalcResultsWorkedCase(benchmark::State& state) {
-  RunCase(state, BenchCase("1300", "800", "1", "40"));
+  RunCase(state, PivotCase("1300", "800", "1", "40"));
 }
 BENCHMARK(BM_CalcResultsWorkedCase);
 
 // A short pass of small wetted diameters: every location ponds in every column and form.
 void BM_CalcResultsEveryLocationPonds(benchmark::State& state) {
-  RunCase(state, BenchCase("2840", "1256", "0.66", "1.06"));
+  RunCase(state, PivotCase("2840", "1256", "0.66", "1.06"));
 }
 BENCHMARK(BM_CalcResultsEveryLocationPonds);
 

@@ -11,6 +11,7 @@
 
 #include "json_reader.h"
 #include "project/project_file.h"
+#include "tests/model/model_test_support.h"
 
 namespace sorvane::cli {
 namespace {
@@ -89,18 +90,7 @@ class BatchToolTest : public ::testing::Test {
     return WriteFile(name, written.bytes);
   }
 
-  static AnalysisCase ValidCase() {
-    AnalysisCase c;
-    c.systemLengthFt = "1300";
-    c.capacityGpm = "800";
-    c.applicationDepthIn = "1";
-    c.wettedDiameterFt = "40";
-    c.intakeFamilyIndex = 3;
-    c.storageOption = kUserConstant;
-    c.surfStoreValue = "0";
-    c.residueValue = "0";
-    return c;
-  }
+  static AnalysisCase ValidCase() { return testing_support::WorkedCase(); }
 
   fs::path dir_;
 };

@@ -152,7 +152,7 @@ TEST_P(ChartTableCases, CurvesMarkerAndHatchLinesFitTheLocation) {
     EXPECT_GT(hatches[0]->points[0].y, step / 2 - 2e-4);
     EXPECT_LE(hatches.back()->points[0].y, ip / kMmPerInch);
   }
-  EXPECT_TRUE(run.messages.texts.empty());
+  EXPECT_TRUE(run.messages.notices.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -299,13 +299,13 @@ TEST(ChartTable, ExtremeCasesChartOnlyFiniteNumbersAndTellTroubleOnce) {
       for (int m = 1; m <= 3; ++m)
         for (int r = 0; r < kResultRows; ++r)
           for (int col = kFirstCapacityColumn; col < kResultColumns; ++col) {
-            run.messages.texts.clear();
+            run.messages.notices.clear();
             const ChartTable t = run.Chart(m, model, r, col);
             EXPECT_EQ(t.charted,
                       IsChartableCell(run.results, ShownIntakeColumn(c.intakeFamilyIndex, m), model,
                                       r, col));
             ExpectAllFinite(t);
-            EXPECT_LE(run.messages.texts.size(), 1u);
+            EXPECT_LE(run.messages.notices.size(), 1u);
           }
   }
 }
@@ -319,7 +319,7 @@ TEST(ChartTable, RootFinderTroubleIsToldOncePerChart) {
   const ChartTable t = run.Chart(2, DisplayModel::kGreenAmpt, 9, 4);
   ASSERT_TRUE(t.charted);
   EXPECT_EQ(t.series[0].points.size(), 101u);
-  EXPECT_EQ(run.messages.texts, std::vector<std::string>{"Exceeded the max iterations of 40"});
+  EXPECT_EQ(run.messages.notices, std::vector<std::string>{"Exceeded the max iterations of 40"});
 }
 
 struct ScaleRow {

@@ -7,19 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/model/model_test_support.h"
+
 namespace sorvane {
 namespace {
 
 AnalysisCase ValidCase() {
-  AnalysisCase c;
-  c.systemLengthFt = "1300";
-  c.capacityGpm = "800";
-  c.applicationDepthIn = "1";
-  c.wettedDiameterFt = "40";
-  c.intakeFamilyIndex = 3;
+  AnalysisCase c = testing_support::WorkedCase();
   c.storageOption = kConstantPercent;
   c.surfStoreValue = "1";
-  c.residueValue = "0";
   return c;
 }
 

@@ -11,33 +11,17 @@
 #include "model/messages.h"
 #include "model/model_context.h"
 #include "model/run_driver.h"
+#include "tests/model/model_test_support.h"
 
 namespace sorvane::testing {
 
 inline AnalysisCase ExampleCase(const std::string& storageIn = "0") {
-  AnalysisCase c;
-  c.systemLengthFt = "1300";
-  c.capacityGpm = "800";
-  c.applicationDepthIn = "1";
-  c.wettedDiameterFt = "40";
-  c.intakeFamilyIndex = 3;
-  c.storageOption = kUserConstant;
+  AnalysisCase c = testing_support::WorkedCase();
   c.surfStoreValue = storageIn;
-  c.residueValue = "0";
-  c.ks = "5.3";
-  c.suctionHead = "200";
-  c.thetaS = "0.5";
-  c.thetaI = "0.25";
-  c.rootZoneDepth = "122";
-  c.omega = ".0002";
   return c;
 }
 
-class RecordingMessages : public ModelMessages {
- public:
-  void Notice(const std::string& text) override { texts.push_back(text); }
-  std::vector<std::string> texts;
-};
+using testing_support::RecordingMessages;
 
 // A case with the results of one run; the context tells its messages to `messages`.
 struct ExampleRun {
@@ -49,7 +33,7 @@ struct ExampleRun {
   ExampleRun& operator=(const ExampleRun&) = delete;
   void Rerun() {
     Calc_Results(input, ctx, results);
-    messages.texts.clear();
+    messages.notices.clear();
   }
 
   AnalysisCase input;
