@@ -11,11 +11,11 @@
 #include "model/intake_family.h"
 #include "model/number_text.h"
 #include "model/root_finder.h"
+#include "model/units.h"
 
 namespace sorvane {
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 // The soil takes everything at the first instant; the curve starts far above any peak.
 constexpr double kInitialIntakeRate = 1000;
 constexpr double kRunoffStartStep = 0.01;  // h
@@ -202,8 +202,8 @@ class ChartBuilder {
       const double s = std::max(0.0, 2 * t * tp_ - t * t);
       const double i = (ip_ / tp_) * std::sqrt(s);
       const double f = intakeRate(t);
-      if (Finite({t, f})) intake.points.push_back({TableValue(t), TableValue(f / kMmPerInch)});
-      if (Finite({t, i})) application.points.push_back({TableValue(t), TableValue(i / kMmPerInch)});
+      if (Finite({t, f})) intake.points.push_back({TableValue(t), TableValue(f / kMillimetresPerInch)});
+      if (Finite({t, i})) application.points.push_back({TableValue(t), TableValue(i / kMillimetresPerInch)});
     }
   }
 
@@ -219,8 +219,8 @@ class ChartBuilder {
       const double tr = TableValue(*region.startTime);
       auto& marker = table_.series[next++];
       marker.role = ChartSeriesRole::kRunoffStart;
-      marker.points = {{tr, region.startIntakeRate / kMmPerInch},
-                       {tr, region.startApplicationRate / kMmPerInch}};
+      marker.points = {{tr, region.startIntakeRate / kMillimetresPerInch},
+                       {tr, region.startApplicationRate / kMillimetresPerInch}};
       table_.hasRunoffStart = true;
     }
     const double top = withStart ? region.startApplicationRate : region.topRate;
@@ -239,7 +239,7 @@ class ChartBuilder {
       if (!Finite({left, right, r})) continue;
       auto& line = table_.series[next];
       line.role = ChartSeriesRole::kHatch;
-      const double y = TableValue(r / kMmPerInch);
+      const double y = TableValue(r / kMillimetresPerInch);
       line.points = {{TableValue(left), y}, {TableValue(right), y}};
     }
   }
@@ -257,7 +257,7 @@ RateAxisScale RateAxisScaleFor(double peakRateMmPerHour) {
   RateAxisScale scale;
   if (!std::isfinite(peakRateMmPerHour) || peakRateMmPerHour < 0) return scale;
   // Half-inch divisions for ordinary peaks, coarser steps as the peak grows.
-  double yMax = std::floor(peakRateMmPerHour / kMmPerInch) + 1;
+  double yMax = std::floor(peakRateMmPerHour / kMillimetresPerInch) + 1;
   double divisions = 2 * yMax;
   if (yMax > 10) {
     yMax = 2 * std::floor((yMax + 1) / 2);
@@ -291,7 +291,7 @@ ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& res
   const double ip = results.peakRate[k][j][m];
   const double tp = results.timeToPeak[k][j][m];
   table.charted = true;
-  table.peakRate = FormatFixed(ip / kMmPerInch, 1);
+  table.peakRate = FormatFixed(ip / kMillimetresPerInch, 1);
   table.timeToPonding = FormatFixed(results.timeToPonding[k][j][m], 2);
   table.timeToPeak = FormatFixed(tp, 2);
   const RateAxisScale scale = RateAxisScaleFor(ip);

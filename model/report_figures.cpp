@@ -3,17 +3,9 @@
 #include <cmath>
 
 #include "model/number_text.h"
+#include "model/units.h"
 
 namespace sorvane {
-namespace {
-// Litres per second per gpm and metres per foot: the display factors of US customary units.
-constexpr double kLitresPerSecondPerGpm = 0.06309;
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kMillimetresPerInch = 25.4;
-// 100 gpm in litres per second: the step between the three capacity columns.
-constexpr double kCapacityStep = 6.309;
-}  // namespace
-
 int ReportCapacityIndex(int chartedColumn) {
   if (chartedColumn >= 3 && chartedColumn <= 5) return chartedColumn - 2;
   return 2;
@@ -21,7 +13,7 @@ int ReportCapacityIndex(int chartedColumn) {
 
 std::string ReportCapacityText(std::string_view capacityGpmText, int k) {
   const double typed = LeadingNumber(capacityGpmText);
-  const double step = k * kCapacityStep;
+  const double step = k * kCapacityStepLps;
   const double offset = (typed - 200) * kLitresPerSecondPerGpm;
   double litresPerSecond = step + offset;
   // When the two terms cancel, what is left is their rounding noise (100 gpm less 100 would

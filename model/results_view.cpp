@@ -5,16 +5,11 @@
 #include "model/number_text.h"
 #include "model/run_quantities.h"
 #include "model/weighted_average.h"
+#include "model/units.h"
 
 namespace sorvane {
 namespace {
 
-// The display divides by the same factors the model multiplied with.
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kLitresPerSecondPerGpm = 0.06309;
-constexpr double kMmPerInch = 25.4;
-// 100 gpm in litres per second: the step between the three capacity columns.
-constexpr double kCapacityStepLps = 6.309;
 constexpr int kEndOfLateral = 10;
 
 int ClampedColumn(int intakeColumn) { return std::clamp(intakeColumn, 1, 3); }
@@ -126,7 +121,7 @@ ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& r
     view.gpmHeading[k - 1] =
         FormatFixed((kCapacityStepLps * k + baseLps) / kLitresPerSecondPerGpm, 0);
     view.hours[k - 1] = FormatFixed(results.hoursPerRevolution[k], 1);
-    view.hpv[k - 1] = FormatFixed(results.peakRate[k][kEndOfLateral][m] / kMmPerInch, 1);
+    view.hpv[k - 1] = FormatFixed(results.peakRate[k][kEndOfLateral][m] / kMillimetresPerInch, 1);
     // The application time is twice the time to peak as the table rounds it, two decimals.
     const double tp = results.timeToPeak[k][kEndOfLateral][m];
     view.tpv[k - 1] =
@@ -140,7 +135,7 @@ ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& r
     auto& row = view.cells[r];
     row[0] = FormatGeneral((lengthM * (j * 0.1)) / kMetresPerFoot);
     row[1] = FormatGeneral(2 * wettedRadiusFt);
-    row[2] = FormatGeneral(results.segmentStorageMm[j] / kMmPerInch);
+    row[2] = FormatGeneral(results.segmentStorageMm[j] / kMillimetresPerInch);
     for (int k = 1; k <= 3; ++k) {
       const int c = k + 2;
       row[c] = FormatFixed(ShownPercent(results, k, j, m, model), 1);

@@ -2,23 +2,24 @@
 
 #include "model/application_pattern.h"
 #include "model/number_text.h"
+#include "model/units.h"
 
 namespace sorvane {
 
 RunQuantities DeriveRunQuantities(const AnalysisCase& input) {
   RunQuantities q;
-  q.L = LeadingNumber(input.systemLengthFt) * 0.3048;
+  q.L = LeadingNumber(input.systemLengthFt) * kMetresPerFoot;
   const double capacityGpm = LeadingNumber(input.capacityGpm);
-  q.Q0 = (capacityGpm - 200) * 0.06309;
-  q.D = LeadingNumber(input.applicationDepthIn) * 25.4;
+  q.Q0 = (capacityGpm - 200) * kLitresPerSecondPerGpm;
+  q.D = LeadingNumber(input.applicationDepthIn) * kMillimetresPerInch;
   double R = LeadingNumber(input.wettedDiameterFt) / 2;
   if (2 * R < 1.1) R = 0.55;
-  q.R = R * 0.3048;
+  q.R = R * kMetresPerFoot;
   q.F0 = input.intakeFamilyIndex + 1;
   q.area = kPi * q.L * q.L / 10000;
   for (int k = 1; k <= 3; ++k) {
     q.gpm[k] = capacityGpm - 200 + 100 * k;
-    q.Q[k] = q.Q0 + 6.309 * k;
+    q.Q[k] = q.Q0 + kCapacityStepLps * k;
     // 2.7777 turns mm * ha per L/s into hours; it is written with four decimals on purpose.
     q.T[k] = q.D * q.area * 2.7777 / q.Q[k];
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/number_text.h"
+#include "model/units.h"
 
 namespace sorvane {
 
@@ -44,7 +45,7 @@ PerSegment SegmentStorageMm(const AnalysisCase& input) {
     }
     // A depression cannot hold less than nothing; a negative amount typed as inches would
     // add water that was never applied.
-    const double mm = std::max(inches * 25.4, 0.0);
+    const double mm = std::max(inches * kMillimetresPerInch, 0.0);
     storage[j] = std::isfinite(mm) ? mm : kNotAvailable;
   }
   return storage;

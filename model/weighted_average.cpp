@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/analysis_results.h"
+#include "model/units.h"
 
 namespace sorvane {
 
@@ -10,8 +11,8 @@ double WeightedAveragePercentRunoff(double systemLengthFt,
                                     const std::array<double, 11>& percentByLocation) {
   // The view reads the length through metres and back; keep that round trip so the average
   // matches the figures the table was built from to the last digit.
-  const double lengthM = systemLengthFt * 0.3048;
-  const double x = lengthM / 0.3048;
+  const double lengthM = systemLengthFt * kMetresPerFoot;
+  const double x = lengthM / kMetresPerFoot;
   if (!std::isfinite(x) || x == 0) return kNotAvailable;
 
   const double pi = 4 * std::atan(1.0);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/units.h"
+
 namespace sorvane::ui {
 
 struct DisplayContext {
@@ -16,8 +18,8 @@ struct DisplayContext {
 
   static DisplayContext StartUp() {
     DisplayContext c;
-    c.FlowUnitFactor = {1, 0.06309, 0};
-    c.LengthUnitFactor = {1, 0.3048, 0};
+    c.FlowUnitFactor = {1, kLitresPerSecondPerGpm, 0};
+    c.LengthUnitFactor = {1, kMetresPerFoot, 0};
     c.UnitSystem = 1;
     c.LengthUnitSystem = 1;
     return c;
