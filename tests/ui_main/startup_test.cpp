@@ -286,3 +286,30 @@ TEST_F(WindowTest, ExitEndsWithoutAsking) {
 
 }  // namespace
 }  // namespace sorvane::ui
+
+namespace sorvane::ui {
+namespace {
+
+TEST_F(WindowTest, DesktopShortcutsReachTheirCommands) {
+  const std::map<std::string, QKeySequence> expected = {
+      {"mnuFileNew", QKeySequence(Qt::CTRL | Qt::Key_N)},
+      {"mnuFileOpen", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"mnuFileSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"mnuFilePrint", QKeySequence(Qt::CTRL | Qt::Key_P)},
+      {"mnuFileExit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"mnuHelpContents", QKeySequence(Qt::Key_F1)}};
+  for (const auto& [name, keys] : expected)
+    EXPECT_TRUE(action(name.c_str())->shortcuts().contains(keys)) << name;
+
+  // Ctrl+N clears the project as File > New does.
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QLineEdit* producer = edit("txtDescription");
+  producer->setText("North field");
+  QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_N));
+  EXPECT_EQ(producer->text(), "");
+}
+
+}  // namespace
+}  // namespace sorvane::ui

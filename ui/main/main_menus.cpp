@@ -1,6 +1,7 @@
 #include "ui/main/main_menus.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -78,6 +79,15 @@ MainMenus BuildMainMenus(QMenuBar* bar, const QList<QAction*>& storageOptions,
       AddItem(m.mnuHelp, "mnuHelpSearchForHelpOn", "&Search For Help On...");
   m.mnuHelpBar0 = AddSeparator(m.mnuHelp, "mnuHelpBar0");
   m.mnuHelpAbout = AddItem(m.mnuHelp, "mnuHelpAbout", "&About");
+
+  // The desktop's usual keys, beside the access keys of the captions.
+  m.mnuFileNew->setShortcut(QKeySequence::New);
+  m.mnuFileOpen->setShortcut(QKeySequence::Open);
+  m.mnuFileSave->setShortcut(QKeySequence::Save);
+  m.mnuFilePrint->setShortcut(QKeySequence::Print);
+  // Not QKeySequence::Quit: some platforms bind nothing to it.
+  m.mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  m.mnuHelpContents->setShortcut(QKeySequence::HelpContents);
   return m;
 }
 
