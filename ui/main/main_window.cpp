@@ -6,6 +6,11 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -31,6 +36,30 @@
 namespace sorvane::ui {
 
 namespace {
+
+// Large enough to show both tabs whole, but never larger than the screen: the tabs scroll.
+QSize FirstSize(QMainWindow& window) {
+  QSize pages;
+  auto* tabs = static_cast<QTabWidget*>(window.centralWidget());
+  for (int i = 0; i < tabs->count(); ++i)
+    if (auto* area = qobject_cast<QScrollArea*>(tabs->widget(i)))
+      pages = pages.expandedTo(area->widget()->sizeHint());
+  const int chrome = window.menuBar()->sizeHint().height() + tabs->tabBar()->sizeHint().height() +
+                     (window.statusBar() ? window.statusBar()->sizeHint().height() : 0) + 64;
+  QSize wanted(pages.width() + 24, pages.height() + chrome);
+  if (const QScreen* screen = window.screen())
+    wanted = wanted.boundedTo(screen->availableGeometry().size() * 0.95);
+  return wanted;
+}
+
+QScrollArea* Scrollable(QWidget* page) {
+  auto* area = new QScrollArea;
+  area->setObjectName(page->objectName() + "Scroll");
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(page);
+  return area;
+}
 constexpr int kInputTab = 0;
 constexpr int kResultsTab = 1;
 
@@ -67,8 +96,9 @@ ROAnalysis::ROAnalysis(UserDialogs& dialogs, QWidget* parent)
 
   SSTab1_ = new QTabWidget(this);
   SSTab1_->setObjectName("SSTab1");
-  SSTab1_->addTab(buildInputTab(), "Input Data");
-  SSTab1_->addTab(buildResultsTab(), "Results");
+  // Each tab scrolls when the screen (or a large scale factor) leaves too little room for it.
+  SSTab1_->addTab(Scrollable(buildInputTab()), "Input Data");
+  SSTab1_->addTab(Scrollable(buildResultsTab()), "Results");
   setCentralWidget(SSTab1_);
 
   menus_ = BuildMainMenus(menuBar(), storage_->optionActions(), soil_->greenAmptAction());
@@ -87,6 +117,7 @@ ROAnalysis::ROAnalysis(UserDialogs& dialogs, QWidget* parent)
   setPrintCommandsEnabled(false);
 
   connectCommands();
+  resize(FirstSize(*this));
 }
 
 // The panels go before the message sink that their copies of the model context point to.
