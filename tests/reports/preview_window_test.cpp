@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "pdf_printer_dialogs.h"
 #include "pdf_text.h"
 #include "reports/preview_canvas.h"
 #include "reports/recording_surface.h"
@@ -106,16 +107,7 @@ TEST_F(Preview, ExitClosesWithoutPrinting) {
   EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
-class PdfPrinterDialogs : public ui::ScriptedDialogs {
- public:
-  QString outputFile;
-  bool choosePrinter(QWidget* parent, QPrinter& printer) override {
-    if (!ScriptedDialogs::choosePrinter(parent, printer)) return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(outputFile);
-    return true;
-  }
-};
+using testing::PdfPrinterDialogs;
 
 TEST(PreviewPrint, PrintsTheImageOnOnePageThenCloses) {
   if (!testing::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";

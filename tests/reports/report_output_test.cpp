@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "pdf_printer_dialogs.h"
 #include "pdf_text.h"
 #include "sample_content.h"
 #include "ui/dialogs/scripted_dialogs.h"
@@ -18,17 +19,7 @@ using testing::PdfPageCount;
 using testing::PdfText;
 using testing::SampleContent;
 
-// Answers the printer dialog by sending the page to a PDF file, as a printer that works.
-class PdfPrinterDialogs : public ui::ScriptedDialogs {
- public:
-  QString outputFile;
-  bool choosePrinter(QWidget* parent, QPrinter& printer) override {
-    if (!ScriptedDialogs::choosePrinter(parent, printer)) return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(outputFile);
-    return true;
-  }
-};
+using testing::PdfPrinterDialogs;
 
 class ReportOutput : public ::testing::Test {
  protected:
