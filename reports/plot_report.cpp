@@ -32,15 +32,9 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
   PrintAt(s, kLeftMargin, "Sprinkler Wetted Diameter = " + in.wettedDiameterFt + " ft");
   PrintAt(s, w / 2, "", LineEnd::kNewLine);
 
-  const double firstRuleY = WholeTwips(s.CurrentY() + kRuleSpacing);
-  s.Line(kLeftMargin, firstRuleY, w - kRightMargin, firstRuleY);
-  s.CurrentY(firstRuleY + kRuleSpacing);
-
+  DrawRule(s, s.CurrentY() + kRuleSpacing, w - kRightMargin);
   DrawWeightedAverageLine(s, c);
-
-  const double secondRuleY = WholeTwips(s.CurrentY());
-  s.Line(kLeftMargin, secondRuleY, w - kRightMargin, secondRuleY);
-  s.CurrentY(secondRuleY + kRuleSpacing);
+  DrawRule(s, s.CurrentY(), w - kRightMargin);
   const double figuresTop = WholeTwips(s.CurrentY());
 
   s.FontSize(12);

@@ -39,6 +39,12 @@ int ReportRow(const ReportContent& content) {
 
 double WholeTwips(double twips) { return std::nearbyint(twips); }
 
+void DrawRule(ReportSurface& s, double y, double right) {
+  const double ruleY = WholeTwips(y);
+  s.Line(kLeftMargin, ruleY, right, ruleY);
+  s.CurrentY(ruleY + kRuleSpacing);
+}
+
 void PrintAt(ReportSurface& s, double x, const std::string& text, LineEnd end) {
   s.CurrentX(x);
   s.Print(text, end);

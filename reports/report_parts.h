@@ -32,6 +32,10 @@ void PrintCapacity(ReportSurface& s, const ReportContent& content);
 // The weighted average percent runoff of the report's capacity, centred, and an empty line.
 void DrawWeightedAverageLine(ReportSurface& s, const ReportContent& content);
 
+// A horizontal rule at the whole twip of y from the left margin to `right`; the text goes on
+// one rule spacing below it.
+void DrawRule(ReportSurface& s, double y, double right);
+
 // Prints `text` at x.
 void PrintAt(ReportSurface& s, double x, const std::string& text, LineEnd end = LineEnd::kStay);
 // Prints `text` centred on x.

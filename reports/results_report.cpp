@@ -116,9 +116,7 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
   PrintAt(s, kLeftMargin, "Sprinkler Wetted Diameter = " + in.wettedDiameterFt + " ft");
   PrintAt(s, w / 2, "", LineEnd::kNewLine);
 
-  const double ruleY = WholeTwips(s.CurrentY() + kRuleSpacing);
-  s.Line(kLeftMargin, ruleY, w - kLeftMargin, ruleY);
-  s.CurrentY(ruleY + kRuleSpacing);
+  DrawRule(s, s.CurrentY() + kRuleSpacing, w - kLeftMargin);
 
   DrawWeightedAverageLine(s, c);
 

@@ -40,6 +40,15 @@ inline AnalysisCase WorkedCase() {
   return c;
 }
 
+// The worked case with "Customized Values" and the pair K = 10, N = -0.5.
+inline AnalysisCase CustomPairCase(const char* k = "10", const char* n = "-0.5") {
+  AnalysisCase c = WorkedCase();
+  c.intakeFamilyIndex = kCustomIntakeFamily;
+  c.userK = k;
+  c.userN = n;
+  return c;
+}
+
 inline AnalysisCase PivotCase(const char* lengthFt, const char* gpm, const char* depthIn,
                               const char* diameterFt, int16_t family = kFamily10) {
   AnalysisCase c = WorkedCase();

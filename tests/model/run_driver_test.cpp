@@ -16,6 +16,7 @@ namespace sorvane {
 namespace {
 
 using testing_support::PivotCase;
+using testing_support::CustomPairCase;
 using testing_support::RecordingMessages;
 using testing_support::WorkedCase;
 
@@ -66,10 +67,7 @@ TEST_F(RunDriver, HoursPerRevolutionOfTheThreeCapacities) {
 }
 
 TEST_F(RunDriver, StoresTheSoilAndCustomPairOfTheRun) {
-  AnalysisCase c = WorkedCase();
-  c.intakeFamilyIndex = kCustomIntakeFamily;
-  c.userK = "10";
-  c.userN = "-0.5";
+  AnalysisCase c = CustomPairCase();
   ASSERT_EQ(Run(c), RunOutcome::kComputed);
   EXPECT_EQ(ctx.Ks, 5.3);
   EXPECT_EQ(ctx.Hw, 200);
@@ -105,10 +103,7 @@ TEST_F(RunDriver, NoFamilySelectedUpdatesOnlyTheStorage) {
 
 // Whatever ran before, a run leaves the same results as on a fresh start: nothing leaks.
 TEST_F(RunDriver, ARunReplacesEveryEntry) {
-  AnalysisCase custom = WorkedCase();
-  custom.intakeFamilyIndex = kCustomIntakeFamily;
-  custom.userK = "10";
-  custom.userN = "-0.5";
+  AnalysisCase custom = CustomPairCase();
   AnalysisCase omegaZero = WorkedCase();
   omegaZero.omega = "0";
   AnalysisCase stored = PivotCase("2640", "1000", "0.5", "30", testing_support::kFamily01);
@@ -167,10 +162,7 @@ TEST_F(RunDriver, ColumnsWithoutFlowAreNotComputed) {
 }
 
 TEST_F(RunDriver, CustomValuesFillColumnTwoOnly) {
-  AnalysisCase c = WorkedCase();
-  c.intakeFamilyIndex = kCustomIntakeFamily;
-  c.userK = "10";
-  c.userN = "-0.5";
+  AnalysisCase c = CustomPairCase();
   ASSERT_EQ(Run(c), RunOutcome::kComputed);
   AnalysisResults reference;
   ModelContext clean = ModelContext::StartUp();
@@ -215,10 +207,7 @@ TEST_F(RunDriver, CustomPairWithoutACurveIsNotComputed) {
   };
   for (const Row& row : {Row{"0", "-0.5"}, Row{"-2", "-0.5"}, Row{"10", "0"}, Row{"10", "-1"},
                          Row{"10", "-3"}, Row{"", ""}, Row{"1e999", "-0.5"}}) {
-    AnalysisCase c = WorkedCase();
-    c.intakeFamilyIndex = kCustomIntakeFamily;
-    c.userK = row.K;
-    c.userN = row.N;
+    AnalysisCase c = CustomPairCase(row.K, row.N);
     ASSERT_EQ(Run(c), RunOutcome::kComputed);
     for (int k = 1; k <= 3; ++k) {
       for (int j = 1; j <= 10; ++j) {

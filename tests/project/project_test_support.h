@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/analysis_case.h"
+#include "tests/model/model_test_support.h"
 
 namespace sorvane {
 
@@ -27,17 +28,13 @@ namespace sorvane::testing {
 
 // Every text distinct, so that a field landing in the wrong place shows.
 inline AnalysisCase DistinctCase(int16_t position, int option) {
-  AnalysisCase c;
+  AnalysisCase c = testing_support::WorkedCase();
   c.producer = "Example Farms, Inc.";
   c.location = "NW 1/4 Sec 12";
   c.county = "Lancaster";
   c.state = "NE";
   c.designer = "J. Doe";
   c.date = "3/14/2024";
-  c.systemLengthFt = "1300";
-  c.capacityGpm = "800";
-  c.applicationDepthIn = "1";
-  c.wettedDiameterFt = "40";
   c.intakeFamilyIndex = position;
   c.userK = "10";
   c.userN = "-0.5";
@@ -48,12 +45,6 @@ inline AnalysisCase DistinctCase(int16_t position, int option) {
     c.storageGrid[r][0] = "s" + std::to_string(r + 1);
     c.storageGrid[r][1] = "r" + std::to_string(r + 1);
   }
-  c.ks = "5.3";
-  c.suctionHead = "200";
-  c.thetaS = "0.5";
-  c.thetaI = "0.25";
-  c.rootZoneDepth = "122";
-  c.omega = ".0002";
   return c;
 }
 
