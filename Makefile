@@ -10,7 +10,9 @@ deps:
 test-deps:
 	@scripts/ensure-deps.sh test
 
-configure: deps
+# The default preset configures the tests, benchmarks and packaging checks too, so it needs
+# the test packages as well.
+configure: test-deps
 	@test -f build/build.ninja || cmake --preset default
 
 build: configure
@@ -19,9 +21,8 @@ build: configure
 run: build
 	./build/app/sorvane
 
-test: test-deps
-	@test -f build/build.ninja || cmake --preset default
-	cmake --build --preset default -j $(JOBS)
+test: build
+	scripts/check-format.sh
 	ctest --preset default
 	@test -f build-asan/build.ninja || cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
