@@ -55,8 +55,8 @@ std::string BatchCsvTable(std::string_view file, const ComputedFile& computed) {
 
   std::string out;
   const auto& headings = views.front().gpmHeading;
-  AppendRow(out, {"file", "intake family", "location", "distance (ft)", "storage (in)",
-                  headings[0], headings[1], headings[2]});
+  AppendRow(out, {"file", "intake family", "location", "distance (ft)", "storage (in)", headings[0],
+                  headings[1], headings[2]});
   for (const ResultsView& view : views) {
     for (int r = 0; r < kResultRows; ++r) {
       const auto& cells = view.cells[r];

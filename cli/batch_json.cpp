@@ -29,12 +29,8 @@ void WriteCase(JsonWriter& w, const AnalysisCase& c) {
       {"residueValue", &c.residueValue},
   };
   const std::pair<const char*, const std::string*> soilTexts[] = {
-      {"ks", &c.ks},
-      {"suctionHead", &c.suctionHead},
-      {"thetaS", &c.thetaS},
-      {"thetaI", &c.thetaI},
-      {"rootZoneDepth", &c.rootZoneDepth},
-      {"omega", &c.omega},
+      {"ks", &c.ks},         {"suctionHead", &c.suctionHead},     {"thetaS", &c.thetaS},
+      {"thetaI", &c.thetaI}, {"rootZoneDepth", &c.rootZoneDepth}, {"omega", &c.omega},
   };
   const auto writeTexts = [&w](const auto& texts) {
     for (const auto& [name, text] : texts) {
@@ -139,7 +135,8 @@ void WriteResults(JsonWriter& w, const AnalysisCase& c, const AnalysisResults& r
   w.EndArray();
   w.Key("gaWeightedAverage");
   w.BeginArray();
-  for (int k = 1; k <= 3; ++k) w.Number(WeightedAveragePercentRunoff(lengthFt, r.vmPercentRunoff[k]));
+  for (int k = 1; k <= 3; ++k)
+    w.Number(WeightedAveragePercentRunoff(lengthFt, r.vmPercentRunoff[k]));
   w.EndArray();
   w.EndObject();
 }

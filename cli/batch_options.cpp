@@ -22,11 +22,14 @@ struct OptionRow {
 };
 
 constexpr std::array kOptionTable{
-    OptionRow{"--json", "", "one JSON object per file and line: the case and every result (default)",
-              [](BatchOptions& o, std::string_view) { return ChooseFormat(o, OutputFormat::kJson); }},
-    OptionRow{"--csv", "", "the results table of each file as the Results tab shows it",
-              [](BatchOptions& o, std::string_view) { return ChooseFormat(o, OutputFormat::kCsv); }},
-    OptionRow{"--pdf", "DIR", "both printed reports of each file as DIR/NAME-results.pdf and NAME-plot.pdf",
+    OptionRow{
+        "--json", "", "one JSON object per file and line: the case and every result (default)",
+        [](BatchOptions& o, std::string_view) { return ChooseFormat(o, OutputFormat::kJson); }},
+    OptionRow{
+        "--csv", "", "the results table of each file as the Results tab shows it",
+        [](BatchOptions& o, std::string_view) { return ChooseFormat(o, OutputFormat::kCsv); }},
+    OptionRow{"--pdf", "DIR",
+              "both printed reports of each file as DIR/NAME-results.pdf and NAME-plot.pdf",
               [](BatchOptions& o, std::string_view dir) {
                 if (dir.empty()) return std::string("--pdf needs a DIR");
                 o.pdfDir = std::string(dir);
@@ -111,7 +114,8 @@ std::string HelpText() {
     left.resize(std::max<size_t>(left.size() + 2, 16), ' ');
     text += left + std::string(row.help) + "\n";
   }
-  text += "\nExit status: 0 when every file computed, 1 when any file failed, 2 for a usage error.\n";
+  text +=
+      "\nExit status: 0 when every file computed, 1 when any file failed, 2 for a usage error.\n";
   return text;
 }
 

@@ -27,8 +27,8 @@ std::unique_ptr<ComputedFile> Compute(const std::string& path, const std::string
                                       std::ostream& diagnostics) {
   ProjectReadResult read = ReadProjectFile(path, AnalysisCase{});
   if (!read.document) {
-    diagnostics << shownPath << ": "
-                << OneLine(read.error.empty() ? "cannot be read" : read.error) << '\n';
+    diagnostics << shownPath << ": " << OneLine(read.error.empty() ? "cannot be read" : read.error)
+                << '\n';
     return nullptr;
   }
 

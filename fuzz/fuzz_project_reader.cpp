@@ -25,11 +25,22 @@ AnalysisCase CaseFromTexts(std::string_view data) {
   c.intakeFamilyIndex = static_cast<int16_t>(static_cast<unsigned char>(data[0]) % 9) - 1;
   c.storageOption = static_cast<unsigned char>(data[1]) % 4;
   data.remove_prefix(2);
-  std::string* texts[] = {&c.producer, &c.location,  &c.county,         &c.state,
-                          &c.designer, &c.date,      &c.systemLengthFt, &c.capacityGpm,
-                          &c.userK,    &c.userN,     &c.surfStoreValue, &c.residueValue,
-                          &c.storageGrid[0][0],      &c.storageGrid[9][1],
-                          &c.ks,       &c.omega};
+  std::string* texts[] = {&c.producer,
+                          &c.location,
+                          &c.county,
+                          &c.state,
+                          &c.designer,
+                          &c.date,
+                          &c.systemLengthFt,
+                          &c.capacityGpm,
+                          &c.userK,
+                          &c.userN,
+                          &c.surfStoreValue,
+                          &c.residueValue,
+                          &c.storageGrid[0][0],
+                          &c.storageGrid[9][1],
+                          &c.ks,
+                          &c.omega};
   for (std::string* text : texts) {
     const size_t end = data.find('|');
     *text = std::string(data.substr(0, end));

@@ -17,8 +17,8 @@ template <int N>
 using Slots = std::array<double, N + 1>;  // 1-based: slot 0 unused
 using PerCapacity = Slots<3>;
 using PerSegment = Slots<10>;
-using PerLocation = std::array<Slots<10>, 4>;                  // [k][j]
-using PerColumn = std::array<std::array<Slots<3>, 11>, 4>;     // [k][j][m]
+using PerLocation = std::array<Slots<10>, 4>;               // [k][j]
+using PerColumn = std::array<std::array<Slots<3>, 11>, 4>;  // [k][j][m]
 
 struct AnalysisResults {
   PerCapacity hoursPerRevolution;   // h

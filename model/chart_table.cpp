@@ -202,8 +202,10 @@ class ChartBuilder {
       const double s = std::max(0.0, 2 * t * tp_ - t * t);
       const double i = (ip_ / tp_) * std::sqrt(s);
       const double f = intakeRate(t);
-      if (Finite({t, f})) intake.points.push_back({TableValue(t), TableValue(f / kMillimetresPerInch)});
-      if (Finite({t, i})) application.points.push_back({TableValue(t), TableValue(i / kMillimetresPerInch)});
+      if (Finite({t, f}))
+        intake.points.push_back({TableValue(t), TableValue(f / kMillimetresPerInch)});
+      if (Finite({t, i}))
+        application.points.push_back({TableValue(t), TableValue(i / kMillimetresPerInch)});
     }
   }
 

@@ -125,8 +125,7 @@ GreenAmptOutcome RunForm(const ModelContext& ctx, const Form& form, const GreenA
     return out;
   }
   if (!CanBisect(bracket.lo, bracket.hi, bracket.tol)) return out;
-  const double ts =
-      FindRoot(ctx, form.ponding, bracket.lo, bracket.hi, bracket.tol, pondingParams);
+  const double ts = FindRoot(ctx, form.ponding, bracket.lo, bracket.hi, bracket.tol, pondingParams);
   if (!std::isfinite(ts)) return out;
   out.timeToPonding = ts;
   // Up to ponding every applied millimetre has infiltrated.

@@ -31,9 +31,9 @@ inline GreenAmptSoil SoilOf(const ModelContext& ctx) { return {ctx.Ks, ctx.Hw, c
 
 // The results of one form at one location; kNotAvailable where the form has no result.
 struct GreenAmptOutcome {
-  double percentRunoff = kNotAvailable;     // %
-  double timeToPonding = kNotAvailable;     // h; 4 tp when the location does not pond
-  double infiltrationAtEnd = kNotAvailable; // mm, F_e; varying form only
+  double percentRunoff = kNotAvailable;      // %
+  double timeToPonding = kNotAvailable;      // h; 4 tp when the location does not pond
+  double infiltrationAtEnd = kNotAvailable;  // mm, F_e; varying form only
 };
 
 // One location with pattern (ip, tp) and surface storage `storageMm`.

@@ -43,7 +43,8 @@ bool IsListedFamily(int position) { return position >= 0 && position <= kCustomI
 // positive number, or an N of 0 or at or below -1, would give it no curve to follow.
 std::optional<InputFinding> ExamineCustomPair(const AnalysisCase& input) {
   const double k = LeadingNumber(input.userK);
-  if (!std::isfinite(k) || !(k > 0)) return InputFinding{false, "Invalid K value.", InputField::kUserK};
+  if (!std::isfinite(k) || !(k > 0))
+    return InputFinding{false, "Invalid K value.", InputField::kUserK};
   const double n = LeadingNumber(input.userN);
   if (!std::isfinite(n) || n == 0 || !(n > -1))
     return InputFinding{false, "Invalid N value.", InputField::kUserN};
@@ -70,10 +71,10 @@ std::vector<InputFinding> CheckInput(const AnalysisCase& input) {
   // Option 0 is tested before option 2; under the grid options, or with no option checked,
   // the two fields are not looked at.
   if (input.storageOption == kConstantPercent) {
-    checks.push_back({&input.surfStoreValue, 0.1, 40, {}, {}, "Invalid percent slope.",
-                      InputField::kSurfStore});
-    checks.push_back({&input.residueValue, 0, 100, {}, {}, "Invalid percent residue.",
-                      InputField::kResidue});
+    checks.push_back(
+        {&input.surfStoreValue, 0.1, 40, {}, {}, "Invalid percent slope.", InputField::kSurfStore});
+    checks.push_back(
+        {&input.residueValue, 0, 100, {}, {}, "Invalid percent residue.", InputField::kResidue});
   } else if (input.storageOption == kUserConstant) {
     checks.push_back({&input.surfStoreValue, 0, 0.5, "Storage of ",
                       " inches is excessive.  Press OK to proceed or Cancel to edit.",

@@ -10,15 +10,15 @@
 namespace sorvane {
 
 enum class InputField {
-  kSystemLength,     // txtSYL
-  kCapacity,         // txtGPM
-  kApplicationDepth, // txtAPPL
-  kWettedDiameter,   // txtWetDiam
-  kSurfStore,        // txtSurfStore
-  kResidue,          // txtResidue
-  kIntakeFamily,     // cboIntakeFamily
-  kUserK,            // txtUk
-  kUserN,            // txtUN
+  kSystemLength,      // txtSYL
+  kCapacity,          // txtGPM
+  kApplicationDepth,  // txtAPPL
+  kWettedDiameter,    // txtWetDiam
+  kSurfStore,         // txtSurfStore
+  kResidue,           // txtResidue
+  kIntakeFamily,      // cboIntakeFamily
+  kUserK,             // txtUk
+  kUserN,             // txtUN
 };
 
 struct InputFinding {

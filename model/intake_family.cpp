@@ -116,9 +116,8 @@ IntakeSearch Search(int16_t steps, double dt, double t0, Scan scan) {
 }  // namespace
 
 IntakeSearch SearchPonding(int16_t steps, double tp, double K, double N, double A, double B) {
-  return Search(steps, (tp * 2) / steps, 0, [&](double dt, double t0) {
-    return ScanPonding(steps, dt, t0, tp, K, N, A, B);
-  });
+  return Search(steps, (tp * 2) / steps, 0,
+                [&](double dt, double t0) { return ScanPonding(steps, dt, t0, tp, K, N, A, B); });
 }
 
 IntakeSearch SearchRunoffEnd(int16_t steps, double tp, double ts, double B, double K, double N,

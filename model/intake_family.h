@@ -69,8 +69,8 @@ IntakeScan ScanRunoffEnd(int16_t steps, double dt, double t0, double tp, double 
 inline constexpr int kMaxRefinements = 60;
 
 struct IntakeSearch {
-  IntakeScan last;       // the deciding scan
-  bool settled = true;   // false: the refinement bound was reached without convergence
+  IntakeScan last;      // the deciding scan
+  bool settled = true;  // false: the refinement bound was reached without convergence
 };
 
 // The search protocol around each scan: a first scan, then while it found a crossing, rescans

@@ -1,10 +1,11 @@
 #include "model/number_text.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 namespace sorvane {
 namespace {
@@ -21,7 +22,8 @@ int DigitValue(char c) {
 
 double WholeNumber(const std::string& s, size_t pos, int base) {
   double value = 0;
-  for (; pos < s.size() && DigitValue(s[pos]) < base; ++pos) value = value * base + DigitValue(s[pos]);
+  for (; pos < s.size() && DigitValue(s[pos]) < base; ++pos)
+    value = value * base + DigitValue(s[pos]);
   return value;
 }
 

@@ -4,8 +4,8 @@
 
 #include "model/number_text.h"
 #include "model/run_quantities.h"
-#include "model/weighted_average.h"
 #include "model/units.h"
+#include "model/weighted_average.h"
 
 namespace sorvane {
 namespace {

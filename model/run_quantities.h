@@ -10,12 +10,12 @@
 namespace sorvane {
 
 struct RunQuantities {
-  double L = 0;    // system length, m
-  double Q0 = 0;   // capacityGpm - 200 in L/s, the base of the three capacities
-  double D = 0;    // application depth, mm
-  double R = 0;    // wetted radius, m (never below 0.55 ft)
-  int F0 = 0;      // intakeFamilyIndex + 1
-  double area = 0; // field area, ha
+  double L = 0;     // system length, m
+  double Q0 = 0;    // capacityGpm - 200 in L/s, the base of the three capacities
+  double D = 0;     // application depth, mm
+  double R = 0;     // wetted radius, m (never below 0.55 ft)
+  int F0 = 0;       // intakeFamilyIndex + 1
+  double area = 0;  // field area, ha
   // 1-based, slot 0 unused: capacity k in gpm as typed (capacityGpm - 200 + 100 k), in L/s,
   // and its hours per revolution.
   std::array<double, 4> gpm{}, Q{}, T{};

@@ -9,7 +9,7 @@ namespace sorvane {
 struct RawField {
   std::string_view bytes;  // quoted: what stands between the quotes; else trimmed of blanks
   bool quoted = false;
-  int line = 1;            // the line the field stands on, from 1
+  int line = 1;  // the line the field stands on, from 1
 };
 
 class FieldReader {

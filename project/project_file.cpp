@@ -32,8 +32,8 @@ bool ReadSmallFile(const std::string& path, std::string& bytes, std::string& err
   }
   if (!S_ISREG(info.st_mode)) {
     close(fd);
-    error = "Cannot open \"" + path + "\": " +
-            (S_ISDIR(info.st_mode) ? "it is a folder." : "it is not a regular file.");
+    error = "Cannot open \"" + path +
+            "\": " + (S_ISDIR(info.st_mode) ? "it is a folder." : "it is not a regular file.");
     return false;
   }
   bytes.assign(kMaxProjectFileBytes + 1, '\0');

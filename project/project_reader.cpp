@@ -124,10 +124,9 @@ bool ProjectParser::Parse(AnalysisCase& document) {
     if (option == candidate) document.storageOption = candidate;
 
   bool ok = true;
-  ForEachStorageText(document, document.storageOption,
-                     [&](const std::string& label, std::string& text) {
-                       ok = ok && Text(text, label);
-                     });
+  ForEachStorageText(
+      document, document.storageOption,
+      [&](const std::string& label, std::string& text) { ok = ok && Text(text, label); });
   return ok && Texts(document, kGreenAmptTexts);
 }
 

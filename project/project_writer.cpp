@@ -72,8 +72,9 @@ bool ProjectFormatter::Texts(const AnalysisCase& document, const auto& labelledT
 ProjectWriteResult FormatProject(const AnalysisCase& document) {
   const int16_t position = document.intakeFamilyIndex;
   if (position < kNoIntakeFamily || position > kCustomIntakeFamily)
-    return {{}, "The " + std::string(kIntakeFamilyLabel) + " position " +
-                    std::to_string(position) + " is not one of the list's entries (-1 to 7)."};
+    return {{},
+            "The " + std::string(kIntakeFamilyLabel) + " position " + std::to_string(position) +
+                " is not one of the list's entries (-1 to 7)."};
 
   ProjectFormatter out;
   if (!out.Texts(document, kDescriptionAndSystemTexts)) return {{}, out.error_};

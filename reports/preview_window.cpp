@@ -9,8 +9,8 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "reports/painter_surface.h"
 #include "reports/preview_canvas.h"

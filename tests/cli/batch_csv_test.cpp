@@ -58,7 +58,8 @@ TEST(BatchCsv, OneBlockOfTenRowsPerIntakeColumn) {
 }
 
 TEST(BatchCsv, CustomPairShowsItsOneColumn) {
-  const std::vector<std::string> lines = Lines(BatchCsvTable("a.sva", Computed(kCustomIntakeFamily)));
+  const std::vector<std::string> lines =
+      Lines(BatchCsvTable("a.sva", Computed(kCustomIntakeFamily)));
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_NE(lines[1].find(",21.0,22.0,23.0"), std::string::npos) << lines[1];
 }

@@ -64,11 +64,29 @@ TEST(BatchJson, CarriesTheCaseAsTyped) {
   ASSERT_EQ(c["storageGrid"].array.size(), 10u);
   EXPECT_EQ(c["storageGrid"][9][0].string, "0.1");
   EXPECT_EQ(c["storageGrid"][9][1].string, "");
-  const char* const fields[] = {"producer", "location", "county", "state", "designer", "date",
-                                "systemLengthFt", "capacityGpm", "applicationDepthIn",
-                                "wettedDiameterFt", "intakeFamilyIndex", "userK", "userN",
-                                "storageOption", "surfStoreValue", "residueValue", "storageGrid",
-                                "ks", "suctionHead", "thetaS", "thetaI", "rootZoneDepth", "omega"};
+  const char* const fields[] = {"producer",
+                                "location",
+                                "county",
+                                "state",
+                                "designer",
+                                "date",
+                                "systemLengthFt",
+                                "capacityGpm",
+                                "applicationDepthIn",
+                                "wettedDiameterFt",
+                                "intakeFamilyIndex",
+                                "userK",
+                                "userN",
+                                "storageOption",
+                                "surfStoreValue",
+                                "residueValue",
+                                "storageGrid",
+                                "ks",
+                                "suctionHead",
+                                "thetaS",
+                                "thetaI",
+                                "rootZoneDepth",
+                                "omega"};
   ASSERT_EQ(c.names.size(), std::size(fields));
   for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(c.names[i], fields[i]);
 }

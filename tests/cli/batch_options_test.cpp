@@ -38,21 +38,28 @@ using O = OutputFormat;
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseBatchOptionsTest,
     ::testing::Values(
-        OptionsRow{"JsonIsTheDefault", {"a.sva", "b.sva"}, false, O::kJson, false, {"a.sva", "b.sva"}},
+        OptionsRow{
+            "JsonIsTheDefault", {"a.sva", "b.sva"}, false, O::kJson, false, {"a.sva", "b.sva"}},
         OptionsRow{"JsonNamed", {"--json", "a.sva"}, false, O::kJson, false, {"a.sva"}},
         OptionsRow{"CsvAfterTheFiles", {"a.sva", "--csv"}, false, O::kCsv, false, {"a.sva"}},
-        OptionsRow{"SameFormatTwice", {"--csv", "--csv", "a.sva"}, false, O::kCsv, false, {"a.sva"}},
+        OptionsRow{
+            "SameFormatTwice", {"--csv", "--csv", "a.sva"}, false, O::kCsv, false, {"a.sva"}},
         OptionsRow{"BothFormats", {"--json", "--csv", "a.sva"}, true},
-        OptionsRow{"NoFiles", {}, true},
-        OptionsRow{"OnlyAnOption", {"--csv"}, true},
+        OptionsRow{"NoFiles", {}, true}, OptionsRow{"OnlyAnOption", {"--csv"}, true},
         OptionsRow{"UnknownOption", {"--pdfs", "a.sva"}, true},
         OptionsRow{"UnknownShortOption", {"-x", "a.sva"}, true},
         OptionsRow{"FlagWithAValue", {"--json=yes", "a.sva"}, true},
         OptionsRow{"HelpNeedsNoFiles", {"--help"}, false, O::kJson, true},
         OptionsRow{"ShortHelp", {"-h", "a.sva"}, false, O::kJson, true, {"a.sva"}},
-        OptionsRow{"DashDashEndsOptions", {"--", "--csv", "-h"}, false, O::kJson, false, {"--csv", "-h"}},
+        OptionsRow{
+            "DashDashEndsOptions", {"--", "--csv", "-h"}, false, O::kJson, false, {"--csv", "-h"}},
         OptionsRow{"LoneDashIsAFileName", {"-"}, false, O::kJson, false, {"-"}},
-        OptionsRow{"NamesWithBlanksStayWhole", {"my field.sva"}, false, O::kJson, false, {"my field.sva"}}),
+        OptionsRow{"NamesWithBlanksStayWhole",
+                   {"my field.sva"},
+                   false,
+                   O::kJson,
+                   false,
+                   {"my field.sva"}}),
     [](const ::testing::TestParamInfo<OptionsRow>& info) { return std::string(info.param.name); });
 
 TEST(BatchUsage, NamesEveryOption) {

@@ -96,12 +96,15 @@ class BatchToolTest : public ::testing::Test {
 };
 
 TEST_F(BatchToolTest, UsageErrors) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, {"--csv"}, {"--xml", kExample}, {"--json", "--csv", kExample}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{},
+                                               {"--csv"},
+                                               {"--xml", kExample},
+                                               {"--json", "--csv", kExample}}) {
     const ToolRun run = Run(args);
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_TRUE(run.out.empty());
-    EXPECT_NE(run.err.find("usage: sorvane-batch [--json|--csv] [--pdf DIR] FILE.sva..."), std::string::npos)
+    EXPECT_NE(run.err.find("usage: sorvane-batch [--json|--csv] [--pdf DIR] FILE.sva..."),
+              std::string::npos)
         << run.err;
   }
 }
@@ -192,10 +195,12 @@ TEST_F(BatchToolTest, WarningsAreAcceptedAndReported) {
   EXPECT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> errLines = run.errLines();
   ASSERT_GE(errLines.size(), 2u);
-  EXPECT_EQ(errLines[0], file + ": warning: System length of  3200 feet is excessive.  Press OK to "
-                                "proceed or Cancel to edit.");
-  EXPECT_EQ(errLines[1], file + ": warning: System capacity of  3100 gpm gpm is excessive.  Press "
-                                "OK to proceed or Cancel to edit.");
+  EXPECT_EQ(errLines[0], file +
+                             ": warning: System length of  3200 feet is excessive.  Press OK to "
+                             "proceed or Cancel to edit.");
+  EXPECT_EQ(errLines[1], file +
+                             ": warning: System capacity of  3100 gpm gpm is excessive.  Press "
+                             "OK to proceed or Cancel to edit.");
   EXPECT_EQ(run.outLines().size(), 1u);
 }
 

@@ -34,21 +34,22 @@ TEST_P(JsonStringTest, EscapesWhatJsonForbidsAndReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, JsonStringTest,
-    ::testing::Values(
-        EscapeRow{"Plain", "Smith Farms", R"("Smith Farms")"},
-        EscapeRow{"Empty", "", R"("")"},
-        EscapeRow{"Quote", R"(12" pipe)", R"("12\" pipe")"},
-        EscapeRow{"Backslash", R"(C:\fields)", R"("C:\\fields")"},
-        EscapeRow{"LineBreaks", "a\r\nb\tc", R"("a\r\nb\tc")"},
-        EscapeRow{"OtherControls", std::string("\x01\x1f\x7f\b\f", 5), R"("\u0001\u001f\u007f\b\f")"},
-        EscapeRow{"NulInside", std::string("a\0b", 3), R"("a\u0000b")"},
-        EscapeRow{"Utf8PassesThrough", "Gr\xc3\xbc\x6e \xe2\x82\xac \xf0\x9f\x8c\xbd",
-                  "\"Gr\xc3\xbcn \xe2\x82\xac \xf0\x9f\x8c\xbd\""},
-        EscapeRow{"StrayByte", "a\xe9z", R"("a\ufffdz")"},
-        EscapeRow{"CutSequence", "a\xe2\x82", R"("a\ufffd\ufffd")"},
-        EscapeRow{"Overlong", "\xc0\xaf", R"("\ufffd\ufffd")"},
-        EscapeRow{"Surrogate", "\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},
-        EscapeRow{"BeyondUnicode", "\xf4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"}),
+    ::testing::Values(EscapeRow{"Plain", "Smith Farms", R"("Smith Farms")"},
+                      EscapeRow{"Empty", "", R"("")"},
+                      EscapeRow{"Quote", R"(12" pipe)", R"("12\" pipe")"},
+                      EscapeRow{"Backslash", R"(C:\fields)", R"("C:\\fields")"},
+                      EscapeRow{"LineBreaks", "a\r\nb\tc", R"("a\r\nb\tc")"},
+                      EscapeRow{"OtherControls", std::string("\x01\x1f\x7f\b\f", 5),
+                                R"("\u0001\u001f\u007f\b\f")"},
+                      EscapeRow{"NulInside", std::string("a\0b", 3), R"("a\u0000b")"},
+                      EscapeRow{"Utf8PassesThrough", "Gr\xc3\xbc\x6e \xe2\x82\xac \xf0\x9f\x8c\xbd",
+                                "\"Gr\xc3\xbcn \xe2\x82\xac \xf0\x9f\x8c\xbd\""},
+                      EscapeRow{"StrayByte", "a\xe9z", R"("a\ufffdz")"},
+                      EscapeRow{"CutSequence", "a\xe2\x82", R"("a\ufffd\ufffd")"},
+                      EscapeRow{"Overlong", "\xc0\xaf", R"("\ufffd\ufffd")"},
+                      EscapeRow{"Surrogate", "\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},
+                      EscapeRow{"BeyondUnicode", "\xf4\x90\x80\x80",
+                                R"("\ufffd\ufffd\ufffd\ufffd")"}),
     [](const ::testing::TestParamInfo<EscapeRow>& info) { return std::string(info.param.name); });
 
 std::string NumberText(double v) {
@@ -74,8 +75,9 @@ TEST(JsonNumber, ShortestTextThatReadsBackExactly) {
 }
 
 TEST(JsonNumber, NotAvailableIsNull) {
-  for (double v : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                   -std::numeric_limits<double>::infinity()})
+  for (double v :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity()})
     EXPECT_EQ(NumberText(v), "null");
 }
 

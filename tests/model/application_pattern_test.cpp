@@ -25,8 +25,8 @@ TEST(ApplicationPattern, PeakRateAndTimeToPeakOfTheWorkedCase) {
     int j;
     double ip, ipTol, tp, tpTol;
   };
-  for (const Row& row : {Row{10, 95.78, 0.005, 0.16883, 0.000005},
-                         Row{1, 9.578, 0.0005, 1.6883, 0.00005}}) {
+  for (const Row& row :
+       {Row{10, 95.78, 0.005, 0.16883, 0.000005}, Row{1, 9.578, 0.0005, 1.6883, 0.00005}}) {
     EXPECT_NEAR(PeakRate(q.Q[2], q.r[row.j], q.R, q.L), row.ip, row.ipTol) << row.j;
     EXPECT_NEAR(TimeToPeak(q.r[row.j], q.R, q.T[2]), row.tp, row.tpTol) << row.j;
   }
@@ -74,7 +74,8 @@ TEST(ApplicationPattern, CumulativeDepthHalfAtPeakFullAtTheEnd) {
 }
 
 TEST(ApplicationPattern, ArcSinIsTheArcSine) {
-  for (double x : {-0.999, -0.5, 0.0, 0.3, 0.9999}) EXPECT_NEAR(ArcSin(x), std::asin(x), 1e-12) << x;
+  for (double x : {-0.999, -0.5, 0.0, 0.3, 0.9999})
+    EXPECT_NEAR(ArcSin(x), std::asin(x), 1e-12) << x;
 }
 
 }  // namespace

@@ -212,8 +212,8 @@ TEST(GreenAmptFormulas, CapacityAndTime) {
   EXPECT_FALSE(IsDeficitUsedUp(0.25, 0.002, 15.6));
   EXPECT_DOUBLE_EQ(VarMCDepthLimit(0.25, 0.002), 15.625);
   // With a small omega the varying form approaches the constant one.
-  EXPECT_NEAR(GreenAmptCapacityVarMC(5.3, 200, 0.25, 1e-9, 10), GreenAmptCapacity(5.3, 200, 0.25, 10),
-              1e-3);
+  EXPECT_NEAR(GreenAmptCapacityVarMC(5.3, 200, 0.25, 1e-9, 10),
+              GreenAmptCapacity(5.3, 200, 0.25, 10), 1e-3);
   EXPECT_NEAR(GreenAmptTimeVarMC(5.3, 200, 0.25, 1e-9, 10, 3, 0.07),
               GreenAmptTime(5.3, 200, 0.25, 10, 3, 0.07), 1e-3);
   // The time formulas start at the ponding time.

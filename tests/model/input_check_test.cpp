@@ -36,7 +36,9 @@ std::ostream& operator<<(std::ostream& os, const CheckRow& row) { return os << r
 const std::string kProceed = " is excessive.  Press OK to proceed or Cancel to edit.";
 
 Expected Error(std::string message, InputField field) { return {false, std::move(message), field}; }
-Expected Warning(std::string message, InputField field) { return {true, std::move(message), field}; }
+Expected Warning(std::string message, InputField field) {
+  return {true, std::move(message), field};
+}
 
 class CheckInputTest : public ::testing::TestWithParam<CheckRow> {};
 

@@ -27,10 +27,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LeadingCase{"&h1f", 31}, LeadingCase{"&O17", 15}, LeadingCase{"&O19", 1},
                       LeadingCase{"&X1", 0}, LeadingCase{"1D2", 100}, LeadingCase{"1e2", 100},
                       LeadingCase{"2.5E-1", 0.25}, LeadingCase{"1E", 1}, LeadingCase{"1E+", 1},
-                      LeadingCase{".0002", 0.0002}, LeadingCase{"-.5", -0.5},
-                      LeadingCase{"+7", 7}, LeadingCase{"1.2.3", 1.2}, LeadingCase{"-", 0},
-                      LeadingCase{".", 0}, LeadingCase{"", 0}, LeadingCase{"   ", 0},
-                      LeadingCase{"abc", 0}, LeadingCase{"1e-999", 0}));
+                      LeadingCase{".0002", 0.0002}, LeadingCase{"-.5", -0.5}, LeadingCase{"+7", 7},
+                      LeadingCase{"1.2.3", 1.2}, LeadingCase{"-", 0}, LeadingCase{".", 0},
+                      LeadingCase{"", 0}, LeadingCase{"   ", 0}, LeadingCase{"abc", 0},
+                      LeadingCase{"1e-999", 0}));
 
 TEST(LeadingNumber, HugeExponentIsInfinite) {
   EXPECT_EQ(LeadingNumber("1e999"), std::numeric_limits<double>::infinity());

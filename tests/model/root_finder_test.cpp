@@ -30,14 +30,12 @@ TEST_F(RootFinderTest, NamesSelectTheirEquations) {
     const char* name;
     Equation equation;
   };
-  for (const Row& row : {Row{"FindTs", Equation::kFindTs}, Row{"FindTsVarMC", Equation::kFindTsVarMC},
-                         Row{"FindF@Tf", Equation::kFindFAtTf},
-                         Row{"FindF@TfVarMC", Equation::kFindFAtTfVarMC},
-                         Row{"Findt@ss2", Equation::kFindTAtSs2},
-                         Row{"FindFgivenT", Equation::kFindFGivenT},
-                         Row{"FindFgivenTVarMC", Equation::kFindFGivenTVarMC},
-                         Row{"findts", Equation::kUnknown}, Row{"FindTs ", Equation::kUnknown},
-                         Row{"", Equation::kUnknown}}) {
+  for (const Row& row :
+       {Row{"FindTs", Equation::kFindTs}, Row{"FindTsVarMC", Equation::kFindTsVarMC},
+        Row{"FindF@Tf", Equation::kFindFAtTf}, Row{"FindF@TfVarMC", Equation::kFindFAtTfVarMC},
+        Row{"Findt@ss2", Equation::kFindTAtSs2}, Row{"FindFgivenT", Equation::kFindFGivenT},
+        Row{"FindFgivenTVarMC", Equation::kFindFGivenTVarMC}, Row{"findts", Equation::kUnknown},
+        Row{"FindTs ", Equation::kUnknown}, Row{"", Equation::kUnknown}}) {
     EXPECT_EQ(EquationByName(row.name), row.equation) << row.name;
   }
 }
@@ -58,7 +56,8 @@ TEST_F(RootFinderTest, HalvingsGrowWithTheLogOfWidthOverTolerance) {
   };
   for (const Row& row : {Row{0.001, 0.3, 0.001, 9}, Row{0.001, 0.3, 0.00001, 15},
                          Row{0.0001, 0.0401, 0.0001, 9}, Row{0.001, 2.0, 1e-9, 31}}) {
-    const RootSearch search = BisectRoot(ctx, Equation::kFindTs, row.x1, row.x2, row.tol, pondingParams);
+    const RootSearch search =
+        BisectRoot(ctx, Equation::kFindTs, row.x1, row.x2, row.tol, pondingParams);
     EXPECT_EQ(search.halvings, row.halvings) << row.x2 << " " << row.tol;
     EXPECT_EQ(search.halvings, static_cast<int>(std::ceil(std::log2((row.x2 - row.x1) / row.tol))));
   }
@@ -68,8 +67,7 @@ TEST_F(RootFinderTest, HalvingsGrowWithTheLogOfWidthOverTolerance) {
 TEST_F(RootFinderTest, BracketBeyondFortyHalvingsGivesTheMessageOncePerCall) {
   for (double tol : {0.0, 1e-14}) {
     messages.notices.clear();
-    const double root = FindRoot(ctx, "FindTs", 0.001, kTp, tol,
-                                 {kKs, kHw, kDT, kIp, kTp});
+    const double root = FindRoot(ctx, "FindTs", 0.001, kTp, tol, {kKs, kHw, kDT, kIp, kTp});
     ASSERT_EQ(messages.notices.size(), 1u) << tol;
     EXPECT_EQ(messages.notices[0], "Exceeded the max iterations of 40");
     // The best value so far is still returned: the ponding time of the worked case.
@@ -125,13 +123,14 @@ TEST_F(RootFinderTest, DepthGivenTimeInvertsTheTimeFormulas) {
   const double ts = 0.0685, Fs = 3.1, F = 12.0;
   const double tc = GreenAmptTime(kKs, kHw, kDT, F, Fs, ts);
   EXPECT_NEAR(EvaluateEquation(ctx, "FindFgivenT", F, {999, kHw, kDT, tc, ts, Fs}), 0, 1e-9);
-  EXPECT_NEAR(FindRoot(ctx, "FindFgivenT", Fs, 25.4, 0.00001, {0, kHw, kDT, tc, ts, Fs}), F, 0.0001);
+  EXPECT_NEAR(FindRoot(ctx, "FindFgivenT", Fs, 25.4, 0.00001, {0, kHw, kDT, tc, ts, Fs}), F,
+              0.0001);
   const double tv = GreenAmptTimeVarMC(kKs, kHw, kDT, kOmega, F, Fs, ts);
   EXPECT_NEAR(EvaluateEquation(ctx, "FindFgivenTVarMC", F, {999, kHw, kDT, kOmega, tv, ts, Fs}), 0,
               1e-9);
   // Just after ponding the depth is barely above the depth at ponding.
-  EXPECT_NEAR(FindRoot(ctx, "FindFgivenT", Fs, 25.4, 0.00001, {0, kHw, kDT, ts + 1e-6, ts, Fs}),
-              Fs, 0.0001);
+  EXPECT_NEAR(FindRoot(ctx, "FindFgivenT", Fs, 25.4, 0.00001, {0, kHw, kDT, ts + 1e-6, ts, Fs}), Fs,
+              0.0001);
   EXPECT_TRUE(messages.notices.empty());
 }
 

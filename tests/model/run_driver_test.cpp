@@ -15,8 +15,8 @@
 namespace sorvane {
 namespace {
 
-using testing_support::PivotCase;
 using testing_support::CustomPairCase;
+using testing_support::PivotCase;
 using testing_support::RecordingMessages;
 using testing_support::WorkedCase;
 
@@ -110,10 +110,14 @@ TEST_F(RunDriver, ARunReplacesEveryEntry) {
   stored.storageOption = kConstantPercent;
   stored.surfStoreValue = "2";
   stored.residueValue = "35";
-  const std::vector<AnalysisCase> cases = {WorkedCase(), PivotCase("1300", "100", "1", "40"),
-                                           custom, omegaZero, stored,
-                                           PivotCase("150", "400000", "1", "1", testing_support::kFamily20),
-                                           PivotCase("2840", "1256", "0.66", "1.06")};
+  const std::vector<AnalysisCase> cases = {
+      WorkedCase(),
+      PivotCase("1300", "100", "1", "40"),
+      custom,
+      omegaZero,
+      stored,
+      PivotCase("150", "400000", "1", "1", testing_support::kFamily20),
+      PivotCase("2840", "1256", "0.66", "1.06")};
   std::vector<AnalysisResults> fresh(cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
     ModelContext clean = ModelContext::StartUp();
@@ -135,7 +139,8 @@ TEST_F(RunDriver, ColumnsWithoutFlowAreNotComputed) {
     const char* gpm;
     int dryColumns;
   };
-  for (const Row& row : {Row{"100", 1}, Row{"60", 1}, Row{"0", 2}, Row{"-150", 3}, Row{"100.5", 0}}) {
+  for (const Row& row :
+       {Row{"100", 1}, Row{"60", 1}, Row{"0", 2}, Row{"-150", 3}, Row{"100.5", 0}}) {
     ASSERT_EQ(Run(PivotCase("1300", row.gpm, "1", "40")), RunOutcome::kComputed);
     for (int k = 1; k <= 3; ++k) {
       const bool dry = k <= row.dryColumns;
@@ -239,17 +244,24 @@ TEST_F(RunDriver, SearchThatCannotConvergeIsMarked) {
 // No input, however extreme, may crash or hang a run, flood the user with messages, or leave a
 // number that is not one: every entry is a finite value or not available.
 TEST_F(RunDriver, ExtremeInputsGiveNumbersOrNothing) {
-  const char* extremes[] = {"1e999", "-1e999", "0", "-1", "1e-300", "1e300", "1e-12", "7e15",
-                            "&HFFFFFFFF", "abc"};
+  const char* extremes[] = {"1e999", "-1e999", "0",    "-1",         "1e-300",
+                            "1e300", "1e-12",  "7e15", "&HFFFFFFFF", "abc"};
   using Field = std::string AnalysisCase::*;
-  const Field fields[] = {&AnalysisCase::systemLengthFt, &AnalysisCase::capacityGpm,
-                          &AnalysisCase::applicationDepthIn, &AnalysisCase::wettedDiameterFt,
-                          &AnalysisCase::surfStoreValue, &AnalysisCase::residueValue,
-                          &AnalysisCase::ks, &AnalysisCase::suctionHead, &AnalysisCase::thetaS,
-                          &AnalysisCase::thetaI, &AnalysisCase::omega, &AnalysisCase::userK,
+  const Field fields[] = {&AnalysisCase::systemLengthFt,
+                          &AnalysisCase::capacityGpm,
+                          &AnalysisCase::applicationDepthIn,
+                          &AnalysisCase::wettedDiameterFt,
+                          &AnalysisCase::surfStoreValue,
+                          &AnalysisCase::residueValue,
+                          &AnalysisCase::ks,
+                          &AnalysisCase::suctionHead,
+                          &AnalysisCase::thetaS,
+                          &AnalysisCase::thetaI,
+                          &AnalysisCase::omega,
+                          &AnalysisCase::userK,
                           &AnalysisCase::userN};
-  for (int16_t family : {testing_support::kFamily01, testing_support::kFamily30,
-                         kCustomIntakeFamily}) {
+  for (int16_t family :
+       {testing_support::kFamily01, testing_support::kFamily30, kCustomIntakeFamily}) {
     for (const Field field : fields) {
       for (const char* text : extremes) {
         AnalysisCase c = WorkedCase();

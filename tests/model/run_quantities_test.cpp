@@ -84,11 +84,10 @@ TEST(IntakeColumns, FamilyOfEachColumn) {
     int16_t position;
     int f1, f2, f3;
   };
-  for (const Row& row : {Row{0, 1, 2, 3}, Row{1, 1, 2, 3}, Row{3, 3, 4, 5}, Row{5, 5, 6, 7},
-                         Row{6, 5, 6, 7},
-                         // The user's pair stands alone in column 2.
-                         Row{kCustomIntakeFamily, 0, 8, 0},
-                         Row{kNoIntakeFamily, 0, 0, 0}}) {
+  for (const Row& row :
+       {Row{0, 1, 2, 3}, Row{1, 1, 2, 3}, Row{3, 3, 4, 5}, Row{5, 5, 6, 7}, Row{6, 5, 6, 7},
+        // The user's pair stands alone in column 2.
+        Row{kCustomIntakeFamily, 0, 8, 0}, Row{kNoIntakeFamily, 0, 0, 0}}) {
     const int F0 = row.position + 1;
     EXPECT_EQ(IntakeColumnFamily(F0, 1), row.f1) << row.position;
     EXPECT_EQ(IntakeColumnFamily(F0, 2), row.f2) << row.position;

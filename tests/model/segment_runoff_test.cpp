@@ -14,7 +14,9 @@ using testing_support::WorkedCase;
 
 class WorkedCaseRun : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(Calc_Results(WorkedCase(), ctx, results), RunOutcome::kComputed); }
+  void SetUp() override {
+    ASSERT_EQ(Calc_Results(WorkedCase(), ctx, results), RunOutcome::kComputed);
+  }
   RecordingMessages messages;
   ModelContext ctx = ModelContext::StartUp(&messages);
   AnalysisResults results;

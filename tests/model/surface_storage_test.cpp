@@ -1,7 +1,6 @@
-#include "model/storage.h"
-
 #include <gtest/gtest.h>
 
+#include "model/storage.h"
 #include "model_test_support.h"
 
 namespace sorvane {
@@ -15,9 +14,9 @@ struct LookupRow {
 };
 
 TEST(SurfaceStorage, SlopeClassesIncludeTheirUpperBound) {
-  for (const LookupRow& row : {LookupRow{-4, 0.5}, LookupRow{0, 0.5}, LookupRow{1, 0.5},
-                               LookupRow{1.01, 0.3}, LookupRow{3, 0.3}, LookupRow{5, 0.1},
-                               LookupRow{5.01, 0}, LookupRow{40, 0}})
+  for (const LookupRow& row :
+       {LookupRow{-4, 0.5}, LookupRow{0, 0.5}, LookupRow{1, 0.5}, LookupRow{1.01, 0.3},
+        LookupRow{3, 0.3}, LookupRow{5, 0.1}, LookupRow{5.01, 0}, LookupRow{40, 0}})
     EXPECT_EQ(SlopeStorage(row.percent), row.inches) << row.percent;
 }
 
@@ -50,7 +49,7 @@ TEST(SurfaceStorage, ConstantOptionsStoreTheSameInEverySegment) {
 
 TEST(SurfaceStorage, GridOptionsReadTheRowOfTheSegment) {
   AnalysisCase c = WithOption(kUserVariable, "9", "9");  // the fields are not read
-  c.storageGrid[3] = {"0.2", "0.1"};                      // grid row 4, segment 4
+  c.storageGrid[3] = {"0.2", "0.1"};                     // grid row 4, segment 4
   const PerSegment user = SegmentStorageMm(c);
   EXPECT_NEAR(user[4], 7.62, 1e-12);
   EXPECT_EQ(user[5], 0);  // an empty row stores nothing

@@ -49,7 +49,8 @@ TEST(WeightedAverage, EachRingWeighsItsShareOfTheArea) {
   for (auto [j, weight] : ringWeights) {
     Percents single = Filled(0);
     single[j] = 100;
-    EXPECT_NEAR(WeightedAveragePercentRunoff(1300, single), 100 * weight, 1e-11) << "location " << j;
+    EXPECT_NEAR(WeightedAveragePercentRunoff(1300, single), 100 * weight, 1e-11)
+        << "location " << j;
   }
 }
 

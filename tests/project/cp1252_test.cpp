@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Byte 0x80 is the euro sign, so the C1 control U+0080 has no byte.
                       Refusal{"\xC2\x80", "control character U+0080"},
                       Refusal{"\xFF", "not valid UTF-8"}, Refusal{"\xC3", "not valid UTF-8"},
-                      Refusal{"\xC0\xAF", "not valid UTF-8"},      // overlong "/"
+                      Refusal{"\xC0\xAF", "not valid UTF-8"},        // overlong "/"
                       Refusal{"\xED\xA0\x80", "not valid UTF-8"}));  // a lone surrogate
 
 }  // namespace

@@ -82,10 +82,9 @@ TEST(ProjectReader, OptionOutsideTheFourMeansNoneCheckedAndNoStorageLines) {
 }
 
 TEST(ProjectReader, TextsComeBackExactlyAsTyped) {
-  const AnalysisCase c = Read(
-      Lines({R"("Smith, John & Sons")", R"("")", R"(" C ","S")", R"("D","T")",
-             R"("800 gpm","800","1.","40")", "3", "0", R"("","")",
-             R"("5.3","200","0.5","0.25","122",".0002")"}));
+  const AnalysisCase c = Read(Lines({R"("Smith, John & Sons")", R"("")", R"(" C ","S")",
+                                     R"("D","T")", R"("800 gpm","800","1.","40")", "3", "0",
+                                     R"("","")", R"("5.3","200","0.5","0.25","122",".0002")"}));
   EXPECT_EQ(c.producer, "Smith, John & Sons");
   EXPECT_EQ(c.location, "");
   EXPECT_EQ(c.county, " C ");
@@ -125,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         LenientRow{"final_line_without_line_end", WithoutLastLineEnd()},
         LenientRow{"trailing_lines_ignored", PlainFile() + "\"more\"\r\n\r\n\x1A garbage, 9\r\n"},
         LenientRow{"fields_on_other_lines", Replaced(PlainFile(), "\"C\",\"S\"", "\"C\"\r\n\"S\"")},
-        LenientRow{"bare_line_feeds", Replaced(Replaced(PlainFile(), "\"P\"\r\n", "\"P\"\n"),
-                                               "\"L\"\r\n", "\"L\"\r")},
+        LenientRow{"bare_line_feeds",
+                   Replaced(Replaced(PlainFile(), "\"P\"\r\n", "\"P\"\n"), "\"L\"\r\n", "\"L\"\r")},
         LenientRow{"text_after_closing_quote_skipped",
                    Replaced(PlainFile(), "\"C\",\"S\"", "\"C\"junk ,  \"S\"  x")},
         LenientRow{"unquoted_texts_trimmed", Replaced(PlainFile(), "\"C\",\"S\"", "  C \t, S")},
@@ -188,7 +187,9 @@ TEST_P(ProjectReaderMalformed, RefusesWithAClearMessage) {
 }
 
 std::string Binary() {
-  std::string bytes = "\x7F" "ELF\x02\x01\x01";
+  std::string bytes =
+      "\x7F"
+      "ELF\x02\x01\x01";
   bytes += std::string(8, '\0');
   return bytes;
 }
@@ -197,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ProjectReaderMalformed,
     ::testing::Values(
         MalformedRow{"empty_file", "", "The file is empty"},
-        MalformedRow{"binary", Binary(), "Line 1 holds the byte 0x02, which is not text: this is not a project file."},
+        MalformedRow{"binary", Binary(),
+                     "Line 1 holds the byte 0x02, which is not text: this is not a project file."},
         MalformedRow{"nul_in_a_text", Replaced(PlainFile(), "\"D\"", "\"D\0\""s),
                      "Line 4 holds the byte 0x00"},
         MalformedRow{"position_8", FileWith({"8", "0", R"("2","35")", kGreenAmptLine}),
@@ -206,12 +208,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "Line 6: the Intake Family position \"-2\" is outside -1 to 7."},
         MalformedRow{"position_beyond_16_bits", FileWith({"40000", "0", kGreenAmptLine}),
                      "outside -1 to 7"},
-        MalformedRow{"position_a_text", FileWith({"\"three\"", "0", kGreenAmptLine}),
-                     "Line 6: the Intake Family position should be a number, not the text \"three\""},
+        MalformedRow{
+            "position_a_text", FileWith({"\"three\"", "0", kGreenAmptLine}),
+            "Line 6: the Intake Family position should be a number, not the text \"three\""},
         MalformedRow{"position_quoted_number", FileWith({"\"3\"", "0", kGreenAmptLine}),
                      "should be a number, not the text \"3\""},
-        MalformedRow{"option_not_a_number", FileWith({"3", "x1", kGreenAmptLine}),
-                     "Line 7: the storage option should be a number, not \"x1\"; the file is damaged"},
+        MalformedRow{
+            "option_not_a_number", FileWith({"3", "x1", kGreenAmptLine}),
+            "Line 7: the storage option should be a number, not \"x1\"; the file is damaged"},
         MalformedRow{"ends_after_line_5", FileWith({}),
                      "The file ends early: line 6 should hold the Intake Family position."},
         MalformedRow{"missing_kn_line", FileWith({"7", "0", R"("2","35")", kGreenAmptLine}),
@@ -224,19 +228,23 @@ INSTANTIATE_TEST_SUITE_P(
                      "should hold \"Surface Storage of segment 3\""},
         MalformedRow{"quote_never_closes", Replaced(PlainFile(), "\"L\"", "\"L"),
                      "Line 2: a text opened with a double quote is not closed on its line."},
-        MalformedRow{"quote_open_at_end", FileWith({"3", "0", R"("2","35")", R"("5.3","200","0.5","0.25","122",".0002)"}),
-                     "Line 9: a text opened with a double quote is not closed"},
+        MalformedRow{
+            "quote_open_at_end",
+            FileWith({"3", "0", R"("2","35")", R"("5.3","200","0.5","0.25","122",".0002)"}),
+            "Line 9: a text opened with a double quote is not closed"},
         MalformedRow{"over_1_mib", std::string(kMaxProjectFileBytes + 1, ' '), "larger than 1 MiB"},
-        MalformedRow{"text_file", "Dear reader,\nthis is a letter.\nIt has four lines\nand ends here.\n",
+        MalformedRow{"text_file",
+                     "Dear reader,\nthis is a letter.\nIt has four lines\nand ends here.\n",
                      "The file ends early"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProjectReader, EveryCutOfAFileFailsWithAMessageOrReadsItWhole) {
   // Every prefix of a valid file either fails with a message or is a complete document.
-  const std::string file = testing::Lines(
-      {R"("P")", R"("L")", R"("C","S")", R"("D","T")", R"("1300","800","1","40")", "7",
-       R"("8","-1")", "1", R"("1","2")", R"("1","2")", R"("1","2")", R"("1","2")", R"("1","2")",
-       R"("1","2")", R"("1","2")", R"("1","2")", R"("1","2")", R"("1","2")", std::string(kGreenAmptLine)});
+  const std::string file =
+      testing::Lines({R"("P")", R"("L")", R"("C","S")", R"("D","T")", R"("1300","800","1","40")",
+                      "7", R"("8","-1")", "1", R"("1","2")", R"("1","2")", R"("1","2")",
+                      R"("1","2")", R"("1","2")", R"("1","2")", R"("1","2")", R"("1","2")",
+                      R"("1","2")", R"("1","2")", std::string(kGreenAmptLine)});
   const AnalysisCase current = DistinctCase(0, 0);
   for (size_t n = 0; n < file.size(); ++n) {
     const ProjectReadResult r = ParseProject(std::string_view(file).substr(0, n), current);

@@ -51,17 +51,16 @@ TEST_P(ProjectRoundTrip, ReadsBackTheSameDocument) {
   EXPECT_EQ(*read.document, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PositionsAndOptions, ProjectRoundTrip,
-    ::testing::Values(RoundTripRow{"none_constant_percent", -1, 0, 9},
-                      RoundTripRow{"first_family_variable_percent", 0, 1, 18},
-                      RoundTripRow{"family_1_0_user_constant", 3, 2, 9},
-                      RoundTripRow{"last_family_user_variable", 6, 3, 18},
-                      RoundTripRow{"custom_constant_percent", 7, 0, 10},
-                      RoundTripRow{"custom_variable_percent", 7, 1, 19},
-                      RoundTripRow{"custom_user_constant", 7, 2, 10},
-                      RoundTripRow{"custom_user_variable", 7, 3, 19}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PositionsAndOptions, ProjectRoundTrip,
+                         ::testing::Values(RoundTripRow{"none_constant_percent", -1, 0, 9},
+                                           RoundTripRow{"first_family_variable_percent", 0, 1, 18},
+                                           RoundTripRow{"family_1_0_user_constant", 3, 2, 9},
+                                           RoundTripRow{"last_family_user_variable", 6, 3, 18},
+                                           RoundTripRow{"custom_constant_percent", 7, 0, 10},
+                                           RoundTripRow{"custom_variable_percent", 7, 1, 19},
+                                           RoundTripRow{"custom_user_constant", 7, 2, 10},
+                                           RoundTripRow{"custom_user_variable", 7, 3, 19}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProjectLayout, WritesTheFieldsInFileOrder) {
   AnalysisCase c = DistinctCase(7, kUserVariable);
@@ -83,7 +82,9 @@ TEST(ProjectLayout, TextsAreStoredInWindows1252AndComeBackAsTyped) {
   c.date = "tab\there";
   const ProjectWriteResult file = FormatProject(c);
   ASSERT_EQ(file.error, "");
-  const std::string firstLines = "\"Ren\xE9" "e's \x80 farm \x96 n\xB0 5\"\r\n";
+  const std::string firstLines =
+      "\"Ren\xE9"
+      "e's \x80 farm \x96 n\xB0 5\"\r\n";
   EXPECT_EQ(file.bytes.substr(0, firstLines.size()), firstLines);
   EXPECT_NE(file.bytes.find("\r\n\"  padded  \",\"NE\"\r\n\"\",\"tab\there\"\r\n"),
             std::string::npos);

@@ -97,10 +97,10 @@ TEST_F(ProjectSave, FailuresNameTheCauseAndLeaveTheOldFileUntouched) {
     fs::path path;
     const char* errorPart;
   };
-  for (const Row& row : {Row{file / "under-a-file.sva", "Not a directory"},
-                         Row{folderTarget, "it is a folder"},
-                         Row{folder_ / "missing" / "x.sva", "No such file or directory"},
-                         Row{"/dev/null", "not a regular file"}}) {
+  for (const Row& row :
+       {Row{file / "under-a-file.sva", "Not a directory"}, Row{folderTarget, "it is a folder"},
+        Row{folder_ / "missing" / "x.sva", "No such file or directory"},
+        Row{"/dev/null", "not a regular file"}}) {
     const std::string error = WriteProjectFile(row.path.string(), document_);
     EXPECT_NE(error.find(row.errorPart), std::string::npos) << row.path << ": " << error;
   }

@@ -34,7 +34,8 @@ TEST_P(ProjectWriterRefusal, NamesTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, ProjectWriterRefusal,
     ::testing::Values(
-        RefusalRow{"quote_in_producer", 3, 0, [](AnalysisCase& c) { c.producer = "The \"Big\" one"; },
+        RefusalRow{"quote_in_producer", 3, 0,
+                   [](AnalysisCase& c) { c.producer = "The \"Big\" one"; },
                    "\"Producer\" holds a double quote (\"), which a project file cannot store."},
         RefusalRow{"line_break_in_location", 3, 0, [](AnalysisCase& c) { c.location = "a\nb"; },
                    "\"Location\" holds a line break"},
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"County\" holds text that is not valid UTF-8"},
         RefusalRow{"inch_sign_in_capacity", 3, 0, [](AnalysisCase& c) { c.capacityGpm = "8\"00"; },
                    "\"System Capacity (GPM)        (w/o end gun)\" holds a double quote"},
-        RefusalRow{"custom_k", 7, 0, [](AnalysisCase& c) { c.userK = "\u221a2"; }, "\"K Value\" holds"},
+        RefusalRow{"custom_k", 7, 0, [](AnalysisCase& c) { c.userK = "\u221a2"; },
+                   "\"K Value\" holds"},
         RefusalRow{"percent_slope", 3, 0, [](AnalysisCase& c) { c.surfStoreValue = "2\""; },
                    "\"Slope (%)\" holds"},
         RefusalRow{"user_residue", 3, 2, [](AnalysisCase& c) { c.residueValue = "1\""; },

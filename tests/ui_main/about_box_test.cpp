@@ -1,11 +1,11 @@
 // The about box: its texts, and Enter and Esc both closing it.
+#include "ui/about/about_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-
-#include "ui/about/about_box.h"
 
 namespace sorvane::ui {
 namespace {
@@ -39,9 +39,12 @@ INSTANTIATE_TEST_SUITE_P(EnterAndEscape, AboutBoxKeyTest,
                          ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape),
                          [](const auto& info) {
                            switch (info.param) {
-                             case Qt::Key_Return: return std::string("Return");
-                             case Qt::Key_Enter: return std::string("Enter");
-                             default: return std::string("Escape");
+                             case Qt::Key_Return:
+                               return std::string("Return");
+                             case Qt::Key_Enter:
+                               return std::string("Enter");
+                             default:
+                               return std::string("Escape");
                            }
                          });
 

@@ -30,9 +30,15 @@ class FileCommandsTest : public WindowTest {
   // variable storage option with grid values, and a description with a comma.
   void fillRichCase() {
     fillValidCase();
-    fill({{"txtDescription", "Hansen Farms, north pivot"}, {"txtLegalID", "NE 1/4 S12"},
-          {"txtCounty", "Custer"}, {"txtState", "NE"}, {"txtDesigner", "JB"},
-          {"txtDate", "5/3/2024"}, {"txtUk", "10"}, {"txtUN", "-0.5"}, {"txtOmega", ".0002"}});
+    fill({{"txtDescription", "Hansen Farms, north pivot"},
+          {"txtLegalID", "NE 1/4 S12"},
+          {"txtCounty", "Custer"},
+          {"txtState", "NE"},
+          {"txtDesigner", "JB"},
+          {"txtDate", "5/3/2024"},
+          {"txtUk", "10"},
+          {"txtUN", "-0.5"},
+          {"txtOmega", ".0002"}});
     families()->setCurrentIndex(7);
     action("mnuOptionsSR3")->trigger();
     auto* grid = find<StorageGrid>("msgSurfStore");
@@ -85,16 +91,16 @@ TEST_F(FileCommandsTest, DialogsUseTheFilterAndProposeTheNamesInTurn) {
   action("mnuFileSave")->trigger();  // the file last opened
 
   const QString folderOfProgram = QCoreApplication::applicationDirPath();
-  const QStringList proposed = {"", folderOfProgram, folderOfProgram, folderOfProgram, path("a.sva"),
-                                path("a.sva"), path("a.sva")};
+  const QStringList proposed = {
+      "",           folderOfProgram, folderOfProgram, folderOfProgram, path("a.sva"), path("a.sva"),
+      path("a.sva")};
   ASSERT_EQ(dialogs.shown.size(), proposed.size());
   const QStringList kinds = {"save", "open", "open", "save", "open", "open", "save"};
   for (int i = 0; i < proposed.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(dialogs.shown[i].kind, kinds[i]);
     EXPECT_EQ(dialogs.shown[i].request.proposedName, proposed[i]);
-    EXPECT_EQ(dialogs.shown[i].request.filter,
-              "All Files (*.*)|*.*|Sorvane Files (*.sva)|*.sva");
+    EXPECT_EQ(dialogs.shown[i].request.filter, "All Files (*.*)|*.*|Sorvane Files (*.sva)|*.sva");
     EXPECT_EQ(dialogs.shown[i].request.selectedFilter, 2);
   }
 }
@@ -198,10 +204,10 @@ TEST_F(FileCommandsTest, NewClearsTheProjectButKeepsKAndNAndGreenAmpt) {
   action("mnuOptionsGreenAmpt")->trigger();
   action("mnuFileNew")->trigger();
   const AnalysisCase now = window->currentCase();
-  for (const std::string* text : {&now.producer, &now.location, &now.county, &now.state,
-                                  &now.designer, &now.date, &now.systemLengthFt,
-                                  &now.capacityGpm, &now.applicationDepthIn,
-                                  &now.wettedDiameterFt, &now.surfStoreValue, &now.residueValue})
+  for (const std::string* text :
+       {&now.producer, &now.location, &now.county, &now.state, &now.designer, &now.date,
+        &now.systemLengthFt, &now.capacityGpm, &now.applicationDepthIn, &now.wettedDiameterFt,
+        &now.surfStoreValue, &now.residueValue})
     EXPECT_EQ(*text, "");
   for (const auto& row : now.storageGrid) EXPECT_EQ(row, (std::array<std::string, 2>{"", ""}));
   EXPECT_EQ(now.intakeFamilyIndex, -1);

@@ -24,8 +24,8 @@ TEST_F(WindowTest, StartsOnInputDataWithTheFirstOptionAndNoFamily) {
   EXPECT_EQ(window->SSTab1()->tabText(1), "Results");
   for (const char* ticked : {"mnuOptionsSR0", "mnuViewToolbar", "mnuViewStatusBar"})
     EXPECT_TRUE(action(ticked)->isChecked()) << ticked;
-  for (const char* unticked : {"mnuOptionsSR1", "mnuOptionsSR2", "mnuOptionsSR3",
-                               "mnuOptionsGreenAmpt"})
+  for (const char* unticked :
+       {"mnuOptionsSR1", "mnuOptionsSR2", "mnuOptionsSR3", "mnuOptionsGreenAmpt"})
     EXPECT_FALSE(action(unticked)->isChecked()) << unticked;
 
   const QStringList expected = {"0.1 Intake Family", "0.3 Intake Family", "0.5 Intake Family",
@@ -120,7 +120,8 @@ TEST_F(WindowTest, MenusHoldEveryItemInOrderWithItsCaption) {
       EXPECT_EQ(a->text(), item.caption);
   }
   for (const auto& [menu, count] : next)
-    EXPECT_EQ(find<QMenu>(menu.toLatin1().constData())->actions().size(), count) << menu.toStdString();
+    EXPECT_EQ(find<QMenu>(menu.toLatin1().constData())->actions().size(), count)
+        << menu.toStdString();
 }
 
 TEST_F(WindowTest, ToolbarHasElevenPositionsWithKeysAndTooltips) {
@@ -128,11 +129,16 @@ TEST_F(WindowTest, ToolbarHasElevenPositionsWithKeysAndTooltips) {
     const char* key;
     const char* tooltip;
   };
-  const Position expected[] = {{"New", "New"},          {"Open", "Open"},
-                               {"Save", "Save"},        {"", ""},
-                               {"Preview", "Preview Print"}, {"Print", "Print Results"},
-                               {"", ""},                {"Plot Preview", "Preview Plot"},
-                               {"Drawing", "Plot with Chart"}, {"", ""},
+  const Position expected[] = {{"New", "New"},
+                               {"Open", "Open"},
+                               {"Save", "Save"},
+                               {"", ""},
+                               {"Preview", "Preview Print"},
+                               {"Print", "Print Results"},
+                               {"", ""},
+                               {"Plot Preview", "Preview Plot"},
+                               {"Drawing", "Plot with Chart"},
+                               {"", ""},
                                {"Help", "Help"}};
   auto* bar = find<QToolBar>("tbToolBar");
   ASSERT_EQ(bar->actions().size(), kToolbarPositionCount);
@@ -149,7 +155,8 @@ TEST_F(WindowTest, ToolbarHasElevenPositionsWithKeysAndTooltips) {
     }
   }
   // Both previews show the same picture.
-  EXPECT_EQ(window->toolbarButton(5)->icon().cacheKey(), window->toolbarButton(8)->icon().cacheKey());
+  EXPECT_EQ(window->toolbarButton(5)->icon().cacheKey(),
+            window->toolbarButton(8)->icon().cacheKey());
   for (int position : kToolbarResultsPositions)
     EXPECT_FALSE(window->toolbarButton(position)->isEnabled()) << position;
 }
@@ -215,8 +222,8 @@ TEST_F(WindowTest, TheRealAboutBoxIsModalOverTheWindow) {
 }
 
 TEST_F(WindowTest, TabOrderFollowsTheInputTable) {
-  const QStringList order = {"txtDescription", "txtLegalID", "txtCounty",    "txtState",
-                             "txtDesigner",    "txtDate",    "txtSYL",       "txtGPM",
+  const QStringList order = {"txtDescription", "txtLegalID", "txtCounty",       "txtState",
+                             "txtDesigner",    "txtDate",    "txtSYL",          "txtGPM",
                              "txtAPPL",        "txtWetDiam", "cboIntakeFamily", "txtSurfStore",
                              "txtResidue"};
   QStringList chain;
@@ -231,11 +238,10 @@ TEST_F(WindowTest, TabOrderFollowsTheInputTable) {
 }
 
 TEST_F(WindowTest, TxtModeSwitchesTheEditableFieldsOnly) {
-  const QStringList switched = {"txtDescription", "txtLegalID", "txtSYL",     "txtGPM",
-                                "txtAPPL",        "txtWetDiam", "cboIntakeFamily",
-                                "txtSurfStore",   "txtResidue", "msgSurfStore",
-                                "txtUk",          "txtUN",      "txtKS",      "txtHW",
-                                "txtThetaS",      "txtThetaI",  "txtRzDepth", "txtOmega"};
+  const QStringList switched = {
+      "txtDescription",  "txtLegalID",   "txtSYL",     "txtGPM",       "txtAPPL",    "txtWetDiam",
+      "cboIntakeFamily", "txtSurfStore", "txtResidue", "msgSurfStore", "txtUk",      "txtUN",
+      "txtKS",           "txtHW",        "txtThetaS",  "txtThetaI",    "txtRzDepth", "txtOmega"};
   // A field's own switch, whatever the frame around it says (frmGA starts disabled).
   auto switchedOff = [this](const QString& name) {
     return find(name.toLatin1().constData())->testAttribute(Qt::WA_ForceDisabled);
@@ -249,8 +255,9 @@ TEST_F(WindowTest, TxtModeSwitchesTheEditableFieldsOnly) {
 }
 
 TEST_F(WindowTest, FieldsCarryTheirTooltipsAndCaptions) {
-  EXPECT_EQ(edit("txtGPM")->toolTip(),
-            "Enter the capacity of the system in gallons per minute, without the end gun operating.");
+  EXPECT_EQ(
+      edit("txtGPM")->toolTip(),
+      "Enter the capacity of the system in gallons per minute, without the end gun operating.");
   EXPECT_EQ(find<QLabel>("lblGPM")->text(), "System Capacity (GPM)        (w/o end gun)");
   EXPECT_EQ(find<QLabel>("lblDescription")->text(), "Producer");
   EXPECT_EQ(edit("txtDesigner")->toolTip(), "Enter designers name or initials.");

@@ -65,8 +65,12 @@ class WindowTest : public ::testing::Test {
   // A case every check accepts: 1300 ft, 800 gpm, 1 in, 40 ft, 1 % slope, no residue,
   // the "0.5 Intake Family".
   void fillValidCase() const {
-    fill({{"txtSYL", "1300"}, {"txtGPM", "800"}, {"txtAPPL", "1"}, {"txtWetDiam", "40"},
-          {"txtSurfStore", "1"}, {"txtResidue", "0"}});
+    fill({{"txtSYL", "1300"},
+          {"txtGPM", "800"},
+          {"txtAPPL", "1"},
+          {"txtWetDiam", "40"},
+          {"txtSurfStore", "1"},
+          {"txtResidue", "0"}});
     families()->setCurrentIndex(2);
   }
   void showResults() const { window->SSTab1()->setCurrentIndex(1); }

@@ -1,8 +1,9 @@
 // The model's notices reach the user once per run.
+#include "ui/main/window_messages.h"
+
 #include <gtest/gtest.h>
 
 #include "ui/dialogs/scripted_dialogs.h"
-#include "ui/main/window_messages.h"
 
 namespace sorvane::ui {
 namespace {

@@ -63,8 +63,7 @@ UserDialogs::Answer QtUserDialogs::warning(QWidget* parent, const QString& text)
 }
 
 void QtUserDialogs::notice(QWidget* parent, const QString& text) {
-  Show(parent, QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-       QMessageBox::Ok);
+  Show(parent, QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
 }
 
 void QtUserDialogs::information(QWidget* parent, const QString& title, const QString& text) {

@@ -12,9 +12,9 @@ namespace sorvane::ui {
 
 struct FileDialogRequest {
   QString title;
-  QString filter;         // "Label (*.x)|*.x|..." as the window knows it
-  int selectedFilter = 1; // 1-based index of the preselected label/pattern pair
-  QString proposedName;   // file name or folder the dialog starts with
+  QString filter;          // "Label (*.x)|*.x|..." as the window knows it
+  int selectedFilter = 1;  // 1-based index of the preselected label/pattern pair
+  QString proposedName;    // file name or folder the dialog starts with
 };
 
 class UserDialogs {
@@ -31,8 +31,10 @@ class UserDialogs {
   // Information box with a title of the caller's: information icon, OK.
   virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
   // File dialogs: the chosen full path, or nothing when cancelled.
-  virtual std::optional<QString> openFileName(QWidget* parent, const FileDialogRequest& request) = 0;
-  virtual std::optional<QString> saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> openFileName(QWidget* parent,
+                                              const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> saveFileName(QWidget* parent,
+                                              const FileDialogRequest& request) = 0;
   // Printer dialog: sets up `printer` and returns true, or false when cancelled.
   virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };

@@ -6,15 +6,24 @@ namespace sorvane::ui {
 
 QString InputFieldObjectName(InputField field) {
   switch (field) {
-    case InputField::kSystemLength: return "txtSYL";
-    case InputField::kCapacity: return "txtGPM";
-    case InputField::kApplicationDepth: return "txtAPPL";
-    case InputField::kWettedDiameter: return "txtWetDiam";
-    case InputField::kSurfStore: return "txtSurfStore";
-    case InputField::kResidue: return "txtResidue";
-    case InputField::kIntakeFamily: return "cboIntakeFamily";
-    case InputField::kUserK: return "txtUk";
-    case InputField::kUserN: return "txtUN";
+    case InputField::kSystemLength:
+      return "txtSYL";
+    case InputField::kCapacity:
+      return "txtGPM";
+    case InputField::kApplicationDepth:
+      return "txtAPPL";
+    case InputField::kWettedDiameter:
+      return "txtWetDiam";
+    case InputField::kSurfStore:
+      return "txtSurfStore";
+    case InputField::kResidue:
+      return "txtResidue";
+    case InputField::kIntakeFamily:
+      return "cboIntakeFamily";
+    case InputField::kUserK:
+      return "txtUk";
+    case InputField::kUserN:
+      return "txtUN";
   }
   return {};
 }

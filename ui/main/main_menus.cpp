@@ -37,8 +37,7 @@ QAction* AddTicked(QMenu* menu, const char* name, const QString& caption) {
 
 QAction* MainMenus::exportPdf() const { return mnuFileExportPdf->menuAction(); }
 
-MainMenus BuildMainMenus(QMenuBar* bar, const QList<QAction*>& storageOptions,
-                         QAction* greenAmpt) {
+MainMenus BuildMainMenus(QMenuBar* bar, const QList<QAction*>& storageOptions, QAction* greenAmpt) {
   MainMenus m;
   bar->setObjectName("menuBar");
 
@@ -75,8 +74,7 @@ MainMenus BuildMainMenus(QMenuBar* bar, const QList<QAction*>& storageOptions,
 
   m.mnuHelp = AddMenu(bar, "mnuHelp", "&Help");
   m.mnuHelpContents = AddItem(m.mnuHelp, "mnuHelpContents", "&Contents");
-  m.mnuHelpSearchForHelpOn =
-      AddItem(m.mnuHelp, "mnuHelpSearchForHelpOn", "&Search For Help On...");
+  m.mnuHelpSearchForHelpOn = AddItem(m.mnuHelp, "mnuHelpSearchForHelpOn", "&Search For Help On...");
   m.mnuHelpBar0 = AddSeparator(m.mnuHelp, "mnuHelpBar0");
   m.mnuHelpAbout = AddItem(m.mnuHelp, "mnuHelpAbout", "&About");
 

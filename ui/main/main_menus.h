@@ -53,7 +53,6 @@ struct MainMenus {
 
 // Fills `bar`. The Options menu takes the four storage option items and the Green-Ampt item
 // from the input panels that own their handlers.
-MainMenus BuildMainMenus(QMenuBar* bar, const QList<QAction*>& storageOptions,
-                         QAction* greenAmpt);
+MainMenus BuildMainMenus(QMenuBar* bar, const QList<QAction*>& storageOptions, QAction* greenAmpt);
 
 }  // namespace sorvane::ui

@@ -11,7 +11,7 @@ class QWidget;
 namespace sorvane::ui {
 
 struct ToolbarPosition {
-  const char* key;      // empty for a separator
+  const char* key;  // empty for a separator
   const char* tooltip;
   const char* picture;  // key of the image list
 };

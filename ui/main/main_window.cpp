@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -30,8 +29,8 @@
 #include "ui/main/status_clock.h"
 #include "ui/main/storage_panel.h"
 #include "ui/main/wetted_diameter_guide.h"
-#include "ui/results/results_panel.h"
 #include "ui/main/window_messages.h"
+#include "ui/results/results_panel.h"
 
 namespace sorvane::ui {
 
@@ -68,10 +67,10 @@ const char* const kHelpMissing =
 
 // The "Input Data" tab's fields in their tab order.
 const char* const kInputTabOrder[] = {
-    "txtDescription", "txtLegalID", "txtCounty", "txtState", "txtDesigner", "txtDate",
-    "txtSYL", "txtGPM", "txtAPPL", "txtWetDiam", "cboIntakeFamily", "txtSurfStore",
-    "txtResidue", "msgSurfStore", "txtUk", "txtUN", "txtKS", "txtHW", "txtThetaS",
-    "txtThetaI", "txtRzDepth", "txtOmega", "cmdInfModel",
+    "txtDescription", "txtLegalID",   "txtCounty",  "txtState",   "txtDesigner",     "txtDate",
+    "txtSYL",         "txtGPM",       "txtAPPL",    "txtWetDiam", "cboIntakeFamily", "txtSurfStore",
+    "txtResidue",     "msgSurfStore", "txtUk",      "txtUN",      "txtKS",           "txtHW",
+    "txtThetaS",      "txtThetaI",    "txtRzDepth", "txtOmega",   "cmdInfModel",
 };
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -297,14 +296,22 @@ void ROAnalysis::focusField(const QString& objectName) {
 // ---- Toolbar --------------------------------------------------------------------------------
 
 void ROAnalysis::tbToolBar_ButtonClick(const QString& key) {
-  if (key == "New") mnuFileNew_Click();
-  else if (key == "Open") mnuFileOpen_Click();
-  else if (key == "Save") mnuFileSave_Click();
-  else if (key == "Print") mnuFilePrint_Click();
-  else if (key == "Preview") mnuFilePrintPreview_Click();
-  else if (key == "Drawing") mnuFilePlot_Click();
-  else if (key == "Plot Preview") mnuFilePlotPreview_Click();
-  else if (key == "Help") mnuHelpAbout_Click();
+  if (key == "New")
+    mnuFileNew_Click();
+  else if (key == "Open")
+    mnuFileOpen_Click();
+  else if (key == "Save")
+    mnuFileSave_Click();
+  else if (key == "Print")
+    mnuFilePrint_Click();
+  else if (key == "Preview")
+    mnuFilePrintPreview_Click();
+  else if (key == "Drawing")
+    mnuFilePlot_Click();
+  else if (key == "Plot Preview")
+    mnuFilePlotPreview_Click();
+  else if (key == "Help")
+    mnuHelpAbout_Click();
 }
 
 // ---- File -----------------------------------------------------------------------------------

@@ -14,8 +14,7 @@ namespace sorvane::ui {
 const ProjectFields::FieldInfo ProjectFields::kFields[10] = {
     {"txtDescription", "Producer", "Enter the name of the producer or project.",
      &AnalysisCase::producer},
-    {"txtLegalID", "Location", "Enter legal description for the field.",
-     &AnalysisCase::location},
+    {"txtLegalID", "Location", "Enter legal description for the field.", &AnalysisCase::location},
     {"txtCounty", "County", "Enter County name.", &AnalysisCase::county},
     {"txtState", "State", "Enter state name or initials.", &AnalysisCase::state},
     {"txtDesigner", "Designed By", "Enter designers name or initials.", &AnalysisCase::designer},
@@ -78,8 +77,8 @@ ProjectFields::ProjectFields(QWidget* owner) : QObject(owner) {
   put(description_, labels_[3], edits_[3], 2, 2);     // State
   labels_[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   labels_[5]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  put(description_, labels_[4], edits_[4], 3, 0);     // Designed By
-  put(description_, labels_[5], edits_[5], 3, 2);     // Date
+  put(description_, labels_[4], edits_[4], 3, 0);  // Designed By
+  put(description_, labels_[5], edits_[5], 3, 2);  // Date
 
   system_ = new QGridLayout;
   system_->setContentsMargins(0, 0, 0, 0);

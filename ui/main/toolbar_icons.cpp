@@ -174,9 +174,8 @@ void DrawHelp(QPainter& p) {
 
 QMap<QString, QIcon> ToolbarImageList() {
   return {
-      {"New", Paint(DrawNew)},         {"Open", Paint(DrawOpen)},
-      {"Save", Paint(DrawSave)},       {"Print", Paint(DrawPrint)},
-      {"Drawing", Paint(DrawDrawing)}, {"Help", Paint(DrawHelp)},
+      {"New", Paint(DrawNew)},         {"Open", Paint(DrawOpen)},       {"Save", Paint(DrawSave)},
+      {"Print", Paint(DrawPrint)},     {"Drawing", Paint(DrawDrawing)}, {"Help", Paint(DrawHelp)},
       {"Preview", Paint(DrawPreview)},
   };
 }

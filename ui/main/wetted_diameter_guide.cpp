@@ -21,8 +21,7 @@ const WettedDiameterGuide::Row WettedDiameterGuide::kRows[10] = {
 const char* const WettedDiameterGuide::kPrompt =
     "        Enter a value for the wetted diameter.                  ^^^";
 
-WettedDiameterGuide::WettedDiameterGuide(QWidget* parent)
-    : QGroupBox("Wetted Diameter", parent) {
+WettedDiameterGuide::WettedDiameterGuide(QWidget* parent) : QGroupBox("Wetted Diameter", parent) {
   setObjectName("frmWetDiam");
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(18);
