@@ -6,12 +6,12 @@
 #include "model/analysis_results.h"
 #include "model/model_context.h"
 #include "model/run_driver.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 namespace sorvane {
 namespace {
 
-using testing_support::PivotCase;
+using test_support::PivotCase;
 
 void RunCase(benchmark::State& state, const AnalysisCase& input) {
   ModelContext ctx = ModelContext::StartUp();

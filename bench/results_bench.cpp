@@ -7,16 +7,16 @@
 #include <QChartView>
 #include <QPixmap>
 
-#include "model/chart_table.h"
-#include "model/results_view.h"
-#include "tests/ui_results/example_run.h"
+#include "viewmodel/chart_table.h"
+#include "viewmodel/results_view.h"
+#include "tests/support/example_run.h"
 #include "ui/results/results_panel.h"
 
 namespace {
 
 using sorvane::DisplayModel;
-using sorvane::testing::ExampleCase;
-using sorvane::testing::ExampleRun;
+using sorvane::test_support::ExampleCase;
+using sorvane::test_support::ExampleRun;
 
 DisplayModel ModelOf(const benchmark::State& state) {
   return state.range(0) ? DisplayModel::kGreenAmpt : DisplayModel::kIntakeFamily;

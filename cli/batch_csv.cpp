@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "model/results_view.h"
+#include "viewmodel/results_view.h"
 
 namespace sorvane::cli {
 namespace {

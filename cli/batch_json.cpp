@@ -5,7 +5,7 @@
 
 #include "cli/json_text.h"
 #include "model/number_text.h"
-#include "model/results_view.h"
+#include "viewmodel/results_view.h"
 #include "model/weighted_average.h"
 
 namespace sorvane::cli {

@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "model/results_view.h"
+#include "viewmodel/results_view.h"
 #include "reports/report_content_from_run.h"
 #include "reports/report_output.h"
 #endif

@@ -1,6 +1,6 @@
 #include "reports/plot_report.h"
 
-#include "model/report_figures.h"
+#include "viewmodel/report_figures.h"
 #include "reports/report_parts.h"
 
 namespace sorvane::reports {

@@ -1,9 +1,9 @@
 #include "reports/report_content.h"
 
+#include "sorvane_version.h"
+
 namespace sorvane::reports {
 
-ProgramVersion OwnVersion() {
-  return {SORVANE_VERSION_MAJOR, SORVANE_VERSION_MINOR, SORVANE_VERSION_PATCH};
-}
+ProgramVersion OwnVersion() { return {version::kMajor, version::kMinor, version::kPatch}; }
 
 }  // namespace sorvane::reports

@@ -6,8 +6,9 @@
 
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
-#include "model/results_view.h"
+#include "viewmodel/results_view.h"
 #include "reports/report_surface.h"
+#include "sorvane_version.h"
 
 namespace sorvane::reports {
 
@@ -41,7 +42,7 @@ struct ReportContent {
   // The chart as the Results tab shows it.
   ReportPicture chart;
 
-  std::string programTitle = "Sorvane";
+  std::string programTitle = version::kProgramTitle;
   ProgramVersion version = OwnVersion();
   // Today's date in the system's short date form; empty: taken when the report is drawn.
   std::string dateText;

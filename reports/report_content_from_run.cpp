@@ -5,8 +5,7 @@
 
 #include "model/number_text.h"
 #include "reports/report_parts.h"
-#include "ui/results/chart_drawing.h"
-#include "ui/results/results_panel.h"
+#include "ui/chart/chart_drawing.h"
 
 namespace sorvane::reports {
 namespace {
@@ -52,33 +51,25 @@ ReportPicture ChartPicture(const ChartTable& table) {
   return picture;
 }
 
-ReportContent ReportContentForCell(const AnalysisCase& input, const AnalysisResults& results,
-                                   const ModelContext& ctx, int intakeColumn, DisplayModel model,
-                                   int row, int column) {
+ReportContent ReportContentForView(const AnalysisCase& input, const AnalysisResults& results,
+                                   const ModelContext& ctx, const ResultsView& view,
+                                   int currentRow, int chartedColumn, const ChartTable* onShow) {
   ReportContent content;
   content.input = input;
-  content.view = BuildResultsView(input, results, ctx, intakeColumn, model);
+  content.view = view;
   content.segmentStorageMm = results.segmentStorageMm;
-  content.currentRow = row;
-  content.chartedColumn = column;
-  TakeChart(content, ChartOfReportCell(input, results, ctx, content, nullptr));
+  content.currentRow = currentRow;
+  content.chartedColumn = chartedColumn;
+  TakeChart(content, ChartOfReportCell(input, results, ctx, content, onShow));
   return content;
 }
 
-ReportContent ReportContentFromPanel(const AnalysisCase& input, const AnalysisResults& results,
-                                     const ModelContext& ctx, const ui::ResultsPanel& panel) {
-  ReportContent content;
-  content.input = input;
-  content.view = panel.view();
-  content.segmentStorageMm = results.segmentStorageMm;
-  content.currentRow = panel.currentRow();
-  // txtCol holds the column in the general number form; before any chart it is empty and the
-  // capacity undetermined.
-  const std::string column = panel.locationColumnText().toStdString();
-  const double number = IsEmptyField(column) ? 0 : LeadingNumber(column);
-  content.chartedColumn = number >= 0 && number < kResultColumns ? static_cast<int>(number) : 0;
-  TakeChart(content, ChartOfReportCell(input, results, ctx, content, &panel.chart()));
-  return content;
+ReportContent ReportContentForCell(const AnalysisCase& input, const AnalysisResults& results,
+                                   const ModelContext& ctx, int intakeColumn, DisplayModel model,
+                                   int row, int column) {
+  return ReportContentForView(input, results, ctx,
+                              BuildResultsView(input, results, ctx, intakeColumn, model), row,
+                              column, nullptr);
 }
 
 }  // namespace sorvane::reports

@@ -3,14 +3,10 @@
 // a chosen results cell without any window (the batch tool).
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
-#include "model/chart_table.h"
+#include "viewmodel/chart_table.h"
 #include "model/model_context.h"
-#include "model/results_view.h"
+#include "viewmodel/results_view.h"
 #include "reports/report_content.h"
-
-namespace sorvane::ui {
-class ResultsPanel;
-}
 
 namespace sorvane::reports {
 
@@ -24,10 +20,10 @@ ReportContent ReportContentForCell(const AnalysisCase& input, const AnalysisResu
                                    const ModelContext& ctx, int intakeColumn, DisplayModel model,
                                    int row, int column);
 
-// The content of the Results tab as `panel` shows it now: its view, current row, last charted
-// column, chart and "Location" fields. The case is the window's current input, the results and
-// context those of the run on show.
-ReportContent ReportContentFromPanel(const AnalysisCase& input, const AnalysisResults& results,
-                                     const ModelContext& ctx, const ui::ResultsPanel& panel);
+// The content for a results view as shown, with its current row and last charted column.
+// `onShow` is the chart on show, taken as it is when it is the report's cell; it may be null.
+ReportContent ReportContentForView(const AnalysisCase& input, const AnalysisResults& results,
+                                   const ModelContext& ctx, const ResultsView& view,
+                                   int currentRow, int chartedColumn, const ChartTable* onShow);
 
 }  // namespace sorvane::reports

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/report_figures.h"
+#include "viewmodel/report_figures.h"
 
 namespace sorvane::reports {
 namespace {

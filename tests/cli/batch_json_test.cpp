@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "json_reader.h"
-#include "model/results_view.h"
+#include "tests/support/json_reader.h"
+#include "viewmodel/results_view.h"
 
 namespace sorvane::cli {
 namespace {
 
-using testing::JsonValue;
-using testing::ParseJson;
+using test_support::JsonValue;
+using test_support::ParseJson;
 
 // Results with a distinct value in every entry, so a slot that lands in the wrong place shows.
 AnalysisResults NumberedResults() {

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "json_reader.h"
+#include "tests/support/json_reader.h"
 #include "project/project_file.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 namespace sorvane::cli {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::JsonValue;
-using testing::ParseJson;
+using test_support::JsonValue;
+using test_support::ParseJson;
 
 struct ToolRun {
   int status = -1;
@@ -90,7 +90,7 @@ class BatchToolTest : public ::testing::Test {
     return WriteFile(name, written.bytes);
   }
 
-  static AnalysisCase ValidCase() { return testing_support::WorkedCase(); }
+  static AnalysisCase ValidCase() { return test_support::WorkedCase(); }
 
   fs::path dir_;
 };

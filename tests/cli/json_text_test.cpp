@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "json_reader.h"
+#include "tests/support/json_reader.h"
 
 namespace sorvane::cli {
 namespace {
@@ -27,9 +27,9 @@ TEST_P(JsonStringTest, EscapesWhatJsonForbidsAndReadsBack) {
   std::string out;
   AppendJsonString(out, GetParam().text);
   EXPECT_EQ(out, GetParam().json);
-  const auto parsed = testing::ParseJson(out);
+  const auto parsed = test_support::ParseJson(out);
   ASSERT_TRUE(parsed.has_value()) << out;
-  EXPECT_EQ(parsed->kind, testing::JsonValue::Kind::kString);
+  EXPECT_EQ(parsed->kind, test_support::JsonValue::Kind::kString);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +68,7 @@ TEST(JsonNumber, ShortestTextThatReadsBackExactly) {
   for (double v : {1.0 / 3, 2.0 / 3 * 1e-300, std::numeric_limits<double>::max(),
                    std::numeric_limits<double>::denorm_min(), -123456.789e10, 396.24 / 0.3048}) {
     const std::string text = NumberText(v);
-    const auto parsed = testing::ParseJson(text);
+    const auto parsed = test_support::ParseJson(text);
     ASSERT_TRUE(parsed.has_value()) << text;
     EXPECT_EQ(parsed->number, v) << text;
   }

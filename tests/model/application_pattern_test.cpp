@@ -6,12 +6,12 @@
 
 #include "model/model_context.h"
 #include "model/run_quantities.h"
-#include "model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 namespace sorvane {
 namespace {
 
-using testing_support::WorkedCase;
+using test_support::WorkedCase;
 
 TEST(ApplicationPattern, PiIsTheStartUpValue) {
   EXPECT_EQ(kPi, ModelContext::StartUp().Pi);

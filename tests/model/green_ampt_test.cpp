@@ -7,14 +7,14 @@
 #include "model/application_pattern.h"
 #include "model/root_finder.h"
 #include "model/run_driver.h"
-#include "model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 namespace sorvane {
 namespace {
 
-using testing_support::PivotCase;
-using testing_support::RecordingMessages;
-using testing_support::WorkedCase;
+using test_support::PivotCase;
+using test_support::RecordingMessages;
+using test_support::WorkedCase;
 
 class GreenAmptRun : public ::testing::Test {
  protected:

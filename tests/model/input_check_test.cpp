@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/model/model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 namespace sorvane {
 namespace {
 
 AnalysisCase ValidCase() {
-  AnalysisCase c = testing_support::WorkedCase();
+  AnalysisCase c = test_support::WorkedCase();
   c.storageOption = kConstantPercent;
   c.surfStoreValue = "1";
   return c;

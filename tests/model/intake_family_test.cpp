@@ -7,12 +7,12 @@
 
 #include "model/application_pattern.h"
 #include "model/run_quantities.h"
-#include "model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 namespace sorvane {
 namespace {
 
-using testing_support::PivotCase;
+using test_support::PivotCase;
 
 TEST(IntakeFamily, CurvesOfFamilyPointOneAtOneHour) {
   const ModelContext ctx = ModelContext::StartUp();
@@ -121,7 +121,7 @@ TEST(RunoffEndScan, AStepBeyondThePassIsACrossing) {
 // within 0.01 mm/h: the refinement must give up and say so.
 TEST(IntakeSearchBound, HopelessRefinementEndsUnsettled) {
   const RunQuantities q =
-      DeriveRunQuantities(PivotCase("150", "400000", "1", "1", testing_support::kFamily20));
+      DeriveRunQuantities(PivotCase("150", "400000", "1", "1", test_support::kFamily20));
   const ModelContext ctx = ModelContext::StartUp();
   const IntakePowerLaw soil = ColumnIntake(ctx, 3, IntakeColumnFamily(q.F0, 3));
   const double ip = PeakRate(q.Q[3], q.r[10], q.R, q.L);

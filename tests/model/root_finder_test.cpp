@@ -7,12 +7,12 @@
 
 #include "model/application_pattern.h"
 #include "model/green_ampt.h"
-#include "model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 namespace sorvane {
 namespace {
 
-using testing_support::RecordingMessages;
+using test_support::RecordingMessages;
 
 // The worked case's soil and its pattern at the end of the lateral.
 constexpr double kKs = 5.3, kHw = 200, kDT = 0.25, kOmega = 0.0002;

@@ -10,15 +10,15 @@
 #include "model/application_pattern.h"
 #include "model/intake_family.h"
 #include "model/run_quantities.h"
-#include "model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 namespace sorvane {
 namespace {
 
-using testing_support::CustomPairCase;
-using testing_support::PivotCase;
-using testing_support::RecordingMessages;
-using testing_support::WorkedCase;
+using test_support::CustomPairCase;
+using test_support::PivotCase;
+using test_support::RecordingMessages;
+using test_support::WorkedCase;
 
 // Every entry of the results, slot 0 included, in one list: for comparing two runs entry by
 // entry and for checking what a run may never leave behind.
@@ -106,7 +106,7 @@ TEST_F(RunDriver, ARunReplacesEveryEntry) {
   AnalysisCase custom = CustomPairCase();
   AnalysisCase omegaZero = WorkedCase();
   omegaZero.omega = "0";
-  AnalysisCase stored = PivotCase("2640", "1000", "0.5", "30", testing_support::kFamily01);
+  AnalysisCase stored = PivotCase("2640", "1000", "0.5", "30", test_support::kFamily01);
   stored.storageOption = kConstantPercent;
   stored.surfStoreValue = "2";
   stored.residueValue = "35";
@@ -116,7 +116,7 @@ TEST_F(RunDriver, ARunReplacesEveryEntry) {
       custom,
       omegaZero,
       stored,
-      PivotCase("150", "400000", "1", "1", testing_support::kFamily20),
+      PivotCase("150", "400000", "1", "1", test_support::kFamily20),
       PivotCase("2840", "1256", "0.66", "1.06")};
   std::vector<AnalysisResults> fresh(cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -229,7 +229,7 @@ TEST_F(RunDriver, CustomPairWithoutACurveIsNotComputed) {
 // At 400000 gpm on 150 ft the ponding search of family "3.0" at the end of the lateral never
 // converges: the run must end, and say nothing it does not know.
 TEST_F(RunDriver, SearchThatCannotConvergeIsMarked) {
-  ASSERT_EQ(Run(PivotCase("150", "400000", "1", "1", testing_support::kFamily20)),
+  ASSERT_EQ(Run(PivotCase("150", "400000", "1", "1", test_support::kFamily20)),
             RunOutcome::kComputed);
   EXPECT_FALSE(IsAvailable(results.timeToPonding[3][10][3]));
   EXPECT_FALSE(IsAvailable(results.runoffEndTime[3][10][3]));
@@ -261,7 +261,7 @@ TEST_F(RunDriver, ExtremeInputsGiveNumbersOrNothing) {
                           &AnalysisCase::userK,
                           &AnalysisCase::userN};
   for (int16_t family :
-       {testing_support::kFamily01, testing_support::kFamily30, kCustomIntakeFamily}) {
+       {test_support::kFamily01, test_support::kFamily30, kCustomIntakeFamily}) {
     for (const Field field : fields) {
       for (const char* text : extremes) {
         AnalysisCase c = WorkedCase();

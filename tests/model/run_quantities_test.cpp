@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 namespace sorvane {
 namespace {
 
-using testing_support::PivotCase;
-using testing_support::WorkedCase;
+using test_support::PivotCase;
+using test_support::WorkedCase;
 
 TEST(RunQuantities, ThreeCapacitiesAroundTheGivenOne) {
   const RunQuantities q = DeriveRunQuantities(WorkedCase());

@@ -4,13 +4,13 @@
 
 #include "model/run_driver.h"
 #include "model/run_quantities.h"
-#include "model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 namespace sorvane {
 namespace {
 
-using testing_support::RecordingMessages;
-using testing_support::WorkedCase;
+using test_support::RecordingMessages;
+using test_support::WorkedCase;
 
 class WorkedCaseRun : public ::testing::Test {
  protected:

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "model/storage.h"
-#include "model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 namespace sorvane {
 namespace {
 
-using testing_support::WorkedCase;
+using test_support::WorkedCase;
 
 struct LookupRow {
   double percent;

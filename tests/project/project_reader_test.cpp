@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "project/project_file.h"
-#include "project_test_support.h"
+#include "tests/support/project_test_support.h"
 
 namespace sorvane {
 namespace {
 
 using namespace std::string_literals;
-using testing::DistinctCase;
-using testing::Lines;
-using testing::PlainFile;
+using test_support::DistinctCase;
+using test_support::Lines;
+using test_support::PlainFile;
 
 constexpr std::string_view kGreenAmptLine = R"("5.3","200","0.5","0.25","122",".0002")";
 constexpr std::string_view kHead[] = {R"("P")", R"("L")", R"("C","S")", R"("D","T")",
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProjectReader, EveryCutOfAFileFailsWithAMessageOrReadsItWhole) {
   // Every prefix of a valid file either fails with a message or is a complete document.
   const std::string file =
-      testing::Lines({R"("P")", R"("L")", R"("C","S")", R"("D","T")", R"("1300","800","1","40")",
+      test_support::Lines({R"("P")", R"("L")", R"("C","S")", R"("D","T")", R"("1300","800","1","40")",
                       "7", R"("8","-1")", "1", R"("1","2")", R"("1","2")", R"("1","2")",
                       R"("1","2")", R"("1","2")", R"("1","2")", R"("1","2")", R"("1","2")",
                       R"("1","2")", R"("1","2")", std::string(kGreenAmptLine)});

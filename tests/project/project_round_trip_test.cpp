@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "project/project_file.h"
-#include "project_test_support.h"
+#include "tests/support/project_test_support.h"
 
 namespace sorvane {
 namespace {
 
-using testing::DistinctCase;
-using testing::Lines;
+using test_support::DistinctCase;
+using test_support::Lines;
 
 struct RoundTripRow {
   const char* name;

@@ -11,13 +11,13 @@
 #include <sstream>
 
 #include "project/project_file.h"
-#include "project_test_support.h"
+#include "tests/support/project_test_support.h"
 
 namespace sorvane {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::DistinctCase;
+using test_support::DistinctCase;
 
 class ProjectSave : public ::testing::Test {
  protected:

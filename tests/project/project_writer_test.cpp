@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "project/project_file.h"
-#include "project_test_support.h"
+#include "tests/support/project_test_support.h"
 
 namespace sorvane {
 namespace {
 
-using testing::DistinctCase;
+using test_support::DistinctCase;
 
 struct RefusalRow {
   const char* name;

@@ -7,15 +7,15 @@
 #include <QTemporaryDir>
 
 #include "model/run_driver.h"
-#include "pdf_text.h"
+#include "tests/support/pdf_text.h"
 #include "project/project_file.h"
 #include "reports/report_content_from_run.h"
 
 namespace sorvane::reports {
 namespace {
 
-using testing::PdfPageCount;
-using testing::PdfText;
+using test_support::PdfPageCount;
+using test_support::PdfText;
 
 struct ToolRun {
   int exitCode = -1;
@@ -62,7 +62,7 @@ class BatchPdf : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    if (!testing::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    if (!test_support::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
   }
   QTemporaryDir dir;
 };

@@ -11,17 +11,17 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "pdf_printer_dialogs.h"
-#include "pdf_text.h"
+#include "tests/support/pdf_printer_dialogs.h"
+#include "tests/support/pdf_text.h"
 #include "reports/preview_canvas.h"
-#include "reports/recording_surface.h"
-#include "sample_content.h"
-#include "ui/dialogs/scripted_dialogs.h"
+#include "tests/support/recording_surface.h"
+#include "tests/support/sample_content.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace sorvane::reports {
 namespace {
 
-using testing::SampleContent;
+using test_support::SampleContent;
 
 int Px(double twips, int dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
 
@@ -107,10 +107,10 @@ TEST_F(Preview, ExitClosesWithoutPrinting) {
   EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
-using testing::PdfPrinterDialogs;
+using test_support::PdfPrinterDialogs;
 
 TEST(PreviewPrint, PrintsTheImageOnOnePageThenCloses) {
-  if (!testing::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  if (!test_support::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
   QTemporaryDir dir;
   PdfPrinterDialogs dialogs;
   dialogs.outputFile = dir.filePath("preview.pdf");
@@ -121,8 +121,8 @@ TEST(PreviewPrint, PrintsTheImageOnOnePageThenCloses) {
   window.MnuPrint()->trigger();
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(dialogs.texts("error").isEmpty());
-  EXPECT_EQ(testing::PdfPageCount(dialogs.outputFile), 1);
-  const QString text = testing::PdfText(dialogs.outputFile);
+  EXPECT_EQ(test_support::PdfPageCount(dialogs.outputFile), 1);
+  const QString text = test_support::PdfText(dialogs.outputFile);
   EXPECT_TRUE(text.contains("General Information"));
   EXPECT_TRUE(text.contains("Water Application Time"));
 }
@@ -162,8 +162,8 @@ TEST(PreviewExport, WritesTheReportOnShow) {
   window.prepare(SampleContent(), ReportKind::kPlot, 1400);
   window.mnuExportPdf()->trigger();
   EXPECT_TRUE(QFile::exists(dir.filePath("plot.pdf")));
-  if (testing::HavePdfToText()) {
-    EXPECT_TRUE(testing::PdfText(dir.filePath("plot.pdf")).contains("Distance from Pivot"));
+  if (test_support::HavePdfToText()) {
+    EXPECT_TRUE(test_support::PdfText(dir.filePath("plot.pdf")).contains("Distance from Pivot"));
   }
 }
 

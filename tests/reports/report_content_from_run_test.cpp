@@ -5,8 +5,7 @@
 #include "model/run_driver.h"
 #include "project/project_file.h"
 #include "reports/plot_report.h"
-#include "reports/recording_surface.h"
-#include "ui/results/results_panel.h"
+#include "tests/support/recording_surface.h"
 
 namespace sorvane::reports {
 namespace {
@@ -61,29 +60,6 @@ TEST_F(ContentFromRun, UndeterminedCapacityChartsTheMiddleCapacityOfTheRow) {
   EXPECT_TRUE(s.Find("Distance from Pivot = 390 ft"));
   EXPECT_TRUE(s.Find("  at 800 gpm"));
   EXPECT_TRUE(s.Find("Percent Runoff = " + c.view.cells[2][4] + "%"));
-}
-
-TEST_F(ContentFromRun, PanelContentFollowsTheCurrentCell) {
-  ui::ResultsPanel panel;
-  panel.showRun(input, results, ctx, column, DisplayModel::kIntakeFamily);
-  ReportContent c = ReportContentFromPanel(input, results, ctx, panel);
-  EXPECT_EQ(c.currentRow, 9);
-  EXPECT_EQ(c.chartedColumn, 4);
-  EXPECT_EQ(c.peakRateText, panel.chart().peakRate);
-
-  panel.setCurrentCell(3, 3);
-  c = ReportContentFromPanel(input, results, ctx, panel);
-  EXPECT_EQ(c.currentRow, 3);
-  EXPECT_EQ(c.chartedColumn, 3);
-  EXPECT_EQ(c.timeToPeakText, panel.chart().timeToPeak);
-
-  panel.setCurrentCell(5, 0);
-  c = ReportContentFromPanel(input, results, ctx, panel);
-  EXPECT_EQ(c.currentRow, 5);
-  EXPECT_EQ(c.chartedColumn, 0);
-  EXPECT_EQ(
-      c.peakRateText,
-      BuildChartTable(input, results, ctx, column, DisplayModel::kIntakeFamily, 5, 4).peakRate);
 }
 
 }  // namespace

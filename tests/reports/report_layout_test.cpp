@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "reports/plot_report.h"
-#include "reports/recording_surface.h"
+#include "tests/support/recording_surface.h"
 #include "reports/results_report.h"
-#include "sample_content.h"
+#include "tests/support/sample_content.h"
 
 namespace sorvane::reports {
 namespace {
 
-using testing::SampleContent;
+using test_support::SampleContent;
 
 constexpr double kW = 12240;  // a letter page
 

@@ -7,25 +7,25 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-#include "pdf_printer_dialogs.h"
-#include "pdf_text.h"
-#include "sample_content.h"
-#include "ui/dialogs/scripted_dialogs.h"
+#include "tests/support/pdf_printer_dialogs.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/sample_content.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace sorvane::reports {
 namespace {
 
-using testing::PdfPageCount;
-using testing::PdfText;
-using testing::SampleContent;
+using test_support::PdfPageCount;
+using test_support::PdfText;
+using test_support::SampleContent;
 
-using testing::PdfPrinterDialogs;
+using test_support::PdfPrinterDialogs;
 
 class ReportOutput : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    if (!testing::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    if (!test_support::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
   }
   QString Path(const QString& name) const { return dir.filePath(name); }
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "reports/painter_surface.h"
-#include "reports/recording_surface.h"
+#include "tests/support/recording_surface.h"
 
 namespace sorvane::reports {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/main/soil_panel.h"
+#include "ui/inputs/soil_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "panel_host.h"
-#include "ui/dialogs/scripted_dialogs.h"
+#include "tests/support/panel_host.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace sorvane::ui {
 namespace {

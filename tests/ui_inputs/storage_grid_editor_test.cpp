@@ -1,4 +1,4 @@
-#include "ui/main/storage_grid_editor.h"
+#include "ui/inputs/storage_grid_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "panel_host.h"
-#include "ui/main/storage_grid.h"
-#include "ui/main/storage_panel.h"
+#include "tests/support/panel_host.h"
+#include "ui/inputs/storage_grid.h"
+#include "ui/inputs/storage_panel.h"
 
 namespace sorvane::ui {
 namespace {

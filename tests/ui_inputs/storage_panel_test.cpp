@@ -1,4 +1,4 @@
-#include "ui/main/storage_panel.h"
+#include "ui/inputs/storage_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "model/storage_layout.h"
-#include "panel_host.h"
-#include "ui/main/storage_grid.h"
+#include "viewmodel/storage_layout.h"
+#include "tests/support/panel_host.h"
+#include "ui/inputs/storage_grid.h"
 
 namespace sorvane::ui {
 namespace {

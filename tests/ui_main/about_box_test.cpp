@@ -1,5 +1,6 @@
 // The about box: its texts, and Enter and Esc both closing it.
 #include "ui/about/about_box.h"
+#include "sorvane_version.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(AboutBoxTest, NamesTheProgramItsVersionAndPurpose) {
   EXPECT_EQ(box.windowTitle(), "About Sorvane");
   EXPECT_EQ(box.findChild<QLabel*>("lblTitle")->text(), "Sorvane");
   EXPECT_EQ(box.findChild<QLabel*>("lblVersion")->text(),
-            QString("Version ") + SORVANE_EXPECTED_VERSION);
+            QString("Version ") + sorvane::version::kText);
   EXPECT_TRUE(box.findChild<QLabel*>("lblDescription")
                   ->text()
                   .startsWith("Determines runoff potential from a Center Pivot application.\n\n"));

@@ -6,8 +6,8 @@
 
 #include "project/project_file.h"
 #include "ui/main/project_file_dialog.h"
-#include "ui/main/storage_grid.h"
-#include "window_fixture.h"
+#include "ui/inputs/storage_grid.h"
+#include "tests/support/window_fixture.h"
 
 namespace sorvane::ui {
 namespace {

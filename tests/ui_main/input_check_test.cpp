@@ -1,6 +1,6 @@
 // The check that runs on the change to the "Results" tab: its boxes in order, the answers
 // that go on or stop, and where the window stands after a stop.
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace sorvane::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace sorvane::ui {
 namespace {

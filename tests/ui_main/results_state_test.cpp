@@ -5,7 +5,7 @@
 
 #include "ui/main/main_toolbar.h"
 #include "ui/results/results_panel.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace sorvane::ui {
 namespace {

@@ -11,8 +11,8 @@
 #include <map>
 
 #include "ui/main/main_toolbar.h"
-#include "ui/main/storage_grid.h"
-#include "window_fixture.h"
+#include "ui/inputs/storage_grid.h"
+#include "tests/support/window_fixture.h"
 
 namespace sorvane::ui {
 namespace {

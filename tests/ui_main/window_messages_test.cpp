@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/dialogs/scripted_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace sorvane::ui {
 namespace {

@@ -15,7 +15,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 
-#include "tests/ui_results/example_run.h"
+#include "tests/support/example_run.h"
 
 namespace sorvane::ui {
 namespace {
@@ -73,7 +73,7 @@ class ResultsPanelTest : public ::testing::Test {
     return n;
   }
 
-  testing::ExampleRun run;
+  test_support::ExampleRun run;
   ResultsPanel panel;
   int column = 2;
   DisplayModel shownModel = DisplayModel::kIntakeFamily;

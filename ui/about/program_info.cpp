@@ -1,8 +1,10 @@
 #include "ui/about/program_info.h"
 
+#include "sorvane_version.h"
+
 namespace sorvane::ui {
 
-QString ProgramTitle() { return QStringLiteral(SORVANE_PROGRAM_TITLE); }
-QString ProgramVersion() { return QStringLiteral(SORVANE_VERSION_TEXT); }
+QString ProgramTitle() { return QString::fromLatin1(version::kProgramTitle); }
+QString ProgramVersion() { return QString::fromLatin1(version::kText); }
 
 }  // namespace sorvane::ui

@@ -18,17 +18,17 @@
 #include "model/run_driver.h"
 #include "project/project_file.h"
 #include "reports/preview_window.h"
-#include "reports/report_content_from_run.h"
+#include "ui/main/report_content_from_panel.h"
 #include "reports/report_output.h"
 #include "ui/about/about_box.h"
 #include "ui/about/program_icon.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/main/input_check_display.h"
 #include "ui/main/project_fields.h"
-#include "ui/main/soil_panel.h"
+#include "ui/inputs/soil_panel.h"
 #include "ui/main/status_clock.h"
-#include "ui/main/storage_panel.h"
-#include "ui/main/wetted_diameter_guide.h"
+#include "ui/inputs/storage_panel.h"
+#include "ui/inputs/wetted_diameter_guide.h"
 #include "ui/main/window_messages.h"
 #include "ui/results/results_panel.h"
 
@@ -365,7 +365,7 @@ void ROAnalysis::mnuFileSave_Click() {
 }
 
 reports::ReportContent ROAnalysis::reportContent() {
-  return reports::ReportContentFromPanel(currentCase(), results_, ctx_, *resultsPanel_);
+  return ReportContentFromPanel(currentCase(), results_, ctx_, *resultsPanel_);
 }
 
 void ROAnalysis::mnuFilePrintPreview_Click() {

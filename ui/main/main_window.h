@@ -10,7 +10,7 @@
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
 #include "model/model_context.h"
-#include "model/results_view.h"
+#include "viewmodel/results_view.h"
 #include "reports/report_content.h"
 #include "ui/main/display_context.h"
 #include "ui/main/main_menus.h"

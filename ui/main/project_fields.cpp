@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <cstring>
 
-#include "ui/main/wetted_diameter_guide.h"
+#include "ui/inputs/wetted_diameter_guide.h"
 
 namespace sorvane::ui {
 

@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <array>
 
-#include "model/results_view.h"
+#include "viewmodel/results_view.h"
 
 class QLabel;
 class QLineEdit;

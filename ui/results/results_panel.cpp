@@ -13,7 +13,7 @@
 #include <QSizeF>
 #include <QVBoxLayout>
 
-#include "ui/results/chart_drawing.h"
+#include "ui/chart/chart_drawing.h"
 #include "ui/results/results_frame.h"
 
 namespace sorvane::ui {

@@ -11,9 +11,9 @@
 
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
-#include "model/chart_table.h"
+#include "viewmodel/chart_table.h"
 #include "model/model_context.h"
-#include "model/results_view.h"
+#include "viewmodel/results_view.h"
 
 class QChartView;
 class QGroupBox;

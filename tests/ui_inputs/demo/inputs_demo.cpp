@@ -10,8 +10,8 @@
 #include <QMenuBar>
 
 #include "ui/dialogs/user_dialogs.h"
-#include "ui/main/soil_panel.h"
-#include "ui/main/storage_panel.h"
+#include "ui/inputs/soil_panel.h"
+#include "ui/inputs/storage_panel.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

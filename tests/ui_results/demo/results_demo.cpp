@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QString>
 
-#include "tests/ui_results/example_run.h"
+#include "tests/support/example_run.h"
 #include "ui/results/results_panel.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   const std::string storage = args.size() > 1 ? args[1].toStdString() : "0";
   const auto model = args.size() > 2 && args[2] == "ga" ? sorvane::DisplayModel::kGreenAmpt
                                                         : sorvane::DisplayModel::kIntakeFamily;
-  sorvane::testing::ExampleRun run(sorvane::testing::ExampleCase(storage));
+  sorvane::test_support::ExampleRun run(sorvane::test_support::ExampleCase(storage));
   sorvane::ui::ResultsPanel panel;
   int column = sorvane::InitialIntakeColumn(run.input.intakeFamilyIndex);
   QObject::connect(&panel, &sorvane::ui::ResultsPanel::intakeColumnStepRequested, &panel,

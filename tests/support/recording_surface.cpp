@@ -1,0 +1,85 @@
+#include "tests/support/recording_surface.h"
+
+namespace sorvane::reports {
+namespace {
+// Characters, not bytes: a UTF-8 continuation byte starts no character.
+double CharacterCount(std::string_view text) {
+  double count = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++count;
+  return count;
+}
+}  // namespace
+
+double RecordingSurface::MeasureText(const ReportFont& font, std::string_view text) const {
+  return CharacterCount(text) * CharacterWidth(font.size);
+}
+
+void RecordingSurface::DrawText(double x, double y, const ReportFont& font, std::string_view text) {
+  RecordedCall call;
+  call.kind = RecordedCall::Kind::kPrint;
+  call.text = std::string(text);
+  call.x = x;
+  call.y = y;
+  call.font = font;
+  calls_.push_back(std::move(call));
+}
+
+void RecordingSurface::DrawLine(double x1, double y1, double x2, double y2) {
+  RecordedCall call;
+  call.kind = RecordedCall::Kind::kLine;
+  call.x = x1;
+  call.y = y1;
+  call.x2 = x2;
+  call.y2 = y2;
+  call.font = CurrentFont();
+  calls_.push_back(std::move(call));
+}
+
+void RecordingSurface::DrawPicture(const ReportPicture& picture, double x, double y) {
+  RecordedCall call;
+  call.kind = RecordedCall::Kind::kPicture;
+  call.x = x;
+  call.y = y;
+  call.x2 = picture.widthTwips;
+  call.y2 = picture.heightTwips;
+  call.font = CurrentFont();
+  calls_.push_back(std::move(call));
+}
+
+void RecordingSurface::FontChanged(const ReportFont& font) {
+  RecordedCall call;
+  call.kind = RecordedCall::Kind::kFont;
+  call.font = font;
+  calls_.push_back(std::move(call));
+}
+
+std::vector<RecordedCall> RecordingSurface::Of(RecordedCall::Kind kind) const {
+  std::vector<RecordedCall> out;
+  for (const auto& call : calls_)
+    if (call.kind == kind) out.push_back(call);
+  return out;
+}
+
+std::vector<RecordedCall> RecordingSurface::Prints() const {
+  return Of(RecordedCall::Kind::kPrint);
+}
+std::vector<RecordedCall> RecordingSurface::Lines() const { return Of(RecordedCall::Kind::kLine); }
+std::vector<RecordedCall> RecordingSurface::Pictures() const {
+  return Of(RecordedCall::Kind::kPicture);
+}
+
+const RecordedCall* RecordingSurface::Find(std::string_view text) const {
+  for (const auto& call : calls_)
+    if (call.kind == RecordedCall::Kind::kPrint && call.text == text) return &call;
+  return nullptr;
+}
+
+const RecordedCall* RecordingSurface::FindStarting(std::string_view prefix) const {
+  for (const auto& call : calls_)
+    if (call.kind == RecordedCall::Kind::kPrint && std::string_view(call.text).starts_with(prefix))
+      return &call;
+  return nullptr;
+}
+
+}  // namespace sorvane::reports

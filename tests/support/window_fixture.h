@@ -1,0 +1,84 @@
+#pragma once
+// A main window on the offscreen platform whose message boxes and file dialogs are answered
+// by script, and whose about box is recorded instead of shown.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "tests/support/case_printer.h"
+#include "tests/support/scripted_dialogs.h"
+#include "ui/main/main_window.h"
+
+namespace sorvane::ui {
+
+// Remembers which tab was current each time a box came up, so a test can tell whether the
+// window had gone back to "Input Data" before an error box.
+class TabWatchingDialogs : public ScriptedDialogs {
+ public:
+  QTabWidget* tabs = nullptr;
+  QList<int> tabAtBox;
+
+  void error(QWidget* parent, const QString& text) override {
+    tabAtBox << (tabs ? tabs->currentIndex() : -1);
+    ScriptedDialogs::error(parent, text);
+  }
+  Answer warning(QWidget* parent, const QString& text) override {
+    tabAtBox << (tabs ? tabs->currentIndex() : -1);
+    return ScriptedDialogs::warning(parent, text);
+  }
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<ROAnalysis>(dialogs);
+    dialogs.tabs = window->SSTab1();
+    window->setAboutShower([this](QWidget* owner) { aboutOwners << owner; });
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  template <class T = QWidget>
+  T* find(const char* name) const {
+    T* widget = window->findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
+  QAction* action(const char* name) const { return find<QAction>(name); }
+  QComboBox* families() const { return find<QComboBox>("cboIntakeFamily"); }
+  QString focusName() const {
+    return window->focusWidget() ? window->focusWidget()->objectName() : QString();
+  }
+
+  void fill(const std::vector<std::pair<const char*, const char*>>& texts) const {
+    for (const auto& [name, text] : texts) edit(name)->setText(text);
+  }
+  // A case every check accepts: 1300 ft, 800 gpm, 1 in, 40 ft, 1 % slope, no residue,
+  // the "0.5 Intake Family".
+  void fillValidCase() const {
+    fill({{"txtSYL", "1300"},
+          {"txtGPM", "800"},
+          {"txtAPPL", "1"},
+          {"txtWetDiam", "40"},
+          {"txtSurfStore", "1"},
+          {"txtResidue", "0"}});
+    families()->setCurrentIndex(2);
+  }
+  void showResults() const { window->SSTab1()->setCurrentIndex(1); }
+  void showInput() const { window->SSTab1()->setCurrentIndex(0); }
+
+  TabWatchingDialogs dialogs;
+  std::unique_ptr<ROAnalysis> window;
+  QList<QWidget*> aboutOwners;
+};
+
+}  // namespace sorvane::ui

@@ -1,0 +1,57 @@
+#include "ui/main/report_content_from_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "model/run_driver.h"
+#include "project/project_file.h"
+#include "viewmodel/chart_table.h"
+
+namespace sorvane::ui {
+namespace {
+
+using reports::ReportContent;
+
+// A computed example project: the window's state after the change to the "Results" tab.
+class ContentFromRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const ProjectReadResult read =
+        ReadProjectFile(SORVANE_EXAMPLES_DIR "/pivot-1300ft.sva", AnalysisCase{});
+    ASSERT_TRUE(read.document) << read.error;
+    input = *read.document;
+    ctx = ModelContext::StartUp();
+    ASSERT_EQ(Calc_Results(input, ctx, results), RunOutcome::kComputed);
+    column = InitialIntakeColumn(input.intakeFamilyIndex);
+  }
+
+  AnalysisCase input;
+  AnalysisResults results;
+  ModelContext ctx;
+  int column = 1;
+};
+
+TEST_F(ContentFromRun, PanelContentFollowsTheCurrentCell) {
+  ui::ResultsPanel panel;
+  panel.showRun(input, results, ctx, column, DisplayModel::kIntakeFamily);
+  ReportContent c = ReportContentFromPanel(input, results, ctx, panel);
+  EXPECT_EQ(c.currentRow, 9);
+  EXPECT_EQ(c.chartedColumn, 4);
+  EXPECT_EQ(c.peakRateText, panel.chart().peakRate);
+
+  panel.setCurrentCell(3, 3);
+  c = ReportContentFromPanel(input, results, ctx, panel);
+  EXPECT_EQ(c.currentRow, 3);
+  EXPECT_EQ(c.chartedColumn, 3);
+  EXPECT_EQ(c.timeToPeakText, panel.chart().timeToPeak);
+
+  panel.setCurrentCell(5, 0);
+  c = ReportContentFromPanel(input, results, ctx, panel);
+  EXPECT_EQ(c.currentRow, 5);
+  EXPECT_EQ(c.chartedColumn, 0);
+  EXPECT_EQ(
+      c.peakRateText,
+      BuildChartTable(input, results, ctx, column, DisplayModel::kIntakeFamily, 5, 4).peakRate);
+}
+
+}  // namespace
+}  // namespace sorvane::ui

@@ -1,0 +1,344 @@
+#include "viewmodel/chart_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/application_pattern.h"
+#include "tests/support/example_run.h"
+
+namespace sorvane {
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+
+using test_support::ExampleCase;
+
+struct ChartRun : test_support::ExampleRun {
+  using ExampleRun::ExampleRun;
+  ChartTable Chart(int m, DisplayModel model, int row, int column) const {
+    return BuildChartTable(input, results, ctx, m, model, row, column);
+  }
+};
+
+// Linear interpolation of a curve series at time t.
+double CurveAt(const ChartSeries& curve, double t) {
+  const auto& p = curve.points;
+  for (size_t n = 1; n < p.size(); ++n)
+    if (t <= p[n].x) {
+      const double w = (t - p[n - 1].x) / (p[n].x - p[n - 1].x);
+      return p[n - 1].y + w * (p[n].y - p[n - 1].y);
+    }
+  return p.back().y;
+}
+
+// Whether the application curve passes the rate `level` (in/hr) within the rounding of a
+// chart time x to four decimals.
+bool AppliedRateCrosses(double ip, double tp, double x, double level, bool rising) {
+  const double before = ApplicationRate(ip, tp, x - 1e-4) / kMmPerInch;
+  const double after = ApplicationRate(ip, tp, x + 1e-4) / kMmPerInch;
+  const double slack = 1e-4;
+  return rising ? before - slack <= level && level <= after + slack
+                : after - slack <= level && level <= before + slack;
+}
+
+std::vector<const ChartSeries*> SeriesWithRole(const ChartTable& t, ChartSeriesRole role) {
+  std::vector<const ChartSeries*> out;
+  for (const auto& s : t.series)
+    if (s.role == role) out.push_back(&s);
+  return out;
+}
+
+void ExpectAllFinite(const ChartTable& t) {
+  for (const auto& s : t.series)
+    for (const auto& p : s.points) {
+      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << "cell " << t.row << "," << t.column;
+    }
+}
+
+struct ChartCase {
+  const char* name;
+  const char* storageIn;
+  DisplayModel model;
+  int row, column, m;
+  bool runoff;  // five hatch lines
+  bool marker;
+};
+
+class ChartTableCases : public ::testing::TestWithParam<ChartCase> {};
+
+TEST_P(ChartTableCases, CurvesMarkerAndHatchLinesFitTheLocation) {
+  const ChartCase& c = GetParam();
+  const ChartRun run(ExampleCase(c.storageIn));
+  const ChartTable t = run.Chart(c.m, c.model, c.row, c.column);
+  ASSERT_TRUE(t.charted);
+  ExpectAllFinite(t);
+  const int k = c.column - 2, j = c.row + 1;
+  const double ip = run.results.peakRate[k][j][c.m];
+  const double tp = run.results.timeToPeak[k][j][c.m];
+
+  // The two curves: 101 points over the pass, in 100 equal steps.
+  const ChartSeries& intake = t.series[0];
+  const ChartSeries& application = t.series[1];
+  ASSERT_EQ(intake.role, ChartSeriesRole::kIntake);
+  ASSERT_EQ(application.role, ChartSeriesRole::kApplication);
+  ASSERT_EQ(intake.points.size(), 101u);
+  ASSERT_EQ(application.points.size(), 101u);
+  for (int n = 0; n <= 100; ++n) EXPECT_NEAR(application.points[n].x, 2 * tp * n / 100, 5e-5);
+  EXPECT_DOUBLE_EQ(intake.points[0].y, 39.3701);  // 1000 mm/h
+  EXPECT_DOUBLE_EQ(application.points[0].y, 0);
+  EXPECT_NEAR(application.points[50].y, ip / kMmPerInch, 5e-5);
+  EXPECT_DOUBLE_EQ(application.points[100].y, 0);
+
+  const auto hatches = SeriesWithRole(t, ChartSeriesRole::kHatch);
+  const auto markers = SeriesWithRole(t, ChartSeriesRole::kRunoffStart);
+  EXPECT_EQ(hatches.size(), c.runoff ? 5u : 0u);
+  EXPECT_EQ(markers.size(), c.marker ? 1u : 0u);
+  EXPECT_EQ(t.hasRunoffStart, c.marker);
+  // The layout of the column pairs: the marker first, then the lines, nothing after them.
+  if (c.marker) {
+    EXPECT_EQ(t.series[2].role, ChartSeriesRole::kRunoffStart);
+  }
+  if (c.runoff) {
+    EXPECT_EQ(t.series[c.marker ? 7 : 6].role, ChartSeriesRole::kHatch);
+  }
+  if (c.runoff && !c.marker) {
+    EXPECT_EQ(t.series[7].role, ChartSeriesRole::kUnused);
+  }
+
+  double tr = 0;
+  if (c.marker) {
+    const auto& p = markers[0]->points;
+    ASSERT_EQ(p.size(), 2u);
+    tr = p[0].x;
+    EXPECT_EQ(p[0].x, p[1].x);
+    EXPECT_LT(p[0].y, p[1].y);
+    EXPECT_NEAR(p[1].y, ApplicationRate(ip, tp, tr) / kMmPerInch, 1e-3);
+    EXPECT_NEAR(p[0].y, CurveAt(intake, tr), 0.05);
+  }
+
+  double previous = 0;
+  for (const ChartSeries* line : hatches) {
+    const auto& p = line->points;
+    ASSERT_EQ(p.size(), 2u);
+    const double level = p[0].y;
+    EXPECT_EQ(p[1].y, level);
+    EXPECT_LT(p[0].x, p[1].x);
+    EXPECT_GT(level, previous);
+    previous = level;
+    // Right end on the falling side of the application curve.
+    EXPECT_GT(p[1].x, tp);
+    EXPECT_TRUE(AppliedRateCrosses(ip, tp, p[1].x, level, /*rising=*/false)) << p[1].x;
+    // Left end on the edge of the runoff region: the intake curve, the rising application
+    // curve, or the runoff start.
+    const double onIntake = std::abs(CurveAt(intake, p[0].x) - level);
+    const bool onRising = AppliedRateCrosses(ip, tp, p[0].x, level, /*rising=*/true);
+    const bool atStart = c.marker && p[0].x == tr;
+    // Below the marker's foot the line starts on the intake curve, not under it.
+    if (c.marker && level < markers[0]->points[0].y) {
+      EXPECT_GT(p[0].x, tr) << c.name << " level " << level;
+      EXPECT_LT(onIntake, 0.06) << c.name << " level " << level;
+    }
+    EXPECT_TRUE(atStart || onIntake < 0.06 || (p[0].x <= tp && onRising))
+        << c.name << " level " << level << " left " << p[0].x;
+  }
+  if (c.runoff) {
+    // Five even steps: the lowest half a step above the floor.
+    const double step = hatches[1]->points[0].y - hatches[0]->points[0].y;
+    for (size_t q = 1; q < hatches.size(); ++q)
+      EXPECT_NEAR(hatches[q]->points[0].y - hatches[q - 1]->points[0].y, step, 2e-4);
+    EXPECT_GT(hatches[0]->points[0].y, step / 2 - 2e-4);
+    EXPECT_LE(hatches.back()->points[0].y, ip / kMmPerInch);
+  }
+  EXPECT_TRUE(run.messages.notices.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locations, ChartTableCases,
+    ::testing::Values(
+        ChartCase{"FamilyPondsBeforePeak", "0", DisplayModel::kIntakeFamily, 9, 4, 1, true, false},
+        ChartCase{"FamilyPondsAfterPeak", "0", DisplayModel::kIntakeFamily, 3, 4, 1, true, false},
+        ChartCase{"FamilyWithStorage", "0.1", DisplayModel::kIntakeFamily, 9, 4, 1, true, true},
+        ChartCase{"FamilyNoRunoff", "0", DisplayModel::kIntakeFamily, 9, 4, 3, false, false},
+        ChartCase{"FamilyStorageTakesAll", "0.1", DisplayModel::kIntakeFamily, 9, 4, 2, false,
+                  false},
+        ChartCase{"GreenAmptNoStorage", "0", DisplayModel::kGreenAmpt, 9, 4, 1, true, false},
+        ChartCase{"GreenAmptWithStorage", "0.1", DisplayModel::kGreenAmpt, 9, 4, 2, true, true},
+        ChartCase{"GreenAmptLowRunoff", "0", DisplayModel::kGreenAmpt, 2, 3, 2, true, false},
+        ChartCase{"GreenAmptNoRunoff", "0", DisplayModel::kGreenAmpt, 0, 4, 2, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChartTable, StartOfRunoffIsWhereTheExcessFillsTheStorage) {
+  const ChartRun run(ExampleCase("0.1"));
+  const ChartTable t = run.Chart(1, DisplayModel::kIntakeFamily, 9, 4);
+  ASSERT_TRUE(t.hasRunoffStart);
+  const double tr = t.series[2].points[0].x;
+  const double ts = run.results.timeToPonding[2][10][1];
+  const double te = run.results.runoffEndTime[2][10][1];
+  EXPECT_GT(tr, ts);
+  EXPECT_LT(tr, te);
+}
+
+// The Green-Ampt results do not depend on the intake column, and neither does their chart:
+// column 3 ("1.5") ponds nowhere in the family model, yet the marker stands where it stands
+// for the other two.
+TEST(ChartTable, GreenAmptChartIsTheSameForEveryIntakeColumn) {
+  const ChartRun run(ExampleCase("0.1"));
+  ASSERT_EQ(run.results.runoffEndTime[2][10][3], 0);
+  const ChartTable first = run.Chart(1, DisplayModel::kGreenAmpt, 9, 4);
+  ASSERT_TRUE(first.hasRunoffStart);
+  for (int m : {2, 3}) {
+    const ChartTable t = run.Chart(m, DisplayModel::kGreenAmpt, 9, 4);
+    EXPECT_EQ(t.hasRunoffStart, first.hasRunoffStart) << m;
+    for (int s = 0; s < kChartSeriesCount; ++s) {
+      EXPECT_EQ(t.series[s].role, first.series[s].role) << m << " series " << s;
+      EXPECT_EQ(t.series[s].points, first.series[s].points) << m << " series " << s;
+    }
+  }
+}
+
+TEST(ChartTable, WithoutPondingTheIntakeCurveIsTheUnshiftedFamilyCurve) {
+  const ChartRun run(ExampleCase("0"));
+  ASSERT_EQ(run.results.timeToPonding[2][10][3], 0);
+  const ChartTable t = run.Chart(3, DisplayModel::kIntakeFamily, 9, 4);
+  const double K = run.ctx.IntakeFamilyK[5], N = run.ctx.IntakeFamilyN[5];  // "1.5"
+  for (int n = 1; n <= 100; ++n) {
+    const double tn = 2 * run.results.timeToPeak[2][10][3] * n / 100;
+    EXPECT_NEAR(t.series[0].points[n].y, K * std::pow(tn, N) / kMmPerInch, 1e-3) << n;
+  }
+}
+
+TEST(ChartTable, CustomPairDrawsTheUsersCurve) {
+  AnalysisCase c = ExampleCase("0");
+  c.intakeFamilyIndex = kCustomIntakeFamily;
+  c.userK = "10";
+  c.userN = "-0.5";
+  const ChartRun run(c);
+  for (int asked : {1, 2, 3}) {
+    const ChartTable t = run.Chart(asked, DisplayModel::kIntakeFamily, 0, 4);
+    ASSERT_TRUE(t.charted);
+    const double tn = 2 * run.results.timeToPeak[2][1][2] / 100;
+    EXPECT_NEAR(t.series[0].points[1].y, 10 / std::sqrt(tn) / kMmPerInch, 1e-3);
+  }
+}
+
+TEST(ChartTable, LocationFieldsShowTheChartedPoint) {
+  const ChartRun run(ExampleCase("0"));
+  const ChartTable t = run.Chart(1, DisplayModel::kIntakeFamily, 9, 4);
+  EXPECT_EQ(t.peakRate, "3.8");  // 95.78 mm/h
+  EXPECT_EQ(t.timeToPonding, "0.09");
+  EXPECT_EQ(t.timeToPeak, "0.17");
+  EXPECT_EQ(t.locationColumn, "4");
+  EXPECT_EQ(t.xTitle, "Time (hr)");
+  EXPECT_EQ(t.yTitle, "Application & Intake Rate (in/hr)");
+  EXPECT_EQ(t.yMax, 4);
+  EXPECT_EQ(t.yDivisions, 8);
+  // The Green-Ampt display still shows the intake family's time to saturation.
+  EXPECT_EQ(run.Chart(1, DisplayModel::kGreenAmpt, 9, 4).timeToPonding, "0.09");
+}
+
+TEST(ChartTable, CellsWithoutAComputedValueAreNotCharted) {
+  const ChartRun run(ExampleCase("0"));
+  for (int column : {0, 1, 2}) {
+    const ChartTable t = run.Chart(2, DisplayModel::kIntakeFamily, 9, column);
+    EXPECT_FALSE(t.charted);
+    EXPECT_EQ(t.locationColumn, std::to_string(column));
+    for (const auto& s : t.series) EXPECT_TRUE(s.points.empty());
+  }
+  // No run yet: every entry is missing, no cell is charted.
+  const AnalysisResults none;
+  EXPECT_FALSE(
+      BuildChartTable(run.input, none, run.ctx, 2, DisplayModel::kIntakeFamily, 9, 4).charted);
+
+  // Omega 0: the varying-deficit form has no result, the intake family still has.
+  AnalysisCase flat = ExampleCase("0");
+  flat.omega = "0";
+  const ChartRun noVarying(flat);
+  EXPECT_FALSE(noVarying.Chart(2, DisplayModel::kGreenAmpt, 9, 4).charted);
+  EXPECT_TRUE(noVarying.Chart(2, DisplayModel::kIntakeFamily, 9, 4).charted);
+}
+
+// The storage is larger than anything the pass ponds, yet the location is flagged with runoff:
+// the search for the runoff start must stop at the end of the pass.
+TEST(ChartTable, RunoffStartSearchEndsWithThePass) {
+  ChartRun run(ExampleCase("0"));
+  run.results.segmentStorageMm[10] = 500;
+  for (auto model : {DisplayModel::kGreenAmpt, DisplayModel::kIntakeFamily}) {
+    const ChartTable t = run.Chart(1, model, 9, 4);
+    ASSERT_TRUE(t.charted);
+    EXPECT_FALSE(t.hasRunoffStart);
+    EXPECT_EQ(SeriesWithRole(t, ChartSeriesRole::kHatch).size(), 5u);
+    ExpectAllFinite(t);
+  }
+}
+
+TEST(ChartTable, ExtremeCasesChartOnlyFiniteNumbersAndTellTroubleOnce) {
+  std::vector<AnalysisCase> cases;
+  cases.push_back(ExampleCase("0"));
+  cases.back().capacityGpm = "100";  // the lowest capacity column has no flow
+  cases.push_back(ExampleCase("0.2"));
+  cases.back().wettedDiameterFt = "1";
+  cases.back().capacityGpm = "5000";
+  cases.push_back(ExampleCase("0"));
+  cases.back().omega = "1e-9";  // the deficit is almost never used up
+  cases.push_back(ExampleCase("0.05"));
+  cases.back().intakeFamilyIndex = 0;
+  cases.back().storageOption = kUserVariable;
+  cases.back().storageGrid[9] = {"-0.3", "0"};  // a negative storage is typed, not refused
+  cases.push_back(ExampleCase("0"));
+  cases.back().thetaI = "0.5";  // no deficit
+  cases.push_back(ExampleCase("0"));
+  cases.back().intakeFamilyIndex = kCustomIntakeFamily;
+  cases.back().userK = "0.5";
+  cases.back().userN = "-0.9";
+  for (const auto& c : cases) {
+    ChartRun run(c);
+    for (auto model : {DisplayModel::kIntakeFamily, DisplayModel::kGreenAmpt})
+      for (int m = 1; m <= 3; ++m)
+        for (int r = 0; r < kResultRows; ++r)
+          for (int col = kFirstCapacityColumn; col < kResultColumns; ++col) {
+            run.messages.notices.clear();
+            const ChartTable t = run.Chart(m, model, r, col);
+            EXPECT_EQ(t.charted,
+                      IsChartableCell(run.results, ShownIntakeColumn(c.intakeFamilyIndex, m), model,
+                                      r, col));
+            ExpectAllFinite(t);
+            EXPECT_LE(run.messages.notices.size(), 1u);
+          }
+  }
+}
+
+// An almost constant deficit puts the depth limit so far out that no bisection of it reaches
+// the chart's tolerance: each of the 101 points would tell the user so.
+TEST(ChartTable, RootFinderTroubleIsToldOncePerChart) {
+  AnalysisCase c = ExampleCase("0");
+  c.omega = "1e-9";
+  ChartRun run(c);
+  const ChartTable t = run.Chart(2, DisplayModel::kGreenAmpt, 9, 4);
+  ASSERT_TRUE(t.charted);
+  EXPECT_EQ(t.series[0].points.size(), 101u);
+  EXPECT_EQ(run.messages.notices, std::vector<std::string>{"Exceeded the max iterations of 40"});
+}
+
+struct ScaleRow {
+  double peakMmPerHour;
+  double yMax;
+  int divisions;
+};
+
+TEST(RateAxisScale, FollowsThePeakInCoarserStepsAsItGrows) {
+  const std::vector<ScaleRow> rows = {
+      {95.78, 4, 8},   {25.4, 2, 4}, {254, 12, 6},   {1100, 44, 11},
+      {2600, 110, 11}, {0.5, 1, 2},  {279.4, 12, 6}, {1e7, 393710, 32767},
+  };
+  for (const auto& row : rows) {
+    const RateAxisScale s = RateAxisScaleFor(row.peakMmPerHour);
+    EXPECT_EQ(s.yMax, row.yMax) << row.peakMmPerHour;
+    EXPECT_EQ(s.divisions, row.divisions) << row.peakMmPerHour;
+  }
+}
+
+}  // namespace
+}  // namespace sorvane

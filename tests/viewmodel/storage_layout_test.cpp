@@ -1,0 +1,102 @@
+#include "viewmodel/storage_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace sorvane {
+namespace {
+
+using Labels = std::array<std::string, kSegmentCount>;
+
+struct LabelCase {
+  const char* systemLength;
+  Labels labels;
+};
+
+class SegmentLabelsTest : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(SegmentLabelsTest, FollowTheSystemLength) {
+  EXPECT_EQ(SegmentLabels(GetParam().systemLength), GetParam().labels)
+      << "system length " << GetParam().systemLength;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SegmentLabelsTest,
+    ::testing::Values(
+        LabelCase{"1300",
+                  {"0 - 130", "130 - 260", "260 - 390", "390 - 520", "520 - 650", "650 - 780",
+                   "780 - 910", "910 - 1040", "1040 - 1170", "1170 - 1300"}},
+        // 3 * 123.4 is 370.20000000000005 in binary: the general form shows 370.2.
+        LabelCase{
+            "1234",
+            {"0 - 123.4", "123.4 - 246.8", "246.8 - 370.2", "370.2 - 493.6", "493.6 - 617",
+             "617 - 740.4", "740.4 - 863.8", "863.8 - 987.2", "987.2 - 1110.6", "1110.6 - 1234"}},
+        LabelCase{"1300 ft",
+                  {"0 - 130", "130 - 260", "260 - 390", "390 - 520", "520 - 650", "650 - 780",
+                   "780 - 910", "910 - 1040", "1040 - 1170", "1170 - 1300"}},
+        // The leading-number rule stops at the comma.
+        LabelCase{"1,300",
+                  {"0 - 0.1", "0.1 - 0.2", "0.2 - 0.3", "0.3 - 0.4", "0.4 - 0.5", "0.5 - 0.6",
+                   "0.6 - 0.7", "0.7 - 0.8", "0.8 - 0.9", "0.9 - 1"}},
+        LabelCase{"",
+                  {"0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0",
+                   "0 - 0"}},
+        LabelCase{"abc",
+                  {"0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0",
+                   "0 - 0"}}));
+
+TEST(SegmentLabels, ExtremeLengthsGiveTextsWithoutFailing) {
+  // An overflowing length shows the not-available mark; the labels are texts only.
+  const Labels huge = SegmentLabels("1e999");
+  EXPECT_EQ(huge[0], "0 - -");
+  EXPECT_EQ(huge[9], "- - -");
+  EXPECT_EQ(SegmentLabels("-100")[1], "-10 - -20");
+  EXPECT_EQ(SegmentLabels("1e300")[9], "9e+299 - 1e+300");
+}
+
+TEST(StorageOptionChecksTest, LayoutTakesTheFirstOfTheFirstThreeElseOptionThree) {
+  EXPECT_EQ(LayoutOptionFromChecks({true, false, false, false}), 0);
+  EXPECT_EQ(LayoutOptionFromChecks({false, true, false, true}), 1);
+  EXPECT_EQ(LayoutOptionFromChecks({false, false, true, false}), 2);
+  EXPECT_EQ(LayoutOptionFromChecks({false, false, false, true}), 3);
+  EXPECT_EQ(LayoutOptionFromChecks({false, false, false, false}), 3);
+  EXPECT_EQ(LayoutOptionFromChecks({true, false, true, false}), 0);
+}
+
+TEST(StorageOptionChecksTest, RecordedOptionIsTheLastChecked) {
+  EXPECT_EQ(StorageOptionFromChecks({true, false, false, false}), 0);
+  EXPECT_EQ(StorageOptionFromChecks({true, false, true, false}), 2);
+  EXPECT_EQ(StorageOptionFromChecks({false, true, false, true}), 3);
+  EXPECT_EQ(StorageOptionFromChecks({false, false, false, false}), kNoStorageOption);
+}
+
+TEST(StorageLayoutTest, CaptionsHeadingsAndWidthsPerOption) {
+  EXPECT_EQ(FieldCaptionsFor(0).surfStore, "Slope (%)");
+  EXPECT_EQ(FieldCaptionsFor(0).residue, "Residue (%)");
+  EXPECT_EQ(FieldCaptionsFor(2).surfStore, "Surface Storage");
+  EXPECT_EQ(FieldCaptionsFor(2).residue, "Residue Storage");
+
+  const StorageGridLayout percent = GridLayoutFor(1);
+  EXPECT_EQ(percent.headings, (std::array<std::string, 3>{"Segment", "% Slope", "% Residue"}));
+  EXPECT_EQ(percent.valueColumnWidthTwips, 960);
+  EXPECT_EQ(percent.gridWidthTwips, 2978);
+  const StorageGridLayout inches = GridLayoutFor(3);
+  EXPECT_EQ(inches.headings,
+            (std::array<std::string, 3>{"Segment", "Surface Storage", "Residue Storage"}));
+  EXPECT_EQ(inches.valueColumnWidthTwips, 1310);
+  EXPECT_EQ(inches.gridWidthTwips, 3670);
+
+  EXPECT_TRUE(UsesStorageGrid(1));
+  EXPECT_TRUE(UsesStorageGrid(3));
+  EXPECT_FALSE(UsesStorageGrid(0));
+  EXPECT_FALSE(UsesStorageGrid(2));
+}
+
+TEST(StorageLayoutTest, TwipsToPixelsRoundsToTheNearestPixel) {
+  EXPECT_EQ(TwipsToPixels(960), 64);
+  EXPECT_EQ(TwipsToPixels(1310), 87);
+  EXPECT_EQ(TwipsToPixels(2978), 199);
+  EXPECT_EQ(TwipsToPixels(3670), 245);
+}
+
+}  // namespace
+}  // namespace sorvane

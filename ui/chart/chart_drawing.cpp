@@ -1,0 +1,135 @@
+#include "ui/chart/chart_drawing.h"
+
+#include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPen>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace sorvane::ui {
+namespace {
+
+// Thirty twips on the screen's 15 twips per pixel.
+constexpr qreal kHatchPenWidth = 2;
+constexpr qreal kAxisTitlePointSize = 11;
+// A y axis with more major ticks than this gets unreadable and slow to draw; only absurd
+// peak rates reach it, and they get ten divisions instead.
+constexpr int kMostYDivisions = 100;
+
+// The curves keep the pens the chart's theme gave them; the marker and the hatch lines are
+// black, the lines dashed.
+void Style(QLineSeries& line, ChartSeriesRole role) {
+  if (role == ChartSeriesRole::kRunoffStart) {
+    line.setPen(QPen(Qt::black, 1));
+  } else if (role == ChartSeriesRole::kHatch) {
+    QPen pen(Qt::black);
+    pen.setStyle(Qt::DashLine);
+    pen.setWidthF(kHatchPenWidth);
+    line.setPen(pen);
+  }
+}
+
+struct ChartParts {
+  QValueAxis* x = nullptr;
+  QValueAxis* y = nullptr;
+  QList<QLineSeries*> lines;  // one per column pair of the table
+};
+
+// The axes and the eight series of a chart filled before, or new ones for a fresh chart.
+// Reusing them keeps a redraw cheap: the chart only moves points.
+ChartParts PartsOf(QChart& chart) {
+  ChartParts parts;
+  const QList<QAbstractAxis*> horizontal = chart.axes(Qt::Horizontal);
+  const QList<QAbstractAxis*> vertical = chart.axes(Qt::Vertical);
+  const QList<QAbstractSeries*> series = chart.series();
+  if (horizontal.size() == 1 && vertical.size() == 1 && series.size() == kChartSeriesCount) {
+    parts.x = qobject_cast<QValueAxis*>(horizontal[0]);
+    parts.y = qobject_cast<QValueAxis*>(vertical[0]);
+    for (QAbstractSeries* s : series) parts.lines.append(qobject_cast<QLineSeries*>(s));
+    if (parts.x && parts.y && !parts.lines.contains(nullptr)) return parts;
+  }
+
+  chart.removeAllSeries();
+  for (QAbstractAxis* axis : chart.axes()) {
+    chart.removeAxis(axis);
+    delete axis;
+  }
+  chart.legend()->hide();
+  parts = {};
+  parts.x = new QValueAxis;
+  parts.y = new QValueAxis;
+  for (QValueAxis* axis : {parts.x, parts.y}) {
+    QFont font = axis->titleFont();
+    font.setPointSizeF(kAxisTitlePointSize);
+    axis->setTitleFont(font);
+    axis->setTitleVisible(true);
+    axis->setGridLineVisible(false);
+    axis->setMinorGridLineVisible(false);
+  }
+  chart.addAxis(parts.x, Qt::AlignBottom);
+  chart.addAxis(parts.y, Qt::AlignLeft);
+  for (int s = 0; s < kChartSeriesCount; ++s) {
+    auto* line = new QLineSeries;
+    chart.addSeries(line);
+    line->attachAxis(parts.x);
+    line->attachAxis(parts.y);
+    parts.lines.append(line);
+  }
+  return parts;
+}
+
+}  // namespace
+
+void FillChart(QChart& chart, const ChartTable& table) {
+  const ChartParts parts = PartsOf(chart);
+
+  double xMax = 0;
+  for (int s = 0; s < kChartSeriesCount; ++s) {
+    const ChartSeries& series = table.series[s];
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(series.points.size()));
+    for (const ChartPoint& p : series.points) {
+      points.append(QPointF(p.x, p.y));
+      xMax = std::max(xMax, p.x);
+    }
+    QLineSeries& line = *parts.lines[s];
+    line.replace(points);
+    Style(line, series.role);
+    line.setVisible(!points.isEmpty());
+  }
+
+  // The time axis scales itself to the pass; the rate axis follows the table's scale.
+  parts.x->setRange(0, xMax > 0 ? xMax : 1);
+  parts.x->applyNiceNumbers();
+  int divisions = std::max(1, table.yDivisions);
+  if (divisions > kMostYDivisions) divisions = 10;
+  parts.y->setRange(0, table.yMax);
+  parts.y->setTickCount(divisions + 1);
+  parts.y->setMinorTickCount(table.yMinorDivisions - 1);
+  const double step = table.yMax / divisions;
+  parts.y->setLabelFormat(step == std::floor(step) ? "%.0f" : "%.1f");
+  parts.x->setTitleText(QString::fromStdString(table.xTitle));
+  parts.y->setTitleText(QString::fromStdString(table.yTitle));
+}
+
+void RenderChartTable(QPainter& painter, const QRectF& target, const QSizeF& layoutSize,
+                      const ChartTable& table) {
+  QGraphicsScene scene;
+  auto* chart = new QChart;
+  scene.addItem(chart);  // the scene owns and deletes it
+  chart->setBackgroundRoundness(0);
+  chart->setDropShadowEnabled(false);
+  const QRectF source(QPointF(0, 0), layoutSize);
+  chart->setGeometry(source);
+  FillChart(*chart, table);
+  // The chart lays out its plot area on posted layout requests; settle them before painting.
+  QCoreApplication::sendPostedEvents(chart);
+  scene.setSceneRect(source);
+  scene.render(&painter, target, source, Qt::IgnoreAspectRatio);
+}
+
+}  // namespace sorvane::ui

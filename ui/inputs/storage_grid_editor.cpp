@@ -1,0 +1,124 @@
+#include "ui/inputs/storage_grid_editor.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <functional>
+
+#include "ui/inputs/storage_grid.h"
+
+namespace sorvane::ui {
+namespace {
+
+// A line edit that keeps every key to itself: keys it does not use must not reach the grid
+// underneath and move its current cell while an edit is pending.
+class CellEditor : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  std::function<bool(int key)> onKey;
+  std::function<void()> onFocusIn;
+  std::function<void()> onFocusOut;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!(onKey && onKey(event->key()))) QLineEdit::keyPressEvent(event);
+    event->accept();
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    if (onFocusIn) onFocusIn();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    if (onFocusOut) onFocusOut();
+  }
+};
+
+}  // namespace
+
+StorageGridEditor::StorageGridEditor(StorageGrid& grid) : QObject(&grid), grid_(grid) {
+  auto* editor = new CellEditor(grid.viewport());
+  editor->setObjectName("txtEdit");
+  editor->setFrame(false);
+  editor->hide();
+  editor->onKey = [this](int key) { return handleKey(key); };
+  editor->onFocusIn = [this] { emit editorFocusEntered(column_); };
+  editor->onFocusOut = [this] { emit editorFocusLeft(); };
+  editor_ = editor;
+
+  connect(&grid, &StorageGrid::characterKeyPressed, this, &StorageGridEditor::open);
+  connect(&grid, &StorageGrid::focusEntered, this, &StorageGridEditor::commitPendingEdit);
+  connect(&grid, &QTableWidget::currentCellChanged, this, &StorageGridEditor::commitPendingEdit);
+  connect(&grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
+    if (StorageGrid::IsValueCell(row, column) && grid_.currentRow() == row &&
+        grid_.currentColumn() == column)
+      open();
+  });
+}
+
+bool StorageGridEditor::isOpen() const { return !editor_->isHidden(); }
+
+void StorageGridEditor::open() {
+  const int row = grid_.currentRow();
+  const int column = grid_.currentColumn();
+  if (!StorageGrid::IsValueCell(row, column)) return;
+  commitPendingEdit();
+  row_ = row;
+  column_ = column;
+  editor_->setText(grid_.cellText(row, column));
+  editor_->setCursorPosition(editor_->text().size());
+  editor_->setGeometry(grid_.cellRect(row, column));
+  editor_->show();
+  editor_->raise();
+  editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void StorageGridEditor::commitPendingEdit() {
+  if (!isOpen() || dropping_) return;
+  // Hiding a focused field would push the focus on to whatever field comes next; the grid
+  // is where the user is going, and its focus-in writes back exactly like a click would.
+  if (editor_->hasFocus()) grid_.setFocus(Qt::OtherFocusReason);
+  if (!isOpen()) return;
+  const QString text = editor_->text();
+  editor_->hide();
+  grid_.setCellText(row_, column_, text);
+}
+
+void StorageGridEditor::drop() {
+  if (!isOpen()) return;
+  const QScopedValueRollback<bool> guard(dropping_, true);
+  if (editor_->hasFocus()) grid_.setFocus(Qt::OtherFocusReason);
+  editor_->hide();
+}
+
+bool StorageGridEditor::handleKey(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      leaveToGrid();
+      return true;
+    case Qt::Key_Escape:
+      drop();
+      grid_.setFocus(Qt::OtherFocusReason);
+      return true;
+    case Qt::Key_Up:
+      leaveToGrid();
+      if (grid_.currentRow() > 1) grid_.setCurrent(grid_.currentRow() - 1, grid_.currentColumn());
+      return true;
+    case Qt::Key_Down:
+      leaveToGrid();
+      if (grid_.currentRow() < grid_.rowCount() - 1)
+        grid_.setCurrent(grid_.currentRow() + 1, grid_.currentColumn());
+      return true;
+    default:
+      return false;
+  }
+}
+
+void StorageGridEditor::leaveToGrid() {
+  grid_.setFocus(Qt::OtherFocusReason);
+  // Without an active window no focus event arrives; the text must go back all the same.
+  commitPendingEdit();
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,259 @@
+#include "ui/inputs/storage_panel.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "model/number_text.h"
+#include "viewmodel/storage_layout.h"
+#include "ui/inputs/storage_grid.h"
+#include "ui/inputs/storage_grid_editor.h"
+#include "ui/inputs/storage_options.h"
+
+namespace sorvane::ui {
+namespace {
+
+using Widgets = std::initializer_list<QWidget*>;
+
+struct GuideRow {
+  const char* condition;  // slope or residue text
+  double storageInches;
+};
+
+// A frame of typical storage amounts: two headed columns, one row per condition, each amount
+// a number with `decimals` decimals, a blank and the inch sign, and a prompt below.
+QGroupBox* MakeGuideFrame(const char* objectName, const char* caption, const char* heading,
+                          const std::vector<GuideRow>& rows, int decimals, const char* prompt,
+                          QWidget* parent) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setObjectName(objectName);
+  auto* table = new QGridLayout(frame);
+  table->setHorizontalSpacing(18);
+  table->setVerticalSpacing(2);
+  auto addLabel = [&](const QString& text, int row, int column, int span = 1) {
+    auto* label = new QLabel(text, frame);
+    label->setTextFormat(Qt::PlainText);  // keeps the prompt's runs of blanks
+    table->addWidget(label, row, column, 1, span);
+    return label;
+  };
+  QFont bold = frame->font();
+  bold.setBold(true);
+  addLabel(heading, 0, 0)->setFont(bold);
+  addLabel("Surface Storage", 0, 1)->setFont(bold);
+  int row = 1;
+  for (const GuideRow& entry : rows) {
+    addLabel(entry.condition, row, 0);
+    addLabel(QString::fromStdString(FormatFixed(entry.storageInches, decimals)) + " \"", row, 1);
+    ++row;
+  }
+  addLabel(prompt, row, 0, 2);
+  frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  return frame;
+}
+
+void KeepPlaceWhenHidden(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
+}
+
+}  // namespace
+
+StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
+  options_ = new StorageOptions(this);
+  connect(options_, &StorageOptions::optionChosen, this, &StoragePanel::optionSlopeResidue);
+
+  surfStoreLabel_ = new QLabel("Slope (%)", this);
+  surfStoreLabel_->setObjectName("Label28");
+  residueLabel_ = new QLabel("Residue (%)", this);
+  residueLabel_->setObjectName("Label51");
+  surfStore_ = new QLineEdit(this);
+  surfStore_->setObjectName("txtSurfStore");
+  surfStore_->setToolTip("Enter surface storage parameter relative to slope.");
+  residue_ = new QLineEdit(this);
+  residue_->setObjectName("txtResidue");
+  residue_->setToolTip("Enter surface storage parameter relative to residue.");
+  surfStoreLabel_->setBuddy(surfStore_);
+  residueLabel_->setBuddy(residue_);
+  for (QLineEdit* field : {surfStore_, residue_}) {
+    field->setFixedWidth(TwipsToPixels(1215));
+    field->installEventFilter(this);
+  }
+
+  grid_ = new StorageGrid(this);
+  const StorageGridLayout widest = GridLayoutFor(kUserVariable);
+  grid_->applyWidths(widest.valueColumnWidthTwips, widest.gridWidthTwips);
+  gridEditor_ = new StorageGridEditor(*grid_);
+  connect(gridEditor_, &StorageGridEditor::editorFocusEntered, this,
+          &StoragePanel::showGuidesForEditorColumn);
+  connect(gridEditor_, &StorageGridEditor::editorFocusLeft, this, &StoragePanel::hideGuides);
+  connect(grid_, &StorageGrid::focusLeft, this, [this] { surfStoreGuide_->hide(); });
+
+  surfStoreGuide_ =
+      MakeGuideFrame("frmSurfStore", "Surface Storage Options", "Slope",
+                     {{"0 - 1 %", 0.5}, {"1 -3 %", 0.3}, {"3 - 5 %", 0.1}, {"> 5 %", 0.0}}, 1,
+                     "Enter storage amount.     ^ ^", this);
+  residueGuide_ = MakeGuideFrame("frmResidueStore", "Residue Storage Options", "Residue",
+                                 {{"0 %", 0.00},
+                                  {"10 %", 0.01},
+                                  {"20 %", 0.03},
+                                  {"30 %", 0.07},
+                                  {"40 %", 0.12},
+                                  {"50 %", 0.18},
+                                  {"60 %", 0.24},
+                                  {"70 %", 0.35}},
+                                 2, "Enter storage amount.     ^^^", this);
+
+  // The fields and the grid share one place, and so do the two guides; hidden members keep
+  // their room so that changing the option or showing a guide never moves the window around.
+  auto* fields = new QGridLayout;
+  fields->setHorizontalSpacing(8);
+  fields->addWidget(surfStoreLabel_, 0, 0);
+  fields->addWidget(surfStore_, 0, 1);
+  fields->addWidget(residueLabel_, 1, 0);
+  fields->addWidget(residue_, 1, 1);
+  fields->setColumnStretch(2, 1);
+  fields->setRowStretch(2, 1);
+
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setHorizontalSpacing(12);
+  layout->addLayout(fields, 0, 0);
+  layout->addWidget(grid_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(surfStoreGuide_, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(residueGuide_, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+  layout->setColumnMinimumWidth(0, TwipsToPixels(widest.gridWidthTwips));
+  layout->setColumnStretch(2, 1);
+  layout->setRowStretch(1, 1);
+  for (QWidget* member : Widgets{grid_, surfStoreGuide_, residueGuide_})
+    KeepPlaceWhenHidden(member);
+
+  setTabOrder(surfStore_, residue_);
+  setTabOrder(residue_, grid_);
+
+  hideGuides();
+  optionSlopeResidue();
+}
+
+StoragePanel::~StoragePanel() = default;
+
+void StoragePanel::setSystemLengthSource(std::function<QString()> source) {
+  systemLength_ = std::move(source);
+}
+
+QList<QAction*> StoragePanel::optionActions() const { return options_->actions(); }
+
+void StoragePanel::chooseOption(int option) { options_->choose(option); }
+
+int StoragePanel::checkedOption() const { return options_->checkedOption(); }
+
+QLineEdit* StoragePanel::txtEdit() const { return gridEditor_->editor(); }
+
+void StoragePanel::optionSlopeResidue() {
+  gridEditor_->commitPendingEdit();
+  const int option = options_->layoutOption();
+  if (!UsesStorageGrid(option)) {
+    const StorageFieldCaptions captions = FieldCaptionsFor(option);
+    surfStoreLabel_->setText(QString::fromStdString(captions.surfStore));
+    residueLabel_->setText(QString::fromStdString(captions.residue));
+    for (QWidget* member : Widgets{surfStoreLabel_, residueLabel_, surfStore_, residue_})
+      member->show();
+    grid_->hide();
+    surfStoreGuide_->hide();
+    return;
+  }
+
+  if (option == kVariablePercent) surfStoreGuide_->hide();
+  // The grid stands where the fields and both labels stood.
+  for (QWidget* member : Widgets{surfStoreLabel_, residueLabel_, surfStore_, residue_})
+    member->hide();
+  grid_->show();
+
+  const StorageGridLayout layout = GridLayoutFor(option);
+  for (int column = 0; column < kStorageGridColumns; ++column)
+    grid_->setCellText(0, column, QString::fromStdString(layout.headings[column]));
+  const std::string length = systemLength_ ? systemLength_().toStdString() : std::string();
+  const auto labels = SegmentLabels(length);
+  for (int row = 1; row <= kSegmentCount; ++row)
+    grid_->setCellText(row, 0, QString::fromStdString(labels[row - 1]));
+  // After the texts: a column widens only as far as they need.
+  grid_->applyWidths(layout.valueColumnWidthTwips, layout.gridWidthTwips);
+  // The layout used to leave the last segment's label current, where the next key would
+  // have opened the editor over it; a label is not input, so no cell is current.
+  grid_->clearCurrent();
+}
+
+void StoragePanel::load(const AnalysisCase& input) {
+  gridEditor_->drop();
+  surfStore_->setText(QString::fromStdString(input.surfStoreValue));
+  residue_->setText(QString::fromStdString(input.residueValue));
+  for (int segment = 0; segment < kSegmentCount; ++segment)
+    for (int value = 0; value < 2; ++value)
+      grid_->setCellText(segment + 1, value + 1,
+                         QString::fromStdString(input.storageGrid[segment][value]));
+  options_->setChecked(input.storageOption);
+}
+
+void StoragePanel::store(AnalysisCase& output) {
+  commitPendingEdit();
+  output.surfStoreValue = surfStore_->text().toStdString();
+  output.residueValue = residue_->text().toStdString();
+  for (int segment = 0; segment < kSegmentCount; ++segment)
+    for (int value = 0; value < 2; ++value)
+      output.storageGrid[segment][value] = grid_->cellText(segment + 1, value + 1).toStdString();
+  output.storageOption = checkedOption();
+}
+
+void StoragePanel::commitPendingEdit() { gridEditor_->commitPendingEdit(); }
+
+void StoragePanel::clearForNewProject() {
+  gridEditor_->drop();
+  surfStore_->clear();
+  residue_->clear();
+  for (int row = 1; row <= kSegmentCount; ++row)
+    for (int column = 1; column < kStorageGridColumns; ++column)
+      grid_->setCellText(row, column, QString());
+  chooseOption(kConstantPercent);
+}
+
+void StoragePanel::setInputEnabled(bool enabled) {
+  if (!enabled) commitPendingEdit();
+  surfStore_->setEnabled(enabled);
+  residue_->setEnabled(enabled);
+  grid_->setEnabled(enabled);
+}
+
+void StoragePanel::setOptionsEnabled(bool enabled) { options_->setEnabled(enabled); }
+
+bool StoragePanel::eventFilter(QObject* watched, QEvent* event) {
+  const bool in = event->type() == QEvent::FocusIn;
+  const bool out = event->type() == QEvent::FocusOut;
+  QGroupBox* guide = watched == surfStore_ ? surfStoreGuide_
+                     : watched == residue_ ? residueGuide_
+                                           : nullptr;
+  if (guide && out) guide->hide();
+  if (guide && in && options_->action(kUserConstant)->isChecked()) guide->show();
+  return QWidget::eventFilter(watched, event);
+}
+
+void StoragePanel::showGuidesForEditorColumn(int column) {
+  hideGuides();
+  const bool userDefined =
+      options_->action(kUserVariable)->isChecked() || options_->action(kUserConstant)->isChecked();
+  if (!userDefined) return;
+  if (column == 1) surfStoreGuide_->show();
+  if (column == 2) residueGuide_->show();
+}
+
+void StoragePanel::hideGuides() {
+  surfStoreGuide_->hide();
+  residueGuide_->hide();
+}
+
+}  // namespace sorvane::ui

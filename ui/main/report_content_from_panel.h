@@ -1,0 +1,18 @@
+#pragma once
+// The reports' content taken from the Results tab as it stands.
+#include "model/analysis_case.h"
+#include "model/analysis_results.h"
+#include "model/model_context.h"
+#include "reports/report_content.h"
+#include "ui/results/results_panel.h"
+
+namespace sorvane::ui {
+
+// The content of the Results tab as `panel` shows it now: its view, current row, last charted
+// column, chart and "Location" fields. The case is the window's current input, the results and
+// context those of the run on show.
+reports::ReportContent ReportContentFromPanel(const AnalysisCase& input,
+                                              const AnalysisResults& results,
+                                              const ModelContext& ctx, const ResultsPanel& panel);
+
+}  // namespace sorvane::ui

@@ -1,0 +1,316 @@
+#include "viewmodel/chart_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "model/application_pattern.h"
+#include "model/green_ampt.h"
+#include "model/intake_family.h"
+#include "model/number_text.h"
+#include "model/root_finder.h"
+#include "model/units.h"
+
+namespace sorvane {
+namespace {
+
+// The soil takes everything at the first instant; the curve starts far above any peak.
+constexpr double kInitialIntakeRate = 1000;
+constexpr double kRunoffStartStep = 0.01;  // h
+// A pass of many hours would otherwise take hundreds of thousands of root searches.
+constexpr int kMaxRunoffStartSteps = 20000;
+
+// The chart is fed the "0.0000" texts of its values, read back as numbers.
+double TableValue(double v) { return LeadingNumber(FormatFixed(v, 4)); }
+
+bool Finite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// One chart redraws 101 points, each of which may need a root search; when the searches keep
+// failing the user is told once, not once per point.
+class FirstMessageOnly : public ModelMessages {
+ public:
+  explicit FirstMessageOnly(ModelMessages* target) : target_(target) {}
+  void Notice(const std::string& text) override {
+    if (target_ && !told_) target_->Notice(text);
+    told_ = true;
+  }
+
+ private:
+  ModelMessages* target_;
+  bool told_ = false;
+};
+
+// Where the application curve of one pass rises to, and falls back to, the rate r.
+double RisingTimeAt(double ip, double tp, double r) {
+  return tp - (tp / ip) * std::sqrt(std::max(0.0, ip * ip - r * r));
+}
+double FallingTimeAt(double ip, double tp, double r) {
+  return tp + (tp / ip) * std::sqrt(std::max(0.0, ip * ip - r * r));
+}
+
+// What the runoff marking needs of either infiltration model.
+struct RunoffRegion {
+  double endRate = 0;  // intake rate at the end of runoff, mm/h: the floor of the hatching
+  double topRate = 0;  // highest application rate while ponded, mm/h
+  // The runoff start, when the ponded excess fills the surface storage within the pass.
+  std::optional<double> startTime;
+  double startIntakeRate = 0, startApplicationRate = 0;
+  // Where the intake curve of the model falls to rate r after ponding (NaN where it cannot).
+  std::function<double(double)> intakeTimeAt;
+  double pondingTime = 0;
+};
+
+class ChartBuilder {
+ public:
+  ChartBuilder(const AnalysisResults& results, const ModelContext& ctx, int k, int j, int m,
+               IntakePowerLaw intake, ChartTable& table)
+      : ctx_(ctx), table_(table), intake_(intake) {
+    ip_ = results.peakRate[k][j][m];
+    tp_ = results.timeToPeak[k][j][m];
+    ts_ = results.timeToPonding[k][j][m];
+    te_ = results.runoffEndTime[k][j][m];
+    percent_ = results.percentRunoff[k][j][m];
+    storage_ = results.segmentStorageMm[j];
+    tg_ = results.vmTimeToPonding[k][j];
+    fg_ = results.vmInfiltrationAtEnd[k][j];
+    percentGa_ = results.vmPercentRunoff[k][j];
+    // The application rate at ponding, where the shifted intake curve starts.
+    const double is = ApplicationRate(ip_, tp_, ts_);
+    shift_ = ts_ > 0 ? IntakeTimeShift(intake_.K, intake_.N, ts_, is) : 0;
+    dg_ = CumulativeApplication(ip_, tp_, tg_);
+    depthLimit_ = VarMCDepthLimit(ctx_.dT, ctx_.Omega);
+  }
+
+  void IntakeFamily() {
+    const bool haveCurve = intake_.IsUsable();
+    FillCurves([&](double t) { return haveCurve ? FamilyIntakeRate(t) : kNotAvailable; });
+    if (!haveCurve || !(te_ > 0) || !(percent_ > 0)) return;
+
+    RunoffRegion region;
+    region.pondingTime = ts_;
+    region.endRate = FamilyRate(te_);
+    region.topRate = ts_ < tp_ ? ip_ : FamilyRate(ts_);
+    region.intakeTimeAt = [&](double r) { return shift_ + std::pow(r / intake_.K, 1 / intake_.N); };
+    const double excessAtEnd = CumulativeApplication(ip_, tp_, te_) - FamilyDepth(te_);
+    if (storage_ > 0 && excessAtEnd > storage_) {
+      const double tr = FindRoot(ctx_, "Findt@ss2", ts_, te_, 0.001,
+                                 {ip_, tp_, intake_.K, intake_.N, shift_, storage_});
+      region.startTime = tr;
+      region.startIntakeRate = FamilyRate(tr);
+      region.startApplicationRate = ApplicationRate(ip_, tp_, tr);
+    }
+    MarkRunoff(region);
+  }
+
+  void GreenAmpt() {
+    FillCurves([&](double t) { return GreenAmptIntakeRate(t); });
+    if (!(percentGa_ > 0) || !GreenAmptUsable()) return;
+
+    RunoffRegion region;
+    region.pondingTime = tg_;
+    region.endRate = Capacity(fg_);
+    region.topRate = tg_ < tp_ ? ip_ : ApplicationRate(ip_, tp_, tg_);
+    region.intakeTimeAt = [&](double r) { return GreenAmptTimeAtRate(r); };
+    if (storage_ > 0) FindGreenAmptRunoffStart(region);
+    MarkRunoff(region);
+  }
+
+ private:
+  double FamilyRate(double t) const { return IntakeRate(intake_.K, intake_.N, t - shift_); }
+  double FamilyDepth(double t) const { return IntakeDepth(intake_.K, intake_.N, t - shift_); }
+  double Capacity(double F) const {
+    return GreenAmptCapacityVarMC(ctx_.Ks, ctx_.Hw, ctx_.dT, ctx_.Omega, F);
+  }
+
+  double FamilyIntakeRate(double t) const {
+    if (t <= 0) return kInitialIntakeRate;
+    if (t < ts_) {
+      // Before saturation: the test rate that decides ponding.
+      return IntakeRate(intake_.K, intake_.N, t) * IntakeDepth(intake_.K, intake_.N, t) /
+             CumulativeApplication(ip_, tp_, t);
+    }
+    return FamilyRate(t);
+  }
+
+  bool GreenAmptUsable() const {
+    return IsAvailable(tg_) && IsAvailable(dg_) && ctx_.Omega > 0 && ctx_.dT > 0 &&
+           std::isfinite(depthLimit_);
+  }
+
+  // Infiltrated depth at time t after ponding.
+  double GreenAmptDepth(double t, double upper, double tol) const {
+    return FindRoot(ctx_, "FindFgivenTVarMC", upper, dg_, tol,
+                    {ctx_.Ks, ctx_.Hw, ctx_.dT, ctx_.Omega, t, tg_, dg_});
+  }
+
+  double GreenAmptIntakeRate(double t) const {
+    if (t <= 0) return kInitialIntakeRate;
+    // Until ponding every applied millimetre has infiltrated.
+    if (IsAvailable(tg_) && t < tg_) return Capacity(CumulativeApplication(ip_, tp_, t));
+    if (!GreenAmptUsable()) return kNotAvailable;
+    return Capacity(GreenAmptDepth(t, depthLimit_, 0.00001));
+  }
+
+  // The time after ponding at which the varying-deficit capacity has fallen to rate r: the
+  // depth with f_v = r, then the time the infiltration equation needs to take it in.
+  double GreenAmptTimeAtRate(double r) const {
+    const double excess = r / ctx_.Ks - 1;
+    if (!(excess > 0)) return kNotAvailable;
+    const double gap = ctx_.Omega * ctx_.Hw / excess;  // dT - sqrt(dT^2 - 2 Omega F)
+    // Below the capacity left when the deficit is used up the curve drops at that depth.
+    const double root = std::max(0.0, ctx_.dT - gap);
+    const double depth =
+        std::min(depthLimit_, (ctx_.dT * ctx_.dT - root * root) / (2 * ctx_.Omega));
+    return GreenAmptTimeVarMC(ctx_.Ks, ctx_.Hw, ctx_.dT, ctx_.Omega, depth, dg_, tg_);
+  }
+
+  // Steps of 0.01 h from ponding until the ponded excess exceeds the storage, but no further
+  // than the end of the pass: past it no more water arrives, so no later start can exist.
+  void FindGreenAmptRunoffStart(RunoffRegion& region) const {
+    const double passDepth = FullPassDepth(ip_, tp_);
+    const double passEnd = 2 * tp_;
+    const double span = passEnd - tg_;
+    if (!(span >= 0)) return;
+    const double step = std::max(kRunoffStartStep, span / kMaxRunoffStartSteps);
+    for (int n = 0; n <= kMaxRunoffStartSteps; ++n) {
+      const double t = tg_ + n * step;
+      if (t > passEnd) break;
+      const double depth = GreenAmptDepth(t, passDepth, 0.001);
+      if ((CumulativeApplication(ip_, tp_, t) - depth) - storage_ > 0) {
+        region.startTime = t;
+        region.startIntakeRate = Capacity(depth);
+        region.startApplicationRate = ApplicationRate(ip_, tp_, t);
+        return;
+      }
+    }
+  }
+
+  template <typename IntakeRate>
+  void FillCurves(IntakeRate intakeRate) {
+    auto& intake = table_.series[0];
+    auto& application = table_.series[1];
+    intake.role = ChartSeriesRole::kIntake;
+    application.role = ChartSeriesRole::kApplication;
+    intake.points.reserve(kCurvePointCount);
+    application.points.reserve(kCurvePointCount);
+    for (int n = 0; n < kCurvePointCount; ++n) {
+      const double t = (2 * tp_ * n) / 100;
+      const double s = std::max(0.0, 2 * t * tp_ - t * t);
+      const double i = (ip_ / tp_) * std::sqrt(s);
+      const double f = intakeRate(t);
+      if (Finite({t, f}))
+        intake.points.push_back({TableValue(t), TableValue(f / kMillimetresPerInch)});
+      if (Finite({t, i}))
+        application.points.push_back({TableValue(t), TableValue(i / kMillimetresPerInch)});
+    }
+  }
+
+  // The marker, when the runoff start is known, and five dashed lines at even rate steps
+  // across the region where the application exceeds the intake. Below the intake rate at the
+  // runoff start a line begins on the intake curve, in either display: starting it at the
+  // marker would draw it under the intake curve, outside the region.
+  void MarkRunoff(const RunoffRegion& region) {
+    const bool withStart = region.startTime && Finite({*region.startTime, region.startIntakeRate,
+                                                       region.startApplicationRate});
+    int next = 2;
+    if (withStart) {
+      const double tr = TableValue(*region.startTime);
+      auto& marker = table_.series[next++];
+      marker.role = ChartSeriesRole::kRunoffStart;
+      marker.points = {{tr, region.startIntakeRate / kMillimetresPerInch},
+                       {tr, region.startApplicationRate / kMillimetresPerInch}};
+      table_.hasRunoffStart = true;
+    }
+    const double top = withStart ? region.startApplicationRate : region.topRate;
+    const double d = (top - region.endRate) / kHatchLineCount;
+    for (int q = 0; q < kHatchLineCount; ++q, ++next) {
+      const double r = region.endRate + d / 2 + q * d;
+      double left;
+      if (withStart) {
+        const double onIntake = r < region.startIntakeRate ? region.intakeTimeAt(r) : kNotAvailable;
+        left = std::isfinite(onIntake) ? onIntake : *region.startTime;
+      } else {
+        const double onIntake = region.intakeTimeAt(r);
+        left = onIntake > region.pondingTime ? onIntake : RisingTimeAt(ip_, tp_, r);
+      }
+      const double right = FallingTimeAt(ip_, tp_, r);
+      if (!Finite({left, right, r})) continue;
+      auto& line = table_.series[next];
+      line.role = ChartSeriesRole::kHatch;
+      const double y = TableValue(r / kMillimetresPerInch);
+      line.points = {{TableValue(left), y}, {TableValue(right), y}};
+    }
+  }
+
+  const ModelContext& ctx_;
+  ChartTable& table_;
+  IntakePowerLaw intake_;
+  double ip_, tp_, ts_, te_, percent_, storage_, tg_, fg_, percentGa_;
+  double shift_ = 0, dg_ = 0, depthLimit_ = 0;
+};
+
+}  // namespace
+
+RateAxisScale RateAxisScaleFor(double peakRateMmPerHour) {
+  RateAxisScale scale;
+  if (!std::isfinite(peakRateMmPerHour) || peakRateMmPerHour < 0) return scale;
+  // Half-inch divisions for ordinary peaks, coarser steps as the peak grows.
+  double yMax = std::floor(peakRateMmPerHour / kMillimetresPerInch) + 1;
+  double divisions = 2 * yMax;
+  if (yMax > 10) {
+    yMax = 2 * std::floor((yMax + 1) / 2);
+    divisions = yMax / 2;
+  }
+  if (yMax > 40) {
+    yMax = 4 * std::floor((yMax + 3) / 4);
+    divisions = yMax / 4;
+  }
+  if (yMax > 100) {
+    yMax = 10 * std::floor((yMax + 9) / 10);
+    divisions = yMax / 10;
+  }
+  scale.yMax = yMax;
+  scale.divisions =
+      static_cast<int>(std::min<double>(divisions, std::numeric_limits<int16_t>::max()));
+  return scale;
+}
+
+ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& results,
+                           const ModelContext& ctx, int intakeColumn, DisplayModel model, int row,
+                           int column) {
+  ChartTable table;
+  table.row = row;
+  table.column = column;
+  table.locationColumn = FormatGeneral(column);
+  const int m = ShownIntakeColumn(input.intakeFamilyIndex, intakeColumn);
+  if (!IsChartableCell(results, m, model, row, column)) return table;
+
+  const int k = column - 2, j = row + 1;
+  const double ip = results.peakRate[k][j][m];
+  const double tp = results.timeToPeak[k][j][m];
+  table.charted = true;
+  table.peakRate = FormatFixed(ip / kMillimetresPerInch, 1);
+  table.timeToPonding = FormatFixed(results.timeToPonding[k][j][m], 2);
+  table.timeToPeak = FormatFixed(tp, 2);
+  const RateAxisScale scale = RateAxisScaleFor(ip);
+  table.yMax = scale.yMax;
+  table.yDivisions = scale.divisions;
+
+  FirstMessageOnly messages(ctx.messages);
+  ModelContext quiet = ctx;
+  quiet.messages = &messages;
+  ChartBuilder builder(results, quiet, k, j, m, IntakeOfColumn(ctx, input.intakeFamilyIndex, m),
+                       table);
+  if (model == DisplayModel::kGreenAmpt) {
+    builder.GreenAmpt();
+  } else {
+    builder.IntakeFamily();
+  }
+  return table;
+}
+
+}  // namespace sorvane

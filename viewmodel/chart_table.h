@@ -1,0 +1,79 @@
+#pragma once
+// The application and intake chart of one results cell, as a table of points: what the chart
+// shows on screen and on paper, computed without any drawing.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/analysis_case.h"
+#include "model/analysis_results.h"
+#include "model/model_context.h"
+#include "viewmodel/results_view.h"
+
+namespace sorvane {
+
+struct ChartPoint {
+  double x = 0;  // time, h
+  double y = 0;  // rate, in/hr
+  bool operator==(const ChartPoint&) const = default;
+};
+
+enum class ChartSeriesRole {
+  kUnused,       // no point in this column pair
+  kIntake,       // the soil's intake rate
+  kApplication,  // the elliptical application rate
+  kRunoffStart,  // vertical marker from the intake curve up to the application curve
+  kHatch,        // a dashed horizontal line across the runoff region
+};
+
+struct ChartSeries {
+  ChartSeriesRole role = ChartSeriesRole::kUnused;
+  std::vector<ChartPoint> points;  // every point is finite
+};
+
+inline constexpr int kChartSeriesCount = 8;  // column pairs 0-1, 2-3, ..., 14-15
+inline constexpr int kCurvePointCount = 101;
+inline constexpr int kHatchLineCount = 5;
+
+inline constexpr const char* kChartTimeTitle = "Time (hr)";
+inline constexpr const char* kChartRateTitle = "Application & Intake Rate (in/hr)";
+
+struct ChartTable {
+  // False when the cell is outside the percent-runoff columns or holds no computed value: then
+  // only `locationColumn` is meaningful and the chart and location fields keep what they show.
+  bool charted = false;
+  int row = 0, column = 0;  // the results cell charted
+
+  // Column pair s holds series s: 0 intake curve, 1 application curve; with a runoff-start
+  // marker 2 is the marker and 3 to 7 the hatch lines, without one 2 to 6 are the hatch lines.
+  std::array<ChartSeries, kChartSeriesCount> series;
+  bool hasRunoffStart = false;
+
+  // Y axis: 0 to yMax with yDivisions major divisions and 5 minor ones; x scales itself.
+  double yMax = 1;
+  int yDivisions = 2;
+  int yMinorDivisions = 5;
+  std::string xTitle = kChartTimeTitle;
+  std::string yTitle = kChartRateTitle;
+
+  // The "Location" fields and the hidden column field the reports read.
+  std::string peakRate;        // txtHP, in/hr
+  std::string timeToPonding;   // txtTS, h ("Time to Saturation")
+  std::string timeToPeak;      // txtTP, h
+  std::string locationColumn;  // txtCol
+};
+
+// The y-axis scale for a peak application rate in mm/h: {Ymax, major divisions}.
+struct RateAxisScale {
+  double yMax = 1;
+  int divisions = 2;
+};
+RateAxisScale RateAxisScaleFor(double peakRateMmPerHour);
+
+// The chart of results cell (row, column) as the tab shows it for intake column `intakeColumn`
+// and display model `model`. Root-finder trouble reaches ctx's messages at most once per call.
+ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& results,
+                           const ModelContext& ctx, int intakeColumn, DisplayModel model, int row,
+                           int column);
+
+}  // namespace sorvane

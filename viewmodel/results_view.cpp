@@ -1,0 +1,155 @@
+#include "viewmodel/results_view.h"
+
+#include <algorithm>
+
+#include "model/number_text.h"
+#include "model/run_quantities.h"
+#include "model/units.h"
+#include "model/weighted_average.h"
+
+namespace sorvane {
+namespace {
+
+constexpr int kEndOfLateral = 10;
+
+int ClampedColumn(int intakeColumn) { return std::clamp(intakeColumn, 1, 3); }
+
+const std::string& FamilyLabel(const ModelContext& ctx, int slot) {
+  static const std::string none;
+  if (slot < 0 || slot >= static_cast<int>(ctx.IntakeFamilyLabel.size())) return none;
+  return ctx.IntakeFamilyLabel[slot];
+}
+
+// The percent runoff the table shows at (k, j) for intake column m.
+double ShownPercent(const AnalysisResults& results, int k, int j, int m, DisplayModel model) {
+  return model == DisplayModel::kGreenAmpt ? results.vmPercentRunoff[k][j]
+                                           : results.percentRunoff[k][j][m];
+}
+
+std::string StepCaption(const ModelContext& ctx, int slot) {
+  return FamilyLabel(ctx, slot) + std::string(kStepCaptionSuffix);
+}
+
+void SetNavigation(ResultsView& view, const ModelContext& ctx, int16_t familyPosition) {
+  // The custom pair has no neighbours in the family table: there is nothing to step to.
+  if (familyPosition == kCustomIntakeFamily) return;
+  const int f = FamilyOfColumn(familyPosition, view.intakeColumn);
+  if (f == 0) return;
+  view.nextVisible = view.intakeColumn < 3;
+  view.prevVisible = view.intakeColumn > 1;
+  if (view.nextVisible) view.nextCaption = StepCaption(ctx, f + 1);
+  if (view.prevVisible) view.prevCaption = StepCaption(ctx, f - 1);
+}
+
+std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, int m,
+                            DisplayModel model) {
+  if (model == DisplayModel::kGreenAmpt) return std::string(kGreenAmptFamilyLabel);
+  if (input.intakeFamilyIndex == kCustomIntakeFamily)
+    return std::string(kCustomFamilyLabel) + " (K = " + input.userK + ", N = " + input.userN + ")";
+  return FamilyLabel(ctx, FamilyOfColumn(input.intakeFamilyIndex, m)) +
+         std::string(kFamilyLabelSuffix);
+}
+
+}  // namespace
+
+DisplayModel DisplayModelFromCaption(std::string_view caption) {
+  return caption == kShowingIntakeFamilyCaption ? DisplayModel::kIntakeFamily
+                                                : DisplayModel::kGreenAmpt;
+}
+
+std::string_view CaptionForDisplayModel(DisplayModel model) {
+  return model == DisplayModel::kIntakeFamily ? kShowingIntakeFamilyCaption
+                                              : kShowingGreenAmptCaption;
+}
+
+int InitialIntakeColumn(int16_t familyPosition) {
+  if (familyPosition == 0) return 1;
+  if (familyPosition == 6) return 3;
+  return 2;
+}
+
+int FamilyOfColumn(int16_t familyPosition, int intakeColumn) {
+  if (familyPosition < 0 || familyPosition > kCustomIntakeFamily) return 0;
+  if (intakeColumn < 1 || intakeColumn > 3) return 0;
+  const int f = IntakeColumnFamily(familyPosition + 1, intakeColumn);
+  return f <= 8 ? f : 0;  // slot 8 is the custom pair's; beyond it there is no family
+}
+
+int ShownIntakeColumn(int16_t familyPosition, int intakeColumn) {
+  // The custom pair is computed in column 2 only: the other two hold no family of the user's.
+  return familyPosition == kCustomIntakeFamily ? 2 : ClampedColumn(intakeColumn);
+}
+
+IntakePowerLaw IntakeOfColumn(const ModelContext& ctx, int16_t familyPosition, int intakeColumn) {
+  const int f = FamilyOfColumn(familyPosition, intakeColumn);
+  if (f == 0) return {};
+  return ColumnIntake(ctx, intakeColumn, f);
+}
+
+bool IsChartableCell(const AnalysisResults& results, int intakeColumn, DisplayModel model, int row,
+                     int column) {
+  if (row < 0 || row >= kResultRows) return false;
+  if (column < kFirstCapacityColumn || column >= kResultColumns) return false;
+  if (intakeColumn < 1 || intakeColumn > 3) return false;
+  const int k = column - 2, j = row + 1, m = intakeColumn;
+  const double p = ShownPercent(results, k, j, m, model);
+  const double ip = results.peakRate[k][j][m];
+  const double tp = results.timeToPeak[k][j][m];
+  return IsAvailable(p) && p >= 0 && IsAvailable(ip) && ip > 0 && IsAvailable(tp) && tp > 0 &&
+         IsAvailable(results.segmentStorageMm[j]);
+}
+
+int SteppedIntakeColumn(int intakeColumn, int step) {
+  return ClampedColumn(ClampedColumn(intakeColumn) + (step > 0 ? 1 : step < 0 ? -1 : 0));
+}
+
+ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& results,
+                             const ModelContext& ctx, int intakeColumn, DisplayModel model) {
+  ResultsView view;
+  view.displayModel = model;
+  view.intakeColumn = ShownIntakeColumn(input.intakeFamilyIndex, intakeColumn);
+  const int m = view.intakeColumn;
+  view.intakeColumnText = FormatGeneral(m);
+  SetNavigation(view, ctx, input.intakeFamilyIndex);
+
+  const double lengthFt = LeadingNumber(input.systemLengthFt);
+  const double lengthM = lengthFt * kMetresPerFoot;
+  const double baseLps = (LeadingNumber(input.capacityGpm) - 200) * kLitresPerSecondPerGpm;
+  const double wettedRadiusFt = LeadingNumber(input.wettedDiameterFt) / 2;
+
+  for (int k = 1; k <= 3; ++k) {
+    view.gpmHeading[k - 1] =
+        FormatFixed((kCapacityStepLps * k + baseLps) / kLitresPerSecondPerGpm, 0);
+    view.hours[k - 1] = FormatFixed(results.hoursPerRevolution[k], 1);
+    view.hpv[k - 1] = FormatFixed(results.peakRate[k][kEndOfLateral][m] / kMillimetresPerInch, 1);
+    // The application time is twice the time to peak as the table rounds it, two decimals.
+    const double tp = results.timeToPeak[k][kEndOfLateral][m];
+    view.tpv[k - 1] =
+        IsAvailable(tp) ? FormatGeneral(2 * LeadingNumber(FormatFixed(tp, 2))) : FormatGeneral(tp);
+  }
+
+  view.familyLabel = FamilyLabelText(input, ctx, m, model);
+
+  for (int r = 0; r < kResultRows; ++r) {
+    const int j = r + 1;
+    auto& row = view.cells[r];
+    row[0] = FormatGeneral((lengthM * (j * 0.1)) / kMetresPerFoot);
+    row[1] = FormatGeneral(2 * wettedRadiusFt);
+    row[2] = FormatGeneral(results.segmentStorageMm[j] / kMillimetresPerInch);
+    for (int k = 1; k <= 3; ++k) {
+      const int c = k + 2;
+      row[c] = FormatFixed(ShownPercent(results, k, j, m, model), 1);
+      view.cellCharted[r][c] = IsChartableCell(results, m, model, r, c);
+    }
+  }
+
+  for (int k = 1; k <= 3; ++k) {
+    std::array<double, 11> byLocation{};
+    byLocation.fill(kNotAvailable);
+    for (int j = 1; j <= kResultRows; ++j) byLocation[j] = ShownPercent(results, k, j, m, model);
+    view.warp[k - 1] = FormatFixed(WeightedAveragePercentRunoff(lengthFt, byLocation), 1);
+  }
+  return view;
+}
+
+}  // namespace sorvane

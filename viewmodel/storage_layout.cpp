@@ -1,0 +1,48 @@
+#include "viewmodel/storage_layout.h"
+
+#include <cmath>
+
+#include "model/number_text.h"
+
+namespace sorvane {
+
+int TwipsToPixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+int LayoutOptionFromChecks(const StorageOptionChecks& checks) {
+  for (int option = kConstantPercent; option <= kUserConstant; ++option)
+    if (checks[option]) return option;
+  return kUserVariable;
+}
+
+int StorageOptionFromChecks(const StorageOptionChecks& checks) {
+  int option = kNoStorageOption;
+  for (int item = 0; item < static_cast<int>(checks.size()); ++item)
+    if (checks[item]) option = item;
+  return option;
+}
+
+bool UsesStorageGrid(int layoutOption) {
+  return layoutOption == kVariablePercent || layoutOption == kUserVariable;
+}
+
+StorageFieldCaptions FieldCaptionsFor(int layoutOption) {
+  if (layoutOption == kConstantPercent) return {"Slope (%)", "Residue (%)"};
+  return {"Surface Storage", "Residue Storage"};
+}
+
+StorageGridLayout GridLayoutFor(int layoutOption) {
+  if (layoutOption == kVariablePercent) return {{"Segment", "% Slope", "% Residue"}, 960, 2978};
+  return {{"Segment", "Surface Storage", "Residue Storage"}, 1310, 3670};
+}
+
+std::array<std::string, kSegmentCount> SegmentLabels(std::string_view systemLengthText) {
+  const double step = LeadingNumber(systemLengthText) / kSegmentCount;
+  std::array<std::string, kSegmentCount> labels;
+  labels[0] = "0 - " + FormatGeneral(step);
+  // Each end is its own product, not a running sum, so no rounding error piles up.
+  for (int i = 2; i <= kSegmentCount; ++i)
+    labels[i - 1] = FormatGeneral((i - 1) * step) + " - " + FormatGeneral(i * step);
+  return labels;
+}
+
+}  // namespace sorvane
