@@ -13,6 +13,15 @@ namespace sorvane {
 constexpr double kNotAvailable = std::numeric_limits<double>::quiet_NaN();
 inline bool IsAvailable(double v) { return std::isfinite(v); }
 
+// A percent of the applied water: what rounding in the depths pushes past 0 or 100 is held
+// there, so no table, report or batch line shows more runoff than water. Not available stays
+// not available.
+inline double PercentWithinRange(double percent) {
+  if (percent < 0) return 0;
+  if (percent > 100) return 100;
+  return percent;
+}
+
 template <int N>
 using Slots = std::array<double, N + 1>;  // 1-based: slot 0 unused
 using PerCapacity = Slots<3>;

@@ -167,8 +167,8 @@ GreenAmptOutcome RunForm(const ModelContext& ctx, const Form& form, const GreenA
   out.infiltrationAtEnd = Fe;
   // The water applied up to the end of runoff, less what has infiltrated by then, less what
   // the surface holds.
-  double percent = ((CumulativeApplication(ip, tp, tf) - Fe) - storageMm) / Dpass * 100;
-  if (percent < 0) percent = 0;
+  const double percent =
+      PercentWithinRange(((CumulativeApplication(ip, tp, tf) - Fe) - storageMm) / Dpass * 100);
   if (std::isfinite(percent)) out.percentRunoff = percent;
   return out;
 }

@@ -49,7 +49,7 @@ IntakeOutcome IntakeFamilyRunoff(const ModelContext& ctx, const IntakePowerLaw& 
   }
   const double Dpass = (kPi / 2) * ip * tp;
   if (RO <= 0) RO = 0;
-  out.percentRunoff = AvailableOrNot(RO / Dpass * 100);
+  out.percentRunoff = AvailableOrNot(PercentWithinRange(RO / Dpass * 100));
   return out;
 }
 

@@ -26,7 +26,7 @@ double WeightedAveragePercentRunoff(double systemLengthFt,
     const double ringAcres = (pi / 43560) * (outer * outer - inner * inner);
     w += ringAcres * p;
   }
-  w = w / ((x * x * pi) / 43560);
+  w = PercentWithinRange(w / ((x * x * pi) / 43560));
   return IsAvailable(w) ? w : kNotAvailable;
 }
 

@@ -23,7 +23,7 @@ AnalysisResults NumberedResults() {
       r.gaPercentRunoff[k][j] = 1000 * k + j;
       for (int m = 1; m <= 3; ++m) {
         r.peakRate[k][j][m] = 100 * k + 10 * j + m;
-        r.percentRunoff[k][j][m] = m == 3 ? 5 : 100.0 * k + j;
+        r.percentRunoff[k][j][m] = m == 3 ? 5 : 10.0 * k + j;
       }
     }
   }
@@ -116,7 +116,7 @@ TEST(BatchJson, FamiliesAndWeightedAverages) {
   // Column 3 has 5 % everywhere; the average of column 1 at k = 1 weighs locations 1..9 odd.
   EXPECT_NEAR(r["weightedAverage"][2][0].number, 5, 1e-12);
   EXPECT_NEAR(r["weightedAverage"][0][0].number,
-              100 + 0.04 * 1 + 0.12 * 3 + 0.20 * 5 + 0.28 * 7 + 0.36 * 9, 1e-9);
+              10 + 0.04 * 1 + 0.12 * 3 + 0.20 * 5 + 0.28 * 7 + 0.36 * 9, 1e-9);
   EXPECT_NEAR(r["gaWeightedAverage"][1].number, 20, 1e-12);
 
   c.intakeFamilyIndex = kCustomIntakeFamily;

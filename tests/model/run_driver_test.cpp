@@ -9,7 +9,9 @@
 
 #include "model/application_pattern.h"
 #include "model/intake_family.h"
+#include "model/number_text.h"
 #include "model/run_quantities.h"
+#include "model/weighted_average.h"
 #include "tests/support/model_test_support.h"
 
 namespace sorvane {
@@ -244,7 +246,7 @@ TEST_F(RunDriver, SearchThatCannotConvergeIsMarked) {
 // No input, however extreme, may crash or hang a run, flood the user with messages, or leave a
 // number that is not one: every entry is a finite value or not available.
 TEST_F(RunDriver, ExtremeInputsGiveNumbersOrNothing) {
-  const char* extremes[] = {"1e999", "-1e999", "0",    "-1",         "1e-300",
+  const char* extremes[] = {"1e999", "-1e999", "0",    "-1",         "1e-300", "1e-320",
                             "1e300", "1e-12",  "7e15", "&HFFFFFFFF", "abc"};
   using Field = std::string AnalysisCase::*;
   const Field fields[] = {&AnalysisCase::systemLengthFt,
@@ -277,8 +279,17 @@ TEST_F(RunDriver, ExtremeInputsGiveNumbersOrNothing) {
                              results.percentRunoff[k][j][3]}) {
               if (IsAvailable(p)) {
                 EXPECT_GE(p, 0) << text;
-                EXPECT_LE(p, 100 + 1e-6) << text;
+                EXPECT_LE(p, 100) << text;  // rounding must not show more runoff than water
               }
+            }
+          }
+          for (int m = 1; m <= 3; ++m) {
+            PerSegment byLocation;
+            for (int j = 0; j <= 10; ++j) byLocation[j] = results.percentRunoff[k][j][m];
+            const double average =
+                WeightedAveragePercentRunoff(LeadingNumber(c.systemLengthFt), byLocation);
+            if (IsAvailable(average)) {
+              EXPECT_LE(average, 100) << text;
             }
           }
         }
