@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "model/message_text.h"
 #include "model/number_text.h"
 
 namespace sorvane {
@@ -30,7 +31,7 @@ std::optional<InputFinding> Examine(const RangeCheck& check) {
   if (!empty && v >= check.low && v <= check.high) return std::nullopt;
   if (!empty && v > check.high && !check.warningBefore.empty()) {
     std::string message(check.warningBefore);
-    message += text;
+    message += TextForMessage(text);
     message += check.warningAfter;
     return InputFinding{true, std::move(message), check.field};
   }

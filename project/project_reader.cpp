@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/message_text.h"
 #include "model/number_text.h"
 #include "project/cp1252.h"
 #include "project/field_reader.h"
@@ -33,12 +34,11 @@ bool IsWholeDecimal(std::string_view text) {
   return i == text.size();
 }
 
-// A field's text for a message: short, and readable whatever the file holds.
+// A field's text for a message: short, and readable whatever the file holds. Only the part
+// that can be shown is converted, so a huge field costs nothing.
 std::string Quoted(const RawField& field) {
-  constexpr size_t kShown = 40;
-  std::string text = Cp1252ToUtf8(field.bytes.substr(0, kShown));
-  if (field.bytes.size() > kShown) text += "...";
-  return "\"" + text + "\"";
+  const std::string_view shown = std::string_view(field.bytes).substr(0, kMessageTextChars + 1);
+  return "\"" + TextForMessage(Cp1252ToUtf8(shown)) + "\"";
 }
 
 std::string LineText(int line) { return "Line " + std::to_string(line); }
@@ -133,6 +133,10 @@ bool ProjectParser::Parse(AnalysisCase& document) {
 }  // namespace
 
 ProjectReadResult ParseProject(std::string_view bytes, const AnalysisCase& current) {
+  // An editor that saved the file as UTF-8 may have put a byte-order mark in front; it is no
+  // part of the first text.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   if (bytes.empty()) return {std::nullopt, "The file is empty, so it is not a project file."};
   if (bytes.size() > kMaxProjectFileBytes)
     return {std::nullopt,

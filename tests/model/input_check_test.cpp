@@ -98,6 +98,25 @@ INSTANTIATE_TEST_SUITE_P(
                    c.intakeFamilyIndex = kNoIntakeFamily;
                  },
                  {Error("Invalid system capacity.", F::kCapacity)}},
+        CheckRow{"TypedTextOfSixtyCharactersIsShownWhole",
+                 [](AnalysisCase& c) { c.capacityGpm = "5" + std::string(59, '0'); },
+                 {Warning("System capacity of  5" + std::string(59, '0') + " gpm" + kProceed,
+                          F::kCapacity)}},
+        CheckRow{"LongerTypedTextIsCutAfterSixtyCharacters",
+                 [](AnalysisCase& c) { c.capacityGpm = "5" + std::string(100000, '0'); },
+                 {Warning("System capacity of  5" + std::string(59, '0') + "... gpm" + kProceed,
+                          F::kCapacity)}},
+        CheckRow{"CutCountsCharactersNotBytes",
+                 [](AnalysisCase& c) {
+                   c.wettedDiameterFt = "500 ";
+                   for (int i = 0; i < 60; ++i) c.wettedDiameterFt += "\u00e9";
+                 },
+                 {Warning([] {
+                    std::string shown = "Wetted diameter of  500 ";
+                    for (int i = 0; i < 56; ++i) shown += "\u00e9";
+                    return shown + "... feet" + kProceed;
+                  }(),
+                          F::kWettedDiameter)}},
         CheckRow{"OverflowingNumberIsAboveTheLimit",
                  [](AnalysisCase& c) { c.wettedDiameterFt = "1e999"; },
                  {Warning("Wetted diameter of  1e999 feet" + kProceed, F::kWettedDiameter)}},

@@ -62,6 +62,14 @@ TEST(ProjectReader, ConstantOptionKeepsTheGridAndVariableKeepsTheFields) {
   EXPECT_EQ(variable.ks, "5.3");
 }
 
+TEST(ProjectReader, ByteOrderMarkIsNoPartOfTheFirstText) {
+  const AnalysisCase c = Read("\xEF\xBB\xBF" + FileWith({"3", "0", R"("2","35")", kGreenAmptLine}));
+  EXPECT_EQ(c.producer, "P");
+  EXPECT_EQ(c.omega, ".0002");
+  // So the document saves again: the writer refuses a quote inside a text.
+  EXPECT_EQ(FormatProject(c).error, "");
+}
+
 TEST(ProjectReader, EmptyOptionIsOptionZeroWithOneStorageLine) {
   const AnalysisCase c = Read(FileWith({"3", "", R"("2","35")", kGreenAmptLine}));
   EXPECT_EQ(c.storageOption, kConstantPercent);
@@ -175,7 +183,7 @@ TEST(ProjectReader, HighBytesBecomeTheirWindows1252Characters) {
 struct MalformedRow {
   const char* name;
   std::string file;
-  const char* errorPart;
+  std::string errorPart;
 };
 
 class ProjectReaderMalformed : public ::testing::TestWithParam<MalformedRow> {};
@@ -211,6 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedRow{
             "position_a_text", FileWith({"\"three\"", "0", kGreenAmptLine}),
             "Line 6: the Intake Family position should be a number, not the text \"three\""},
+        MalformedRow{"long_field_shown_cut",
+                     FileWith({"\"" + std::string(70, '7') + "\"", "0", kGreenAmptLine}),
+                     "not the text \"" + std::string(60, '7') + "...\""},
         MalformedRow{"position_quoted_number", FileWith({"\"3\"", "0", kGreenAmptLine}),
                      "should be a number, not the text \"3\""},
         MalformedRow{
