@@ -39,6 +39,8 @@ const RecordedCall& Must(const RecordingSurface& s, const std::string& text) {
   }
   return *call;
 }
+// The call lives in the surface: a surface that ends with the statement would leave it dangling.
+const RecordedCall& Must(const RecordingSurface&& s, const std::string& text) = delete;
 
 // --- What both reports share -------------------------------------------------------------
 
@@ -154,7 +156,8 @@ TEST_P(BothReports, LongFamilyLabelEndsAtTheRightMarginInsteadOfOffThePage) {
   c.view.familyLabel = "Customized Values (K = 10.2500000, N = -0.51250000, own test)";
   const std::string soils = "Modified Intake Infiltration - " + c.view.familyLabel;
   ASSERT_GT(kW / 2 + Tw(soils, 12), kW - 720) << "the label must be long for this case";
-  const RecordedCall& line = Must(Draw(GetParam().kind, c), soils);
+  const RecordingSurface page = Draw(GetParam().kind, c);
+  const RecordedCall& line = Must(page, soils);
   EXPECT_DOUBLE_EQ(line.x + Tw(soils, 12), kW - 720);
 }
 
