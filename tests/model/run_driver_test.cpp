@@ -262,8 +262,7 @@ TEST_F(RunDriver, ExtremeInputsGiveNumbersOrNothing) {
                           &AnalysisCase::omega,
                           &AnalysisCase::userK,
                           &AnalysisCase::userN};
-  for (int16_t family :
-       {test_support::kFamily01, test_support::kFamily30, kCustomIntakeFamily}) {
+  for (int16_t family : {test_support::kFamily01, test_support::kFamily30, kCustomIntakeFamily}) {
     for (const Field field : fields) {
       for (const char* text : extremes) {
         AnalysisCase c = WorkedCase();

@@ -251,11 +251,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProjectReader, EveryCutOfAFileFailsWithAMessageOrReadsItWhole) {
   // Every prefix of a valid file either fails with a message or is a complete document.
-  const std::string file =
-      test_support::Lines({R"("P")", R"("L")", R"("C","S")", R"("D","T")", R"("1300","800","1","40")",
-                      "7", R"("8","-1")", "1", R"("1","2")", R"("1","2")", R"("1","2")",
-                      R"("1","2")", R"("1","2")", R"("1","2")", R"("1","2")", R"("1","2")",
-                      R"("1","2")", R"("1","2")", std::string(kGreenAmptLine)});
+  const std::string file = test_support::Lines(
+      {R"("P")", R"("L")", R"("C","S")", R"("D","T")", R"("1300","800","1","40")", "7",
+       R"("8","-1")", "1", R"("1","2")", R"("1","2")", R"("1","2")", R"("1","2")", R"("1","2")",
+       R"("1","2")", R"("1","2")", R"("1","2")", R"("1","2")", R"("1","2")",
+       std::string(kGreenAmptLine)});
   const AnalysisCase current = DistinctCase(0, 0);
   for (size_t n = 0; n < file.size(); ++n) {
     const ProjectReadResult r = ParseProject(std::string_view(file).substr(0, n), current);

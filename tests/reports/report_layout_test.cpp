@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "reports/plot_report.h"
-#include "tests/support/recording_surface.h"
 #include "reports/results_report.h"
+#include "tests/support/recording_surface.h"
 #include "tests/support/sample_content.h"
 
 namespace sorvane::reports {
