@@ -1,28 +1,26 @@
 #include "project/atomic_write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 namespace sorvane {
 namespace {
 
-std::string Reason(int error) { return std::strerror(error); }
+namespace fs = std::filesystem;
 
-std::string Failure(std::string_view what, const std::string& path, int error) {
-  return std::string(what) + " \"" + path + "\": " + Reason(error) + ".";
+Status Failure(std::string_view what, const std::string& path, int error) {
+  return Status::Failed(std::string(what) + " \"" + path + "\": " + std::strerror(error) + ".");
 }
 
-mode_t NewFileMode() {
-  // The process's umask can only be read by setting it; the program is single-threaded.
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+Status CannotSave(const std::string& path, std::string_view why) {
+  return Status::Failed("Cannot save to \"" + path + "\": " + std::string(why));
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -45,58 +43,179 @@ void SyncFolder(const std::string& folder) {
   close(fd);
 }
 
-}  // namespace
+// Where the bytes go and what the file there is now.
+struct Target {
+  std::string path;  // the file itself, a link resolved
+  bool exists = false;
+  struct stat info {};
+};
 
-std::string WriteFileAtomically(const std::string& requestedPath, std::string_view bytes) {
-  namespace fs = std::filesystem;
-  if (requestedPath.empty()) return "No file name was given.";
-
-  // Saving through a symbolic link updates the file it points to and keeps the link.
-  std::string path = requestedPath;
-  struct stat target {};
-  bool exists = stat(path.c_str(), &target) == 0;
-  if (exists) {
-    std::error_code ignored;
-    const fs::path resolved = fs::canonical(path, ignored);
-    if (!ignored) path = resolved.string();
-    if (S_ISDIR(target.st_mode)) return "Cannot save to \"" + requestedPath + "\": it is a folder.";
-    if (!S_ISREG(target.st_mode))
-      return "Cannot save to \"" + requestedPath + "\": it is not a regular file.";
+// The file a save writes, or why it must not be written.
+Status FindTarget(const std::string& requested, LinkHandling links, Target& target) {
+  target.path = requested;
+  struct stat own {};
+  if (lstat(requested.c_str(), &own) != 0) {
+    if (errno == ENOENT) return Status::Done();  // a new file; a missing folder fails later
+    return Failure("Cannot save to", requested, errno);
   }
+  if (S_ISLNK(own.st_mode)) {
+    if (links == LinkHandling::kRefuse)
+      return CannotSave(requested, "it is a symbolic link, and links are not followed here.");
+    if (stat(requested.c_str(), &target.info) != 0) {
+      if (errno == ELOOP) return CannotSave(requested, "its symbolic links form a loop.");
+      if (errno == ENOENT)
+        return CannotSave(requested,
+                          "it is a symbolic link to a file that does not exist; the link is "
+                          "kept and nothing is written.");
+      return Failure("Cannot save to", requested, errno);
+    }
+    std::error_code failed;
+    const fs::path resolved = fs::canonical(requested, failed);
+    if (failed) return CannotSave(requested, failed.message() + ".");
+    target.path = resolved.string();
+  } else {
+    target.info = own;
+  }
+  target.exists = true;
+  if (S_ISDIR(target.info.st_mode)) return CannotSave(requested, "it is a folder.");
+  if (!S_ISREG(target.info.st_mode)) return CannotSave(requested, "it is not a regular file.");
+  // The permission bits decide, not the caller's rights: root could write anything, and an
+  // editor still keeps its hands off a file its owner made read-only.
+  if ((target.info.st_mode & 0222) == 0 ||
+      faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0)
+    return Status::Failed("The file is read-only.");
+  return Status::Done();
+}
 
-  const fs::path parent = fs::path(path).parent_path();
-  const std::string folder = parent.empty() ? std::string(".") : parent.string();
-  // Part of the name, so a leftover is recognisable, but short enough to stay a valid name.
+// The name of a temporary for `name`: recognisable, but short enough to stay a valid name.
+std::string TemporaryPrefix(const std::string& name) {
   constexpr size_t kNameKept = 64;
-  const std::string name = fs::path(path).filename().string().substr(0, kNameKept);
-  std::string temporary = (parent / ("." + name + ".saving-XXXXXX")).string();
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return Failure("Cannot create a file in the folder", folder, errno);
+  return "." + name.substr(0, kNameKept) + ".saving-";
+}
+constexpr size_t kTemporarySuffixLength = 6;
 
-  auto fail = [&](std::string_view what, int error) {
+// A temporary that an earlier save of the same file left when it was killed.
+void RemoveLeftovers(const std::string& folder, const std::string& prefix) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + kTemporarySuffixLength || !name.starts_with(prefix))
+      continue;
+    struct stat info {};
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode))
+      unlinkat(dirfd(dir), entry->d_name, 0);
+  }
+  closedir(dir);
+}
+
+// `prefix` and six random characters.
+std::string RandomName(const std::string& prefix) {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937 pick{std::random_device{}()};
+  std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
+  std::string name = prefix;
+  for (size_t i = 0; i < kTemporarySuffixLength; ++i) name += kLetters[letter(pick)];
+  return name;
+}
+constexpr int kNameAttempts = 100;
+
+// A new named temporary, created with mode 0666 so that the kernel applies the umask itself.
+// Returns the descriptor, or -1 with errno set.
+int CreateNamedTemporary(const fs::path& folder, const std::string& prefix, std::string& path) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    path = (folder / RandomName(prefix)).string();
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Gives the unnamed temporary `fd` a fresh name in `folder`. Through /proc, or where the
+// process may read any file, directly.
+bool NameUnnamed(int fd, const fs::path& folder, const std::string& prefix, std::string& path) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    path = (folder / RandomName(prefix)).string();
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+        linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0)
+      return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+// The bytes in `fd` with the target's mode, flushed to the disk.
+Status Fill(int fd, const Target& target, std::string_view bytes, const std::string& shownPath) {
+  if (target.exists) {
+    if (fchmod(fd, target.info.st_mode & 07777) != 0)
+      return Failure("Cannot set the permissions for", shownPath, errno);
+    // Only root may hand a file to another owner; anyone else keeps their own, which is fine.
+    if (fchown(fd, target.info.st_uid, target.info.st_gid) != 0) {
+    }
+  }
+  if (!WriteAll(fd, bytes) || fsync(fd) != 0) return Failure("Cannot write", shownPath, errno);
+  return Status::Done();
+}
+
+Status CloseTemporary(int fd, const std::string& temporary, const std::string& shownPath) {
+  if (close(fd) == 0) return Status::Done();
+  const int error = errno;
+  unlink(temporary.c_str());
+  return Failure("Cannot write", shownPath, error);
+}
+
+// Everything but the rename: a complete temporary in `folder`, closed, named in `temporary`.
+// On failure nothing is left behind.
+Status WriteTemporary(const Target& target, const fs::path& folder, const std::string& prefix,
+                      std::string_view bytes, const std::string& shownPath,
+                      std::string& temporary) {
+  int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd >= 0) {
+    if (Status filled = Fill(fd, target, bytes, shownPath); !filled.ok()) {
+      close(fd);
+      return filled;
+    }
+    // Named only now that it is whole: a crash before this leaves nothing in the folder.
+    if (NameUnnamed(fd, folder, prefix, temporary)) return CloseTemporary(fd, temporary, shownPath);
+    close(fd);  // it cannot be named here: write a named one instead
+  }
+  fd = CreateNamedTemporary(folder, prefix, temporary);
+  if (fd < 0) return Failure("Cannot create a file in the folder", folder.string(), errno);
+  if (Status filled = Fill(fd, target, bytes, shownPath); !filled.ok()) {
     close(fd);
     unlink(temporary.c_str());
-    return Failure(what, requestedPath, error);
-  };
-  if (fchmod(fd, exists ? (target.st_mode & 07777) : NewFileMode()) != 0)
-    return fail("Cannot set the permissions for", errno);
-  // Only root may hand a file to another owner; anyone else keeps their own, which is fine.
-  if (exists && fchown(fd, target.st_uid, target.st_gid) != 0) {
+    return filled;
   }
-  if (!WriteAll(fd, bytes)) return fail("Cannot write", errno);
-  if (fsync(fd) != 0) return fail("Cannot write", errno);
-  if (close(fd) != 0) {
-    const int error = errno;
-    unlink(temporary.c_str());
-    return Failure("Cannot write", requestedPath, error);
-  }
-  if (rename(temporary.c_str(), path.c_str()) != 0) {
+  return CloseTemporary(fd, temporary, shownPath);
+}
+
+}  // namespace
+
+Status WriteFileAtomically(const std::string& requestedPath, std::string_view bytes,
+                           LinkHandling links) {
+  if (requestedPath.empty()) return Status::Failed("No file name was given.");
+  Target target;
+  if (Status found = FindTarget(requestedPath, links, target); !found.ok()) return found;
+
+  const fs::path parent = fs::path(target.path).parent_path();
+  const fs::path folder = parent.empty() ? fs::path(".") : parent;
+  const std::string prefix = TemporaryPrefix(fs::path(target.path).filename().string());
+  RemoveLeftovers(folder.string(), prefix);
+
+  std::string temporary;
+  if (Status written = WriteTemporary(target, folder, prefix, bytes, requestedPath, temporary);
+      !written.ok())
+    return written;
+  if (rename(temporary.c_str(), target.path.c_str()) != 0) {
     const int error = errno;
     unlink(temporary.c_str());
     return Failure("Cannot replace", requestedPath, error);
   }
-  SyncFolder(folder);
-  return {};
+  SyncFolder(folder.string());
+  return Status::Done();
 }
 
 }  // namespace sorvane

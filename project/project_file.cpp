@@ -62,9 +62,9 @@ ProjectReadResult ReadProjectFile(const std::string& path, const AnalysisCase& c
   return ParseProject(bytes, current);
 }
 
-std::string WriteProjectFile(const std::string& path, const AnalysisCase& document) {
+Status WriteProjectFile(const std::string& path, const AnalysisCase& document) {
   const ProjectWriteResult formatted = FormatProject(document);
-  if (!formatted.error.empty()) return formatted.error;
+  if (!formatted.error.empty()) return Status::Failed(formatted.error);
   return WriteFileAtomically(path, formatted.bytes);
 }
 

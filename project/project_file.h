@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/analysis_case.h"
+#include "project/status.h"
 
 namespace sorvane {
 
@@ -36,8 +37,8 @@ struct ProjectWriteResult {
 ProjectWriteResult FormatProject(const AnalysisCase& document);
 
 // Writes through a temporary file beside the target, renamed over it only when complete, so a
-// failed save never damages the file that was there. Returns an empty text on success, else
-// the reason.
-std::string WriteProjectFile(const std::string& path, const AnalysisCase& document);
+// failed save never damages the file that was there (see WriteFileAtomically). On failure the
+// message names the reason.
+[[nodiscard]] Status WriteProjectFile(const std::string& path, const AnalysisCase& document);
 
 }  // namespace sorvane

@@ -1,8 +1,10 @@
 // Saving goes through a temporary file, so a failed save leaves the old file as it was; reading
 // a file refuses what cannot be a project file without hanging.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "project/atomic_write.h"
 #include "project/project_file.h"
 #include "tests/support/project_test_support.h"
 
@@ -37,6 +40,13 @@ class ProjectSave : public ::testing::Test {
   static void Put(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
+  // "" when saved, else the message.
+  std::string Saved(const fs::path& path) const { return Saved(path, document_); }
+  static std::string Saved(const fs::path& path, const AnalysisCase& document) {
+    const Status saved = WriteProjectFile(path.string(), document);
+    EXPECT_EQ(saved.ok(), saved.message().empty()) << saved.message();
+    return saved.message();
+  }
   // Nothing but the named entries: no temporary left behind.
   void ExpectOnly(std::initializer_list<std::string> names) {
     std::vector<std::string> found;
@@ -52,7 +62,7 @@ class ProjectSave : public ::testing::Test {
 
 TEST_F(ProjectSave, WritesTheFormattedBytesAndReadsThemBack) {
   const fs::path path = folder_ / "pivot";  // no extension is added
-  ASSERT_EQ(WriteProjectFile(path.string(), document_), "");
+  ASSERT_EQ(Saved(path), "");
   EXPECT_EQ(Contents(path), FormatProject(document_).bytes);
   const ProjectReadResult read = ReadProjectFile(path.string(), DistinctCase(0, 0));
   ASSERT_EQ(read.error, "");
@@ -61,18 +71,22 @@ TEST_F(ProjectSave, WritesTheFormattedBytesAndReadsThemBack) {
 }
 
 TEST_F(ProjectSave, NewFileGetsTheUmaskModeAndAReplacedFileKeepsItsOwn) {
-  const mode_t old = umask(022);
-  const fs::path fresh = folder_ / "fresh.sva";
-  ASSERT_EQ(WriteProjectFile(fresh.string(), document_), "");
-  umask(old);
   struct stat info {};
-  ASSERT_EQ(stat(fresh.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0644u);
+  for (const auto& [mask, mode] :
+       {std::pair<mode_t, mode_t>{022, 0644}, {027, 0640}, {077, 0600}}) {
+    const fs::path fresh = folder_ / ("fresh-" + std::to_string(mask) + ".sva");
+    const mode_t old = umask(mask);
+    const std::string error = Saved(fresh);
+    EXPECT_EQ(umask(old), mask) << "the save leaves the process's umask as it was";
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(stat(fresh.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode) << "umask " << mask;
+  }
 
   const fs::path kept = folder_ / "kept.sva";
   Put(kept, "old");
   chmod(kept.c_str(), 0600);
-  ASSERT_EQ(WriteProjectFile(kept.string(), document_), "");
+  ASSERT_EQ(Saved(kept), "");
   ASSERT_EQ(stat(kept.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0600u);
   EXPECT_EQ(Contents(kept), FormatProject(document_).bytes);
@@ -82,9 +96,66 @@ TEST_F(ProjectSave, SavingThroughALinkUpdatesItsTargetAndKeepsTheLink) {
   const fs::path target = folder_ / "real.sva";
   Put(target, "old");
   fs::create_symlink(target, folder_ / "link.sva");
-  ASSERT_EQ(WriteProjectFile((folder_ / "link.sva").string(), document_), "");
+  ASSERT_EQ(Saved(folder_ / "link.sva"), "");
   EXPECT_TRUE(fs::is_symlink(folder_ / "link.sva"));
   EXPECT_EQ(Contents(target), FormatProject(document_).bytes);
+}
+
+TEST_F(ProjectSave, LinksThatLeadNowhereAreRefusedAndKept) {
+  fs::create_symlink(folder_ / "gone.sva", folder_ / "dangling.sva");
+  fs::create_symlink(folder_ / "loop-b.sva", folder_ / "loop-a.sva");
+  fs::create_symlink(folder_ / "loop-a.sva", folder_ / "loop-b.sva");
+  struct Row {
+    const char* name;
+    const char* errorPart;
+  };
+  for (const Row& row : {Row{"dangling.sva", "a symbolic link to a file that does not exist"},
+                         Row{"loop-a.sva", "its symbolic links form a loop"}}) {
+    const std::string error = Saved(folder_ / row.name);
+    EXPECT_NE(error.find(row.errorPart), std::string::npos) << row.name << ": " << error;
+    EXPECT_TRUE(fs::is_symlink(folder_ / row.name)) << row.name;
+  }
+  ExpectOnly({"dangling.sva", "loop-a.sva", "loop-b.sva"});
+}
+
+TEST_F(ProjectSave, ReadOnlyTargetIsRefused) {
+  // Root may write to it, and an editor still does not: the mode bits decide.
+  const fs::path path = folder_ / "pivot.sva";
+  Put(path, "old contents");
+  chmod(path.c_str(), 0444);
+  EXPECT_EQ(Saved(path), "The file is read-only.");
+  EXPECT_EQ(Contents(path), "old contents");
+  fs::create_symlink(path, folder_ / "link.sva");
+  EXPECT_EQ(Saved(folder_ / "link.sva"), "The file is read-only.");
+  EXPECT_EQ(Contents(path), "old contents");
+}
+
+TEST_F(ProjectSave, LeftoverOfAnEarlierCrashIsRemovedByTheNextSave) {
+  const fs::path path = folder_ / "pivot.sva";
+  Put(folder_ / ".pivot.sva.saving-Ab3xYz", "half a file");
+  Put(folder_ / ".other.sva.saving-Ab3xYz", "another file's");
+  Put(folder_ / ".pivot.sva.saving-kept", "not one of ours");
+  ASSERT_EQ(Saved(path), "");
+  ExpectOnly({".other.sva.saving-Ab3xYz", ".pivot.sva.saving-kept", "pivot.sva"});
+}
+
+TEST_F(ProjectSave, SaveKilledMidWriteLeavesTheOldFileAndNoTemporary) {
+  const int probe = open(folder_.c_str(), O_TMPFILE | O_WRONLY, 0600);
+  if (probe < 0) GTEST_SKIP() << "this filesystem has no unnamed files";
+  close(probe);
+  const fs::path path = folder_ / "pivot.sva";
+  Put(path, "old contents");
+  const std::string big(256u << 20, 'x');  // long enough to be killed while writing
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(WriteFileAtomically(path.string(), big).ok() ? 0 : 1);
+  usleep(10 * 1000);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the write ended before it could be killed";
+  EXPECT_EQ(Contents(path), "old contents");
+  ExpectOnly({"pivot.sva"});
 }
 
 TEST_F(ProjectSave, FailuresNameTheCauseAndLeaveTheOldFileUntouched) {
@@ -101,7 +172,7 @@ TEST_F(ProjectSave, FailuresNameTheCauseAndLeaveTheOldFileUntouched) {
        {Row{file / "under-a-file.sva", "Not a directory"}, Row{folderTarget, "it is a folder"},
         Row{folder_ / "missing" / "x.sva", "No such file or directory"},
         Row{"/dev/null", "not a regular file"}}) {
-    const std::string error = WriteProjectFile(row.path.string(), document_);
+    const std::string error = Saved(row.path);
     EXPECT_NE(error.find(row.errorPart), std::string::npos) << row.path << ": " << error;
   }
   EXPECT_EQ(Contents(file), "old contents");
@@ -120,7 +191,7 @@ TEST_F(ProjectSave, AWriteCutShortLeavesTheOldFileAndNoTemporary) {
   rlimit small = previous;
   small.rlim_cur = 64;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const std::string error = WriteProjectFile(path.string(), document_);
+  const std::string error = Saved(path);
   setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previousHandler);
 
@@ -135,7 +206,7 @@ TEST_F(ProjectSave, ADocumentTheFormatCannotHoldIsNotWrittenAtAll) {
   Put(path, "old contents");
   AnalysisCase c = document_;
   c.producer = "\"quoted\"";
-  EXPECT_NE(WriteProjectFile(path.string(), c).find("\"Producer\""), std::string::npos);
+  EXPECT_NE(Saved(path, c).find("\"Producer\""), std::string::npos);
   EXPECT_EQ(Contents(path), "old contents");
   ExpectOnly({"pivot.sva"});
 }

@@ -359,9 +359,10 @@ void ROAnalysis::mnuFileSave_Click() {
   const auto path = dialogs_.saveFileName(this, fileDialog_.saveRequest());
   if (!path) return;
   fileDialog_.chosen(*path);
-  const std::string failure = WriteProjectFile(LocalPath(*path), currentCase());
-  if (!failure.empty())
-    dialogs_.error(this, "The project was not saved.\n\n" + QString::fromStdString(failure));
+  const Status saved = WriteProjectFile(LocalPath(*path), currentCase());
+  if (!saved.ok())
+    dialogs_.error(this,
+                   "The project was not saved.\n\n" + QString::fromStdString(saved.message()));
 }
 
 reports::ReportContent ROAnalysis::reportContent() {
