@@ -8,6 +8,7 @@
 
 #include "ui/about/program_icon.h"
 #include "ui/about/program_info.h"
+#include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
 
@@ -18,18 +19,18 @@ constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
 }  // namespace
 
 AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
-  setObjectName("frmAbout");
+  setObjectName(names::frmAbout);
   setWindowTitle("About Sorvane");
   setModal(true);
 
   picIcon_ = new QLabel(this);
-  picIcon_->setObjectName("picIcon");
+  picIcon_->setObjectName(names::picIcon);
   picIcon_->setPixmap(ProgramPixmap(48));
   picIcon_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
   picIcon_->setFixedWidth(Px(1050) - 6);
 
   lblTitle_ = new QLabel("Application Title", this);
-  lblTitle_->setObjectName("lblTitle");
+  lblTitle_->setObjectName(names::lblTitle);
   QFont titleFont = lblTitle_->font();
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
   titleFont.setBold(true);
@@ -37,23 +38,23 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
   lblTitle_->setMinimumHeight(Px(480));
 
   lblVersion_ = new QLabel("Version", this);
-  lblVersion_->setObjectName("lblVersion");
+  lblVersion_->setObjectName(names::lblVersion);
   lblVersion_->setMinimumHeight(Px(225));
 
   lblDescription_ = new QLabel("App Description", this);
-  lblDescription_->setObjectName("lblDescription");
+  lblDescription_->setObjectName(names::lblDescription);
   lblDescription_->setWordWrap(true);
   lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblDescription_->setMinimumSize(Px(4092), Px(1170));
 
   // An etched separator: a grey line over a white one.
   auto* line = new QFrame(this);
-  line->setObjectName("Line1");
+  line->setObjectName(names::Line1);
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
 
   lblDisclaimer_ = new QLabel(this);
-  lblDisclaimer_->setObjectName("lblDisclaimer");
+  lblDisclaimer_->setObjectName(names::lblDisclaimer);
   lblDisclaimer_->setWordWrap(true);
   lblDisclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblDisclaimer_->setMinimumSize(Px(3870), Px(825));
@@ -63,7 +64,7 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
       "check them against the conditions of the field.");
 
   cmdOK_ = new QPushButton("OK", this);
-  cmdOK_->setObjectName("cmdOK");
+  cmdOK_->setObjectName(names::cmdOK);
   cmdOK_->setDefault(true);
   cmdOK_->setAutoDefault(true);
   cmdOK_->setMinimumSize(Px(1467), Px(345));

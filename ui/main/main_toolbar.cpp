@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ui/main/toolbar_icons.h"
+#include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
 
@@ -33,7 +34,7 @@ QString ToolbarKey(const QAction* action) {
 MainToolbar BuildMainToolbar(QWidget* parent) {
   MainToolbar t;
   t.tbToolBar = new QToolBar(parent);
-  t.tbToolBar->setObjectName("tbToolBar");
+  t.tbToolBar->setObjectName(names::tbToolBar);
   t.tbToolBar->setWindowTitle("Toolbar");
   t.tbToolBar->setMovable(false);
   t.tbToolBar->setFloatable(false);
@@ -54,7 +55,7 @@ MainToolbar BuildMainToolbar(QWidget* parent) {
       action->setToolTip(p.tooltip);
       action->setProperty(kKeyProperty, QString(p.key));
     }
-    action->setObjectName(QString("tbToolBar_%1").arg(position));
+    action->setObjectName(QString::fromStdString(names::ToolbarButtonName(position)));
     t.positions.append(action);
   }
   return t;

@@ -18,19 +18,20 @@
 #include "model/run_driver.h"
 #include "project/project_file.h"
 #include "reports/preview_window.h"
-#include "ui/main/report_content_from_panel.h"
 #include "reports/report_output.h"
 #include "ui/about/about_box.h"
 #include "ui/about/program_icon.h"
 #include "ui/dialogs/user_dialogs.h"
-#include "ui/main/input_check_display.h"
-#include "ui/main/project_fields.h"
 #include "ui/inputs/soil_panel.h"
-#include "ui/main/status_clock.h"
 #include "ui/inputs/storage_panel.h"
 #include "ui/inputs/wetted_diameter_guide.h"
+#include "ui/main/input_check_display.h"
+#include "ui/main/project_fields.h"
+#include "ui/main/report_content_from_panel.h"
+#include "ui/main/status_clock.h"
 #include "ui/main/window_messages.h"
 #include "ui/results/results_panel.h"
+#include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
 
@@ -53,7 +54,7 @@ QSize FirstSize(QMainWindow& window) {
 
 QScrollArea* Scrollable(QWidget* page) {
   auto* area = new QScrollArea;
-  area->setObjectName(page->objectName() + "Scroll");
+  area->setObjectName(page->objectName() + names::kScrollSuffix);
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
   area->setWidget(page);
@@ -67,10 +68,29 @@ const char* const kHelpMissing =
 
 // The "Input Data" tab's fields in their tab order.
 const char* const kInputTabOrder[] = {
-    "txtDescription", "txtLegalID",   "txtCounty",  "txtState",   "txtDesigner",     "txtDate",
-    "txtSYL",         "txtGPM",       "txtAPPL",    "txtWetDiam", "cboIntakeFamily", "txtSurfStore",
-    "txtResidue",     "msgSurfStore", "txtUk",      "txtUN",      "txtKS",           "txtHW",
-    "txtThetaS",      "txtThetaI",    "txtRzDepth", "txtOmega",   "cmdInfModel",
+    "txtDescription",
+    "txtLegalID",
+    "txtCounty",
+    "txtState",
+    "txtDesigner",
+    "txtDate",
+    "txtSYL",
+    "txtGPM",
+    "txtAPPL",
+    "txtWetDiam",
+    "cboIntakeFamily",
+    "txtSurfStore",
+    "txtResidue",
+    names::msgSurfStore,
+    "txtUk",
+    "txtUN",
+    "txtKS",
+    "txtHW",
+    "txtThetaS",
+    "txtThetaI",
+    "txtRzDepth",
+    "txtOmega",
+    names::cmdInfModel,
 };
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -87,14 +107,14 @@ ROAnalysis::ROAnalysis(UserDialogs& dialogs, QWidget* parent)
       messages_(std::make_unique<WindowMessages>(dialogs, this)),
       fileDialog_(QCoreApplication::applicationDirPath()),
       showAbout_(ShowAboutModal) {
-  setObjectName("ROAnalysis");
+  setObjectName(names::ROAnalysis);
   setWindowTitle("Potential Runoff Analysis");
   setWindowIcon(ProgramIcon());
   // The toolbar and status bar are shown and hidden through the View menu only.
   setContextMenuPolicy(Qt::NoContextMenu);
 
   SSTab1_ = new QTabWidget(this);
-  SSTab1_->setObjectName("SSTab1");
+  SSTab1_->setObjectName(names::SSTab1);
   // Each tab scrolls when the screen (or a large scale factor) leaves too little room for it.
   SSTab1_->addTab(Scrollable(buildInputTab()), "Input Data");
   SSTab1_->addTab(Scrollable(buildResultsTab()), "Results");
@@ -124,7 +144,7 @@ ROAnalysis::~ROAnalysis() { delete SSTab1_; }
 
 QWidget* ROAnalysis::buildInputTab() {
   auto* page = new QWidget;
-  page->setObjectName("tabInputData");
+  page->setObjectName(names::tabInputData);
   fields_ = new ProjectFields(page);
   soil_ = new SoilPanel(dialogs_, page);
   storage_ = new StoragePanel(page);
@@ -152,7 +172,7 @@ QWidget* ROAnalysis::buildInputTab() {
 
 QWidget* ROAnalysis::buildResultsTab() {
   auto* page = new QWidget;
-  page->setObjectName("tabResults");
+  page->setObjectName(names::tabResults);
   auto* layout = new QVBoxLayout(page);
   resultsPanel_ = new ResultsPanel(page);
   layout->addWidget(resultsPanel_);

@@ -10,12 +10,12 @@
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
 #include "model/model_context.h"
-#include "viewmodel/results_view.h"
 #include "reports/report_content.h"
 #include "ui/main/display_context.h"
 #include "ui/main/main_menus.h"
 #include "ui/main/main_toolbar.h"
 #include "ui/main/project_file_dialog.h"
+#include "viewmodel/results_view.h"
 
 class QTabWidget;
 

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTimer>
 
+#include "viewmodel/object_names.h"
+
 namespace sorvane::ui {
 
 namespace {
@@ -17,11 +19,11 @@ QLabel* Panel(QWidget* parent, const char* name, const QString& text) {
 }  // namespace
 
 StatusClockBar::StatusClockBar(QWidget* parent) : QStatusBar(parent) {
-  setObjectName("sbStatusBar");
+  setObjectName(names::sbStatusBar);
   setSizeGripEnabled(true);
-  status_ = Panel(this, "sbStatusBar_Text", "Status");
-  date_ = Panel(this, "sbStatusBar_Date", {});
-  time_ = Panel(this, "sbStatusBar_Time", {});
+  status_ = Panel(this, names::sbStatusBar_Text, "Status");
+  date_ = Panel(this, names::sbStatusBar_Date, {});
+  time_ = Panel(this, names::sbStatusBar_Time, {});
   addWidget(status_, 1);
   addPermanentWidget(date_);
   addPermanentWidget(time_);
