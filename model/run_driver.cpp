@@ -37,18 +37,20 @@ RunOutcome Calc_Results(const AnalysisCase& input, ModelContext& ctx, AnalysisRe
   results.Clear();
   results.segmentStorageMm = storage;
   for (int k = 1; k <= 3; ++k) {
-    // A column at or below 0 gpm has no flow to spread: nothing of it has a meaning.
     if (!IsFlowingCapacity(q, k)) continue;
     const double T = q.T[k];
     results.hoursPerRevolution[k] = IsAvailable(T) && T > 0 ? T : kNotAvailable;
     for (int j = 1; j <= 10; ++j) {
-      for (int m = 1; m <= 3; ++m) {
-        const SegmentPlace at{k, j, m, IntakeColumnFamily(q.F0, m), q.r[j], q.Q[k], q.R, q.L, T};
-        SegmentRunoff(ctx, at, storage, results);
-      }
+      for (int m = 1; m <= 3; ++m) SegmentRunoff(ctx, *PlaceInRun(q, k, j, m), storage, results);
     }
   }
   return RunOutcome::kComputed;
+}
+
+std::optional<SegmentPlace> PlaceInRun(const RunQuantities& q, int k, int j, int m) {
+  // A column at or below 0 gpm has no flow to spread: nothing of it has a meaning.
+  if (!IsFlowingCapacity(q, k)) return std::nullopt;
+  return SegmentPlace{k, j, m, IntakeColumnFamily(q.F0, m), q.r[j], q.Q[k], q.R, q.L, q.T[k]};
 }
 
 }  // namespace sorvane

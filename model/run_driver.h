@@ -1,8 +1,12 @@
 #pragma once
 // One run of the runoff model: the case in, every entry of the results out.
+#include <optional>
+
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
 #include "model/model_context.h"
+#include "model/run_quantities.h"
+#include "model/segment_runoff.h"
 
 namespace sorvane {
 
@@ -17,5 +21,9 @@ enum class RunOutcome {
 // it reports "Please select an Intake Family" through ctx and returns kNoIntakeFamily.
 // Allocates nothing and keeps no state of its own.
 RunOutcome Calc_Results(const AnalysisCase& input, ModelContext& ctx, AnalysisResults& results);
+
+// What Calc_Results hands SegmentRunoff for capacity k, location j and intake column m of a run
+// with quantities q; none when the run computes nothing of capacity k (it has no flow).
+std::optional<SegmentPlace> PlaceInRun(const RunQuantities& q, int k, int j, int m);
 
 }  // namespace sorvane

@@ -55,22 +55,34 @@ IntakeOutcome IntakeFamilyRunoff(const ModelContext& ctx, const IntakePowerLaw& 
 
 bool IsFinitePositive(double v) { return std::isfinite(v) && v > 0; }
 
+// The pattern of a place as the results hold it: a value that is not a number is not available.
+struct Pattern {
+  double ip, tp;
+};
+Pattern PatternOf(const SegmentPlace& at) {
+  return {AvailableOrNot(PeakRate(at.Q, at.r, at.R, at.L)),
+          AvailableOrNot(TimeToPeak(at.r, at.R, at.T))};
+}
+
+IntakeOutcome IntakeFamilyAt(const ModelContext& ctx, const SegmentPlace& at, const Pattern& p,
+                             const PerSegment& storage) {
+  const IntakePowerLaw soil = ColumnIntake(ctx, at.m, at.f);
+  // Without a curve or an ellipse to compare there is nothing to search.
+  const bool computable =
+      at.f != 0 && soil.IsUsable() && IsFinitePositive(p.ip) && IsFinitePositive(p.tp);
+  return computable ? IntakeFamilyRunoff(ctx, soil, p.ip, p.tp, storage[at.j]) : IntakeOutcome{};
+}
+
 }  // namespace
 
 void SegmentRunoff(const ModelContext& ctx, const SegmentPlace& at, const PerSegment& storage,
                    AnalysisResults& results) {
   const int k = at.k, j = at.j, m = at.m;
-  const IntakePowerLaw soil = ColumnIntake(ctx, m, at.f);
-  const double ip = PeakRate(at.Q, at.r, at.R, at.L);
-  const double tp = TimeToPeak(at.r, at.R, at.T);
-  results.peakRate[k][j][m] = AvailableOrNot(ip);
-  results.timeToPeak[k][j][m] = AvailableOrNot(tp);
+  const Pattern p = PatternOf(at);
+  results.peakRate[k][j][m] = p.ip;
+  results.timeToPeak[k][j][m] = p.tp;
 
-  // Without a curve or an ellipse to compare there is nothing to search.
-  const bool computable =
-      at.f != 0 && soil.IsUsable() && IsFinitePositive(ip) && IsFinitePositive(tp);
-  const IntakeOutcome intake =
-      computable ? IntakeFamilyRunoff(ctx, soil, ip, tp, storage[j]) : IntakeOutcome{};
+  const IntakeOutcome intake = IntakeFamilyAt(ctx, at, p, storage);
   results.timeToPonding[k][j][m] = intake.timeToPonding;
   results.runoffEndTime[k][j][m] = intake.runoffEndTime;
   results.percentRunoff[k][j][m] = intake.percentRunoff;
@@ -81,6 +93,17 @@ void SegmentRunoff(const ModelContext& ctx, const SegmentPlace& at, const PerSeg
     GreenAmptRunoff(ctx, k, j, storage, results);
     GreenAmptRunoffVarMC(ctx, k, j, storage, results);
   }
+}
+
+double IntakeFamilyPercentRunoff(const ModelContext& ctx, const SegmentPlace& at,
+                                 const PerSegment& storage) {
+  return IntakeFamilyAt(ctx, at, PatternOf(at), storage).percentRunoff;
+}
+
+double GreenAmptVarMCPercentRunoff(const ModelContext& ctx, const SegmentPlace& at,
+                                   const PerSegment& storage) {
+  const Pattern p = PatternOf(at);
+  return GreenAmptVarMCAtLocation(ctx, SoilOf(ctx), p.ip, p.tp, storage[at.j]).percentRunoff;
 }
 
 }  // namespace sorvane

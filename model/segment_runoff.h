@@ -23,4 +23,12 @@ struct SegmentPlace {
 void SegmentRunoff(const ModelContext& ctx, const SegmentPlace& at, const PerSegment& storage,
                    AnalysisResults& results);
 
+// The one figure of a SegmentRunoff call that a sweep over a location's inputs needs, without
+// the rest of the call: the percentRunoff it writes at (k, j, m), and the vmPercentRunoff its
+// call for column 1 writes at (k, j). Same numbers, to the last digit.
+double IntakeFamilyPercentRunoff(const ModelContext& ctx, const SegmentPlace& at,
+                                 const PerSegment& storage);
+double GreenAmptVarMCPercentRunoff(const ModelContext& ctx, const SegmentPlace& at,
+                                   const PerSegment& storage);
+
 }  // namespace sorvane
