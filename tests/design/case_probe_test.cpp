@@ -1,0 +1,107 @@
+#include "design/case_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "design/design_report.h"
+#include "design/exact_number_text.h"
+#include "full_run.h"
+#include "tests/support/model_test_support.h"
+
+namespace sorvane::design {
+namespace {
+
+using sorvane::test_support::PivotCase;
+using sorvane::test_support::WorkedCase;
+using test_support::FullRun;
+using test_support::SameFigure;
+using test_support::ShownPercent;
+
+struct BadInput {
+  const char* name;
+  AnalysisCase input;
+};
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+
+AnalysisCase WithoutFamily() {
+  AnalysisCase c = WorkedCase();
+  c.intakeFamilyIndex = kNoIntakeFamily;
+  return c;
+}
+
+AnalysisCase WithSlope(const char* slope) {
+  AnalysisCase c = WorkedCase();
+  c.storageOption = kConstantPercent;
+  c.surfStoreValue = slope;
+  c.residueValue = "0";
+  return c;
+}
+
+class BadInputGivesNoDesign : public ::testing::TestWithParam<BadInput> {};
+
+// The Results tab's own check guards the design aids: what it stops, they do not compute.
+TEST_P(BadInputGivesNoDesign, ProbeDoesNotStart) {
+  EXPECT_FALSE(CaseProbe::Start(GetParam().input));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInputGivesNoDesign,
+    ::testing::Values(BadInput{"ShortLateral", PivotCase("149", "800", "1", "40")},
+                      BadInput{"EmptyCapacity", PivotCase("1300", "", "1", "40")},
+                      BadInput{"ZeroDepth", PivotCase("1300", "800", "0", "40")},
+                      BadInput{"NoDiameter", PivotCase("1300", "800", "1", "abc")},
+                      BadInput{"FlatSlope", WithSlope("0")}, BadInput{"NoFamily", WithoutFamily()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CaseProbe, AcceptsWhatTheCheckOnlyWarnsAbout) {
+  EXPECT_TRUE(CaseProbe::Start(PivotCase("5000", "800", "1", "40")));
+  EXPECT_TRUE(CaseProbe::Start(PivotCase("1300", "800", "4", "200")));
+}
+
+TEST(CaseProbe, KeepsEveryOtherInputAsTyped) {
+  const auto probe = CaseProbe::Start(WorkedCase());
+  ASSERT_TRUE(probe);
+  AnalysisCase expected = WorkedCase();
+  expected.applicationDepthIn = "0.25";
+  EXPECT_EQ(probe->Changed({0.25, std::nullopt}), expected);
+  expected.wettedDiameterFt = "12.5";
+  EXPECT_EQ(probe->Changed({0.25, 12.5}), expected);
+}
+
+// The probe's figures are the run's own: at the typed design they equal the run of the case.
+TEST(CaseProbe, FiguresAtTheTypedDesignEqualTheRun) {
+  const AnalysisCase input = PivotCase("1300", "800", "1", "40", 0);
+  const auto probe = CaseProbe::Start(input);
+  ASSERT_TRUE(probe);
+  const AnalysisResults r = FullRun(input);
+  const RunQuantities q = probe->QuantitiesOf({});
+  for (int k = 1; k <= 3; ++k)
+    for (int j = 1; j <= 10; ++j)
+      for (const DesignColumn column : {DesignColumn{false, 1}, DesignColumn{false, 2},
+                                        DesignColumn{false, 3}, kGreenAmptColumn})
+        EXPECT_PRED2(SameFigure, probe->PercentAt(q, k, j, column), ShownPercent(r, k, j, column));
+}
+
+TEST(ExactNumberText, ReadsBackAsTheSameNumber) {
+  for (const double v : {0.1, 0.1725, 1.0 / 3, 4.725, 150.0, 1e-7, 2.5e17}) {
+    const std::string text = ExactNumberText(v);
+    EXPECT_EQ(LeadingNumber(text), v) << text;
+  }
+  EXPECT_EQ(ExactNumberText(0.373), "0.373");
+  EXPECT_EQ(ExactNumberText(std::numeric_limits<double>::quiet_NaN()), "-");
+}
+
+TEST(DesignReport, HoldsTheTableTheMapAndThePackagesOfTheCase) {
+  const auto probe = CaseProbe::Start(WorkedCase());
+  ASSERT_TRUE(probe);
+  const auto report = ComputeDesignReport(*probe, {80, {false, 2}, 4});
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->allowedPercent, 50);
+  EXPECT_EQ(report->deepestDepths.allowedPercent, 50);
+  EXPECT_EQ(report->map.percent.size(), static_cast<size_t>(kMapPoints));
+  EXPECT_EQ(report->packages.size(), 9u);
+}
+
+}  // namespace
+}  // namespace sorvane::design
