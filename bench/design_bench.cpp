@@ -1,0 +1,81 @@
+// How long the design aids take for the worked case. Budgets: the deepest-depth table within
+// 5 ms on one core; the 41 x 41 map within 50 ms on one core and within one 60 Hz frame
+// (16.7 ms) on all cores. Multi-threaded figures are wall-clock time.
+#include <benchmark/benchmark.h>
+
+#include "design/case_probe.h"
+#include "design/deepest_depth.h"
+#include "design/design_map.h"
+#include "design/design_report.h"
+#include "design/package_comparison.h"
+#include "design/parallel_indices.h"
+#include "tests/support/model_test_support.h"
+
+namespace sorvane::design {
+namespace {
+
+const CaseProbe& WorkedCaseProbe() {
+  static const CaseProbe probe = *CaseProbe::Start(sorvane::test_support::WorkedCase());
+  return probe;
+}
+
+void BM_DeepestDepthTable(benchmark::State& state) {
+  const CaseProbe& probe = WorkedCaseProbe();
+  const double allowed = static_cast<double>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeDeepestDepthTable(probe, allowed));
+}
+BENCHMARK(BM_DeepestDepthTable)->ArgName("allowed")->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_DesignMap41(benchmark::State& state) {
+  const CaseProbe& probe = WorkedCaseProbe();
+  const MapGrid grid = DesignMapGrid(probe.input());
+  const int threads = static_cast<int>(state.range(0));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ComputeDesignMap(probe, SelectedFamilyColumn(3), grid, threads));
+}
+BENCHMARK(BM_DesignMap41)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(AvailableThreads())
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DesignMap41GreenAmpt(benchmark::State& state) {
+  const CaseProbe& probe = WorkedCaseProbe();
+  const MapGrid grid = DesignMapGrid(probe.input());
+  const int threads = static_cast<int>(state.range(0));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ComputeDesignMap(probe, kGreenAmptColumn, grid, threads));
+}
+BENCHMARK(BM_DesignMap41GreenAmpt)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(AvailableThreads())
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_PackageComparison(benchmark::State& state) {
+  const CaseProbe& probe = WorkedCaseProbe();
+  const int threads = static_cast<int>(state.range(0));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ComparePackages(probe, SelectedFamilyColumn(3), 0, threads));
+}
+BENCHMARK(BM_PackageComparison)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(AvailableThreads())
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// What the Design tab computes for each new input, the probe's own run included.
+void BM_WholeDesignReport(benchmark::State& state) {
+  const AnalysisCase input = sorvane::test_support::WorkedCase();
+  for (auto _ : state) {
+    const auto probe = CaseProbe::Start(input);
+    benchmark::DoNotOptimize(ComputeDesignReport(*probe, {0, SelectedFamilyColumn(3)}));
+  }
+}
+BENCHMARK(BM_WholeDesignReport)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sorvane::design
