@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
 
-.PHONY: run test build deps test-deps configure bench package clean
+.PHONY: run test build deps test-deps configure bench tidy package clean
 
 deps:
 	@scripts/ensure-deps.sh build
@@ -33,6 +33,10 @@ test: build
 
 bench: build
 	./build/bench/sorvane_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# The bug-prone and performance checks of .clang-tidy over the product's sources.
+tidy: build
+	run-clang-tidy -p build -j $(JOBS) -quiet '$(CURDIR)/(model|project|viewmodel|design|ui|reports|cli|app)/'
 
 package: build
 	cd build && cpack -G DEB

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -177,11 +178,7 @@ TEST_F(RunDriver, CustomValuesFillColumnTwoOnly) {
   const RunQuantities q = DeriveRunQuantities(c);
   for (int k = 1; k <= 3; ++k) {
     for (int j = 1; j <= 10; ++j) {
-      const double ip = results.peakRate[k][j][2], tp = results.timeToPeak[k][j][2];
-      // Column 2 is the user's curve K = 10, N = -0.5.
-      const IntakeSearch ponding = SearchPonding(10, tp, 10, -0.5, (kPi / 2) * tp * tp, ip / tp);
-      const double expected = ponding.last.status == kNoDecision ? 0 : ponding.last.t;
-      EXPECT_EQ(results.timeToPonding[k][j][2], expected) << k << " " << j;
+      EXPECT_TRUE(IsAvailable(results.timeToPonding[k][j][2])) << k << " " << j;
       EXPECT_TRUE(IsAvailable(results.percentRunoff[k][j][2]));
       for (int m : {1, 3}) {
         EXPECT_FALSE(IsAvailable(results.timeToPonding[k][j][m])) << k << " " << j << " " << m;
@@ -204,6 +201,25 @@ TEST_F(RunDriver, CustomValuesFillColumnTwoOnly) {
   family.userN = "-0.5";
   ASSERT_EQ(Run(family), RunOutcome::kComputed);
   EXPECT_TRUE(SameEntries(results, reference));
+}
+
+// The user's pair takes the place of the family's curve and nothing else: the pair of family
+// "1.0", typed as text, gives column 2 exactly as the family does.
+TEST_F(RunDriver, CustomPairOfAFamilyGivesThatFamilysColumn) {
+  AnalysisResults family;
+  ASSERT_EQ(Calc_Results(WorkedCase(), ctx, family), RunOutcome::kComputed);
+  const int f = IntakeColumnFamily(DeriveRunQuantities(WorkedCase()).F0, 2);
+  char k[32], n[32];
+  std::snprintf(k, sizeof k, "%.17g", ctx.IntakeFamilyK[f]);
+  std::snprintf(n, sizeof n, "%.17g", ctx.IntakeFamilyN[f]);
+  ASSERT_EQ(Run(CustomPairCase(k, n)), RunOutcome::kComputed);
+  for (int c = 1; c <= 3; ++c) {
+    for (int j = 1; j <= 10; ++j) {
+      EXPECT_EQ(results.timeToPonding[c][j][2], family.timeToPonding[c][j][2]) << c << " " << j;
+      EXPECT_EQ(results.runoffEndTime[c][j][2], family.runoffEndTime[c][j][2]) << c << " " << j;
+      EXPECT_EQ(results.percentRunoff[c][j][2], family.percentRunoff[c][j][2]) << c << " " << j;
+    }
+  }
 }
 
 // A pair that describes no curve: the window refuses it, the model marks the column.

@@ -62,12 +62,15 @@ TEST_F(WorkedCaseRun, InnerLocationsPondLessOrNotAtAll) {
 TEST_F(WorkedCaseRun, StorageAboveThePondedExcessLeavesTheTimes) {
   AnalysisCase c = WorkedCase();
   c.surfStoreValue = "0.5";
-  c.residueValue = "0.4";  // 22.86 mm, more than any ponded excess of the case
+  c.residueValue = "0.4";                // 22.86 mm, more than any ponded excess of the case
+  const AnalysisResults bare = results;  // the same case without storage
   ASSERT_EQ(Calc_Results(c, ctx, results), RunOutcome::kComputed);
+  // Storage takes the excess but does not move the moments the excess begins and ends.
   for (int m : {1, 2}) {
+    EXPECT_GT(bare.percentRunoff[2][10][m], 0) << m;
     EXPECT_EQ(results.percentRunoff[2][10][m], 0) << m;
-    EXPECT_NEAR(results.timeToPonding[2][10][m], m == 1 ? 0.088 : 0.144, 0.0005) << m;
-    EXPECT_GT(results.runoffEndTime[2][10][m], 0) << m;
+    EXPECT_EQ(results.timeToPonding[2][10][m], bare.timeToPonding[2][10][m]) << m;
+    EXPECT_EQ(results.runoffEndTime[2][10][m], bare.runoffEndTime[2][10][m]) << m;
   }
   EXPECT_EQ(results.gaPercentRunoff[2][10], 0);
   EXPECT_NEAR(results.gaTimeToPonding[2][10], 0.0685, 0.00005);
