@@ -7,10 +7,10 @@
 #include <QChartView>
 #include <QPixmap>
 
-#include "viewmodel/chart_table.h"
-#include "viewmodel/results_view.h"
 #include "tests/support/example_run.h"
 #include "ui/results/results_panel.h"
+#include "viewmodel/chart_table.h"
+#include "viewmodel/results_view.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "cli/json_text.h"
 #include "model/number_text.h"
-#include "viewmodel/results_view.h"
 #include "model/weighted_average.h"
+#include "viewmodel/results_view.h"
 
 namespace sorvane::cli {
 namespace {

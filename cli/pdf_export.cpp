@@ -8,9 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "viewmodel/results_view.h"
 #include "reports/report_content_from_run.h"
 #include "reports/report_output.h"
+#include "viewmodel/results_view.h"
 #endif
 
 namespace sorvane::cli {

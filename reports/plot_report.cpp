@@ -1,7 +1,7 @@
 #include "reports/plot_report.h"
 
-#include "viewmodel/report_figures.h"
 #include "reports/report_parts.h"
+#include "viewmodel/report_figures.h"
 
 namespace sorvane::reports {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
-#include "viewmodel/results_view.h"
 #include "reports/report_surface.h"
 #include "sorvane_version.h"
+#include "viewmodel/results_view.h"
 
 namespace sorvane::reports {
 

@@ -52,8 +52,8 @@ ReportPicture ChartPicture(const ChartTable& table) {
 }
 
 ReportContent ReportContentForView(const AnalysisCase& input, const AnalysisResults& results,
-                                   const ModelContext& ctx, const ResultsView& view,
-                                   int currentRow, int chartedColumn, const ChartTable* onShow) {
+                                   const ModelContext& ctx, const ResultsView& view, int currentRow,
+                                   int chartedColumn, const ChartTable* onShow) {
   ReportContent content;
   content.input = input;
   content.view = view;

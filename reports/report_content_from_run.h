@@ -3,10 +3,10 @@
 // a chosen results cell without any window (the batch tool).
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
-#include "viewmodel/chart_table.h"
 #include "model/model_context.h"
-#include "viewmodel/results_view.h"
 #include "reports/report_content.h"
+#include "viewmodel/chart_table.h"
+#include "viewmodel/results_view.h"
 
 namespace sorvane::reports {
 
@@ -23,7 +23,7 @@ ReportContent ReportContentForCell(const AnalysisCase& input, const AnalysisResu
 // The content for a results view as shown, with its current row and last charted column.
 // `onShow` is the chart on show, taken as it is when it is the report's cell; it may be null.
 ReportContent ReportContentForView(const AnalysisCase& input, const AnalysisResults& results,
-                                   const ModelContext& ctx, const ResultsView& view,
-                                   int currentRow, int chartedColumn, const ChartTable* onShow);
+                                   const ModelContext& ctx, const ResultsView& view, int currentRow,
+                                   int chartedColumn, const ChartTable* onShow);
 
 }  // namespace sorvane::reports

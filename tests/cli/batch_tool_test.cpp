@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/json_reader.h"
 #include "project/project_file.h"
+#include "tests/support/json_reader.h"
 #include "tests/support/model_test_support.h"
 
 namespace sorvane::cli {

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 
 #include "model/run_driver.h"
-#include "tests/support/pdf_text.h"
 #include "project/project_file.h"
 #include "reports/report_content_from_run.h"
+#include "tests/support/pdf_text.h"
 
 namespace sorvane::reports {
 namespace {

@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "reports/preview_canvas.h"
 #include "tests/support/pdf_printer_dialogs.h"
 #include "tests/support/pdf_text.h"
-#include "reports/preview_canvas.h"
 #include "tests/support/recording_surface.h"
 #include "tests/support/sample_content.h"
 #include "tests/support/scripted_dialogs.h"

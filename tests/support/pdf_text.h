@@ -6,7 +6,6 @@
 
 namespace sorvane::test_support {
 
-
 inline bool HavePdfToText() { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }
 
 // The page's text in reading order with the layout kept, or an empty text when it fails.

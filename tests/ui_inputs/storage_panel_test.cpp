@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "viewmodel/storage_layout.h"
 #include "tests/support/panel_host.h"
 #include "ui/inputs/storage_grid.h"
+#include "viewmodel/storage_layout.h"
 
 namespace sorvane::ui {
 namespace {

@@ -1,12 +1,13 @@
 // The about box: its texts, and Enter and Esc both closing it.
 #include "ui/about/about_box.h"
-#include "sorvane_version.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include "sorvane_version.h"
 
 namespace sorvane::ui {
 namespace {

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 
 #include "project/project_file.h"
-#include "ui/main/project_file_dialog.h"
-#include "ui/inputs/storage_grid.h"
 #include "tests/support/window_fixture.h"
+#include "ui/inputs/storage_grid.h"
+#include "ui/main/project_file_dialog.h"
 
 namespace sorvane::ui {
 namespace {

@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "tests/support/window_fixture.h"
 #include "ui/main/main_toolbar.h"
 #include "ui/results/results_panel.h"
-#include "tests/support/window_fixture.h"
 
 namespace sorvane::ui {
 namespace {

@@ -10,9 +10,9 @@
 #include <QToolBar>
 #include <map>
 
-#include "ui/main/main_toolbar.h"
-#include "ui/inputs/storage_grid.h"
 #include "tests/support/window_fixture.h"
+#include "ui/inputs/storage_grid.h"
+#include "ui/main/main_toolbar.h"
 
 namespace sorvane::ui {
 namespace {

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <initializer_list>
 
-#include "viewmodel/soil_inputs.h"
 #include "ui/dialogs/user_dialogs.h"
+#include "viewmodel/soil_inputs.h"
 
 namespace sorvane::ui {
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "model/number_text.h"
-#include "viewmodel/storage_layout.h"
 #include "ui/inputs/storage_grid.h"
 #include "ui/inputs/storage_grid_editor.h"
 #include "ui/inputs/storage_options.h"
+#include "viewmodel/storage_layout.h"
 
 namespace sorvane::ui {
 namespace {

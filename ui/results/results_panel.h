@@ -11,8 +11,8 @@
 
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
-#include "viewmodel/chart_table.h"
 #include "model/model_context.h"
+#include "viewmodel/chart_table.h"
 #include "viewmodel/results_view.h"
 
 class QChartView;
