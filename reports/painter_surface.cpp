@@ -26,7 +26,7 @@ PainterSurface::PainterSurface(QPainter& painter, double widthTwips)
   EnsureReportFonts();
 }
 
-QFont PainterSurface::DeviceFont(const ReportFont& font) const {
+QFont PainterSurface::deviceFont(const ReportFont& font) const {
   QFont f(ToQString(font.name));
   f.setPointSizeF(font.size > 0 ? font.size : 1);
   f.setBold(font.bold);
@@ -36,32 +36,32 @@ QFont PainterSurface::DeviceFont(const ReportFont& font) const {
   return painter_.device() ? QFont(f, painter_.device()) : f;
 }
 
-double PainterSurface::MeasureText(const ReportFont& font, std::string_view text) const {
-  const QFontMetricsF metrics(DeviceFont(font), painter_.device());
+double PainterSurface::measureText(const ReportFont& font, std::string_view text) const {
+  const QFontMetricsF metrics(deviceFont(font), painter_.device());
   return metrics.horizontalAdvance(ToQString(text)) * 1440.0 / dpiX_;
 }
 
-double PainterSurface::LineHeight(const ReportFont& font) const {
-  const QFontMetricsF metrics(DeviceFont(font), painter_.device());
+double PainterSurface::lineHeight(const ReportFont& font) const {
+  const QFontMetricsF metrics(deviceFont(font), painter_.device());
   return metrics.lineSpacing() * 1440.0 / dpiY_;
 }
 
-void PainterSurface::DrawText(double x, double y, const ReportFont& font, std::string_view text) {
-  const QFont f = DeviceFont(font);
+void PainterSurface::renderText(double x, double y, const ReportFont& font, std::string_view text) {
+  const QFont f = deviceFont(font);
   const QFontMetricsF metrics(f, painter_.device());
   painter_.setFont(f);
   painter_.setPen(Qt::black);
-  painter_.drawText(QPointF(PixelsX(x), PixelsY(y) + metrics.ascent()), ToQString(text));
+  painter_.drawText(QPointF(pixelsX(x), pixelsY(y) + metrics.ascent()), ToQString(text));
 }
 
-void PainterSurface::DrawLine(double x1, double y1, double x2, double y2) {
+void PainterSurface::renderLine(double x1, double y1, double x2, double y2) {
   QPen pen(Qt::black);
-  pen.setWidthF(std::max(1.0, PixelsY(kRuleWidthTwips)));
+  pen.setWidthF(std::max(1.0, pixelsY(kRuleWidthTwips)));
   painter_.setPen(pen);
-  painter_.drawLine(QPointF(PixelsX(x1), PixelsY(y1)), QPointF(PixelsX(x2), PixelsY(y2)));
+  painter_.drawLine(QPointF(pixelsX(x1), pixelsY(y1)), QPointF(pixelsX(x2), pixelsY(y2)));
 }
 
-void PainterSurface::DrawPicture(const ReportPicture& picture, double x, double y) {
+void PainterSurface::renderPicture(const ReportPicture& picture, double x, double y) {
   if (!picture.render || picture.widthTwips <= 0 || picture.heightTwips <= 0) return;
   // The painter's state comes back also when the picture fails half way.
   struct Restore {
@@ -70,8 +70,8 @@ void PainterSurface::DrawPicture(const ReportPicture& picture, double x, double 
   };
   painter_.save();
   const Restore restore{painter_};
-  picture.render(painter_, QRectF(PixelsX(x), PixelsY(y), PixelsX(picture.widthTwips),
-                                  PixelsY(picture.heightTwips)));
+  picture.render(painter_, QRectF(pixelsX(x), pixelsY(y), pixelsX(picture.widthTwips),
+                                  pixelsY(picture.heightTwips)));
 }
 
 }  // namespace sorvane::reports

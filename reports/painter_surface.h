@@ -12,23 +12,23 @@ namespace sorvane::reports {
 
 class PainterSurface : public ReportSurface {
  public:
-  // `painter` must be active on its device; `widthTwips` is what Width() reports (the page
+  // `painter` must be active on its device; `widthTwips` is what width() reports (the page
   // width, or the preview window's outer width).
   PainterSurface(QPainter& painter, double widthTwips);
 
-  double Width() const override { return width_; }
+  double width() const override { return width_; }
 
  protected:
-  double MeasureText(const ReportFont& font, std::string_view text) const override;
-  double LineHeight(const ReportFont& font) const override;
-  void DrawText(double x, double y, const ReportFont& font, std::string_view text) override;
-  void DrawLine(double x1, double y1, double x2, double y2) override;
-  void DrawPicture(const ReportPicture& picture, double x, double y) override;
+  double measureText(const ReportFont& font, std::string_view text) const override;
+  double lineHeight(const ReportFont& font) const override;
+  void renderText(double x, double y, const ReportFont& font, std::string_view text) override;
+  void renderLine(double x1, double y1, double x2, double y2) override;
+  void renderPicture(const ReportPicture& picture, double x, double y) override;
 
  private:
-  QFont DeviceFont(const ReportFont& font) const;
-  double PixelsX(double twips) const { return twips * dpiX_ / 1440.0; }
-  double PixelsY(double twips) const { return twips * dpiY_ / 1440.0; }
+  QFont deviceFont(const ReportFont& font) const;
+  double pixelsX(double twips) const { return twips * dpiX_ / 1440.0; }
+  double pixelsY(double twips) const { return twips * dpiY_ / 1440.0; }
 
   QPainter& painter_;
   double width_;

@@ -13,7 +13,7 @@ constexpr double kPictureOffset = 6800;
 }  // namespace
 
 void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
-  const double w = s.Width();
+  const double w = s.width();
   const AnalysisCase& in = c.input;
   const int row = ReportRow(c);
   const int k = ReportCapacity(c);
@@ -32,22 +32,22 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
   PrintAt(s, kLeftMargin, "Sprinkler Wetted Diameter = " + in.wettedDiameterFt + " ft");
   PrintAt(s, w / 2, "", LineEnd::kNewLine);
 
-  DrawRule(s, s.CurrentY() + kRuleSpacing, w - kRightMargin);
+  DrawRule(s, s.currentY() + kRuleSpacing, w - kRightMargin);
   DrawWeightedAverageLine(s, c);
-  DrawRule(s, s.CurrentY(), w - kRightMargin);
-  const double figuresTop = WholeTwips(s.CurrentY());
+  DrawRule(s, s.currentY(), w - kRightMargin);
+  const double figuresTop = WholeTwips(s.currentY());
 
-  s.FontSize(12);
-  s.FontBold(false);
-  s.FontItalic(false);
+  s.setFontSize(12);
+  s.setBold(false);
+  s.setItalic(false);
   PrintAt(s, kLeftMargin,
           "Distance from Pivot = " + ReportDistanceText(in.systemLengthFt, row) + " ft",
           LineEnd::kNewLine);
   PrintAt(s, kCapacityIndent, "  at " + ReportCapacityText(in.capacityGpm, k) + " gpm",
           LineEnd::kNewLine);
-  s.Print(" ", LineEnd::kNewLine);
+  s.print(" ", LineEnd::kNewLine);
 
-  s.PaintPicture(c.chart, WholeTwips(w - kPictureOffset - kRightMargin), figuresTop);
+  s.drawPicture(c.chart, WholeTwips(w - kPictureOffset - kRightMargin), figuresTop);
 
   const std::string& percent = c.view.cells[row][kFirstCapacityColumn + k - 1];
   PrintAt(s, kLeftMargin, "Percent Runoff = " + percent + "%", LineEnd::kNewLine);

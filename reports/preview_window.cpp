@@ -42,15 +42,15 @@ PreviewWindow::PreviewWindow(ui::UserDialogs& dialogs) : QDialog(nullptr), dialo
   setFont(font);
 
   menuBar_ = new QMenuBar(this);
-  MnuPrint_ = menuBar_->addAction("Print");
-  MnuPrint_->setObjectName("MnuPrint");
-  mnuExportPdf_ = menuBar_->addAction("Export PDF...");
-  mnuExportPdf_->setObjectName("mnuExportPdf");
-  mnuExit_ = menuBar_->addAction("Exit");
-  mnuExit_->setObjectName("mnuExit");
-  connect(MnuPrint_, &QAction::triggered, this, &PreviewWindow::MnuPrint_Click);
-  connect(mnuExportPdf_, &QAction::triggered, this, &PreviewWindow::mnuExportPdf_Click);
-  connect(mnuExit_, &QAction::triggered, this, &PreviewWindow::mnuExit_Click);
+  printAction_ = menuBar_->addAction("Print");
+  printAction_->setObjectName("MnuPrint");
+  exportPdfAction_ = menuBar_->addAction("Export PDF...");
+  exportPdfAction_->setObjectName("mnuExportPdf");
+  exitAction_ = menuBar_->addAction("Exit");
+  exitAction_->setObjectName("mnuExit");
+  connect(printAction_, &QAction::triggered, this, &PreviewWindow::printImage);
+  connect(exportPdfAction_, &QAction::triggered, this, &PreviewWindow::exportPdf);
+  connect(exitAction_, &QAction::triggered, this, &QWidget::close);
 
   canvas_ = new PreviewCanvas;
   scroll_ = new QScrollArea;
@@ -104,7 +104,7 @@ void PreviewWindow::prepare(const ReportContent& content, ReportKind kind, int m
   canvas_->setReport(content_, kind_, surfaceWidthTwips());
 }
 
-void PreviewWindow::MnuPrint_Click() {
+void PreviewWindow::printImage() {
   QPrinter printer(QPrinter::HighResolution);
   if (!dialogs_.choosePrinter(this, printer)) return;
 
@@ -130,9 +130,7 @@ void PreviewWindow::MnuPrint_Click() {
   close();
 }
 
-void PreviewWindow::mnuExportPdf_Click() { ExportReportPdf(this, dialogs_, content_, kind_); }
-
-void PreviewWindow::mnuExit_Click() { close(); }
+void PreviewWindow::exportPdf() { ExportReportPdf(this, dialogs_, content_, kind_); }
 
 void ShowReportPreview(QWidget* mainWindow, ui::UserDialogs& dialogs, const ReportContent& content,
                        ReportKind kind) {

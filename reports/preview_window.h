@@ -43,16 +43,17 @@ class PreviewWindow : public QDialog {
   const ReportContent& content() const { return content_; }
   PreviewCanvas* canvas() const { return canvas_; }
 
-  QAction* MnuPrint() const { return MnuPrint_; }
-  QAction* mnuExportPdf() const { return mnuExportPdf_; }
-  QAction* mnuExit() const { return mnuExit_; }
+  // The menu entries "Print", "Export PDF..." and "Exit".
+  QAction* printAction() const { return printAction_; }
+  QAction* exportPdfAction() const { return exportPdfAction_; }
+  QAction* exitAction() const { return exitAction_; }
 
-  // The menu entries. Print: the printer dialog, then the window's image on one page at the
-  // printer's resolution, then the window closes; a cancelled dialog prints nothing and leaves
-  // the window open. Exit closes without printing.
-  void MnuPrint_Click();
-  void mnuExportPdf_Click();
-  void mnuExit_Click();
+  // Print: the printer dialog, then the window's image on one page at the printer's
+  // resolution, then the window closes; a cancelled dialog prints nothing and leaves the
+  // window open.
+  void printImage();
+  // Export PDF...: the report itself (not the window's image) as a PDF file.
+  void exportPdf();
 
  private:
   double pixelsPerTwipX() const;
@@ -64,9 +65,9 @@ class PreviewWindow : public QDialog {
   QMenuBar* menuBar_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   PreviewCanvas* canvas_ = nullptr;
-  QAction* MnuPrint_ = nullptr;
-  QAction* mnuExportPdf_ = nullptr;
-  QAction* mnuExit_ = nullptr;
+  QAction* printAction_ = nullptr;
+  QAction* exportPdfAction_ = nullptr;
+  QAction* exitAction_ = nullptr;
 };
 
 // The left edge of a preview `previewWidth` wide centred on a main window `mainWidth` wide,

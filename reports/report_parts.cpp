@@ -41,56 +41,56 @@ double WholeTwips(double twips) { return std::nearbyint(twips); }
 
 void DrawRule(ReportSurface& s, double y, double right) {
   const double ruleY = WholeTwips(y);
-  s.Line(kLeftMargin, ruleY, right, ruleY);
-  s.CurrentY(ruleY + kRuleSpacing);
+  s.drawLine(kLeftMargin, ruleY, right, ruleY);
+  s.setCurrentY(ruleY + kRuleSpacing);
 }
 
 void PrintAt(ReportSurface& s, double x, const std::string& text, LineEnd end) {
-  s.CurrentX(x);
-  s.Print(text, end);
+  s.setCurrentX(x);
+  s.print(text, end);
 }
 
 void PrintCentred(ReportSurface& s, double x, const std::string& text, LineEnd end) {
-  s.CurrentX(x - s.TextWidth(text) / 2);
-  s.Print(text, end);
+  s.setCurrentX(x - s.textWidth(text) / 2);
+  s.print(text, end);
 }
 
 void PrintRightAligned(ReportSurface& s, double x, const std::string& text, LineEnd end) {
-  s.CurrentX(x - s.TextWidth(text));
-  s.Print(text, end);
+  s.setCurrentX(x - s.textWidth(text));
+  s.print(text, end);
 }
 
 void DrawReportHeader(ReportSurface& s, const ReportContent& content, double dateRightMargin) {
-  const double w = s.Width();
-  s.Font("Times New Roman");
-  s.FontSize(8);
-  s.FontBold(false);
-  s.FontUnderline(false);
-  s.FontItalic(false);
-  s.CurrentY(720);
-  s.CurrentX(kLeftMargin);
-  s.Print(VersionText(content.version), LineEnd::kStay);
+  const double w = s.width();
+  s.setFontName("Times New Roman");
+  s.setFontSize(8);
+  s.setBold(false);
+  s.setUnderline(false);
+  s.setItalic(false);
+  s.setCurrentY(720);
+  s.setCurrentX(kLeftMargin);
+  s.print(VersionText(content.version), LineEnd::kStay);
 
-  s.FontSize(20);
+  s.setFontSize(20);
   PrintCentred(s, w / 2, content.programTitle, LineEnd::kStay);
 
-  s.FontSize(8);
+  s.setFontSize(8);
   PrintRightAligned(s, w - dateRightMargin, TodayText(content), LineEnd::kNewLine);
 
-  s.FontSize(14);
-  s.FontBold(true);
-  s.FontUnderline(true);
-  s.CurrentX(kLeftMargin);
-  s.CurrentY(1440);
-  s.Print("General Information", LineEnd::kNewLine);
+  s.setFontSize(14);
+  s.setBold(true);
+  s.setUnderline(true);
+  s.setCurrentX(kLeftMargin);
+  s.setCurrentY(1440);
+  s.print("General Information", LineEnd::kNewLine);
 }
 
 void DrawProjectLines(ReportSurface& s, const ReportContent& content) {
-  const double w = s.Width();
+  const double w = s.width();
   const AnalysisCase& in = content.input;
-  s.FontSize(12);
-  s.FontBold(false);
-  s.FontUnderline(false);
+  s.setFontSize(12);
+  s.setBold(false);
+  s.setUnderline(false);
   PrintAt(s, kLeftMargin, "Producer: " + in.producer);
   PrintAt(s, w / 2, "Designed by:  " + in.designer);
   PrintAt(s, w * 0.81, "Date:  " + in.date, LineEnd::kNewLine);
@@ -99,28 +99,28 @@ void DrawProjectLines(ReportSurface& s, const ReportContent& content) {
   PrintAt(s, w / 2, "Checked by: ____________________   Date: _________", LineEnd::kNewLine);
 
   PrintAt(s, kLeftMargin, "County: " + in.county);
-  s.Print("      State: " + in.state, LineEnd::kNewLine);
+  s.print("      State: " + in.state, LineEnd::kNewLine);
 }
 
 void DrawSystemHeadings(ReportSurface& s) {
-  s.FontSize(14);
-  s.FontBold(true);
-  s.FontUnderline(true);
-  s.Print("", LineEnd::kNewLine);
+  s.setFontSize(14);
+  s.setBold(true);
+  s.setUnderline(true);
+  s.print("", LineEnd::kNewLine);
   PrintAt(s, kLeftMargin, "System Information");
-  PrintAt(s, s.Width() / 2, "Soils Information", LineEnd::kNewLine);
+  PrintAt(s, s.width() / 2, "Soils Information", LineEnd::kNewLine);
 }
 
 void DrawSystemLengthLine(ReportSurface& s, const ReportContent& content) {
-  s.FontSize(12);
-  s.FontBold(false);
-  s.FontUnderline(false);
+  s.setFontSize(12);
+  s.setBold(false);
+  s.setUnderline(false);
   PrintAt(s, kLeftMargin, "System Length = " + content.input.systemLengthFt + " ft");
   // The family label is the one text here whose length the layout does not bound (the custom
   // pair names its K and N): rather than run off the page it ends at the right margin.
   const std::string soils = InfiltrationText(content.view);
-  const double rightmost = s.Width() - kLeftMargin - s.TextWidth(soils);
-  PrintAt(s, std::max(kLeftMargin, std::min(s.Width() / 2, rightmost)), soils, LineEnd::kNewLine);
+  const double rightmost = s.width() - kLeftMargin - s.textWidth(soils);
+  PrintAt(s, std::max(kLeftMargin, std::min(s.width() / 2, rightmost)), soils, LineEnd::kNewLine);
 }
 
 void PrintCapacity(ReportSurface& s, const ReportContent& content) {
@@ -130,13 +130,13 @@ void PrintCapacity(ReportSurface& s, const ReportContent& content) {
 }
 
 void DrawWeightedAverageLine(ReportSurface& s, const ReportContent& content) {
-  s.FontSize(14);
-  s.FontBold(true);
-  s.FontItalic(true);
+  s.setFontSize(14);
+  s.setBold(true);
+  s.setItalic(true);
   const std::string& warp = content.view.warp[ReportCapacity(content) - 1];
-  PrintCentred(s, s.Width() / 2, "Weighted Average Percent Runoff  =  " + warp + "%",
+  PrintCentred(s, s.width() / 2, "Weighted Average Percent Runoff  =  " + warp + "%",
                LineEnd::kNewLine);
-  s.Print("", LineEnd::kNewLine);
+  s.print("", LineEnd::kNewLine);
 }
 
 }  // namespace sorvane::reports

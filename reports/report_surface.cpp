@@ -2,38 +2,38 @@
 
 namespace sorvane::reports {
 
-void ReportSurface::Font(std::string_view name) {
+void ReportSurface::setFontName(std::string_view name) {
   font_.name = std::string(name);
-  FontChanged(font_);
+  fontChanged(font_);
 }
 
-void ReportSurface::FontSize(double points) {
+void ReportSurface::setFontSize(double points) {
   font_.size = points;
-  FontChanged(font_);
+  fontChanged(font_);
 }
 
-void ReportSurface::FontBold(bool on) {
+void ReportSurface::setBold(bool on) {
   font_.bold = on;
-  FontChanged(font_);
+  fontChanged(font_);
 }
 
-void ReportSurface::FontItalic(bool on) {
+void ReportSurface::setItalic(bool on) {
   font_.italic = on;
-  FontChanged(font_);
+  fontChanged(font_);
 }
 
-void ReportSurface::FontUnderline(bool on) {
+void ReportSurface::setUnderline(bool on) {
   font_.underline = on;
-  FontChanged(font_);
+  fontChanged(font_);
 }
 
-void ReportSurface::Print(std::string_view text, LineEnd end) {
-  if (!text.empty()) DrawText(x_, y_, font_, text);
+void ReportSurface::print(std::string_view text, LineEnd end) {
+  if (!text.empty()) renderText(x_, y_, font_, text);
   if (end == LineEnd::kStay) {
-    x_ += MeasureText(font_, text);
+    x_ += measureText(font_, text);
   } else {
     x_ = 0;
-    y_ += LineHeight(font_);
+    y_ += lineHeight(font_);
   }
 }
 

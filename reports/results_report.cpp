@@ -87,7 +87,7 @@ void DrawStorageSide(ReportSurface& s, const ReportContent& c, bool residueLine)
       text = residueLine ? "Residue storage varies" : "Surface storage varies";
       break;
   }
-  PrintAt(s, s.Width() / 2, text, LineEnd::kNewLine);
+  PrintAt(s, s.width() / 2, text, LineEnd::kNewLine);
 }
 
 void DrawSummaryRow(ReportSurface& s, double x, const std::string& label,
@@ -101,7 +101,7 @@ void DrawSummaryRow(ReportSurface& s, double x, const std::string& label,
 }  // namespace
 
 void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
-  const double w = s.Width();
+  const double w = s.width();
   const AnalysisCase& in = c.input;
 
   DrawReportHeader(s, c, kLeftMargin);
@@ -116,20 +116,20 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
   PrintAt(s, kLeftMargin, "Sprinkler Wetted Diameter = " + in.wettedDiameterFt + " ft");
   PrintAt(s, w / 2, "", LineEnd::kNewLine);
 
-  DrawRule(s, s.CurrentY() + kRuleSpacing, w - kLeftMargin);
+  DrawRule(s, s.currentY() + kRuleSpacing, w - kLeftMargin);
 
   DrawWeightedAverageLine(s, c);
 
-  s.FontSize(12);
-  s.FontBold(false);
-  s.FontItalic(false);
+  s.setFontSize(12);
+  s.setBold(false);
+  s.setItalic(false);
   double x0 = WholeTwips(w / 2 - kTableHalfWidth);
   const bool variable = IsVariable(in.storageOption);
   const double d = variable ? kColumnPitch : 0;
   const std::vector<TableColumn> columns = TableColumns(c, x0, d);
   DrawHeadings(s, columns);
 
-  s.Print("", LineEnd::kNewLine);
+  s.print("", LineEnd::kNewLine);
   x0 += kValueOffset;
   for (int r = 0; r < kResultRows; ++r) {
     const std::vector<std::string> values = RowValues(c, r, variable);
@@ -138,15 +138,15 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
                         i + 1 == values.size() ? LineEnd::kNewLine : LineEnd::kStay);
   }
 
-  s.Print("", LineEnd::kNewLine);
-  s.Print("", LineEnd::kNewLine);
+  s.print("", LineEnd::kNewLine);
+  s.print("", LineEnd::kNewLine);
   const double summaryX = x0 + d;
   DrawSummaryRow(s, summaryX, "Weighted Average Percent", c.view.warp);
-  s.Print("", LineEnd::kNewLine);
+  s.print("", LineEnd::kNewLine);
   DrawSummaryRow(s, summaryX, "Hours per Revolution", c.view.hours);
-  s.Print("", LineEnd::kNewLine);
+  s.print("", LineEnd::kNewLine);
   DrawSummaryRow(s, summaryX, "Peak Water Application Rate", c.view.hpv);
-  s.Print("", LineEnd::kNewLine);
+  s.print("", LineEnd::kNewLine);
   DrawSummaryRow(s, summaryX, "Water Application Time", c.view.tpv);
 }
 

@@ -50,11 +50,11 @@ TEST_F(Preview, PreparedWindowCarriesItsDesign) {
   EXPECT_EQ(window.objectName(), "frmPreview");
   EXPECT_EQ(window.windowTitle(), "Print Preview");
   EXPECT_EQ(window.parent(), nullptr);
-  EXPECT_EQ(window.MnuPrint()->objectName(), "MnuPrint");
-  EXPECT_EQ(window.MnuPrint()->text(), "Print");
-  EXPECT_EQ(window.mnuExit()->objectName(), "mnuExit");
-  EXPECT_EQ(window.mnuExit()->text(), "Exit");
-  EXPECT_EQ(window.mnuExportPdf()->text(), "Export PDF...");
+  EXPECT_EQ(window.printAction()->objectName(), "MnuPrint");
+  EXPECT_EQ(window.printAction()->text(), "Print");
+  EXPECT_EQ(window.exitAction()->objectName(), "mnuExit");
+  EXPECT_EQ(window.exitAction()->text(), "Exit");
+  EXPECT_EQ(window.exportPdfAction()->text(), "Export PDF...");
   EXPECT_EQ(window.font().family(), "Times New Roman");
   EXPECT_EQ(window.font().pointSize(), 12);
 
@@ -70,11 +70,11 @@ TEST_F(Preview, PreparedWindowCarriesItsDesign) {
 
 TEST_F(Preview, EveryPreviewStartsFromAnEmptyDrawing) {
   window.prepare(SampleContent(), ReportKind::kResults, 1400);
-  EXPECT_TRUE(Recorded().Find("Hours per Revolution"));
+  EXPECT_TRUE(Recorded().find("Hours per Revolution"));
   window.prepare(SampleContent(), ReportKind::kPlot, 1400);
   const RecordingSurface plot = Recorded();
-  EXPECT_TRUE(plot.FindStarting("Distance from Pivot"));
-  EXPECT_FALSE(plot.Find("Hours per Revolution")) << "the first report is gone";
+  EXPECT_TRUE(plot.findStarting("Distance from Pivot"));
+  EXPECT_FALSE(plot.find("Hours per Revolution")) << "the first report is gone";
 }
 
 // The title is centred on the window's outer width, whatever the window's actual size.
@@ -102,7 +102,7 @@ TEST_F(Preview, TitleSitsAtTheMiddleOfTheWindow) {
 TEST_F(Preview, ExitClosesWithoutPrinting) {
   window.prepare(SampleContent(), ReportKind::kResults, 1400);
   window.show();
-  window.mnuExit()->trigger();
+  window.exitAction()->trigger();
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(dialogs.shown.isEmpty());
 }
@@ -118,7 +118,7 @@ TEST(PreviewPrint, PrintsTheImageOnOnePageThenCloses) {
   PreviewWindow window(dialogs);
   window.prepare(SampleContent(), ReportKind::kResults, 1400);
   window.show();
-  window.MnuPrint()->trigger();
+  window.printAction()->trigger();
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(dialogs.texts("error").isEmpty());
   EXPECT_EQ(test_support::PdfPageCount(dialogs.outputFile), 1);
@@ -135,7 +135,7 @@ TEST(PreviewPrint, PrinterThatCannotStartIsToldAndThePreviewStays) {
   PreviewWindow window(dialogs);
   window.prepare(SampleContent(), ReportKind::kResults, 1400);
   window.show();
-  window.MnuPrint()->trigger();
+  window.printAction()->trigger();
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(dialogs.texts("error"),
             QStringList{"The report could not be printed: the printer could not be started."});
@@ -147,7 +147,7 @@ TEST(PreviewPrint, CancelledPrinterDialogKeepsThePreviewOpen) {
   PreviewWindow window(dialogs);
   window.prepare(SampleContent(), ReportKind::kPlot, 1400);
   window.show();
-  window.MnuPrint()->trigger();
+  window.printAction()->trigger();
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(dialogs.texts("printer").size(), 1);
   EXPECT_TRUE(dialogs.texts("error").isEmpty());
@@ -160,7 +160,7 @@ TEST(PreviewExport, WritesTheReportOnShow) {
   dialogs.fileAnswers.enqueue(dir.filePath("plot.pdf"));
   PreviewWindow window(dialogs);
   window.prepare(SampleContent(), ReportKind::kPlot, 1400);
-  window.mnuExportPdf()->trigger();
+  window.exportPdfAction()->trigger();
   EXPECT_TRUE(QFile::exists(dir.filePath("plot.pdf")));
   if (test_support::HavePdfToText()) {
     EXPECT_TRUE(test_support::PdfText(dir.filePath("plot.pdf")).contains("Distance from Pivot"));

@@ -57,9 +57,9 @@ TEST_F(ContentFromRun, UndeterminedCapacityChartsTheMiddleCapacityOfTheRow) {
   EXPECT_EQ(c.timeToPeakText, middle.timeToPeak);
   RecordingSurface s(12240);
   DrawPlotReport(s, c);
-  EXPECT_TRUE(s.Find("Distance from Pivot = 390 ft"));
-  EXPECT_TRUE(s.Find("  at 800 gpm"));
-  EXPECT_TRUE(s.Find("Percent Runoff = " + c.view.cells[2][4] + "%"));
+  EXPECT_TRUE(s.find("Distance from Pivot = 390 ft"));
+  EXPECT_TRUE(s.find("  at 800 gpm"));
+  EXPECT_TRUE(s.find("Percent Runoff = " + c.view.cells[2][4] + "%"));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using test_support::SampleContent;
 constexpr double kW = 12240;  // a letter page
 
 double Tw(const std::string& text, double points) {
-  return text.size() * RecordingSurface::CharacterWidth(points);
+  return text.size() * RecordingSurface::characterWidth(points);
 }
 
 RecordingSurface Draw(ReportKind kind, const ReportContent& content, double width = kW) {
@@ -31,7 +31,7 @@ RecordingSurface Draw(ReportKind kind, const ReportContent& content, double widt
 }
 
 const RecordedCall& Must(const RecordingSurface& s, const std::string& text) {
-  const RecordedCall* call = s.Find(text);
+  const RecordedCall* call = s.find(text);
   if (!call) {
     static RecordedCall none;
     ADD_FAILURE() << "not printed: \"" << text << "\"";
@@ -95,7 +95,7 @@ TEST_P(BothReports, HeaderStandsAtItsPlaces) {
 TEST_P(BothReports, RulesRunFromTheLeftMarginToTheirRightMargin) {
   const auto [kind, rightMargin, rules] = GetParam();
   const RecordingSurface s = Draw(kind, SampleContent());
-  const auto lines = s.Lines();
+  const auto lines = s.lines();
   ASSERT_EQ(lines.size(), rules);
   for (const auto& line : lines) {
     EXPECT_DOUBLE_EQ(line.x, 720);
@@ -107,7 +107,7 @@ TEST_P(BothReports, RulesRunFromTheLeftMarginToTheirRightMargin) {
   // below the rule.
   const RecordedCall& diameter = Must(s, "Sprinkler Wetted Diameter = 40 ft");
   EXPECT_DOUBLE_EQ(lines[0].y, diameter.y + 12 * 23 + 500);
-  EXPECT_DOUBLE_EQ(s.FindStarting("Weighted Average Percent Runoff")->y, lines[0].y + 500);
+  EXPECT_DOUBLE_EQ(s.findStarting("Weighted Average Percent Runoff")->y, lines[0].y + 500);
 }
 
 TEST_P(BothReports, EmptyFieldsPrintTheirCaptionsAlone) {
@@ -118,7 +118,7 @@ TEST_P(BothReports, EmptyFieldsPrintTheirCaptionsAlone) {
   const RecordingSurface s = Draw(GetParam().kind, c);
   EXPECT_DOUBLE_EQ(Must(s, "Producer: ").x, 720);
   EXPECT_DOUBLE_EQ(Must(s, "Designed by:  ").x, kW / 2);
-  EXPECT_TRUE(s.Find("      State: "));
+  EXPECT_TRUE(s.find("      State: "));
 }
 
 TEST_P(BothReports, CapacityFollowsTheChartedColumnAndDefaultsToTheMiddle) {
@@ -132,7 +132,7 @@ TEST_P(BothReports, CapacityFollowsTheChartedColumnAndDefaultsToTheMiddle) {
     ReportContent c = SampleContent();
     c.chartedColumn = row.column;
     const RecordingSurface s = Draw(GetParam().kind, c);
-    EXPECT_TRUE(s.Find(std::string("System Capacity = ") + row.capacity + " gpm")) << row.column;
+    EXPECT_TRUE(s.find(std::string("System Capacity = ") + row.capacity + " gpm")) << row.column;
     const std::string average =
         std::string("Weighted Average Percent Runoff  =  ") + row.average + "%";
     const RecordedCall& line = Must(s, average);
@@ -276,9 +276,9 @@ class ResultsTable : public ::testing::TestWithParam<TableCase> {};
 
 // The texts printed on each height below the average line, top to bottom.
 std::vector<std::vector<RecordedCall>> TableLines(const RecordingSurface& s) {
-  const double top = s.FindStarting("Weighted Average Percent Runoff")->y;
+  const double top = s.findStarting("Weighted Average Percent Runoff")->y;
   std::map<double, std::vector<RecordedCall>> byY;
-  for (const auto& call : s.Prints())
+  for (const auto& call : s.prints())
     if (call.y > top) byY[call.y].push_back(call);
   std::vector<std::vector<RecordedCall>> lines;
   for (auto& [y, calls] : byY) lines.push_back(calls);
@@ -359,9 +359,9 @@ INSTANTIATE_TEST_SUITE_P(Options, ResultsTable, ::testing::ValuesIn(kTables), []
 
 TEST(ResultsReport, NoCheckedOptionReadsAsVariableUserStorageInTheText) {
   const RecordingSurface s = Draw(ReportKind::kResults, SampleContent(kNoStorageOption));
-  EXPECT_TRUE(s.Find("Surface storage varies"));
-  EXPECT_TRUE(s.Find("Residue storage varies"));
-  EXPECT_FALSE(s.Find("s1")) << "without a variable option the grid is not printed";
+  EXPECT_TRUE(s.find("Surface storage varies"));
+  EXPECT_TRUE(s.find("Residue storage varies"));
+  EXPECT_FALSE(s.find("s1")) << "without a variable option the grid is not printed";
 }
 
 TEST(ResultsReport, LaysOutAgainstTheSurfaceWidth) {
@@ -370,7 +370,7 @@ TEST(ResultsReport, LaysOutAgainstTheSurfaceWidth) {
   const RecordingSurface s = Draw(ReportKind::kResults, SampleContent(), width);
   const RecordedCall& length = Must(s, "Length");
   EXPECT_DOUBLE_EQ(length.x + Tw("Length", 12) / 2, std::nearbyint(width / 2 - 2500));
-  EXPECT_DOUBLE_EQ(s.Lines()[0].x2, width - 720);
+  EXPECT_DOUBLE_EQ(s.lines()[0].x2, width - 720);
 }
 
 // --- Plot report -------------------------------------------------------------------------
@@ -381,13 +381,13 @@ TEST(PlotReport, FiguresOfTheSelectedLocation) {
   c.chartedColumn = 5;
   c.segmentStorageMm[4] = 7.62;
   const RecordingSurface s = Draw(ReportKind::kPlot, c);
-  EXPECT_TRUE(s.Find("Distance from Pivot = 520 ft"));
+  EXPECT_TRUE(s.find("Distance from Pivot = 520 ft"));
   EXPECT_DOUBLE_EQ(Must(s, "Surface Storage = 0.3 in").x, kW / 2);
   EXPECT_DOUBLE_EQ(Must(s, "  at 900 gpm").x, 1440);
-  EXPECT_TRUE(s.Find("Percent Runoff = c35%"));
-  EXPECT_TRUE(s.Find("Peak Application Rate = 3.8 in/hr"));
-  EXPECT_TRUE(s.Find("Time to Saturation = 0.21 hr"));
-  EXPECT_TRUE(s.Find("Time to Peak Application = 0.46 hr"));
+  EXPECT_TRUE(s.find("Percent Runoff = c35%"));
+  EXPECT_TRUE(s.find("Peak Application Rate = 3.8 in/hr"));
+  EXPECT_TRUE(s.find("Time to Saturation = 0.21 hr"));
+  EXPECT_TRUE(s.find("Time to Peak Application = 0.46 hr"));
 }
 
 TEST(PlotReport, UndeterminedCellUsesTheEndOfTheLateralAtTheMiddleCapacity) {
@@ -395,27 +395,27 @@ TEST(PlotReport, UndeterminedCellUsesTheEndOfTheLateralAtTheMiddleCapacity) {
   c.currentRow = 12;
   c.chartedColumn = 1;
   const RecordingSurface s = Draw(ReportKind::kPlot, c);
-  EXPECT_TRUE(s.Find("Distance from Pivot = 1300 ft"));
-  EXPECT_TRUE(s.Find("  at 800 gpm"));
-  EXPECT_TRUE(s.Find("Percent Runoff = c94%"));
-  EXPECT_TRUE(s.Find("Surface Storage = 1 in"));
+  EXPECT_TRUE(s.find("Distance from Pivot = 1300 ft"));
+  EXPECT_TRUE(s.find("  at 800 gpm"));
+  EXPECT_TRUE(s.find("Percent Runoff = c94%"));
+  EXPECT_TRUE(s.find("Surface Storage = 1 in"));
 }
 
 TEST(PlotReport, MissingStorageShowsAsDash) {
   ReportContent c = SampleContent();
   c.segmentStorageMm[10] = kNotAvailable;
-  EXPECT_TRUE(Draw(ReportKind::kPlot, c).Find("Surface Storage = - in"));
+  EXPECT_TRUE(Draw(ReportKind::kPlot, c).find("Surface Storage = - in"));
 }
 
 TEST(PlotReport, PictureAndFiguresStartTogetherBelowTheSecondRule) {
   const RecordingSurface s = Draw(ReportKind::kPlot, SampleContent());
-  const auto lines = s.Lines();
+  const auto lines = s.lines();
   ASSERT_EQ(lines.size(), 2u);
-  const RecordedCall& average = *s.FindStarting("Weighted Average Percent Runoff");
+  const RecordedCall& average = *s.findStarting("Weighted Average Percent Runoff");
   EXPECT_DOUBLE_EQ(lines[1].y, average.y + 2 * 14 * 23) << "after the average and an empty line";
   const double y3 = lines[1].y + 500;
 
-  const auto pictures = s.Pictures();
+  const auto pictures = s.pictures();
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_DOUBLE_EQ(pictures[0].x, kW - 6800 - 1080);
   EXPECT_DOUBLE_EQ(pictures[0].y, y3);
@@ -433,8 +433,8 @@ TEST(PlotReport, PictureAndFiguresStartTogetherBelowTheSecondRule) {
 
 TEST(PlotReport, StorageLineReplacesTheOptionTexts) {
   const RecordingSurface s = Draw(ReportKind::kPlot, SampleContent(kVariablePercent));
-  EXPECT_FALSE(s.Find("Slope (%) varies "));
-  EXPECT_FALSE(s.Find("s1"));
+  EXPECT_FALSE(s.find("Slope (%) varies "));
+  EXPECT_FALSE(s.find("s1"));
   EXPECT_DOUBLE_EQ(Must(s, "Surface Storage = 1 in").y, Must(s, "System Capacity = 800 gpm").y);
 }
 

@@ -11,41 +11,41 @@ namespace {
 
 TEST(ReportSurfacePrint, TextPositionFollowsTheLineEndRules) {
   RecordingSurface s(12000);
-  s.FontSize(10);
-  s.CurrentX(500);
-  s.CurrentY(700);
-  s.Print("abc", LineEnd::kStay);
-  EXPECT_DOUBLE_EQ(s.CurrentX(), 500 + 3 * RecordingSurface::CharacterWidth(10));
-  EXPECT_DOUBLE_EQ(s.CurrentY(), 700);
+  s.setFontSize(10);
+  s.setCurrentX(500);
+  s.setCurrentY(700);
+  s.print("abc", LineEnd::kStay);
+  EXPECT_DOUBLE_EQ(s.currentX(), 500 + 3 * RecordingSurface::characterWidth(10));
+  EXPECT_DOUBLE_EQ(s.currentY(), 700);
 
-  s.Print("de", LineEnd::kNewLine);
-  EXPECT_DOUBLE_EQ(s.CurrentX(), 0);
-  EXPECT_DOUBLE_EQ(s.CurrentY(), 700 + 230);
+  s.print("de", LineEnd::kNewLine);
+  EXPECT_DOUBLE_EQ(s.currentX(), 0);
+  EXPECT_DOUBLE_EQ(s.currentY(), 700 + 230);
 
-  s.FontSize(20);
-  s.CurrentX(900);
-  s.Print("", LineEnd::kNewLine);
-  EXPECT_DOUBLE_EQ(s.CurrentX(), 0);
-  EXPECT_DOUBLE_EQ(s.CurrentY(), 930 + 460) << "a line of the current font";
+  s.setFontSize(20);
+  s.setCurrentX(900);
+  s.print("", LineEnd::kNewLine);
+  EXPECT_DOUBLE_EQ(s.currentX(), 0);
+  EXPECT_DOUBLE_EQ(s.currentY(), 930 + 460) << "a line of the current font";
 
-  const auto prints = s.Prints();
+  const auto prints = s.prints();
   ASSERT_EQ(prints.size(), 2u) << "an empty text draws nothing";
   EXPECT_EQ(prints[0].text, "abc");
   EXPECT_DOUBLE_EQ(prints[0].x, 500);
   EXPECT_EQ(prints[1].text, "de");
-  EXPECT_DOUBLE_EQ(prints[1].x, 500 + 3 * RecordingSurface::CharacterWidth(10));
+  EXPECT_DOUBLE_EQ(prints[1].x, 500 + 3 * RecordingSurface::characterWidth(10));
   EXPECT_DOUBLE_EQ(prints[1].y, 700);
 }
 
 TEST(ReportSurfacePrint, PictureLeavesTheTextPositionAlone) {
   RecordingSurface s(12000);
-  s.CurrentX(100);
-  s.CurrentY(200);
-  s.PaintPicture({{}, 6800, 5100}, 4000, 3000);
-  EXPECT_DOUBLE_EQ(s.CurrentX(), 100);
-  EXPECT_DOUBLE_EQ(s.CurrentY(), 200);
-  ASSERT_EQ(s.Pictures().size(), 1u);
-  EXPECT_DOUBLE_EQ(s.Pictures()[0].x2, 6800);
+  s.setCurrentX(100);
+  s.setCurrentY(200);
+  s.drawPicture({{}, 6800, 5100}, 4000, 3000);
+  EXPECT_DOUBLE_EQ(s.currentX(), 100);
+  EXPECT_DOUBLE_EQ(s.currentY(), 200);
+  ASSERT_EQ(s.pictures().size(), 1u);
+  EXPECT_DOUBLE_EQ(s.pictures()[0].x2, 6800);
 }
 
 QImage PageImage(int dpi) {
@@ -67,12 +67,12 @@ TEST(PainterSurface, MeasuresInTwipsWhateverTheResolution) {
     QImage image = PageImage(dpis[i]);
     QPainter painter(&image);
     PainterSurface s(painter, 11520);
-    s.FontSize(14);
-    s.FontBold(true);
-    width[i] = s.TextWidth(text);
-    s.CurrentY(0);
-    s.Print("", LineEnd::kNewLine);
-    height[i] = s.CurrentY();
+    s.setFontSize(14);
+    s.setBold(true);
+    width[i] = s.textWidth(text);
+    s.setCurrentY(0);
+    s.print("", LineEnd::kNewLine);
+    height[i] = s.currentY();
   }
   // 14-point bold serif: about a quarter of a point per character and point.
   EXPECT_GT(width[1], 4000);
@@ -87,7 +87,7 @@ TEST(PainterSurface, PictureIsDrawnAtItsOwnSizeInDevicePixels) {
   QPainter painter(&image);
   PainterSurface s(painter, 11520);
   QRectF target;
-  s.PaintPicture({[&](QPainter&, const QRectF& r) { target = r; }, 6800, 5100}, 1440, 720);
+  s.drawPicture({[&](QPainter&, const QRectF& r) { target = r; }, 6800, 5100}, 1440, 720);
   EXPECT_DOUBLE_EQ(target.x(), 300);
   EXPECT_DOUBLE_EQ(target.y(), 150);
   EXPECT_NEAR(target.width(), 6800 * 300 / 1440.0, 1e-9);
@@ -99,10 +99,10 @@ TEST(PainterSurface, TextGoesBelowAndRightOfTheTextPosition) {
   {
     QPainter painter(&image);
     PainterSurface s(painter, 11520);
-    s.FontSize(20);
-    s.CurrentX(1440);  // one inch: 96 pixels
-    s.CurrentY(720);   // half an inch: 48 pixels
-    s.Print("MMMM", LineEnd::kStay);
+    s.setFontSize(20);
+    s.setCurrentX(1440);  // one inch: 96 pixels
+    s.setCurrentY(720);   // half an inch: 48 pixels
+    s.print("MMMM", LineEnd::kStay);
   }
   int top = image.height(), left = image.width();
   for (int y = 0; y < image.height(); ++y)

@@ -11,11 +11,12 @@ double CharacterCount(std::string_view text) {
 }
 }  // namespace
 
-double RecordingSurface::MeasureText(const ReportFont& font, std::string_view text) const {
-  return CharacterCount(text) * CharacterWidth(font.size);
+double RecordingSurface::measureText(const ReportFont& font, std::string_view text) const {
+  return CharacterCount(text) * characterWidth(font.size);
 }
 
-void RecordingSurface::DrawText(double x, double y, const ReportFont& font, std::string_view text) {
+void RecordingSurface::renderText(double x, double y, const ReportFont& font,
+                                  std::string_view text) {
   RecordedCall call;
   call.kind = RecordedCall::Kind::kPrint;
   call.text = std::string(text);
@@ -25,57 +26,59 @@ void RecordingSurface::DrawText(double x, double y, const ReportFont& font, std:
   calls_.push_back(std::move(call));
 }
 
-void RecordingSurface::DrawLine(double x1, double y1, double x2, double y2) {
+void RecordingSurface::renderLine(double x1, double y1, double x2, double y2) {
   RecordedCall call;
   call.kind = RecordedCall::Kind::kLine;
   call.x = x1;
   call.y = y1;
   call.x2 = x2;
   call.y2 = y2;
-  call.font = CurrentFont();
+  call.font = font();
   calls_.push_back(std::move(call));
 }
 
-void RecordingSurface::DrawPicture(const ReportPicture& picture, double x, double y) {
+void RecordingSurface::renderPicture(const ReportPicture& picture, double x, double y) {
   RecordedCall call;
   call.kind = RecordedCall::Kind::kPicture;
   call.x = x;
   call.y = y;
   call.x2 = picture.widthTwips;
   call.y2 = picture.heightTwips;
-  call.font = CurrentFont();
+  call.font = font();
   calls_.push_back(std::move(call));
 }
 
-void RecordingSurface::FontChanged(const ReportFont& font) {
+void RecordingSurface::fontChanged(const ReportFont& font) {
   RecordedCall call;
   call.kind = RecordedCall::Kind::kFont;
   call.font = font;
   calls_.push_back(std::move(call));
 }
 
-std::vector<RecordedCall> RecordingSurface::Of(RecordedCall::Kind kind) const {
+std::vector<RecordedCall> RecordingSurface::callsOf(RecordedCall::Kind kind) const {
   std::vector<RecordedCall> out;
   for (const auto& call : calls_)
     if (call.kind == kind) out.push_back(call);
   return out;
 }
 
-std::vector<RecordedCall> RecordingSurface::Prints() const {
-  return Of(RecordedCall::Kind::kPrint);
+std::vector<RecordedCall> RecordingSurface::prints() const {
+  return callsOf(RecordedCall::Kind::kPrint);
 }
-std::vector<RecordedCall> RecordingSurface::Lines() const { return Of(RecordedCall::Kind::kLine); }
-std::vector<RecordedCall> RecordingSurface::Pictures() const {
-  return Of(RecordedCall::Kind::kPicture);
+std::vector<RecordedCall> RecordingSurface::lines() const {
+  return callsOf(RecordedCall::Kind::kLine);
+}
+std::vector<RecordedCall> RecordingSurface::pictures() const {
+  return callsOf(RecordedCall::Kind::kPicture);
 }
 
-const RecordedCall* RecordingSurface::Find(std::string_view text) const {
+const RecordedCall* RecordingSurface::find(std::string_view text) const {
   for (const auto& call : calls_)
     if (call.kind == RecordedCall::Kind::kPrint && call.text == text) return &call;
   return nullptr;
 }
 
-const RecordedCall* RecordingSurface::FindStarting(std::string_view prefix) const {
+const RecordedCall* RecordingSurface::findStarting(std::string_view prefix) const {
   for (const auto& call : calls_)
     if (call.kind == RecordedCall::Kind::kPrint && std::string_view(call.text).starts_with(prefix))
       return &call;

@@ -22,30 +22,30 @@ class RecordingSurface : public ReportSurface {
  public:
   explicit RecordingSurface(double widthTwips) : width_(widthTwips) {}
 
-  double Width() const override { return width_; }
+  double width() const override { return width_; }
 
   const std::vector<RecordedCall>& calls() const { return calls_; }
-  std::vector<RecordedCall> Prints() const;  // the texts drawn, in order
-  std::vector<RecordedCall> Lines() const;
-  std::vector<RecordedCall> Pictures() const;
+  std::vector<RecordedCall> prints() const;  // the texts drawn, in order
+  std::vector<RecordedCall> lines() const;
+  std::vector<RecordedCall> pictures() const;
   // The first text drawn that equals `text`, or null.
-  const RecordedCall* Find(std::string_view text) const;
+  const RecordedCall* find(std::string_view text) const;
   // The first text drawn that starts with `prefix`, or null.
-  const RecordedCall* FindStarting(std::string_view prefix) const;
+  const RecordedCall* findStarting(std::string_view prefix) const;
 
-  static double CharacterWidth(double points) { return 6 * points; }
-  static double LineHeightOf(double points) { return 23 * points; }
+  static double characterWidth(double points) { return 6 * points; }
+  static double lineHeightOf(double points) { return 23 * points; }
 
  protected:
-  double MeasureText(const ReportFont& font, std::string_view text) const override;
-  double LineHeight(const ReportFont& font) const override { return LineHeightOf(font.size); }
-  void DrawText(double x, double y, const ReportFont& font, std::string_view text) override;
-  void DrawLine(double x1, double y1, double x2, double y2) override;
-  void DrawPicture(const ReportPicture& picture, double x, double y) override;
-  void FontChanged(const ReportFont& font) override;
+  double measureText(const ReportFont& font, std::string_view text) const override;
+  double lineHeight(const ReportFont& font) const override { return lineHeightOf(font.size); }
+  void renderText(double x, double y, const ReportFont& font, std::string_view text) override;
+  void renderLine(double x1, double y1, double x2, double y2) override;
+  void renderPicture(const ReportPicture& picture, double x, double y) override;
+  void fontChanged(const ReportFont& font) override;
 
  private:
-  std::vector<RecordedCall> Of(RecordedCall::Kind kind) const;
+  std::vector<RecordedCall> callsOf(RecordedCall::Kind kind) const;
 
   double width_;
   std::vector<RecordedCall> calls_;
