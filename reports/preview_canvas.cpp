@@ -6,11 +6,12 @@
 
 #include "reports/painter_surface.h"
 #include "reports/report_output.h"
+#include "viewmodel/object_names.h"
 
 namespace sorvane::reports {
 
 PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
-  setObjectName("previewCanvas");
+  setObjectName(names::previewCanvas);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

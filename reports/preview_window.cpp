@@ -17,6 +17,7 @@
 #include "reports/report_fonts.h"
 #include "reports/report_output.h"
 #include "ui/dialogs/user_dialogs.h"
+#include "viewmodel/object_names.h"
 
 namespace sorvane::reports {
 namespace {
@@ -34,7 +35,7 @@ int PreviewLeft(int mainWidth, int previewWidth) {
 
 PreviewWindow::PreviewWindow(ui::UserDialogs& dialogs) : QDialog(nullptr), dialogs_(dialogs) {
   EnsureReportFonts();
-  setObjectName("frmPreview");
+  setObjectName(names::frmPreview);
   setWindowTitle("Print Preview");
   setAttribute(Qt::WA_DeleteOnClose, false);
   QFont font("Times New Roman");
@@ -43,18 +44,18 @@ PreviewWindow::PreviewWindow(ui::UserDialogs& dialogs) : QDialog(nullptr), dialo
 
   menuBar_ = new QMenuBar(this);
   printAction_ = menuBar_->addAction("Print");
-  printAction_->setObjectName("MnuPrint");
+  printAction_->setObjectName(names::MnuPrint);
   exportPdfAction_ = menuBar_->addAction("Export PDF...");
-  exportPdfAction_->setObjectName("mnuExportPdf");
+  exportPdfAction_->setObjectName(names::mnuExportPdf);
   exitAction_ = menuBar_->addAction("Exit");
-  exitAction_->setObjectName("mnuExit");
+  exitAction_->setObjectName(names::mnuExit);
   connect(printAction_, &QAction::triggered, this, &PreviewWindow::printImage);
   connect(exportPdfAction_, &QAction::triggered, this, &PreviewWindow::exportPdf);
   connect(exitAction_, &QAction::triggered, this, &QWidget::close);
 
   canvas_ = new PreviewCanvas;
   scroll_ = new QScrollArea;
-  scroll_->setObjectName("previewArea");
+  scroll_->setObjectName(names::previewArea);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidget(canvas_);
   scroll_->setWidgetResizable(false);
