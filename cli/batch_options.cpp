@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace sorvane::cli {
 namespace {
@@ -10,6 +11,16 @@ std::string ChooseFormat(BatchOptions& options, OutputFormat format) {
   if (options.formatGiven && options.format != format) return "choose one of --json and --csv";
   options.format = format;
   options.formatGiven = true;
+  return {};
+}
+
+std::string ParseAllowedPercent(BatchOptions& options, std::string_view text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !(value >= 0 && value <= 50))
+    return "--allowed needs a percent from 0 to 50, not \"" + std::string(text) + "\"";
+  options.allowedPercent = value;
+  options.allowedGiven = true;
   return {};
 }
 
@@ -35,6 +46,15 @@ constexpr std::array kOptionTable{
                 o.pdfDir = std::string(dir);
                 return std::string();
               }},
+    OptionRow{"--design", "",
+              "adds the design aids to each JSON line: deepest depths, map, packages",
+              [](BatchOptions& o, std::string_view) {
+                o.design = true;
+                return std::string();
+              }},
+    OptionRow{"--allowed", "P",
+              "with --design: the percent runoff the deepest depths allow, 0 to 50 (default 0)",
+              ParseAllowedPercent},
     OptionRow{"--help", "", "show this help and exit",
               [](BatchOptions& o, std::string_view) {
                 o.help = true;
@@ -89,6 +109,10 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string_view>& args) {
     if (!parsed.error.empty()) return parsed;
   }
   if (parsed.options.files.empty() && !parsed.options.help) parsed.error = "no project file named";
+  if (parsed.error.empty() && parsed.options.allowedGiven && !parsed.options.design)
+    parsed.error = "--allowed needs --design";
+  if (parsed.error.empty() && parsed.options.design && parsed.options.format == OutputFormat::kCsv)
+    parsed.error = "--design adds to the JSON lines; it does not go with --csv";
   return parsed;
 }
 
@@ -97,7 +121,9 @@ std::string UsageLine() {
   for (const OptionRow& row : kOptionTable) {
     if (row.name == "--json") {
       line += " [--json|--csv]";
-    } else if (row.name != "--csv" && row.name != "--help") {
+    } else if (row.name == "--design") {
+      line += " [--design [--allowed P]]";
+    } else if (row.name != "--csv" && row.name != "--help" && row.name != "--allowed") {
       line += " [" + std::string(row.name);
       if (!row.valueName.empty()) line += " " + std::string(row.valueName);
       line += "]";

@@ -13,7 +13,10 @@ struct BatchOptions {
   OutputFormat format = OutputFormat::kJson;
   bool formatGiven = false;  // --json or --csv was named: naming the other one too is an error
   bool help = false;
-  std::string pdfDir;  // --pdf: the folder for both reports of each file; empty: none
+  std::string pdfDir;         // --pdf: the folder for both reports of each file; empty: none
+  bool design = false;        // --design: the design aids in each JSON line
+  double allowedPercent = 0;  // --allowed: the percent runoff the deepest depths allow
+  bool allowedGiven = false;
   std::vector<std::string> files;
 };
 

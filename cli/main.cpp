@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/batch_csv.h"
+#include "cli/batch_design.h"
 #include "cli/batch_json.h"
 #include "cli/batch_options.h"
 #include "cli/batch_run.h"
@@ -52,9 +53,13 @@ int main(int argc, char** argv) {
     if (pdf && !pdf->Write(file, *computed, std::cerr)) anyFailed = true;
     if (!printResults) continue;
     switch (options.format) {
-      case OutputFormat::kJson:
-        std::cout << BatchJsonLine(file, computed->input, computed->results) << '\n';
+      case OutputFormat::kJson: {
+        std::string line = BatchJsonLine(file, computed->input, computed->results);
+        if (options.design)
+          AppendDesignMember(line, BatchDesign(*computed, options.allowedPercent));
+        std::cout << line << '\n';
         break;
+      }
       case OutputFormat::kCsv:
         std::cout << BatchCsvTable(file, *computed);
         break;

@@ -62,11 +62,50 @@ INSTANTIATE_TEST_SUITE_P(
                    {"my field.sva"}}),
     [](const ::testing::TestParamInfo<OptionsRow>& info) { return std::string(info.param.name); });
 
+struct DesignRow {
+  const char* name;
+  std::vector<std::string_view> args;
+  bool usageError;
+  bool design = false;
+  double allowedPercent = 0;
+};
+std::ostream& operator<<(std::ostream& os, const DesignRow& row) { return os << row.name; }
+
+class DesignOptionsTest : public ::testing::TestWithParam<DesignRow> {};
+
+TEST_P(DesignOptionsTest, ReadsDesignAndAllowedPercent) {
+  const DesignRow& row = GetParam();
+  const ParsedOptions parsed = ParseBatchOptions(row.args);
+  EXPECT_EQ(!parsed.error.empty(), row.usageError) << parsed.error;
+  if (row.usageError) return;
+  EXPECT_EQ(parsed.options.design, row.design);
+  EXPECT_EQ(parsed.options.allowedPercent, row.allowedPercent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DesignOptionsTest,
+    ::testing::Values(
+        DesignRow{"NoDesignByDefault", {"a.sva"}, false},
+        DesignRow{"DesignAllowsNoRunoffByDefault", {"--design", "a.sva"}, false, true},
+        DesignRow{"AllowedAsNextArgument", {"--design", "--allowed", "5", "a.sva"}, false, true, 5},
+        DesignRow{"AllowedAfterEquals", {"a.sva", "--allowed=12.5", "--design"}, false, true, 12.5},
+        DesignRow{"AllowedAtItsBounds", {"--design", "--allowed", "50", "a.sva"}, false, true, 50},
+        DesignRow{"AllowedWithoutDesign", {"--allowed", "5", "a.sva"}, true},
+        DesignRow{"AllowedAboveFifty", {"--design", "--allowed", "50.5", "a.sva"}, true},
+        DesignRow{"AllowedNegative", {"--design", "--allowed=-1", "a.sva"}, true},
+        DesignRow{"AllowedWithAUnit", {"--design", "--allowed", "5%", "a.sva"}, true},
+        DesignRow{"AllowedNotANumber", {"--design", "--allowed", "nan", "a.sva"}, true},
+        DesignRow{"AllowedEmpty", {"--design", "--allowed=", "a.sva"}, true},
+        DesignRow{"AllowedMissing", {"a.sva", "--design", "--allowed"}, true},
+        DesignRow{"DesignWithCsv", {"--design", "--csv", "a.sva"}, true}),
+    [](const ::testing::TestParamInfo<DesignRow>& info) { return std::string(info.param.name); });
+
 TEST(BatchUsage, NamesEveryOption) {
-  EXPECT_EQ(UsageLine(), "usage: sorvane-batch [--json|--csv] [--pdf DIR] FILE.sva...");
+  EXPECT_EQ(UsageLine(),
+            "usage: sorvane-batch [--json|--csv] [--pdf DIR] [--design [--allowed P]] FILE.sva...");
   const std::string help = HelpText();
   EXPECT_EQ(help.rfind(UsageLine(), 0), 0u);
-  for (const char* option : {"--json", "--csv", "--help"})
+  for (const char* option : {"--json", "--csv", "--design", "--allowed", "--help"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

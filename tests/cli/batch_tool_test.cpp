@@ -103,8 +103,10 @@ TEST_F(BatchToolTest, UsageErrors) {
     const ToolRun run = Run(args);
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_TRUE(run.out.empty());
-    EXPECT_NE(run.err.find("usage: sorvane-batch [--json|--csv] [--pdf DIR] FILE.sva..."),
-              std::string::npos)
+    EXPECT_NE(
+        run.err.find(
+            "usage: sorvane-batch [--json|--csv] [--pdf DIR] [--design [--allowed P]] FILE.sva..."),
+        std::string::npos)
         << run.err;
   }
 }
@@ -139,6 +141,33 @@ TEST_F(BatchToolTest, ExampleMatchesTheWorkedFigures) {
   EXPECT_EQ(r["family"][1].number, 4);
   EXPECT_EQ(r["family"][2].number, 5);
   EXPECT_FALSE(r["weightedAverage"][0][1].IsNull());
+}
+
+TEST_F(BatchToolTest, DesignAddsItsObjectOnlyWhenAsked) {
+  const ToolRun plain = Run({kExample});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_FALSE(ParseJson(plain.outLines().at(0))->Has("design"));
+
+  const ToolRun run = Run({"--design", "--allowed", "5", kExample});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = run.outLines();
+  ASSERT_EQ(lines.size(), 1u);
+  const std::optional<JsonValue> line = ParseJson(lines[0]);
+  ASSERT_TRUE(line.has_value());
+  const JsonValue& d = (*line)["design"];
+  EXPECT_EQ(d["allowedPercent"].number, 5);
+  // The worked case runs off 9.5 % at the end of the lateral with 1 in at 800 gpm: 5 % allows
+  // less than that.
+  const double deepest = d["deepestDepthIn"]["endOfLateral"][1][1].number;
+  EXPECT_GT(deepest, 0.3);
+  EXPECT_LT(deepest, 1);
+  EXPECT_EQ(d["map"]["percent"].array.size(), 41u);
+  EXPECT_EQ(d["packages"].array.size(), 9u);
+
+  const ToolRun bad = Run({"--design", "--allowed", "60", kExample});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_TRUE(bad.out.empty());
+  EXPECT_NE(bad.err.find("--allowed needs a percent from 0 to 50"), std::string::npos) << bad.err;
 }
 
 TEST_F(BatchToolTest, CsvShowsTheResultsTable) {

@@ -1,0 +1,28 @@
+#pragma once
+// --design: the design aids of each computed project as a "design" member of its JSON line.
+#include <optional>
+#include <string>
+
+#include "cli/batch_run.h"
+#include "design/design_report.h"
+
+namespace sorvane::cli {
+
+// The design aids of a computed file for the allowed percent runoff, following the selected
+// family's intake column. None when the case gives no design (the tool's input check and run
+// have passed, so this does not happen for a file that computed).
+std::optional<design::DesignReport> BatchDesign(const ComputedFile& computed,
+                                                double allowedPercent);
+
+// The "design" object: allowedPercent; deepestDepthIn with endOfLateral and fieldAverage
+// ([m-1][k-1]) and greenAmptEndOfLateral and greenAmptFieldAverage ([k-1]); map with depthIn,
+// wettedDiameterFt and percent ([diameter index][depth index]); packages, each with name,
+// wettedDiameterFt [small, large], fieldAverage and endOfLateral ([end][k-1]) and
+// deepestDepthIn ([end]). A deepest depth reads 0 where every depth runs off and 10 where
+// 10 in still meets the allowed percent; null stands where nothing was computed.
+std::string DesignJsonObject(const design::DesignReport& report);
+
+// Adds "design" as the last member of a JSON object line (null without a report).
+void AppendDesignMember(std::string& objectLine, const std::optional<design::DesignReport>& report);
+
+}  // namespace sorvane::cli
