@@ -5,8 +5,8 @@
 
 #ifdef SORVANE_BATCH_PDF
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 #include "reports/report_content_from_run.h"
 #include "reports/report_output.h"
@@ -14,6 +14,12 @@
 #endif
 
 namespace sorvane::cli {
+
+std::string ReportBaseName(const std::string& projectPath) {
+  const size_t slash = projectPath.rfind('/');
+  const std::string file = slash == std::string::npos ? projectPath : projectPath.substr(slash + 1);
+  return file.substr(0, file.rfind('.'));
+}
 
 #ifdef SORVANE_BATCH_PDF
 namespace {
@@ -35,17 +41,22 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
 
 class QtPdfExporter : public PdfExporter {
  public:
-  explicit QtPdfExporter(QString dir) : app_(MakeApplication(argc_, argv_)), dir_(std::move(dir)) {}
+  explicit QtPdfExporter(std::filesystem::path dir)
+      : app_(MakeApplication(argc_, argv_)), dir_(std::move(dir)) {}
 
   bool Write(const std::string& projectPath, const ComputedFile& computed,
              std::ostream& diagnostics) override {
     const std::string shown = OneLine(projectPath);
-    const QString name = QFileInfo(QString::fromStdString(projectPath)).completeBaseName();
-    const QString stem = QDir(dir_).filePath(name);
-    if (!written_.insert(stem.toStdString()).second) {
+    const std::string name = ReportBaseName(projectPath);
+    if (name.empty()) {
+      diagnostics << shown
+                  << ": error: not written: the file name has nothing before its extension "
+                     "to name the reports after\n";
+      return false;
+    }
+    if (!written_.insert(name).second) {
       diagnostics << shown << ": error: not written: the reports of an earlier file named "
-                  << OneLine(name.toStdString()) << " are already in "
-                  << OneLine(dir_.toStdString()) << '\n';
+                  << OneLine(name) << " are already in " << OneLine(dir_.string()) << '\n';
       return false;
     }
     // The Results tab as it opens: the selected family's column, the intake-family display,
@@ -61,10 +72,11 @@ class QtPdfExporter : public PdfExporter {
     } reportsToWrite[] = {{reports::ReportKind::kResults, "-results.pdf"},
                           {reports::ReportKind::kPlot, "-plot.pdf"}};
     for (const auto& report : reportsToWrite) {
-      const std::string failure =
-          reports::WriteReportPdf(stem + report.suffix, content, report.kind);
-      if (!failure.empty()) {
-        diagnostics << shown << ": error: " << OneLine(failure) << '\n';
+      // A link in the folder could send the report anywhere, over anything.
+      const Status written = reports::WriteReportPdf((dir_ / (name + report.suffix)).string(),
+                                                     content, report.kind, LinkHandling::kRefuse);
+      if (!written.ok()) {
+        diagnostics << shown << ": error: " << OneLine(written.message()) << '\n';
         ok = false;
       }
     }
@@ -77,19 +89,22 @@ class QtPdfExporter : public PdfExporter {
   char name_[14] = "sorvane-batch";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> app_;
-  QString dir_;
-  std::set<std::string> written_;
+  std::filesystem::path dir_;
+  std::set<std::string> written_;  // the base names, byte for byte
 };
 
 }  // namespace
 
 std::unique_ptr<PdfExporter> PdfExporter::Start(const std::string& dir, std::string& error) {
-  const QString folder = QString::fromStdString(dir);
-  if (folder.isEmpty()) {
+  if (dir.empty()) {
     error = "--pdf needs a folder";
     return nullptr;
   }
-  if (!QDir().mkpath(folder)) {
+  // The folder's name is used as its bytes: a name that is not UTF-8 stays the name given.
+  const std::filesystem::path folder(dir);
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  if (failed || !std::filesystem::is_directory(folder)) {
     error = "cannot make the folder " + OneLine(dir) + " for the PDF reports";
     return nullptr;
   }

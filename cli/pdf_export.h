@@ -19,12 +19,17 @@ class PdfExporter {
   static std::unique_ptr<PdfExporter> Start(const std::string& dir, std::string& error);
   virtual ~PdfExporter() = default;
 
-  // Writes NAME-results.pdf and NAME-plot.pdf (NAME: the project file's name without its
-  // extension) for a computed file; the plot report shows location 10 at the middle capacity.
-  // A failure goes to `diagnostics` as "FILE: error: TEXT" and returns false. A second project
-  // of the same NAME is refused rather than written over the first one's reports.
+  // Writes NAME-results.pdf and NAME-plot.pdf in the folder (NAME: ReportBaseName) for a
+  // computed file; the plot report shows location 10 at the middle capacity. A failure goes to
+  // `diagnostics` as "FILE: error: TEXT" and returns false. A file whose NAME is empty, a
+  // second project of the same NAME, and a report name in the folder that is a symbolic link
+  // are refused; a report already there is replaced only when the new one is whole.
   virtual bool Write(const std::string& projectPath, const ComputedFile& computed,
                      std::ostream& diagnostics) = 0;
 };
+
+// The project file's name without its folder and its last extension, byte for byte (a name
+// that is not UTF-8 keeps its bytes): "fields/north.sva" gives "north", ".sva" gives "".
+std::string ReportBaseName(const std::string& projectPath);
 
 }  // namespace sorvane::cli

@@ -117,15 +117,15 @@ void PreviewWindow::printImage() {
                           std::max(0.0, kPrintedHeightTwips - titleTwips - menuTwips));
 
   const double width = surfaceWidthTwips();
-  const std::string failure = PrintPage(printer, [&](QPainter& painter) {
+  const Status printed = PrintPage(printer, [&](QPainter& painter) {
     const double dpiX = printer.logicalDpiX(), dpiY = printer.logicalDpiY();
     painter.setClipRect(
         QRectF(0, 0, imageTwips.width() * dpiX / 1440, imageTwips.height() * dpiY / 1440));
     PainterSurface surface(painter, width);
     canvas_->drawOn(surface);
   });
-  if (!failure.empty()) {
-    dialogs_.error(this, QString::fromStdString(failure));
+  if (!printed.ok()) {
+    dialogs_.error(this, QString::fromStdString(printed.message()));
     return;
   }
   close();

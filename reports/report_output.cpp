@@ -1,15 +1,18 @@
 #include "reports/report_output.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <exception>
 
+#include "project/atomic_write.h"
 #include "reports/painter_surface.h"
 #include "reports/plot_report.h"
 #include "reports/results_report.h"
@@ -19,7 +22,6 @@ namespace sorvane::reports {
 namespace {
 
 constexpr double kTwipsPerPoint = 20;
-// Fine enough that text and chart lines stay sharp when printed from the file.
 constexpr int kPdfResolution = 1200;
 
 // Runs `draw` inside an active painter; a failure while drawing is caught here so that the
@@ -38,6 +40,35 @@ PageDrawing ReportDrawing(double widthTwips, const ReportContent& content, Repor
     PainterSurface surface(painter, widthTwips);
     DrawReport(kind, surface, content);
   };
+}
+
+// What a PDF page is made with: a letter-size page without margins at a resolution fine
+// enough that text and chart lines stay sharp when printed from the file, unless a printer
+// asks for its own.
+struct PdfPage {
+  QPageLayout layout{QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                     QPageLayout::Point};
+  int resolution = kPdfResolution;
+  QString title;
+  QString creator = "Sorvane";
+};
+
+// The whole PDF file of one page in `bytes`, vector throughout. In memory first, so that the
+// file on disk is written in one go and checked to the last byte.
+Status MakePdf(const PdfPage& page, const PageDrawing& draw, QByteArray& bytes) {
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) return Status::Failed("no memory for the page.");
+  QPdfWriter writer(&buffer);
+  writer.setResolution(page.resolution);
+  writer.setPageLayout(page.layout);
+  writer.setCreator(page.creator);
+  writer.setTitle(page.title);
+  QPainter painter;
+  if (!painter.begin(&writer)) return Status::Failed("the file could not be started.");
+  const std::string failure = DrawGuarded(painter, draw);
+  painter.end();
+  if (!failure.empty()) return Status::Failed(failure);
+  return Status::Done();
 }
 
 QString WithPdfSuffix(const QString& path) {
@@ -61,23 +92,39 @@ ReportContent WithDateFixed(const ReportContent& content) {
   return fixed;
 }
 
-std::string PrintPage(QPrinter& printer, const PageDrawing& draw) {
+Status PrintPage(QPrinter& printer, const PageDrawing& draw) {
+  const std::string prefix = "The report could not be printed: ";
+  // Qt's own PDF output ignores a failed write, so a full disk would leave a cut file in place
+  // of a good one. The page is made in memory and written like every other file instead.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    PdfPage page;
+    page.layout = printer.pageLayout();
+    page.resolution = printer.resolution();
+    page.title = printer.docName();
+    page.creator = printer.creator();
+    QByteArray bytes;
+    if (Status made = MakePdf(page, draw, bytes); !made.ok())
+      return Status::Failed(prefix + made.message());
+    const Status written = WriteFileAtomically(
+        QFile::encodeName(printer.outputFileName()).toStdString(), bytes.toStdString());
+    return written.ok() ? written : Status::Failed(prefix + written.message());
+  }
+
   QPainter painter;
-  if (!painter.begin(&printer))
-    return "The report could not be printed: the printer could not be started.";
+  if (!painter.begin(&printer)) return Status::Failed(prefix + "the printer could not be started.");
   const std::string failure = DrawGuarded(painter, draw);
   if (!failure.empty()) {
     printer.abort();
     painter.end();
-    return "The report could not be printed: " + failure;
+    return Status::Failed(prefix + failure);
   }
   painter.end();
   if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-    return "The report could not be printed: the printer reported an error.";
-  return {};
+    return Status::Failed(prefix + "the printer reported an error.");
+  return Status::Done();
 }
 
-std::string PrintReportOn(QPrinter& printer, const ReportContent& content, ReportKind kind) {
+Status PrintReportOn(QPrinter& printer, const ReportContent& content, ReportKind kind) {
   const double pageWidth = printer.pageLayout().fullRect(QPageLayout::Point).width();
   return PrintPage(printer, ReportDrawing(pageWidth * kTwipsPerPoint, content, kind));
 }
@@ -86,42 +133,26 @@ bool PrintReport(QWidget* parent, ui::UserDialogs& dialogs, const ReportContent&
                  ReportKind kind) {
   QPrinter printer(QPrinter::HighResolution);
   if (!dialogs.choosePrinter(parent, printer)) return false;
-  const std::string failure = PrintReportOn(printer, WithDateFixed(content), kind);
-  if (!failure.empty()) {
-    dialogs.error(parent, QString::fromStdString(failure));
+  const Status printed = PrintReportOn(printer, WithDateFixed(content), kind);
+  if (!printed.ok()) {
+    dialogs.error(parent, QString::fromStdString(printed.message()));
     return false;
   }
   return true;
 }
 
-std::string WriteReportPdf(const QString& path, const ReportContent& content, ReportKind kind) {
-  const std::string prefix = "The PDF file " + path.toStdString() + " could not be written: ";
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return prefix + file.errorString().toStdString();
-  {
-    QPdfWriter writer(&file);
-    writer.setResolution(kPdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-    writer.setCreator("Sorvane");
-    writer.setTitle(kind == ReportKind::kResults ? "Results report" : "Location plot report");
-    const double pageWidth = writer.pageLayout().fullRect(QPageLayout::Point).width();
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-      file.cancelWriting();
-      return prefix + "the file could not be started.";
-    }
-    const ReportContent dated = WithDateFixed(content);
-    const std::string failure =
-        DrawGuarded(painter, ReportDrawing(pageWidth * kTwipsPerPoint, dated, kind));
-    painter.end();
-    if (!failure.empty()) {
-      file.cancelWriting();
-      return prefix + failure;
-    }
-  }
-  if (!file.commit()) return prefix + file.errorString().toStdString();
-  return {};
+Status WriteReportPdf(const std::string& path, const ReportContent& content, ReportKind kind,
+                      LinkHandling links) {
+  const std::string prefix = "The PDF file " + path + " could not be written: ";
+  PdfPage page;
+  page.title = kind == ReportKind::kResults ? "Results report" : "Location plot report";
+  const double pageWidth = page.layout.fullRect(QPageLayout::Point).width();
+  const ReportContent dated = WithDateFixed(content);
+  QByteArray bytes;
+  const Status made = MakePdf(page, ReportDrawing(pageWidth * kTwipsPerPoint, dated, kind), bytes);
+  if (!made.ok()) return Status::Failed(prefix + made.message());
+  const Status written = WriteFileAtomically(path, bytes.toStdString(), links);
+  return written.ok() ? written : Status::Failed(prefix + written.message());
 }
 
 bool ExportReportPdf(QWidget* parent, ui::UserDialogs& dialogs, const ReportContent& content,
@@ -132,9 +163,10 @@ bool ExportReportPdf(QWidget* parent, ui::UserDialogs& dialogs, const ReportCont
   request.proposedName = proposedName;
   const std::optional<QString> chosen = dialogs.saveFileName(parent, request);
   if (!chosen || chosen->trimmed().isEmpty()) return false;
-  const std::string failure = WriteReportPdf(WithPdfSuffix(*chosen), content, kind);
-  if (!failure.empty()) {
-    dialogs.error(parent, QString::fromStdString(failure));
+  const Status written =
+      WriteReportPdf(QFile::encodeName(WithPdfSuffix(*chosen)).toStdString(), content, kind);
+  if (!written.ok()) {
+    dialogs.error(parent, QString::fromStdString(written.message()));
     return false;
   }
   return true;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "project/atomic_write.h"
+#include "project/status.h"
 #include "reports/report_content.h"
 #include "reports/report_surface.h"
 
@@ -42,14 +44,16 @@ inline bool PrintPlotReport(QWidget* parent, ui::UserDialogs& dialogs,
 using PageDrawing = std::function<void(QPainter&)>;
 
 // One page on `printer`, already set up: `draw` runs between the start and the end of the
-// document. Empty on success, else the message for the user; a failure while drawing
-// abandons the job, so no half page reaches the printer.
-std::string PrintPage(QPrinter& printer, const PageDrawing& draw);
+// document. On failure the message is for the user; a failure while drawing abandons the job,
+// so no half page reaches the printer. A printer that prints to a PDF file gets the care of
+// WriteReportPdf: the file is replaced only when whole.
+[[nodiscard]] Status PrintPage(QPrinter& printer, const PageDrawing& draw);
 
 // Draws the report on `printer`, already set up, at its resolution. The surface is the page:
-// the origin at the printable area, the width the page's. Empty on success, else the message
-// for the user; on failure the job is abandoned.
-std::string PrintReportOn(QPrinter& printer, const ReportContent& content, ReportKind kind);
+// the origin at the printable area, the width the page's. On failure the message is for the
+// user and the job is abandoned.
+[[nodiscard]] Status PrintReportOn(QPrinter& printer, const ReportContent& content,
+                                   ReportKind kind);
 
 // File > "Export PDF...": the save dialog (filter "PDF Files (*.pdf)|*.pdf"), then the report
 // as a one-page letter-size PDF. A cancelled dialog writes nothing and says nothing. Returns
@@ -60,8 +64,12 @@ bool ExportReportPdf(QWidget* parent, ui::UserDialogs& dialogs, const ReportCont
 inline constexpr const char* kPdfFilter = "PDF Files (*.pdf)|*.pdf";
 inline constexpr const char* kExportPdfTitle = "Export PDF";
 
-// Writes the report to `path` as a one-page letter-size PDF, vector throughout. The file is
-// replaced only when complete. Empty on success, else the message for the user.
-std::string WriteReportPdf(const QString& path, const ReportContent& content, ReportKind kind);
+// Writes the report to `path` (the file name's own bytes) as a one-page letter-size PDF,
+// vector throughout. The file is replaced only when the whole of it is on the disk (see
+// WriteFileAtomically, which also decides what a symbolic link at `path` gets); on failure
+// the old file stays and the message is for the user.
+[[nodiscard]] Status WriteReportPdf(const std::string& path, const ReportContent& content,
+                                    ReportKind kind,
+                                    LinkHandling links = LinkHandling::kWriteThrough);
 
 }  // namespace sorvane::reports

@@ -2,7 +2,6 @@
 // a file refuses what cannot be a project file without hanging.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 
 #include "project/atomic_write.h"
 #include "project/project_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/project_test_support.h"
 
 namespace sorvane {
@@ -182,18 +182,14 @@ TEST_F(ProjectSave, FailuresNameTheCauseAndLeaveTheOldFileUntouched) {
 }
 
 TEST_F(ProjectSave, AWriteCutShortLeavesTheOldFileAndNoTemporary) {
-  // A file size limit makes the write fail part-way, as a full disk would; it binds root too.
   const fs::path path = folder_ / "pivot.sva";
   Put(path, "old contents");
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous{};
-  getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit small = previous;
-  small.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const std::string error = Saved(path);
-  setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, previousHandler);
+  std::string error;
+  {
+    const test_support::FileSizeLimit fullDisk(64);
+    ASSERT_TRUE(fullDisk.active());
+    error = Saved(path);
+  }
 
   EXPECT_NE(error.find("Cannot write"), std::string::npos) << error;
   EXPECT_NE(error.find("File too large"), std::string::npos) << error;

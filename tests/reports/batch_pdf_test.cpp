@@ -1,10 +1,22 @@
 // sorvane-batch --pdf: both reports of each project, written headless by the built tool.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "model/run_driver.h"
 #include "project/project_file.h"
@@ -37,6 +49,65 @@ ToolRun RunBatch(const QStringList& args) {
   run.out = QString::fromUtf8(p.readAllStandardOutput());
   run.err = QString::fromUtf8(p.readAllStandardError());
   return run;
+}
+
+// The tool run on arguments as bytes, which need not be UTF-8 (QProcess would convert them),
+// in `folder`, optionally under a file size limit. The exit code and what went to standard
+// error.
+struct ByteRun {
+  int exitCode = -1;
+  std::string err;
+};
+ByteRun RunBatchBytes(const std::string& folder, std::vector<std::string> args,
+                      rlim_t fileSizeLimit = RLIM_INFINITY) {
+  char errName[] = "/tmp/sorvane-batch-err-XXXXXX";
+  const int errFd = mkstemp(errName);
+  if (errFd < 0) return {};
+  args.insert(args.begin(), SORVANE_BATCH_PATH);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> environment = {"QT_QPA_PLATFORM=offscreen"};
+  for (char** e = environ; *e; ++e)
+    if (!std::string_view(*e).starts_with("QT_QPA_PLATFORM=")) environment.push_back(*e);
+  std::vector<char*> envp;
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = std::min(fileSizeLimit, limit.rlim_max);
+
+  const pid_t child = fork();
+  if (child == 0) {  // only calls that are safe between fork and exec
+    dup2(errFd, 2);
+    const int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, 1);
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    // A write beyond the limit fails part-way (EFBIG), as on a full disk; it binds root too.
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  ByteRun run;
+  int status = 0;
+  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+    run.exitCode = WEXITSTATUS(status);
+  std::ifstream in(errName, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  run.err = text.str();
+  close(errFd);
+  unlink(errName);
+  return run;
+}
+
+std::vector<std::string> Entries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 QString Example(const char* name) { return QString(SORVANE_EXAMPLES_DIR "/") + name; }
@@ -132,6 +203,82 @@ TEST_F(BatchPdf, FolderThatCannotBeMadeIsTold) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.err.startsWith("sorvane-batch: cannot make the folder")) << run.err.toStdString();
   EXPECT_TRUE(run.out.isEmpty());
+}
+
+// Every report lands inside the named folder, under a name of its own, byte for byte.
+class BatchPdfNames : public BatchPdf {
+ protected:
+  void SetUp() override {
+    BatchPdf::SetUp();
+    root = dir.path().toStdString();
+    example = Example("pivot-1300ft.sva").toStdString();
+  }
+  void CopyExample(const std::string& name) { std::filesystem::copy_file(example, root / name); }
+  std::filesystem::path root;
+  std::string example;
+};
+
+TEST_F(BatchPdfNames, FileWithoutABaseNameIsRefusedAndNothingLandsBesideTheFolder) {
+  CopyExample(".sva");
+  const ByteRun run = RunBatchBytes(root, {"--pdf", "reports", ".sva"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err,
+            ".sva: error: not written: the file name has nothing before its extension to name "
+            "the reports after\n");
+  EXPECT_EQ(Entries(root), (std::vector<std::string>{".sva", "reports"}));
+  EXPECT_TRUE(std::filesystem::is_empty(root / "reports"));
+}
+
+TEST_F(BatchPdfNames, ReportNameThatIsALinkIsRefusedNotFollowed) {
+  std::filesystem::create_directory(root / "out");
+  { std::ofstream(root / "victim") << "precious"; }
+  std::filesystem::create_symlink(root / "victim", root / "out" / "pivot-1300ft-results.pdf");
+  const ByteRun run = RunBatchBytes(root, {"--pdf", "out", example});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("pivot-1300ft.sva: error: The PDF file out/pivot-1300ft-results.pdf "
+                         "could not be written: Cannot save to"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("symbolic link"), std::string::npos) << run.err;
+  std::ifstream victim(root / "victim");
+  std::string kept;
+  std::getline(victim, kept);
+  EXPECT_EQ(kept, "precious");
+  EXPECT_TRUE(std::filesystem::is_symlink(root / "out" / "pivot-1300ft-results.pdf"));
+  EXPECT_EQ(PdfPageCount(QString::fromStdString((root / "out" / "pivot-1300ft-plot.pdf").string())),
+            1)
+      << "the other report is written";
+}
+
+TEST_F(BatchPdfNames, NamesThatAreNotUtf8KeepTheirBytes) {
+  CopyExample("a\xe9.sva");
+  CopyExample("a\xe8.sva");
+  const ByteRun run = RunBatchBytes(root, {"--pdf", "d\xff", "a\xe9.sva", "a\xe8.sva"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(run.err.empty()) << run.err;
+  ASSERT_TRUE(std::filesystem::is_directory(root / "d\xff"));
+  EXPECT_EQ(Entries(root / "d\xff"),
+            (std::vector<std::string>{"a\xe8-plot.pdf", "a\xe8-results.pdf", "a\xe9-plot.pdf",
+                                      "a\xe9-results.pdf"}));
+}
+
+TEST_F(BatchPdfNames, DiskThatFillsIsToldInOneLineAndKeepsTheEarlierReport) {
+  // A file size limit smaller than a report: every write of one fails part-way.
+  std::filesystem::create_directory(root / "out");
+  { std::ofstream(root / "out" / "pivot-1300ft-plot.pdf") << "earlier report"; }
+  const ByteRun run = RunBatchBytes(root, {"--pdf", "out", example}, 16 * 1024);
+  EXPECT_EQ(run.exitCode, 1);
+  std::vector<std::string> lines;
+  std::istringstream err(run.err);
+  for (std::string line; std::getline(err, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 2u) << "one line per report: " << run.err;
+  for (const std::string& line : lines)
+    EXPECT_NE(line.find("File too large"), std::string::npos) << line;
+  std::ifstream kept(root / "out" / "pivot-1300ft-plot.pdf");
+  std::string text;
+  std::getline(kept, text);
+  EXPECT_EQ(text, "earlier report");
+  EXPECT_EQ(Entries(root / "out"), std::vector<std::string>{"pivot-1300ft-plot.pdf"});
 }
 
 }  // namespace

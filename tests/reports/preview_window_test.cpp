@@ -127,7 +127,7 @@ TEST(PreviewPrint, PrintsTheImageOnOnePageThenCloses) {
   EXPECT_TRUE(text.contains("Water Application Time"));
 }
 
-TEST(PreviewPrint, PrinterThatCannotStartIsToldAndThePreviewStays) {
+TEST(PreviewPrint, PrintThatFailsIsToldAndThePreviewStays) {
   QTemporaryDir dir;
   PdfPrinterDialogs dialogs;
   dialogs.outputFile = dir.filePath("no-such-folder/preview.pdf");
@@ -137,8 +137,8 @@ TEST(PreviewPrint, PrinterThatCannotStartIsToldAndThePreviewStays) {
   window.show();
   window.printAction()->trigger();
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(dialogs.texts("error"),
-            QStringList{"The report could not be printed: the printer could not be started."});
+  ASSERT_EQ(dialogs.texts("error").size(), 1);
+  EXPECT_TRUE(dialogs.texts("error")[0].startsWith("The report could not be printed: "));
   window.close();
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/pdf_printer_dialogs.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/sample_content.h"
@@ -28,6 +31,26 @@ class ReportOutput : public ::testing::Test {
     if (!test_support::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
   }
   QString Path(const QString& name) const { return dir.filePath(name); }
+  // "" when written, else the message.
+  static std::string Written(const QString& path, const ReportContent& content, ReportKind kind,
+                             LinkHandling links = LinkHandling::kWriteThrough) {
+    const Status written =
+        WriteReportPdf(QFile::encodeName(path).toStdString(), content, kind, links);
+    EXPECT_EQ(written.ok(), written.message().empty());
+    return written.message();
+  }
+  static void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  static QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  QStringList Entries() const {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
 
   QTemporaryDir dir;
 };
@@ -51,7 +74,7 @@ TEST_F(ReportOutput, PdfHoldsOnePageOfEachReport) {
   };
   for (const auto& row : rows) {
     const QString path = Path(row.file);
-    EXPECT_EQ(WriteReportPdf(path, SampleContent(), row.kind), "");
+    EXPECT_EQ(Written(path, SampleContent(), row.kind), "");
     EXPECT_EQ(PdfPageCount(path), 1);
     // pdftotext joins the doubled blanks of a text into one.
     const QString text = PdfText(path).simplified();
@@ -62,23 +85,67 @@ TEST_F(ReportOutput, PdfHoldsOnePageOfEachReport) {
 
 TEST_F(ReportOutput, FailedDrawingLeavesTheExistingFileAlone) {
   const QString path = Path("kept.pdf");
-  {
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("earlier report");
-  }
+  Put(path, "earlier report");
   ReportContent c = SampleContent();
   c.chart.render = [](QPainter&, const QRectF&) { throw std::runtime_error("chart lost"); };
-  const std::string failure = WriteReportPdf(path, c, ReportKind::kPlot);
+  const std::string failure = Written(path, c, ReportKind::kPlot);
   EXPECT_NE(failure.find("chart lost"), std::string::npos) << failure;
-  QFile kept(path);
-  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-  EXPECT_EQ(kept.readAll(), "earlier report");
+  EXPECT_EQ(Contents(path), "earlier report");
+}
+
+// The disk fills while the file is written: the report is refused whole, never cut short,
+// and the good report of the same name stays.
+TEST_F(ReportOutput, DiskThatFillsKeepsTheEarlierReport) {
+  const QString path = Path("kept.pdf");
+  Put(path, "earlier report");
+  std::string failure;
+  {
+    const test_support::FileSizeLimit fullDisk(16 * 1024);
+    ASSERT_TRUE(fullDisk.active());
+    failure = Written(path, SampleContent(), ReportKind::kPlot);
+  }
+  EXPECT_NE(failure.find("The PDF file " + path.toStdString() + " could not be written"),
+            std::string::npos)
+      << failure;
+  EXPECT_NE(failure.find("File too large"), std::string::npos) << failure;
+  EXPECT_EQ(Contents(path), "earlier report");
+  EXPECT_EQ(Entries(), QStringList{"kept.pdf"}) << "no temporary is left";
+}
+
+TEST_F(ReportOutput, PrintingToAPdfFileOnAFullDiskIsToldAndKeepsTheEarlierFile) {
+  PdfPrinterDialogs dialogs;
+  dialogs.outputFile = Path("printed.pdf");
+  Put(dialogs.outputFile, "earlier print");
+  dialogs.printerAnswers.enqueue(true);
+  bool printed = true;
+  {
+    const test_support::FileSizeLimit fullDisk(16 * 1024);
+    ASSERT_TRUE(fullDisk.active());
+    printed = PrintPlotReport(nullptr, dialogs, SampleContent());
+  }
+  EXPECT_FALSE(printed);
+  ASSERT_EQ(dialogs.texts("error").size(), 1);
+  EXPECT_TRUE(dialogs.texts("error")[0].startsWith("The report could not be printed: "));
+  EXPECT_TRUE(dialogs.texts("error")[0].contains("File too large"));
+  EXPECT_EQ(Contents(dialogs.outputFile), "earlier print");
+}
+
+TEST_F(ReportOutput, LinkIsWrittenThroughOrRefusedAsAsked) {
+  const QString target = Path("target.pdf");
+  Put(target, "earlier report");
+  ASSERT_TRUE(QFile::link(target, Path("link.pdf")));
+  const std::string refused =
+      Written(Path("link.pdf"), SampleContent(), ReportKind::kPlot, LinkHandling::kRefuse);
+  EXPECT_NE(refused.find("symbolic link"), std::string::npos) << refused;
+  EXPECT_EQ(Contents(target), "earlier report");
+  EXPECT_EQ(Written(Path("link.pdf"), SampleContent(), ReportKind::kPlot), "");
+  EXPECT_EQ(PdfPageCount(target), 1);
+  EXPECT_TRUE(QFileInfo(Path("link.pdf")).isSymLink());
 }
 
 TEST_F(ReportOutput, UnwritablePlaceIsToldWithItsName) {
   const QString path = Path("missing-folder/report.pdf");
-  const std::string failure = WriteReportPdf(path, SampleContent(), ReportKind::kResults);
+  const std::string failure = Written(path, SampleContent(), ReportKind::kResults);
   EXPECT_NE(failure.find(path.toStdString()), std::string::npos) << failure;
   EXPECT_FALSE(QFile::exists(path));
 }
@@ -113,13 +180,15 @@ TEST_F(ReportOutput, PrintSendsThePageToTheChosenPrinter) {
   EXPECT_TRUE(PdfText(dialogs.outputFile).contains("Distance from Pivot"));
 }
 
-TEST_F(ReportOutput, PrinterThatCannotStartIsToldOnce) {
+TEST_F(ReportOutput, PrintFileThatCannotBeMadeIsToldOnce) {
   PdfPrinterDialogs dialogs;
   dialogs.outputFile = Path("no-such-folder/printed.pdf");
   dialogs.printerAnswers.enqueue(true);
   EXPECT_FALSE(PrintResultsReport(nullptr, dialogs, SampleContent()));
-  EXPECT_EQ(dialogs.texts("error"),
-            QStringList{"The report could not be printed: the printer could not be started."});
+  ASSERT_EQ(dialogs.texts("error").size(), 1);
+  const QString error = dialogs.texts("error")[0];
+  EXPECT_TRUE(error.startsWith("The report could not be printed: ")) << error.toStdString();
+  EXPECT_TRUE(error.contains("no-such-folder")) << error.toStdString();
 }
 
 TEST_F(ReportOutput, FailureWhileDrawingAbandonsThePrintJob) {
