@@ -2,8 +2,10 @@
 
 #include <array>
 #include <utility>
+#include <variant>
 
 #include "cli/json_text.h"
+#include "model/case_fields.h"
 #include "model/number_text.h"
 #include "model/weighted_average.h"
 #include "viewmodel/results_view.h"
@@ -11,56 +13,27 @@
 namespace sorvane::cli {
 namespace {
 
+// Every field of the case under its own key, in the table's (the project file's) order.
 void WriteCase(JsonWriter& w, const AnalysisCase& c) {
-  const std::pair<const char*, const std::string*> descriptionAndSystemTexts[] = {
-      {"producer", &c.producer},
-      {"location", &c.location},
-      {"county", &c.county},
-      {"state", &c.state},
-      {"designer", &c.designer},
-      {"date", &c.date},
-      {"systemLengthFt", &c.systemLengthFt},
-      {"capacityGpm", &c.capacityGpm},
-      {"applicationDepthIn", &c.applicationDepthIn},
-      {"wettedDiameterFt", &c.wettedDiameterFt},
-  };
-  const std::pair<const char*, const std::string*> storageTexts[] = {
-      {"surfStoreValue", &c.surfStoreValue},
-      {"residueValue", &c.residueValue},
-  };
-  const std::pair<const char*, const std::string*> soilTexts[] = {
-      {"ks", &c.ks},         {"suctionHead", &c.suctionHead},     {"thetaS", &c.thetaS},
-      {"thetaI", &c.thetaI}, {"rootZoneDepth", &c.rootZoneDepth}, {"omega", &c.omega},
-  };
-  const auto writeTexts = [&w](const auto& texts) {
-    for (const auto& [name, text] : texts) {
-      w.Key(name);
-      w.String(*text);
-    }
-  };
-
-  // Project-file order, as the case record holds them.
   w.BeginObject();
-  writeTexts(descriptionAndSystemTexts);
-  w.Key("intakeFamilyIndex");
-  w.Integer(c.intakeFamilyIndex);
-  w.Key("userK");
-  w.String(c.userK);
-  w.Key("userN");
-  w.String(c.userN);
-  w.Key("storageOption");
-  w.Integer(c.storageOption);
-  writeTexts(storageTexts);
-  w.Key("storageGrid");
-  w.BeginArray();
-  for (const auto& row : c.storageGrid) {
-    w.BeginArray();
-    w.String(row[0]);
-    w.String(row[1]);
-    w.EndArray();
+  for (const CaseField& field : kCaseFields) {
+    w.Key(field.jsonKey);
+    std::visit(Overloaded{
+                   [&](CaseTextMember text) { w.String(c.*text); },
+                   [&](CaseListPositionMember position) { w.Integer(c.*position); },
+                   [&](CaseOptionMember option) { w.Integer(c.*option); },
+                   [&](CaseGridMember grid) {
+                     w.BeginArray();
+                     for (const auto& row : c.*grid) {
+                       w.BeginArray();
+                       for (const std::string& cell : row) w.String(cell);
+                       w.EndArray();
+                     }
+                     w.EndArray();
+                   },
+               },
+               field.member);
   }
-  w.EndArray();
-  writeTexts(soilTexts);
   w.EndObject();
 }
 

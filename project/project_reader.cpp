@@ -53,7 +53,7 @@ class ProjectParser {
  private:
   bool Take(RawField& field, std::string_view what);
   bool Text(std::string& target, std::string_view label);
-  bool Texts(AnalysisCase& document, const auto& labelledTexts);
+  bool Texts(AnalysisCase& document, FileSection section);
   // The numeric value of a number field: an empty field counts as 0.
   bool Number(double& value, RawField& field, std::string_view what);
 
@@ -76,9 +76,9 @@ bool ProjectParser::Text(std::string& target, std::string_view label) {
   return true;
 }
 
-bool ProjectParser::Texts(AnalysisCase& document, const auto& labelledTexts) {
-  for (const LabelledText& text : labelledTexts)
-    if (!Text(document.*text.member, text.label)) return false;
+bool ProjectParser::Texts(AnalysisCase& document, FileSection section) {
+  for (const CaseField& field : TextFieldsIn(section))
+    if (!Text(document.*TextMemberOf(field), field.caption)) return false;
   return true;
 }
 
@@ -101,7 +101,7 @@ bool ProjectParser::Number(double& value, RawField& field, std::string_view what
 }
 
 bool ProjectParser::Parse(AnalysisCase& document) {
-  if (!Texts(document, kDescriptionAndSystemTexts)) return false;
+  if (!Texts(document, FileSection::kDescriptionAndSystem)) return false;
 
   double position = 0;
   RawField field;
@@ -115,7 +115,7 @@ bool ProjectParser::Parse(AnalysisCase& document) {
   }
   document.intakeFamilyIndex = static_cast<int16_t>(rounded);
   // The K and N line follows the field as written, not its rounded value.
-  if (position == kCustomIntakeFamily && !Texts(document, kCustomIntakeTexts)) return false;
+  if (position == kCustomIntakeFamily && !Texts(document, FileSection::kCustomIntake)) return false;
 
   double option = 0;
   if (!Number(option, field, std::string(kStorageOptionLabel))) return false;
@@ -127,7 +127,7 @@ bool ProjectParser::Parse(AnalysisCase& document) {
   ForEachStorageText(
       document, document.storageOption,
       [&](const std::string& label, std::string& text) { ok = ok && Text(text, label); });
-  return ok && Texts(document, kGreenAmptTexts);
+  return ok && Texts(document, FileSection::kGreenAmpt);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ std::string Unstorable(std::string_view text) {
 class ProjectFormatter {
  public:
   bool Text(std::string_view label, const std::string& text, bool endsLine = false);
-  bool Texts(const AnalysisCase& document, const auto& labelledTexts);
+  bool Texts(const AnalysisCase& document, FileSection section);
   void Raw(std::string_view field) {
     bytes_ += field;
     bytes_ += kLineEnd;
@@ -61,9 +61,9 @@ bool ProjectFormatter::Text(std::string_view label, const std::string& text, boo
   return true;
 }
 
-bool ProjectFormatter::Texts(const AnalysisCase& document, const auto& labelledTexts) {
-  for (const LabelledText& text : labelledTexts)
-    if (!Text(text.label, document.*text.member, text.endsLine)) return false;
+bool ProjectFormatter::Texts(const AnalysisCase& document, FileSection section) {
+  for (const CaseField& field : TextFieldsIn(section))
+    if (!Text(field.caption, document.*TextMemberOf(field), field.file.endsLine)) return false;
   return true;
 }
 
@@ -77,9 +77,9 @@ ProjectWriteResult FormatProject(const AnalysisCase& document) {
                 " is not one of the list's entries (-1 to 7)."};
 
   ProjectFormatter out;
-  if (!out.Texts(document, kDescriptionAndSystemTexts)) return {{}, out.error_};
+  if (!out.Texts(document, FileSection::kDescriptionAndSystem)) return {{}, out.error_};
   out.Raw(std::to_string(position));
-  if (position == kCustomIntakeFamily && !out.Texts(document, kCustomIntakeTexts))
+  if (position == kCustomIntakeFamily && !out.Texts(document, FileSection::kCustomIntake))
     return {{}, out.error_};
 
   // With no option checked the field is -1: a number outside 0 to 3 reads back as "none
@@ -94,7 +94,7 @@ ProjectWriteResult FormatProject(const AnalysisCase& document) {
     ok = ok && out.Text(label, text, secondOfLine);
     secondOfLine = !secondOfLine;
   });
-  if (!ok || !out.Texts(document, kGreenAmptTexts)) return {{}, out.error_};
+  if (!ok || !out.Texts(document, FileSection::kGreenAmpt)) return {{}, out.error_};
   return {std::move(out.bytes_), {}};
 }
 

@@ -78,8 +78,8 @@ inline constexpr char Label28[] = "Label28";  // the slope or surface storage ca
 inline constexpr char Label51[] = "Label51";  // the residue caption
 inline constexpr char frmSurfStore[] = "frmSurfStore";
 inline constexpr char frmResidueStore[] = "frmResidueStore";
-// The per-segment grid (its cells are the case's storage grid) and its cell editor.
-inline constexpr char msgSurfStore[] = "msgSurfStore";
+// The storage grid's cell editor (the grid msgSurfStore is the case's storage grid, named
+// in model/case_fields.h).
 inline constexpr char txtEdit[] = "txtEdit";
 
 // Soil panel.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/case_fields.h"
 #include "model/number_text.h"
 
 namespace sorvane {
@@ -26,8 +27,8 @@ bool UsesStorageGrid(int layoutOption) {
 }
 
 StorageFieldCaptions FieldCaptionsFor(int layoutOption) {
-  if (layoutOption == kConstantPercent) return {"Slope (%)", "Residue (%)"};
-  return {"Surface Storage", "Residue Storage"};
+  const int option = layoutOption == kConstantPercent ? kConstantPercent : kUserConstant;
+  return {std::string(StorageCaption(option, 0)), std::string(StorageCaption(option, 1))};
 }
 
 StorageGridLayout GridLayoutFor(int layoutOption) {

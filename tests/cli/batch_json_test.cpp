@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/case_fields.h"
+#include "tests/support/case_printer.h"
 #include "tests/support/json_reader.h"
 #include "viewmodel/results_view.h"
 
@@ -89,6 +91,22 @@ TEST(BatchJson, CarriesTheCaseAsTyped) {
                                 "omega"};
   ASSERT_EQ(c.names.size(), std::size(fields));
   for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(c.names[i], fields[i]);
+}
+
+// Every field with a value of its own, read back through the table: a field the writer skips or
+// writes under another field's key shows as a difference.
+TEST(BatchJson, CaseReadsBackFieldByField) {
+  AnalysisCase c = SomeCase();
+  int n = 0;
+  for (const CaseField& field : kCaseFields)
+    if (const CaseTextMember text = TextMemberOf(field)) c.*text = "t" + std::to_string(++n);
+  for (int row = 0; row < kSegmentCount; ++row)
+    c.storageGrid[row] = {"s" + std::to_string(row), "r" + std::to_string(row)};
+  c.intakeFamilyIndex = kCustomIntakeFamily;
+  c.storageOption = kNoStorageOption;
+  const std::optional<AnalysisCase> back = test_support::CaseFromJson(Line(c, {})["case"]);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, c);
 }
 
 TEST(BatchJson, ArraysCountFromZero) {

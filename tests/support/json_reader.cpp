@@ -1,6 +1,9 @@
 #include "tests/support/json_reader.h"
 
 #include <charconv>
+#include <variant>
+
+#include "model/case_fields.h"
 
 namespace sorvane::test_support {
 namespace {
@@ -232,5 +235,50 @@ bool JsonValue::Has(std::string_view key) const {
 }
 
 std::optional<JsonValue> ParseJson(std::string_view text) { return Reader(text).Document(); }
+
+std::optional<AnalysisCase> CaseFromJson(const JsonValue& object) {
+  if (object.kind != JsonValue::Kind::kObject || object.names.size() != kCaseFields.size())
+    return std::nullopt;
+  AnalysisCase c;
+  const auto isString = [](const JsonValue& v) { return v.kind == JsonValue::Kind::kString; };
+  const auto isWhole = [](const JsonValue& v) {
+    return v.kind == JsonValue::Kind::kNumber && v.number == static_cast<long long>(v.number);
+  };
+  for (const CaseField& field : kCaseFields) {
+    if (!object.Has(field.jsonKey)) return std::nullopt;
+    const JsonValue& v = object[field.jsonKey];
+    const bool read = std::visit(Overloaded{
+                                     [&](CaseTextMember text) {
+                                       if (!isString(v)) return false;
+                                       c.*text = v.string;
+                                       return true;
+                                     },
+                                     [&](CaseListPositionMember position) {
+                                       if (!isWhole(v)) return false;
+                                       c.*position = static_cast<int16_t>(v.number);
+                                       return true;
+                                     },
+                                     [&](CaseOptionMember option) {
+                                       if (!isWhole(v)) return false;
+                                       c.*option = static_cast<int>(v.number);
+                                       return true;
+                                     },
+                                     [&](CaseGridMember grid) {
+                                       if (v.array.size() != kSegmentCount) return false;
+                                       for (size_t row = 0; row < v.array.size(); ++row) {
+                                         if (v[row].array.size() != 2) return false;
+                                         for (size_t column = 0; column < 2; ++column) {
+                                           if (!isString(v[row][column])) return false;
+                                           (c.*grid)[row][column] = v[row][column].string;
+                                         }
+                                       }
+                                       return true;
+                                     },
+                                 },
+                                 field.member);
+    if (!read) return std::nullopt;
+  }
+  return c;
+}
 
 }  // namespace sorvane::test_support

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/analysis_case.h"
+
 namespace sorvane::test_support {
 
 struct JsonValue {
@@ -28,5 +30,10 @@ struct JsonValue {
 
 // The value of the whole text, or nothing when it is not exactly one JSON value.
 std::optional<JsonValue> ParseJson(std::string_view text);
+
+// The case of the batch tool's "case" object, read through the case's field table; nothing
+// when a field is missing or of the wrong kind, or when the object holds a key the table does
+// not know.
+std::optional<AnalysisCase> CaseFromJson(const JsonValue& object);
 
 }  // namespace sorvane::test_support

@@ -1,28 +1,12 @@
 #pragma once
 // Documents and file texts shared by the project file tests.
 #include <initializer_list>
-#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "model/analysis_case.h"
+#include "tests/support/case_printer.h"
 #include "tests/support/model_test_support.h"
-
-namespace sorvane {
-
-// Shows which field differs when two documents do not match.
-inline void PrintTo(const AnalysisCase& c, std::ostream* out) {
-  *out << "{" << c.producer << "|" << c.location << "|" << c.county << "|" << c.state << "|"
-       << c.designer << "|" << c.date << "|" << c.systemLengthFt << "|" << c.capacityGpm << "|"
-       << c.applicationDepthIn << "|" << c.wettedDiameterFt << "| pos " << c.intakeFamilyIndex
-       << " | K " << c.userK << "|" << c.userN << "| option " << c.storageOption << " | "
-       << c.surfStoreValue << "|" << c.residueValue << "| grid";
-  for (const auto& row : c.storageGrid) *out << " " << row[0] << "/" << row[1];
-  *out << " | " << c.ks << "|" << c.suctionHead << "|" << c.thetaS << "|" << c.thetaI << "|"
-       << c.rootZoneDepth << "|" << c.omega << "}";
-}
-
-}  // namespace sorvane
 
 namespace sorvane::test_support {
 

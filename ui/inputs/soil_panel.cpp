@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <initializer_list>
 
+#include "model/case_fields.h"
 #include "ui/dialogs/user_dialogs.h"
+#include "viewmodel/object_names.h"
 #include "viewmodel/soil_inputs.h"
 
 namespace sorvane::ui {
@@ -22,8 +24,6 @@ using Widgets = std::initializer_list<QWidget*>;
 constexpr const char* kIntakeFamilyDisplay = "Green-Ampt";  // intake-family results shown
 constexpr const char* kGreenAmptDisplay = "Intake Family";  // Green-Ampt results shown
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
-
 void KeepPlaceWhenHidden(QWidget* widget) {
   QSizePolicy policy = widget->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
@@ -33,10 +33,11 @@ void KeepPlaceWhenHidden(QWidget* widget) {
 }  // namespace
 
 SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
-  auto* intakeLabel = new QLabel("Intake Family", this);
-  intakeLabel->setObjectName("lblIntakeFamilyList");
+  constexpr const CaseField& intakeRow = CaseFieldOf(&AnalysisCase::intakeFamilyIndex);
+  auto* intakeLabel = new QLabel(QString::fromUtf8(intakeRow.caption), this);
+  intakeLabel->setObjectName(names::lblIntakeFamilyList);
   intakeFamily_ = new QComboBox(this);
-  intakeFamily_->setObjectName("cboIntakeFamily");
+  intakeFamily_->setObjectName(QString::fromUtf8(intakeRow.objectName));
   intakeFamily_->setToolTip("Select the intake family from the dropdown list.");
   intakeFamily_->setPlaceholderText(QString::fromUtf8(kIntakeFamilyPrompt));
   for (std::string_view entry : kIntakeFamilyEntries)
@@ -44,42 +45,36 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
   intakeFamily_->setCurrentIndex(-1);
   intakeLabel->setBuddy(intakeFamily_);
 
-  auto makeField = [this](const char* name, const char* text) {
-    auto* field = new QLineEdit(text, this);
-    field->setObjectName(name);
-    return field;
-  };
-  auto addRow = [](QFormLayout* form, const char* labelName, const char* caption,
-                   QLineEdit* field) {
-    auto* label = new QLabel(caption);
+  // Each field with its label as the case's field table names and captions them, starting
+  // with the text the window shows before any project is opened.
+  auto addField = [this](QFormLayout* form, const char* labelName, const CaseField& row,
+                         const std::string& startText) {
+    auto* field = new QLineEdit(QString::fromStdString(startText), this);
+    texts_.append({TextMemberOf(row), field});
+    field->setObjectName(QString::fromUtf8(row.objectName));
+    auto* label = new QLabel(QString::fromUtf8(row.caption));
     label->setObjectName(labelName);
     label->setBuddy(field);
     form->addRow(label, field);
+    return field;
   };
 
   userKN_ = new QGroupBox("User Supplied K and N Values", this);
   userKN_->setObjectName("frmUNUK");
-  userK_ = makeField("txtUk", "6.3246");
-  userN_ = makeField("txtUN", "-0.615");
   auto* knForm = new QFormLayout(userKN_);
-  addRow(knForm, "lblUk", "K Value", userK_);
-  addRow(knForm, "lblUN", "N Value", userN_);
+  const AnalysisCase defaults;
+  userK_ = addField(knForm, names::lblUk, CaseFieldOf(&AnalysisCase::userK), defaults.userK);
+  userN_ = addField(knForm, names::lblUN, CaseFieldOf(&AnalysisCase::userN), defaults.userN);
 
   greenAmptFrame_ = new QGroupBox("Green and Ampt Infiltration Parameters", this);
   greenAmptFrame_->setObjectName("frmGA");
-  ks_ = makeField("txtKS", "5.3");
-  hw_ = makeField("txtHW", "200");
-  thetaS_ = makeField("txtThetaS", "0.5");
-  thetaI_ = makeField("txtThetaI", "0.25");
-  rootZone_ = makeField("txtRzDepth", "122");
-  omega_ = makeField("txtOmega", ".0002");
   auto* gaForm = new QFormLayout(greenAmptFrame_);
-  addRow(gaForm, "lblKS", "Saturated Hydraulic Conductivity", ks_);
-  addRow(gaForm, "lblHW", "Wetting Front Suction Head", hw_);
-  addRow(gaForm, "lblThetaS", "Saturated Water Content", thetaS_);
-  addRow(gaForm, "lblThetaI", "Initial Water Content", thetaI_);
-  addRow(gaForm, "lblRzDepth", "Depth of the Root Zone", rootZone_);
-  addRow(gaForm, "lblOmega", "Linear Variation of Water Content", omega_);
+  ks_ = addField(gaForm, names::lblKS, CaseFieldOf(&AnalysisCase::ks), "5.3");
+  hw_ = addField(gaForm, names::lblHW, CaseFieldOf(&AnalysisCase::suctionHead), "200");
+  thetaS_ = addField(gaForm, names::lblThetaS, CaseFieldOf(&AnalysisCase::thetaS), "0.5");
+  thetaI_ = addField(gaForm, names::lblThetaI, CaseFieldOf(&AnalysisCase::thetaI), "0.25");
+  rootZone_ = addField(gaForm, names::lblRzDepth, CaseFieldOf(&AnalysisCase::rootZoneDepth), "122");
+  omega_ = addField(gaForm, names::lblOmega, CaseFieldOf(&AnalysisCase::omega), ".0002");
   for (QLineEdit* field : {userK_, userN_, ks_, hw_, thetaS_, thetaI_, rootZone_, omega_})
     field->setFixedWidth(90);
 
@@ -128,27 +123,14 @@ void SoilPanel::load(const AnalysisCase& input) {
   const int position = input.intakeFamilyIndex;
   intakeFamily_->setCurrentIndex(position >= 0 && position < intakeFamily_->count() ? position
                                                                                     : -1);
-  userK_->setText(FromUtf8(input.userK));
-  userN_->setText(FromUtf8(input.userN));
-  // Saturated before initial content, so the water-content check sees the new pair.
-  ks_->setText(FromUtf8(input.ks));
-  hw_->setText(FromUtf8(input.suctionHead));
-  thetaS_->setText(FromUtf8(input.thetaS));
-  thetaI_->setText(FromUtf8(input.thetaI));
-  rootZone_->setText(FromUtf8(input.rootZoneDepth));
-  omega_->setText(FromUtf8(input.omega));
+  // In the table's order: saturated before initial content, so the water-content check sees
+  // the new pair.
+  for (const auto& [member, field] : texts_) field->setText(QString::fromStdString(input.*member));
 }
 
 void SoilPanel::store(AnalysisCase& output) const {
   output.intakeFamilyIndex = static_cast<int16_t>(intakeFamily_->currentIndex());
-  output.userK = userK_->text().toStdString();
-  output.userN = userN_->text().toStdString();
-  output.ks = ks_->text().toStdString();
-  output.suctionHead = hw_->text().toStdString();
-  output.thetaS = thetaS_->text().toStdString();
-  output.thetaI = thetaI_->text().toStdString();
-  output.rootZoneDepth = rootZone_->text().toStdString();
-  output.omega = omega_->text().toStdString();
+  for (const auto& [member, field] : texts_) output.*member = field->text().toStdString();
 }
 
 void SoilPanel::clearIntakeFamily() { intakeFamily_->setCurrentIndex(-1); }

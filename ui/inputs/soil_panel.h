@@ -4,9 +4,12 @@
 // and the model button cmdInfModel whose caption tells the results side which model's
 // results to show ("Green-Ampt" on the button means the intake-family results are shown).
 #include <QString>
+#include <QVector>
 #include <QWidget>
+#include <utility>
 
 #include "model/analysis_case.h"
+#include "model/case_fields.h"
 
 class QAction;
 class QComboBox;
@@ -76,6 +79,8 @@ class SoilPanel : public QWidget {
   void checkWaterContent();
 
   UserDialogs& dialogs_;
+  // The text fields with the case member each holds, in the table's order.
+  QVector<std::pair<CaseTextMember, QLineEdit*>> texts_;
   QComboBox* intakeFamily_;
   QGroupBox* userKN_;
   QLineEdit* userK_;

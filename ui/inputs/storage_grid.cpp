@@ -6,13 +6,14 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "model/case_fields.h"
 #include "viewmodel/storage_layout.h"
 
 namespace sorvane::ui {
 
 StorageGrid::StorageGrid(QWidget* parent)
     : QTableWidget(kStorageGridRows, kStorageGridColumns, parent) {
-  setObjectName("msgSurfStore");
+  setObjectName(QString::fromUtf8(CaseFieldOf(&AnalysisCase::storageGrid).objectName));
   setToolTip("Enter the surface storage parameters for slope and residue.");
   horizontalHeader()->hide();
   verticalHeader()->hide();

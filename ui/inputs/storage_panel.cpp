@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "model/case_fields.h"
 #include "model/number_text.h"
 #include "ui/inputs/storage_grid.h"
 #include "ui/inputs/storage_grid_editor.h"
 #include "ui/inputs/storage_options.h"
+#include "viewmodel/object_names.h"
 #include "viewmodel/storage_layout.h"
 
 namespace sorvane::ui {
@@ -69,15 +71,17 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   options_ = new StorageOptions(this);
   connect(options_, &StorageOptions::optionChosen, this, &StoragePanel::optionSlopeResidue);
 
-  surfStoreLabel_ = new QLabel("Slope (%)", this);
-  surfStoreLabel_->setObjectName("Label28");
-  residueLabel_ = new QLabel("Residue (%)", this);
-  residueLabel_->setObjectName("Label51");
+  constexpr const CaseField& surfStoreRow = CaseFieldOf(&AnalysisCase::surfStoreValue);
+  constexpr const CaseField& residueRow = CaseFieldOf(&AnalysisCase::residueValue);
+  surfStoreLabel_ = new QLabel(QString::fromUtf8(surfStoreRow.caption), this);
+  surfStoreLabel_->setObjectName(names::Label28);
+  residueLabel_ = new QLabel(QString::fromUtf8(residueRow.caption), this);
+  residueLabel_->setObjectName(names::Label51);
   surfStore_ = new QLineEdit(this);
-  surfStore_->setObjectName("txtSurfStore");
+  surfStore_->setObjectName(QString::fromUtf8(surfStoreRow.objectName));
   surfStore_->setToolTip("Enter surface storage parameter relative to slope.");
   residue_ = new QLineEdit(this);
-  residue_->setObjectName("txtResidue");
+  residue_->setObjectName(QString::fromUtf8(residueRow.objectName));
   residue_->setToolTip("Enter surface storage parameter relative to residue.");
   surfStoreLabel_->setBuddy(surfStore_);
   residueLabel_->setBuddy(residue_);

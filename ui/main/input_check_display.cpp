@@ -1,32 +1,41 @@
 #include "ui/main/input_check_display.h"
 
+#include <string_view>
+
+#include "model/case_fields.h"
 #include "ui/dialogs/user_dialogs.h"
 
 namespace sorvane::ui {
 
-QString InputFieldObjectName(InputField field) {
+namespace {
+
+std::string_view ObjectNameOf(InputField field) {
   switch (field) {
     case InputField::kSystemLength:
-      return "txtSYL";
+      return CaseFieldOf(&AnalysisCase::systemLengthFt).objectName;
     case InputField::kCapacity:
-      return "txtGPM";
+      return CaseFieldOf(&AnalysisCase::capacityGpm).objectName;
     case InputField::kApplicationDepth:
-      return "txtAPPL";
+      return CaseFieldOf(&AnalysisCase::applicationDepthIn).objectName;
     case InputField::kWettedDiameter:
-      return "txtWetDiam";
+      return CaseFieldOf(&AnalysisCase::wettedDiameterFt).objectName;
     case InputField::kSurfStore:
-      return "txtSurfStore";
+      return CaseFieldOf(&AnalysisCase::surfStoreValue).objectName;
     case InputField::kResidue:
-      return "txtResidue";
+      return CaseFieldOf(&AnalysisCase::residueValue).objectName;
     case InputField::kIntakeFamily:
-      return "cboIntakeFamily";
+      return CaseFieldOf(&AnalysisCase::intakeFamilyIndex).objectName;
     case InputField::kUserK:
-      return "txtUk";
+      return CaseFieldOf(&AnalysisCase::userK).objectName;
     case InputField::kUserN:
-      return "txtUN";
+      return CaseFieldOf(&AnalysisCase::userN).objectName;
   }
   return {};
 }
+
+}  // namespace
+
+QString InputFieldObjectName(InputField field) { return QString::fromUtf8(ObjectNameOf(field)); }
 
 std::optional<InputField> ShowInputFindings(const std::vector<InputFinding>& findings,
                                             UserDialogs& dialogs, QWidget* parent,

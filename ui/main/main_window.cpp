@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "model/case_fields.h"
 #include "model/input_check.h"
 #include "model/run_driver.h"
 #include "project/project_file.h"
@@ -67,29 +68,29 @@ const char* const kHelpMissing =
     "Unable to display Help Contents. There is no Help associated with this project.";
 
 // The "Input Data" tab's fields in their tab order.
-const char* const kInputTabOrder[] = {
-    "txtDescription",
-    "txtLegalID",
-    "txtCounty",
-    "txtState",
-    "txtDesigner",
-    "txtDate",
-    "txtSYL",
-    "txtGPM",
-    "txtAPPL",
-    "txtWetDiam",
-    "cboIntakeFamily",
-    "txtSurfStore",
-    "txtResidue",
-    names::msgSurfStore,
-    "txtUk",
-    "txtUN",
-    "txtKS",
-    "txtHW",
-    "txtThetaS",
-    "txtThetaI",
-    "txtRzDepth",
-    "txtOmega",
+constexpr std::string_view kInputTabOrder[] = {
+    CaseFieldOf(&AnalysisCase::producer).objectName,
+    CaseFieldOf(&AnalysisCase::location).objectName,
+    CaseFieldOf(&AnalysisCase::county).objectName,
+    CaseFieldOf(&AnalysisCase::state).objectName,
+    CaseFieldOf(&AnalysisCase::designer).objectName,
+    CaseFieldOf(&AnalysisCase::date).objectName,
+    CaseFieldOf(&AnalysisCase::systemLengthFt).objectName,
+    CaseFieldOf(&AnalysisCase::capacityGpm).objectName,
+    CaseFieldOf(&AnalysisCase::applicationDepthIn).objectName,
+    CaseFieldOf(&AnalysisCase::wettedDiameterFt).objectName,
+    CaseFieldOf(&AnalysisCase::intakeFamilyIndex).objectName,
+    CaseFieldOf(&AnalysisCase::surfStoreValue).objectName,
+    CaseFieldOf(&AnalysisCase::residueValue).objectName,
+    CaseFieldOf(&AnalysisCase::storageGrid).objectName,
+    CaseFieldOf(&AnalysisCase::userK).objectName,
+    CaseFieldOf(&AnalysisCase::userN).objectName,
+    CaseFieldOf(&AnalysisCase::ks).objectName,
+    CaseFieldOf(&AnalysisCase::suctionHead).objectName,
+    CaseFieldOf(&AnalysisCase::thetaS).objectName,
+    CaseFieldOf(&AnalysisCase::thetaI).objectName,
+    CaseFieldOf(&AnalysisCase::rootZoneDepth).objectName,
+    CaseFieldOf(&AnalysisCase::omega).objectName,
     names::cmdInfModel,
 };
 
@@ -181,8 +182,8 @@ QWidget* ROAnalysis::buildResultsTab() {
 
 void ROAnalysis::chainTabOrder(QWidget* page) {
   QWidget* previous = nullptr;
-  for (const char* name : kInputTabOrder) {
-    auto* next = page->findChild<QWidget*>(name);
+  for (std::string_view name : kInputTabOrder) {
+    auto* next = page->findChild<QWidget*>(QString::fromUtf8(name));
     if (!next) continue;
     if (previous) QWidget::setTabOrder(previous, next);
     previous = next;
@@ -286,7 +287,7 @@ void ROAnalysis::computeAndShow(const AnalysisCase& input) {
   messages_->beginRun();
   if (Calc_Results(input, ctx_, results_) == RunOutcome::kNoIntakeFamily) {
     SSTab1_->setCurrentIndex(kInputTab);
-    focusField("cboIntakeFamily");
+    focusField(QString::fromUtf8(CaseFieldOf(&AnalysisCase::intakeFamilyIndex).objectName));
     return;
   }
   resultsComputed_ = true;

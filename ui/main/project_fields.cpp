@@ -5,50 +5,60 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <cstring>
 
 #include "ui/inputs/wetted_diameter_guide.h"
+#include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
 
-const ProjectFields::FieldInfo ProjectFields::kFields[10] = {
-    {"txtDescription", "Producer", "Enter the name of the producer or project.",
-     &AnalysisCase::producer},
-    {"txtLegalID", "Location", "Enter legal description for the field.", &AnalysisCase::location},
-    {"txtCounty", "County", "Enter County name.", &AnalysisCase::county},
-    {"txtState", "State", "Enter state name or initials.", &AnalysisCase::state},
-    {"txtDesigner", "Designed By", "Enter designers name or initials.", &AnalysisCase::designer},
-    {"txtDate", "Date", "Enter date designed.", &AnalysisCase::date},
-    {"txtSYL", "System Wetted Length (ft)", "Enter length of the Center Pivot in feet.",
-     &AnalysisCase::systemLengthFt},
-    {"txtGPM", "System Capacity (GPM)        (w/o end gun)",
-     "Enter the capacity of the system in gallons per minute, without the end gun operating.",
-     &AnalysisCase::capacityGpm},
-    {"txtAPPL", "Application Amount (in)", "Enter the depth of application in inches.",
-     &AnalysisCase::applicationDepthIn},
-    {"txtWetDiam", "Wetted Diameter (ft)", "Enter the wetted diameter of the nozzles in feet.",
-     &AnalysisCase::wettedDiameterFt},
+namespace {
+
+struct Tooltip {
+  CaseTextMember member;
+  const char* text;
+};
+const Tooltip kTooltips[] = {
+    {&AnalysisCase::producer, "Enter the name of the producer or project."},
+    {&AnalysisCase::location, "Enter legal description for the field."},
+    {&AnalysisCase::county, "Enter County name."},
+    {&AnalysisCase::state, "Enter state name or initials."},
+    {&AnalysisCase::designer, "Enter designers name or initials."},
+    {&AnalysisCase::date, "Enter date designed."},
+    {&AnalysisCase::systemLengthFt, "Enter length of the Center Pivot in feet."},
+    {&AnalysisCase::capacityGpm,
+     "Enter the capacity of the system in gallons per minute, without the end gun operating."},
+    {&AnalysisCase::applicationDepthIn, "Enter the depth of application in inches."},
+    {&AnalysisCase::wettedDiameterFt, "Enter the wetted diameter of the nozzles in feet."},
 };
 
-namespace {
+QString TooltipOf(CaseTextMember member) {
+  for (const Tooltip& tip : kTooltips)
+    if (tip.member == member) return tip.text;
+  return {};
+}
+
 constexpr int kFirstSystemField = 6;
 // County, state, designer and date stay editable whatever txtMode says.
-bool SwitchedByTxtMode(const char* name) {
-  for (const char* kept : {"txtCounty", "txtState", "txtDesigner", "txtDate"})
-    if (std::strcmp(name, kept) == 0) return false;
+bool SwitchedByTxtMode(CaseTextMember member) {
+  for (CaseTextMember kept :
+       {&AnalysisCase::county, &AnalysisCase::state, &AnalysisCase::designer, &AnalysisCase::date})
+    if (member == kept) return false;
   return true;
 }
 }  // namespace
 
 ProjectFields::ProjectFields(QWidget* owner) : QObject(owner) {
-  for (const FieldInfo& info : kFields) {
+  for (const CaseField& row : kCaseFields) {
+    if (row.file.section != FileSection::kDescriptionAndSystem) continue;
     auto* edit = new QLineEdit(owner);
-    edit->setObjectName(info.name);
-    edit->setToolTip(info.tooltip);
-    auto* label = new QLabel(info.caption, owner);
-    label->setObjectName(QString("lbl") + (info.name + 3));
+    edit->setObjectName(QString::fromUtf8(row.objectName));
+    edit->setToolTip(TooltipOf(TextMemberOf(row)));
+    auto* label = new QLabel(QString::fromUtf8(row.caption), owner);
+    label->setObjectName(
+        QString::fromStdString(names::FieldLabelName(std::string(row.objectName))));
     label->setBuddy(edit);
     label->setTextFormat(Qt::PlainText);
+    members_.append(TextMemberOf(row));
     edits_.append(edit);
     labels_.append(label);
   }
@@ -94,19 +104,18 @@ ProjectFields::ProjectFields(QWidget* owner) : QObject(owner) {
   txtWetDiam()->installEventFilter(this);
 }
 
-QLineEdit* ProjectFields::field(const char* name) const {
-  for (QLineEdit* edit : edits_)
-    if (edit->objectName() == QLatin1String(name)) return edit;
-  return nullptr;
+QLineEdit* ProjectFields::field(CaseTextMember member) const {
+  const qsizetype i = members_.indexOf(member);
+  return i < 0 ? nullptr : edits_[i];
 }
 
 void ProjectFields::load(const AnalysisCase& input) {
   for (int i = 0; i < edits_.size(); ++i)
-    edits_[i]->setText(QString::fromStdString(input.*kFields[i].text));
+    edits_[i]->setText(QString::fromStdString(input.*members_[i]));
 }
 
 void ProjectFields::store(AnalysisCase& input) const {
-  for (int i = 0; i < edits_.size(); ++i) input.*kFields[i].text = edits_[i]->text().toStdString();
+  for (int i = 0; i < edits_.size(); ++i) input.*members_[i] = edits_[i]->text().toStdString();
 }
 
 void ProjectFields::clear() {
@@ -115,7 +124,7 @@ void ProjectFields::clear() {
 
 void ProjectFields::setInputEnabled(bool enabled) {
   for (int i = 0; i < edits_.size(); ++i)
-    if (SwitchedByTxtMode(kFields[i].name)) edits_[i]->setEnabled(enabled);
+    if (SwitchedByTxtMode(members_[i])) edits_[i]->setEnabled(enabled);
 }
 
 bool ProjectFields::eventFilter(QObject* watched, QEvent* event) {

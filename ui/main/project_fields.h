@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include "model/analysis_case.h"
+#include "model/case_fields.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,15 +20,6 @@ class WettedDiameterGuide;
 class ProjectFields : public QObject {
   Q_OBJECT
  public:
-  struct FieldInfo {
-    const char* name;
-    const char* caption;
-    const char* tooltip;
-    std::string AnalysisCase::*text;
-  };
-  // In tab order.
-  static const FieldInfo kFields[10];
-
   // The widgets are made children of `owner`; place them with the two layouts below.
   explicit ProjectFields(QWidget* owner);
 
@@ -37,9 +29,10 @@ class ProjectFields : public QObject {
   QGridLayout* systemLayout() const { return system_; }
   WettedDiameterGuide* wettedDiameterGuide() const { return frmWetDiam_; }
 
-  QLineEdit* field(const char* name) const;
-  QLineEdit* txtSYL() const { return field("txtSYL"); }
-  QLineEdit* txtWetDiam() const { return field("txtWetDiam"); }
+  // The field of a member of the description and system lines; null for any other member.
+  QLineEdit* field(CaseTextMember member) const;
+  QLineEdit* txtSYL() const { return field(&AnalysisCase::systemLengthFt); }
+  QLineEdit* txtWetDiam() const { return field(&AnalysisCase::wettedDiameterFt); }
   // The fields in tab order, for the window's tab chain.
   const QVector<QLineEdit*>& fields() const { return edits_; }
 
@@ -58,6 +51,8 @@ class ProjectFields : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The table's rows of the description and system lines, each with its field and label.
+  QVector<CaseTextMember> members_;
   QVector<QLineEdit*> edits_;
   QVector<QLabel*> labels_;
   QGridLayout* description_ = nullptr;

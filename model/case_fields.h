@@ -1,0 +1,204 @@
+#pragma once
+// The one table of the analysis case's fields: for each member of AnalysisCase, where it sits
+// in the project file, its key in the batch tool's JSON, the object name of its window field
+// and the caption of that field's label (the labels' own object names are in
+// viewmodel/object_names.h with the other widgets'). The project file's reader and writer, the
+// JSON writer, the input panels, the window and the tests all walk this table, so adding a field
+// to the case is one member in analysis_case.h and one row here.
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "model/analysis_case.h"
+
+namespace sorvane {
+
+using CaseTextMember = std::string AnalysisCase::*;
+using CaseListPositionMember = int16_t AnalysisCase::*;
+using CaseOptionMember = int AnalysisCase::*;
+using StorageGridTexts = std::array<std::array<std::string, 2>, kSegmentCount>;
+using CaseGridMember = StorageGridTexts AnalysisCase::*;
+// Texts as typed; the intake-family position; the storage option; the storage grid.
+using CaseMember =
+    std::variant<CaseTextMember, CaseListPositionMember, CaseOptionMember, CaseGridMember>;
+
+// One callable per kind of member, for std::visit over a row's member.
+template <class... Ways>
+struct Overloaded : Ways... {
+  using Ways::operator()...;
+};
+
+// The parts of the project file, in file order.
+enum class FileSection {
+  kDescriptionAndSystem,  // lines 1 to 5
+  kIntakeFamily,          // line 6, a number
+  kCustomIntake,          // line 7, present only for "Customized Values"
+  kStorageOption,         // line 8, a number
+  kStorage,               // the storage lines the option asks for, if any
+  kGreenAmpt,             // the last line
+};
+
+struct FilePosition {
+  FileSection section;
+  bool endsLine;  // a text field that is the last on its line
+};
+
+struct CaseField {
+  CaseMember member;
+  FilePosition file;
+  std::string_view jsonKey;
+  // The window field; for the storage option, which four menu items carry, none.
+  std::string_view objectName;
+  // The label's caption, which messages use to name the field. The storage fields' captions
+  // follow the option (StorageCaption); here they are those of the first option.
+  std::string_view caption;
+};
+
+// The caption of a storage value under an option; column 0 is slope, 1 residue. The percent
+// options name what is typed, the user-defined ones the storage it stands for.
+constexpr std::string_view StorageCaption(int option, int column) {
+  const bool percent = option == kConstantPercent || option == kVariablePercent;
+  if (column == 0) return percent ? "Slope (%)" : "Surface Storage";
+  return percent ? "Residue (%)" : "Residue Storage";
+}
+
+// Every field of AnalysisCase, in the order the project file and the JSON hold them.
+inline constexpr std::array<CaseField, 23> kCaseFields = {{
+    {&AnalysisCase::producer,
+     {FileSection::kDescriptionAndSystem, true},
+     "producer",
+     "txtDescription",
+     "Producer"},
+    {&AnalysisCase::location,
+     {FileSection::kDescriptionAndSystem, true},
+     "location",
+     "txtLegalID",
+     "Location"},
+    {&AnalysisCase::county,
+     {FileSection::kDescriptionAndSystem, false},
+     "county",
+     "txtCounty",
+     "County"},
+    {&AnalysisCase::state,
+     {FileSection::kDescriptionAndSystem, true},
+     "state",
+     "txtState",
+     "State"},
+    {&AnalysisCase::designer,
+     {FileSection::kDescriptionAndSystem, false},
+     "designer",
+     "txtDesigner",
+     "Designed By"},
+    {&AnalysisCase::date,
+     {FileSection::kDescriptionAndSystem, true},
+     "date",
+     "txtDate",
+     "Date"},
+    {&AnalysisCase::systemLengthFt,
+     {FileSection::kDescriptionAndSystem, false},
+     "systemLengthFt",
+     "txtSYL",
+     "System Wetted Length (ft)"},
+    {&AnalysisCase::capacityGpm,
+     {FileSection::kDescriptionAndSystem, false},
+     "capacityGpm",
+     "txtGPM",
+     "System Capacity (GPM)        (w/o end gun)"},
+    {&AnalysisCase::applicationDepthIn,
+     {FileSection::kDescriptionAndSystem, false},
+     "applicationDepthIn",
+     "txtAPPL",
+     "Application Amount (in)"},
+    {&AnalysisCase::wettedDiameterFt,
+     {FileSection::kDescriptionAndSystem, true},
+     "wettedDiameterFt",
+     "txtWetDiam",
+     "Wetted Diameter (ft)"},
+    {&AnalysisCase::intakeFamilyIndex,
+     {FileSection::kIntakeFamily, true},
+     "intakeFamilyIndex",
+     "cboIntakeFamily",
+     "Intake Family"},
+    {&AnalysisCase::userK,
+     {FileSection::kCustomIntake, false},
+     "userK",
+     "txtUk",
+     "K Value"},
+    {&AnalysisCase::userN,
+     {FileSection::kCustomIntake, true},
+     "userN",
+     "txtUN",
+     "N Value"},
+    {&AnalysisCase::storageOption,
+     {FileSection::kStorageOption, true},
+     "storageOption",
+     {},
+     "storage option"},
+    {&AnalysisCase::surfStoreValue,
+     {FileSection::kStorage, false},
+     "surfStoreValue",
+     "txtSurfStore",
+     StorageCaption(kConstantPercent, 0)},
+    {&AnalysisCase::residueValue,
+     {FileSection::kStorage, true},
+     "residueValue",
+     "txtResidue",
+     StorageCaption(kConstantPercent, 1)},
+    {&AnalysisCase::storageGrid,
+     {FileSection::kStorage, true},
+     "storageGrid",
+     "msgSurfStore",
+     {},
+     {}},
+    {&AnalysisCase::ks,
+     {FileSection::kGreenAmpt, false},
+     "ks",
+     "txtKS",
+     "Saturated Hydraulic Conductivity"},
+    {&AnalysisCase::suctionHead,
+     {FileSection::kGreenAmpt, false},
+     "suctionHead",
+     "txtHW",
+     "Wetting Front Suction Head"},
+    {&AnalysisCase::thetaS,
+     {FileSection::kGreenAmpt, false},
+     "thetaS",
+     "txtThetaS",
+     "Saturated Water Content"},
+    {&AnalysisCase::thetaI,
+     {FileSection::kGreenAmpt, false},
+     "thetaI",
+     "txtThetaI",
+     "Initial Water Content"},
+    {&AnalysisCase::rootZoneDepth,
+     {FileSection::kGreenAmpt, false},
+     "rootZoneDepth",
+     "txtRzDepth",
+     "Depth of the Root Zone"},
+    {&AnalysisCase::omega,
+     {FileSection::kGreenAmpt, true},
+     "omega",
+     "txtOmega",
+     "Linear Variation of Water Content"},
+}};
+
+// The row of a member, found at compile time: a member without a row does not compile.
+template <class Member>
+consteval const CaseField& CaseFieldOf(Member member) {
+  for (const CaseField& field : kCaseFields) {
+    const Member* candidate = std::get_if<Member>(&field.member);
+    if (candidate && *candidate == member) return field;
+  }
+  throw std::logic_error("a member of AnalysisCase without a row in kCaseFields");
+}
+
+// The text member of a row, or null for the fields that are not one text.
+inline CaseTextMember TextMemberOf(const CaseField& field) {
+  const CaseTextMember* text = std::get_if<CaseTextMember>(&field.member);
+  return text ? *text : nullptr;
+}
+
+}  // namespace sorvane
