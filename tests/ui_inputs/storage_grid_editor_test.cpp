@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
@@ -57,7 +58,20 @@ TEST_F(GridEditorTest, ClickOpensOverTheCellWithTheCaretAtTheEndAndEnterWritesBa
   EXPECT_EQ(grid().cellText(3, 2), "r3c25");  // typed at the end, no line break
   EXPECT_FALSE(editorShown());
   EXPECT_TRUE(grid().hasFocus());
-  EXPECT_EQ(grid().currentRow(), 3);
+  EXPECT_EQ(grid().currentRow(), 4);  // on to the next segment, as in a spreadsheet
+  EXPECT_EQ(grid().currentColumn(), 2);
+}
+
+TEST_F(GridEditorTest, F2AndEnterOnTheGridOpenWithTheTextToEdit) {
+  grid().setFocus();
+  for (Qt::Key key : {Qt::Key_F2, Qt::Key_Return}) {
+    grid().setCurrent(6, 2);
+    QTest::keyClick(&grid(), key);
+    ASSERT_TRUE(editorShown()) << key;
+    EXPECT_EQ(editor().text(), "r6c2");
+    EXPECT_EQ(editor().cursorPosition(), 4);
+    QTest::keyClick(&editor(), Qt::Key_Escape);
+  }
 }
 
 TEST_F(GridEditorTest, EscapeDropsTheEdit) {
@@ -96,15 +110,80 @@ INSTANTIATE_TEST_SUITE_P(Keys, GridEditorArrowTest,
                                            ArrowCase{5, Qt::Key_Up, 4},
                                            ArrowCase{5, Qt::Key_Down, 6}));
 
-TEST_F(GridEditorTest, CharacterKeyOnTheGridOpensWithTheOldTextWithoutTheCharacter) {
+TEST_F(GridEditorTest, ACharacterTypedOnTheGridReplacesTheText) {
   grid().setFocus();
   grid().setCurrent(7, 1);
   QTest::keyClick(&grid(), Qt::Key_4);
   ASSERT_TRUE(editorShown());
-  EXPECT_EQ(editor().text(), "r7c1");
-  EXPECT_EQ(editor().cursorPosition(), 4);
+  EXPECT_EQ(editor().text(), "4");
+  EXPECT_EQ(editor().cursorPosition(), 1);
   EXPECT_EQ(editor().geometry(), grid().cellRect(7, 1));
+  EXPECT_EQ(grid().cellText(7, 1), "r7c1");  // nothing written until the user leaves
+  QTest::keyClick(&editor(), Qt::Key_Escape);
+  EXPECT_EQ(grid().cellText(7, 1), "r7c1");
 }
+
+TEST_F(GridEditorTest, CommandKeysOnTheGridOpenNothing) {
+  grid().setFocus();
+  grid().setCurrent(7, 1);
+  QTest::keyClick(&grid(), Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(&grid(), Qt::Key_Shift);
+  EXPECT_FALSE(editorShown());
+}
+
+// Keys go wherever the focus is at the moment, as the user's keyboard would send them.
+void TypeAsAUser(const QString& keys) {
+  for (QChar key : keys) QTest::keyClicks(QApplication::focusWidget(), QString(key));
+}
+void PressAsAUser(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+// What the cells held before the user typed a column: nothing (as after New), or values the
+// typing must replace rather than append to.
+class GridTypingTest : public GridEditorTest, public ::testing::WithParamInterface<QString> {
+ protected:
+  GridTypingTest() {
+    for (int row = 1; row <= 10; ++row) grid().setCellText(row, 1, GetParam());
+  }
+};
+
+TEST_P(GridTypingTest, ValueDownValueDownValueFillsThreeSegments) {
+  ASSERT_TRUE(host.active);
+  openAt(2, 1);
+  editor().clear();  // a click edits the old text; the user clears it once
+  TypeAsAUser("25");
+  PressAsAUser(Qt::Key_Down);
+  TypeAsAUser("37");
+  PressAsAUser(Qt::Key_Down);
+  TypeAsAUser("48");
+  EXPECT_EQ(editor().text(), "48");
+  AnalysisCase stored;
+  panel().store(stored);
+  EXPECT_EQ(stored.storageGrid[1][0], "25");
+  EXPECT_EQ(stored.storageGrid[2][0], "37");
+  EXPECT_EQ(stored.storageGrid[3][0], "48");
+  EXPECT_EQ(stored.storageGrid[4][0], GetParam().toStdString());
+}
+
+TEST_P(GridTypingTest, ValueEnterTypesAWholeColumn) {
+  ASSERT_TRUE(host.active);
+  grid().setFocus();
+  grid().setCurrent(1, 1);
+  for (int row = 1; row <= 10; ++row) {
+    TypeAsAUser(QString("0.%1").arg(row - 1));
+    PressAsAUser(Qt::Key_Return);
+  }
+  for (int row = 1; row <= 10; ++row)
+    EXPECT_EQ(grid().cellText(row, 1), QString("0.%1").arg(row - 1)) << "row " << row;
+  EXPECT_FALSE(editorShown());
+  EXPECT_EQ(grid().currentRow(), 10);  // the last segment: Enter stays there
+  EXPECT_EQ(grid().cellText(10, 2), "r10c2");
+}
+
+INSTANTIATE_TEST_SUITE_P(OldText, GridTypingTest, ::testing::Values(QString(), QString("0.1")),
+                         [](const auto& info) {
+                           return info.param.isEmpty() ? std::string("EmptyCells")
+                                                       : std::string("FilledCells");
+                         });
 
 // A layout used to leave the last segment's label current; labels and headings are not
 // input, so neither a key nor a click may open the editor over them.
@@ -135,7 +214,8 @@ TEST_F(GridEditorTest, LabelColumnAndHeadingRowAreNotEditable) {
   EXPECT_EQ(grid().currentColumn(), 1);
   QTest::keyClick(&grid(), Qt::Key_8);
   ASSERT_TRUE(editorShown());
-  EXPECT_EQ(editor().text(), "r1c1");
+  EXPECT_EQ(editor().geometry(), grid().cellRect(1, 1));
+  EXPECT_EQ(editor().text(), "8");
 }
 
 TEST_F(GridEditorTest, TabbingIntoTheGridStartsAtTheFirstValue) {

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QStyle>
 #include <algorithm>
@@ -109,14 +110,33 @@ void StorageGrid::fitHeight() {
 }
 
 void StorageGrid::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2) {
+    emit editRequested();
+    event->accept();
+    return;
+  }
+  // Ctrl and Alt combinations are commands, not text, even where they carry a character.
+  const bool command =
+      event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   const QString text = event->text();
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter || (!text.isEmpty() && text.at(0).isPrint())) {
-    emit characterKeyPressed();
+  if (!command && !text.isEmpty() && text.at(0).isPrint()) {
+    emit characterTyped(text);
     event->accept();
     return;
   }
   QTableWidget::keyPressEvent(event);
+}
+
+void StorageGrid::inputMethodEvent(QInputMethodEvent* event) {
+  // A character composed through an input method (a dead key, say) arrives here rather than
+  // as a key press; it starts the cell's text all the same.
+  if (!event->commitString().isEmpty()) {
+    emit characterTyped(event->commitString());
+    event->accept();
+    return;
+  }
+  QTableWidget::inputMethodEvent(event);
 }
 
 void StorageGrid::focusInEvent(QFocusEvent* event) {

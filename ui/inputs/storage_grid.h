@@ -37,13 +37,17 @@ class StorageGrid : public QTableWidget {
   QRect cellRect(int row, int column) const;
 
  signals:
-  void characterKeyPressed();  // a character (or Enter) typed while the grid has the focus
+  // A character typed while the grid has the focus: it starts the cell's new text.
+  void characterTyped(const QString& text);
+  // F2 or Enter on the grid: edit the cell's text as it stands.
+  void editRequested();
   void focusEntered();
   void focusLeft();
 
  protected:
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;

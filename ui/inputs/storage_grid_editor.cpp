@@ -46,7 +46,8 @@ StorageGridEditor::StorageGridEditor(StorageGrid& grid) : QObject(&grid), grid_(
   editor->onFocusOut = [this] { emit editorFocusLeft(); };
   editor_ = editor;
 
-  connect(&grid, &StorageGrid::characterKeyPressed, this, &StorageGridEditor::open);
+  connect(&grid, &StorageGrid::characterTyped, this, &StorageGridEditor::openReplacing);
+  connect(&grid, &StorageGrid::editRequested, this, &StorageGridEditor::open);
   connect(&grid, &StorageGrid::focusEntered, this, &StorageGridEditor::commitPendingEdit);
   connect(&grid, &QTableWidget::currentCellChanged, this, &StorageGridEditor::commitPendingEdit);
   connect(&grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
@@ -59,13 +60,19 @@ StorageGridEditor::StorageGridEditor(StorageGrid& grid) : QObject(&grid), grid_(
 bool StorageGridEditor::isOpen() const { return !editor_->isHidden(); }
 
 void StorageGridEditor::open() {
+  openWithText(grid_.cellText(grid_.currentRow(), grid_.currentColumn()));
+}
+
+void StorageGridEditor::openReplacing(const QString& typed) { openWithText(typed); }
+
+void StorageGridEditor::openWithText(const QString& text) {
   const int row = grid_.currentRow();
   const int column = grid_.currentColumn();
   if (!StorageGrid::IsValueCell(row, column)) return;
   commitPendingEdit();
   row_ = row;
   column_ = column;
-  editor_->setText(grid_.cellText(row, column));
+  editor_->setText(text);
   editor_->setCursorPosition(editor_->text().size());
   editor_->setGeometry(grid_.cellRect(row, column));
   editor_->show();
@@ -95,7 +102,9 @@ bool StorageGridEditor::handleKey(int key) {
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+    case Qt::Key_Down:
       leaveToGrid();
+      moveCurrentRow(+1);
       return true;
     case Qt::Key_Escape:
       drop();
@@ -103,16 +112,17 @@ bool StorageGridEditor::handleKey(int key) {
       return true;
     case Qt::Key_Up:
       leaveToGrid();
-      if (grid_.currentRow() > 1) grid_.setCurrent(grid_.currentRow() - 1, grid_.currentColumn());
-      return true;
-    case Qt::Key_Down:
-      leaveToGrid();
-      if (grid_.currentRow() < grid_.rowCount() - 1)
-        grid_.setCurrent(grid_.currentRow() + 1, grid_.currentColumn());
+      moveCurrentRow(-1);
       return true;
     default:
       return false;
   }
+}
+
+void StorageGridEditor::moveCurrentRow(int step) {
+  const int row = grid_.currentRow() + step;
+  if (StorageGrid::IsValueCell(row, grid_.currentColumn()))
+    grid_.setCurrent(row, grid_.currentColumn());
 }
 
 void StorageGridEditor::leaveToGrid() {
