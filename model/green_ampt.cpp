@@ -175,30 +175,30 @@ GreenAmptOutcome RunForm(const ModelContext& ctx, const Form& form, const GreenA
 
 }  // namespace
 
-GreenAmptOutcome GreenAmptAtLocation(const ModelContext& ctx, const GreenAmptSoil& soil, double ip,
-                                     double tp, double storageMm) {
+GreenAmptOutcome GreenAmptAtLocation(const ModelContext& ctx, GreenAmptForm form,
+                                     const GreenAmptSoil& soil, double ip, double tp,
+                                     double storageMm) {
+  if (form == GreenAmptForm::kVaryingDeficit)
+    return RunForm(ctx, kVaryingForm, soil, ip, tp, storageMm);
   GreenAmptOutcome out = RunForm(ctx, kConstantForm, soil, ip, tp, storageMm);
   out.infiltrationAtEnd = kNotAvailable;  // the constant form does not report it
   return out;
 }
 
-GreenAmptOutcome GreenAmptVarMCAtLocation(const ModelContext& ctx, const GreenAmptSoil& soil,
-                                          double ip, double tp, double storageMm) {
-  return RunForm(ctx, kVaryingForm, soil, ip, tp, storageMm);
-}
-
 void GreenAmptRunoff(const ModelContext& ctx, int k, int j, const PerSegment& storage,
                      AnalysisResults& results) {
-  const GreenAmptOutcome out = GreenAmptAtLocation(ctx, SoilOf(ctx), results.peakRate[k][j][1],
-                                                   results.timeToPeak[k][j][1], storage[j]);
+  const GreenAmptOutcome out =
+      GreenAmptAtLocation(ctx, GreenAmptForm::kConstantDeficit, SoilOf(ctx),
+                          results.peakRate[k][j][1], results.timeToPeak[k][j][1], storage[j]);
   results.gaPercentRunoff[k][j] = out.percentRunoff;
   results.gaTimeToPonding[k][j] = out.timeToPonding;
 }
 
 void GreenAmptRunoffVarMC(const ModelContext& ctx, int k, int j, const PerSegment& storage,
                           AnalysisResults& results) {
-  const GreenAmptOutcome out = GreenAmptVarMCAtLocation(ctx, SoilOf(ctx), results.peakRate[k][j][1],
-                                                        results.timeToPeak[k][j][1], storage[j]);
+  const GreenAmptOutcome out =
+      GreenAmptAtLocation(ctx, GreenAmptForm::kVaryingDeficit, SoilOf(ctx),
+                          results.peakRate[k][j][1], results.timeToPeak[k][j][1], storage[j]);
   results.vmPercentRunoff[k][j] = out.percentRunoff;
   results.vmTimeToPonding[k][j] = out.timeToPonding;
   results.vmInfiltrationAtEnd[k][j] = out.infiltrationAtEnd;

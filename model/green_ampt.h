@@ -29,6 +29,11 @@ struct GreenAmptSoil {
 };
 inline GreenAmptSoil SoilOf(const ModelContext& ctx) { return {ctx.Ks, ctx.Hw, ctx.dT, ctx.Omega}; }
 
+enum class GreenAmptForm {
+  kConstantDeficit,  // GreenAmptRunoff
+  kVaryingDeficit,   // GreenAmptRunoffVarMC
+};
+
 // The results of one form at one location; kNotAvailable where the form has no result.
 struct GreenAmptOutcome {
   double percentRunoff = kNotAvailable;      // %
@@ -37,10 +42,9 @@ struct GreenAmptOutcome {
 };
 
 // One location with pattern (ip, tp) and surface storage `storageMm`.
-GreenAmptOutcome GreenAmptAtLocation(const ModelContext& ctx, const GreenAmptSoil& soil, double ip,
-                                     double tp, double storageMm);
-GreenAmptOutcome GreenAmptVarMCAtLocation(const ModelContext& ctx, const GreenAmptSoil& soil,
-                                          double ip, double tp, double storageMm);
+GreenAmptOutcome GreenAmptAtLocation(const ModelContext& ctx, GreenAmptForm form,
+                                     const GreenAmptSoil& soil, double ip, double tp,
+                                     double storageMm);
 
 // The routines of the run: read peakRate[k][j][1] and timeToPeak[k][j][1], use the soil in ctx
 // and write the form's entries at (k, j).

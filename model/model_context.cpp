@@ -1,12 +1,9 @@
 #include "model/model_context.h"
 
-#include <cmath>
-
 namespace sorvane {
 
 ModelContext ModelContext::StartUp(ModelMessages* messages) {
   ModelContext c;
-  c.Pi = 4 * std::atan(1.0);
   c.SubdivisionCount = 10;
   // The NRCS intake families, slots 1 to 7 in list order; slots 0 and 8 stay empty.
   const double k[] = {6.3246, 12.2682, 18.5674, 34.163, 47.244, 60.3504, 83.82};

@@ -1,7 +1,7 @@
 #pragma once
 // The program-wide values of the runoff model, held in one object instead of globals:
-// constants set at start-up, the Green-Ampt parameters and custom pair of the last run,
-// the intake-family table, and where the model's messages go.
+// constants set at start-up, the Green-Ampt parameters and custom pair of the last run, the
+// intake-family table, and where the model's messages go. Pi is the constant kPi.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,7 +11,6 @@
 namespace sorvane {
 
 struct ModelContext {
-  double Pi = 0;
   int16_t SubdivisionCount = 0;
   // Green-Ampt parameters of the last run; the chart evaluates equations with them.
   double Ks = 0, Hw = 0, dT = 0, Omega = 0;
@@ -22,7 +21,7 @@ struct ModelContext {
   std::array<std::string, 9> IntakeFamilyLabel{};
   ModelMessages* messages = nullptr;  // may be null: messages are then dropped
 
-  // What start-up sets: Pi, SubdivisionCount and the family table.
+  // What start-up sets: SubdivisionCount and the family table.
   static ModelContext StartUp(ModelMessages* messages = nullptr);
   void Notify(const std::string& text) const {
     if (messages) messages->Notice(text);

@@ -1,6 +1,5 @@
 #include "model/root_finder.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "model/application_pattern.h"
@@ -17,12 +16,6 @@ Equation EquationByName(std::string_view name) {
   if (name == "FindFgivenT") return Equation::kFindFGivenT;
   if (name == "FindFgivenTVarMC") return Equation::kFindFGivenTVarMC;
   return Equation::kUnknown;
-}
-
-EquationParams ToEquationParams(std::span<const double> params) {
-  EquationParams p{};
-  std::copy_n(params.begin(), std::min<size_t>(params.size(), p.size()), p.begin());
-  return p;
 }
 
 double EvaluateEquation(const ModelContext& ctx, Equation equation, double x,
@@ -72,11 +65,6 @@ double EvaluateEquation(const ModelContext& ctx, Equation equation, double x,
   return 0;
 }
 
-double EvaluateEquation(const ModelContext& ctx, std::string_view name, double x,
-                        std::span<const double> p) {
-  return EvaluateEquation(ctx, EquationByName(name), x, ToEquationParams(p));
-}
-
 RootSearch BisectRoot(const ModelContext& ctx, Equation equation, double x1, double x2, double tol,
                       const EquationParams& p) {
   RootSearch search;
@@ -113,11 +101,6 @@ double FindRoot(const ModelContext& ctx, Equation equation, double x1, double x2
   const RootSearch search = BisectRoot(ctx, equation, x1, x2, tol, p);
   if (!search.converged) ctx.Notify(ExceededIterationsMessage());
   return search.root;
-}
-
-double FindRoot(const ModelContext& ctx, std::string_view name, double x1, double x2, double tol,
-                std::span<const double> params) {
-  return FindRoot(ctx, EquationByName(name), x1, x2, tol, ToEquationParams(params));
 }
 
 bool CanBisect(double x1, double x2, double tol) {

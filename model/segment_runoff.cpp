@@ -103,7 +103,9 @@ double IntakeFamilyPercentRunoff(const ModelContext& ctx, const SegmentPlace& at
 double GreenAmptVarMCPercentRunoff(const ModelContext& ctx, const SegmentPlace& at,
                                    const PerSegment& storage) {
   const Pattern p = PatternOf(at);
-  return GreenAmptVarMCAtLocation(ctx, SoilOf(ctx), p.ip, p.tp, storage[at.j]).percentRunoff;
+  return GreenAmptAtLocation(ctx, GreenAmptForm::kVaryingDeficit, SoilOf(ctx), p.ip, p.tp,
+                             storage[at.j])
+      .percentRunoff;
 }
 
 }  // namespace sorvane

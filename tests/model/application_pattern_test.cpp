@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "model/model_context.h"
 #include "model/run_quantities.h"
 #include "tests/support/model_test_support.h"
 
@@ -12,11 +11,6 @@ namespace sorvane {
 namespace {
 
 using test_support::WorkedCase;
-
-TEST(ApplicationPattern, PiIsTheStartUpValue) {
-  EXPECT_EQ(kPi, ModelContext::StartUp().Pi);
-  EXPECT_EQ(kPi, 4 * std::atan(1.0));
-}
 
 // The worked case at 800 gpm: the pattern at the end of the lateral and at location 1.
 TEST(ApplicationPattern, PeakRateAndTimeToPeakOfTheWorkedCase) {

@@ -103,8 +103,10 @@ TEST_F(GreenAmptRun, ShortPassPondsEarlyAndRunoffGrowsOutward) {
       // The rate reaches the capacity within a hundredth of the time to peak after the time
       // found, not before it.
       const double ip = results.peakRate[k][j][1];
-      EXPECT_LE(EvaluateEquation(ctx, "FindTs", ts, {5.3, 200, 0.25, ip, tp}), 0) << k << " " << j;
-      EXPECT_GT(EvaluateEquation(ctx, "FindTs", ts + tp / 100, {5.3, 200, 0.25, ip, tp}), 0)
+      EXPECT_LE(EvaluateEquation(ctx, Equation::kFindTs, ts, {5.3, 200, 0.25, ip, tp}), 0)
+          << k << " " << j;
+      EXPECT_GT(EvaluateEquation(ctx, Equation::kFindTs, ts + tp / 100, {5.3, 200, 0.25, ip, tp}),
+                0)
           << k << " " << j;
     }
   }
@@ -187,7 +189,8 @@ TEST(GreenAmptPonding, CrossingJustAfterThePeak) {
   ASSERT_LT(EvaluateEquation(ctx, Equation::kFindTs, tp, p), 0);
   ASSERT_GE(EvaluateEquation(ctx, Equation::kFindTs, tp + tp / 26, p), 0);
 
-  const GreenAmptOutcome out = GreenAmptAtLocation(ctx, soil, ip, tp, 0);
+  const GreenAmptOutcome out =
+      GreenAmptAtLocation(ctx, GreenAmptForm::kConstantDeficit, soil, ip, tp, 0);
   EXPECT_GT(out.timeToPonding, tp);
   EXPECT_LT(out.timeToPonding, tp + tp / 26);
   EXPECT_NEAR(out.percentRunoff, 4.3, 0.05);
@@ -197,11 +200,13 @@ TEST(GreenAmptPonding, CrossingJustAfterThePeak) {
 TEST(GreenAmptPonding, PatternThatIsNoEllipseHasNoResult) {
   const ModelContext ctx = ModelContext::StartUp();
   const GreenAmptSoil soil{5.3, 200, 0.25, 0.0002};
-  for (double tp : {0.0, -1.0, kNotAvailable}) {
-    const GreenAmptOutcome out = GreenAmptAtLocation(ctx, soil, 95, tp, 0);
-    EXPECT_FALSE(IsAvailable(out.percentRunoff)) << tp;
-    EXPECT_FALSE(IsAvailable(out.timeToPonding)) << tp;
-  }
+  for (GreenAmptForm form : {GreenAmptForm::kConstantDeficit, GreenAmptForm::kVaryingDeficit})
+    for (double tp : {0.0, -1.0, kNotAvailable}) {
+      const GreenAmptOutcome out = GreenAmptAtLocation(ctx, form, soil, 95, tp, 0);
+      EXPECT_FALSE(IsAvailable(out.percentRunoff)) << tp;
+      EXPECT_FALSE(IsAvailable(out.timeToPonding)) << tp;
+      EXPECT_FALSE(IsAvailable(out.infiltrationAtEnd)) << tp;
+    }
 }
 
 TEST(GreenAmptFormulas, CapacityAndTime) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 
 #include "model/application_pattern.h"
 #include "model/green_ampt.h"
@@ -67,7 +66,8 @@ TEST_F(RootFinderTest, HalvingsGrowWithTheLogOfWidthOverTolerance) {
 TEST_F(RootFinderTest, BracketBeyondFortyHalvingsGivesTheMessageOncePerCall) {
   for (double tol : {0.0, 1e-14}) {
     messages.notices.clear();
-    const double root = FindRoot(ctx, "FindTs", 0.001, kTp, tol, {kKs, kHw, kDT, kIp, kTp});
+    const double root =
+        FindRoot(ctx, Equation::kFindTs, 0.001, kTp, tol, {kKs, kHw, kDT, kIp, kTp});
     ASSERT_EQ(messages.notices.size(), 1u) << tol;
     EXPECT_EQ(messages.notices[0], "Exceeded the max iterations of 40");
     // The best value so far is still returned: the ponding time of the worked case.
@@ -85,22 +85,11 @@ TEST_F(RootFinderTest, BracketsAreNotChecked) {
 }
 
 TEST_F(RootFinderTest, UnknownNameIsZeroAndStopsAtTheFirstMidpoint) {
-  EXPECT_EQ(EvaluateEquation(ctx, "NoSuchEquation", 1.5, {1, 2, 3}), 0);
-  const double root = FindRoot(ctx, "NoSuchEquation", 2, 10, 0.001, {});
+  const Equation unknown = EquationByName("NoSuchEquation");
+  EXPECT_EQ(EvaluateEquation(ctx, unknown, 1.5, {1, 2, 3}), 0);
+  const double root = FindRoot(ctx, unknown, 2, 10, 0.001, {});
   EXPECT_EQ(root, 6);
   EXPECT_TRUE(messages.notices.empty());
-}
-
-TEST_F(RootFinderTest, MissingSlotsReadAsZero) {
-  const std::vector<double> three{kKs, kHw, kDT};
-  const std::vector<double> eight{kKs, kHw, kDT, 0, 0, 0, 0, 0};
-  for (const char* name : {"FindTs", "FindF@Tf", "Findt@ss2", "FindFgivenT"})
-    EXPECT_EQ(EvaluateEquation(ctx, name, 0.3, three), EvaluateEquation(ctx, name, 0.3, eight))
-        << name;
-  // More than eight values: the ninth is not read.
-  const std::vector<double> nine{kKs, kHw, kDT, kIp, kTp, 10, 0.1, kOmega, 99};
-  EXPECT_EQ(EvaluateEquation(ctx, "FindF@TfVarMC", 12, nine),
-            EvaluateEquation(ctx, "FindF@TfVarMC", 12, std::span(nine).first(8)));
 }
 
 TEST_F(RootFinderTest, VaryingDeficitBeyondTheDepthLimit) {
@@ -122,15 +111,18 @@ TEST_F(RootFinderTest, DepthGivenTimeInvertsTheTimeFormulas) {
   ctx.Ks = kKs;
   const double ts = 0.0685, Fs = 3.1, F = 12.0;
   const double tc = GreenAmptTime(kKs, kHw, kDT, F, Fs, ts);
-  EXPECT_NEAR(EvaluateEquation(ctx, "FindFgivenT", F, {999, kHw, kDT, tc, ts, Fs}), 0, 1e-9);
-  EXPECT_NEAR(FindRoot(ctx, "FindFgivenT", Fs, 25.4, 0.00001, {0, kHw, kDT, tc, ts, Fs}), F,
-              0.0001);
-  const double tv = GreenAmptTimeVarMC(kKs, kHw, kDT, kOmega, F, Fs, ts);
-  EXPECT_NEAR(EvaluateEquation(ctx, "FindFgivenTVarMC", F, {999, kHw, kDT, kOmega, tv, ts, Fs}), 0,
+  EXPECT_NEAR(EvaluateEquation(ctx, Equation::kFindFGivenT, F, {999, kHw, kDT, tc, ts, Fs}), 0,
               1e-9);
+  EXPECT_NEAR(FindRoot(ctx, Equation::kFindFGivenT, Fs, 25.4, 0.00001, {0, kHw, kDT, tc, ts, Fs}),
+              F, 0.0001);
+  const double tv = GreenAmptTimeVarMC(kKs, kHw, kDT, kOmega, F, Fs, ts);
+  EXPECT_NEAR(
+      EvaluateEquation(ctx, Equation::kFindFGivenTVarMC, F, {999, kHw, kDT, kOmega, tv, ts, Fs}), 0,
+      1e-9);
   // Just after ponding the depth is barely above the depth at ponding.
-  EXPECT_NEAR(FindRoot(ctx, "FindFgivenT", Fs, 25.4, 0.00001, {0, kHw, kDT, ts + 1e-6, ts, Fs}), Fs,
-              0.0001);
+  EXPECT_NEAR(
+      FindRoot(ctx, Equation::kFindFGivenT, Fs, 25.4, 0.00001, {0, kHw, kDT, ts + 1e-6, ts, Fs}),
+      Fs, 0.0001);
   EXPECT_TRUE(messages.notices.empty());
 }
 
@@ -139,14 +131,15 @@ TEST_F(RootFinderTest, PondedExcessOfTheIntakeCurve) {
   const double K = 34.163, N = -0.345, tsh = 0.02, X = 1.5, t = 0.2;
   const double expected =
       CumulativeApplication(kIp, kTp, t) - K * std::pow(t - tsh, N + 1) / (N + 1) - X;
-  EXPECT_DOUBLE_EQ(EvaluateEquation(ctx, "Findt@ss2", t, {kIp, kTp, K, N, tsh, X}), expected);
+  EXPECT_DOUBLE_EQ(EvaluateEquation(ctx, Equation::kFindTAtSs2, t, {kIp, kTp, K, N, tsh, X}),
+                   expected);
 }
 
 TEST_F(RootFinderTest, PondingAndEndOfRunoffOfTheWorkedCase) {
-  const double ts = FindRoot(ctx, "FindTs", 0.001, kTp, 0.001, {kKs, kHw, kDT, kIp, kTp});
+  const double ts = FindRoot(ctx, Equation::kFindTs, 0.001, kTp, 0.001, {kKs, kHw, kDT, kIp, kTp});
   EXPECT_NEAR(ts, 0.0685, 0.00005);
   const double Fs = CumulativeApplication(kIp, kTp, ts);
-  const double Fe = FindRoot(ctx, "FindF@Tf", FullPassDepth(kIp, kTp), Fs, 0.001,
+  const double Fe = FindRoot(ctx, Equation::kFindFAtTf, FullPassDepth(kIp, kTp), Fs, 0.001,
                              {kKs, kHw, kDT, kIp, kTp, Fs, ts});
   // At the end of runoff the falling rate meets the capacity again.
   const double tf = GreenAmptTime(kKs, kHw, kDT, Fe, Fs, ts);

@@ -53,7 +53,6 @@ TEST_F(WindowTest, StartsOnInputDataWithTheFirstOptionAndNoFamily) {
 }
 
 TEST_F(WindowTest, ProgramWideValuesAreSetAtStartUp) {
-  EXPECT_DOUBLE_EQ(window->modelContext().Pi, 3.141592653589793);
   EXPECT_EQ(window->modelContext().IntakeFamilyLabel[1], "0.1");
   const DisplayContext& display = window->displayContext();
   EXPECT_EQ(display.UnitSystem, 1);
