@@ -29,21 +29,6 @@ bool Finite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-// One chart redraws 101 points, each of which may need a root search; when the searches keep
-// failing the user is told once, not once per point.
-class FirstMessageOnly : public ModelMessages {
- public:
-  explicit FirstMessageOnly(ModelMessages* target) : target_(target) {}
-  void Notice(const std::string& text) override {
-    if (target_ && !told_) target_->Notice(text);
-    told_ = true;
-  }
-
- private:
-  ModelMessages* target_;
-  bool told_ = false;
-};
-
 // Where the application curve of one pass rises to, and falls back to, the rate r.
 double RisingTimeAt(double ip, double tp, double r) {
   return tp - (tp / ip) * std::sqrt(std::max(0.0, ip * ip - r * r));
@@ -97,7 +82,7 @@ class ChartBuilder {
     region.intakeTimeAt = [&](double r) { return shift_ + std::pow(r / intake_.K, 1 / intake_.N); };
     const double excessAtEnd = CumulativeApplication(ip_, tp_, te_) - FamilyDepth(te_);
     if (storage_ > 0 && excessAtEnd > storage_) {
-      const double tr = FindRoot(ctx_, "Findt@ss2", ts_, te_, 0.001,
+      const double tr = FindRoot(ctx_, Equation::kFindTAtSs2, ts_, te_, 0.001,
                                  {ip_, tp_, intake_.K, intake_.N, shift_, storage_});
       region.startTime = tr;
       region.startIntakeRate = FamilyRate(tr);
@@ -143,7 +128,7 @@ class ChartBuilder {
 
   // Infiltrated depth at time t after ponding.
   double GreenAmptDepth(double t, double upper, double tol) const {
-    return FindRoot(ctx_, "FindFgivenTVarMC", upper, dg_, tol,
+    return FindRoot(ctx_, Equation::kFindFGivenTVarMC, upper, dg_, tol,
                     {ctx_.Ks, ctx_.Hw, ctx_.dT, ctx_.Omega, t, tg_, dg_});
   }
 
@@ -285,7 +270,6 @@ ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& res
   ChartTable table;
   table.row = row;
   table.column = column;
-  table.locationColumn = FormatGeneral(column);
   const int m = ShownIntakeColumn(input.intakeFamilyIndex, intakeColumn);
   if (!IsChartableCell(results, m, model, row, column)) return table;
 
@@ -300,10 +284,7 @@ ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& res
   table.yMax = scale.yMax;
   table.yDivisions = scale.divisions;
 
-  FirstMessageOnly messages(ctx.messages);
-  ModelContext quiet = ctx;
-  quiet.messages = &messages;
-  ChartBuilder builder(results, quiet, k, j, m, IntakeOfColumn(ctx, input.intakeFamilyIndex, m),
+  ChartBuilder builder(results, ctx, k, j, m, IntakeOfColumn(ctx, input.intakeFamilyIndex, m),
                        table);
   if (model == DisplayModel::kGreenAmpt) {
     builder.GreenAmpt();

@@ -40,7 +40,7 @@ inline constexpr const char* kChartRateTitle = "Application & Intake Rate (in/hr
 
 struct ChartTable {
   // False when the cell is outside the percent-runoff columns or holds no computed value: then
-  // only `locationColumn` is meaningful and the chart and location fields keep what they show.
+  // the chart and the location fields keep what they show.
   bool charted = false;
   int row = 0, column = 0;  // the results cell charted
 
@@ -56,11 +56,10 @@ struct ChartTable {
   std::string xTitle = kChartTimeTitle;
   std::string yTitle = kChartRateTitle;
 
-  // The "Location" fields and the hidden column field the reports read.
-  std::string peakRate;        // txtHP, in/hr
-  std::string timeToPonding;   // txtTS, h ("Time to Saturation")
-  std::string timeToPeak;      // txtTP, h
-  std::string locationColumn;  // txtCol
+  // The "Location" fields.
+  std::string peakRate;       // txtHP, in/hr
+  std::string timeToPonding;  // txtTS, h ("Time to Saturation")
+  std::string timeToPeak;     // txtTP, h
 };
 
 // The y-axis scale for a peak application rate in mm/h: {Ymax, major divisions}.
@@ -71,7 +70,8 @@ struct RateAxisScale {
 RateAxisScale RateAxisScaleFor(double peakRateMmPerHour);
 
 // The chart of results cell (row, column) as the tab shows it for intake column `intakeColumn`
-// and display model `model`. Root-finder trouble reaches ctx's messages at most once per call.
+// and display model `model`. Root-finder trouble goes to ctx's messages as it comes, once per
+// failed search; the sink folds repeats (OncePerText).
 ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& results,
                            const ModelContext& ctx, int intakeColumn, DisplayModel model, int row,
                            int column);

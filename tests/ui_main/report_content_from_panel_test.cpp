@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include "model/run_driver.h"
 #include "project/project_file.h"
 #include "viewmodel/chart_table.h"
@@ -43,6 +45,13 @@ TEST_F(ContentFromRun, PanelContentFollowsTheCurrentCell) {
   EXPECT_EQ(c.currentRow, 3);
   EXPECT_EQ(c.chartedColumn, 3);
   EXPECT_EQ(c.timeToPeakText, panel.chart().timeToPeak);
+
+  // txtCol only shows the column: a text put into it changes nothing the reports take.
+  auto* txtCol = panel.findChild<QLineEdit*>("txtCol");
+  ASSERT_NE(txtCol, nullptr);
+  EXPECT_EQ(txtCol->text(), "3");
+  txtCol->setText("5");
+  EXPECT_EQ(ReportContentFromPanel(input, results, ctx, panel).chartedColumn, 3);
 
   panel.setCurrentCell(5, 0);
   c = ReportContentFromPanel(input, results, ctx, panel);

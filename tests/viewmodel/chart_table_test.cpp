@@ -230,7 +230,6 @@ TEST(ChartTable, LocationFieldsShowTheChartedPoint) {
   EXPECT_EQ(t.peakRate, "3.8");  // 95.78 mm/h
   EXPECT_EQ(t.timeToPonding, "0.09");
   EXPECT_EQ(t.timeToPeak, "0.17");
-  EXPECT_EQ(t.locationColumn, "4");
   EXPECT_EQ(t.xTitle, "Time (hr)");
   EXPECT_EQ(t.yTitle, "Application & Intake Rate (in/hr)");
   EXPECT_EQ(t.yMax, 4);
@@ -244,7 +243,6 @@ TEST(ChartTable, CellsWithoutAComputedValueAreNotCharted) {
   for (int column : {0, 1, 2}) {
     const ChartTable t = run.Chart(2, DisplayModel::kIntakeFamily, 9, column);
     EXPECT_FALSE(t.charted);
-    EXPECT_EQ(t.locationColumn, std::to_string(column));
     for (const auto& s : t.series) EXPECT_TRUE(s.points.empty());
   }
   // No run yet: every entry is missing, no cell is charted.
@@ -274,7 +272,7 @@ TEST(ChartTable, RunoffStartSearchEndsWithThePass) {
   }
 }
 
-TEST(ChartTable, ExtremeCasesChartOnlyFiniteNumbersAndTellTroubleOnce) {
+TEST(ChartTable, ExtremeCasesChartOnlyFiniteNumbersAndTellOnlyRootFinderTrouble) {
   std::vector<AnalysisCase> cases;
   cases.push_back(ExampleCase("0"));
   cases.back().capacityGpm = "100";  // the lowest capacity column has no flow
@@ -305,17 +303,21 @@ TEST(ChartTable, ExtremeCasesChartOnlyFiniteNumbersAndTellTroubleOnce) {
                       IsChartableCell(run.results, ShownIntakeColumn(c.intakeFamilyIndex, m), model,
                                       r, col));
             ExpectAllFinite(t);
-            EXPECT_LE(run.messages.notices.size(), 1u);
+            for (const std::string& notice : run.messages.notices)
+              EXPECT_EQ(notice, "Exceeded the max iterations of 40");
           }
   }
 }
 
 // An almost constant deficit puts the depth limit so far out that no bisection of it reaches
-// the chart's tolerance: each of the 101 points would tell the user so.
-TEST(ChartTable, RootFinderTroubleIsToldOncePerChart) {
+// the chart's tolerance: each of the 101 points fails, and a sink that folds repeats, as the
+// window's does, tells the user once.
+TEST(ChartTable, RootFinderTroubleOfEveryPointFoldsToOneNotice) {
   AnalysisCase c = ExampleCase("0");
   c.omega = "1e-9";
   ChartRun run(c);
+  OncePerText once(&run.messages);
+  run.ctx.messages = &once;
   const ChartTable t = run.Chart(2, DisplayModel::kGreenAmpt, 9, 4);
   ASSERT_TRUE(t.charted);
   EXPECT_EQ(t.series[0].points.size(), 101u);

@@ -139,12 +139,11 @@ void ResultsPanel::setCurrentCell(int row, int column) { frame_->makeCurrent(row
 
 int ResultsPanel::currentRow() const { return frame_->currentRow(); }
 int ResultsPanel::currentColumn() const { return frame_->currentColumn(); }
-QString ResultsPanel::locationColumnText() const { return txtCol_->text(); }
-
 void ResultsPanel::enterCell(int row, int column) {
+  chartedColumn_ = column;
+  txtCol_->setText(QString::number(column));
   ChartTable table =
       BuildChartTable(input_, results_, ctx_, view_.intakeColumn, view_.displayModel, row, column);
-  txtCol_->setText(QString::fromStdString(table.locationColumn));
   // A cell without a computed value leaves the chart and the location fields as they were.
   if (!haveRun_ || !table.charted) return;
   chart_ = std::move(table);

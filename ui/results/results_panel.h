@@ -49,8 +49,9 @@ class ResultsPanel : public QWidget {
   const ResultsView& view() const { return view_; }
   int currentRow() const;
   int currentColumn() const;
-  // txtCol: the column of the last cell made current, as the reports read it.
-  QString locationColumnText() const;
+  // The column of the last cell made current (shown in txtCol), -1 before the first: the
+  // capacity the reports take. The intake column shown is view().intakeColumn (txtIC).
+  int chartedColumn() const { return chartedColumn_; }
   // The chart now shown (charted false until the first cell with a value).
   const ChartTable& chart() const { return chart_; }
   bool hasChart() const { return chart_.charted; }
@@ -76,9 +77,11 @@ class ResultsPanel : public QWidget {
   ModelContext ctx_;
   ResultsView view_;
   ChartTable chart_;
+  int chartedColumn_ = -1;
   bool haveRun_ = false;
 
   ResultsFrame* frame_ = nullptr;
+  // Show the intake and charted columns; never read back.
   QLineEdit* txtIC_ = nullptr;
   QLineEdit* txtCol_ = nullptr;
   QPushButton* cmdPrev_ = nullptr;
