@@ -178,19 +178,6 @@ TEST_F(WindowTest, ViewItemsShowAndHideToolbarAndStatusBar) {
   EXPECT_TRUE(status->isVisible());
 }
 
-TEST_F(WindowTest, BothHelpItemsSayThereIsNoHelp) {
-  action("mnuHelpContents")->trigger();
-  action("mnuHelpSearchForHelpOn")->trigger();
-  ASSERT_EQ(dialogs.shown.size(), 2);
-  for (const auto& box : dialogs.shown) {
-    EXPECT_EQ(box.kind, "information");
-    EXPECT_EQ(box.request.title, "Potential Runoff Analysis");
-    EXPECT_EQ(box.text,
-              "Unable to display Help Contents. There is no Help associated with this project.");
-  }
-  EXPECT_TRUE(aboutOwners.isEmpty());
-}
-
 TEST_F(WindowTest, ToolbarHelpAndHelpAboutOpenTheAboutBoxOwnedByTheWindow) {
   window->toolbarButton(11)->trigger();
   action("mnuHelpAbout")->trigger();

@@ -23,6 +23,7 @@
 #include "ui/about/about_box.h"
 #include "ui/about/program_icon.h"
 #include "ui/dialogs/user_dialogs.h"
+#include "ui/help/user_guide.h"
 #include "ui/inputs/soil_panel.h"
 #include "ui/inputs/storage_panel.h"
 #include "ui/inputs/wetted_diameter_guide.h"
@@ -63,9 +64,6 @@ QScrollArea* Scrollable(QWidget* page) {
 }
 constexpr int kInputTab = 0;
 constexpr int kResultsTab = 1;
-
-const char* const kHelpMissing =
-    "Unable to display Help Contents. There is no Help associated with this project.";
 
 // The "Input Data" tab's fields in their tab order.
 constexpr std::string_view kInputTabOrder[] = {
@@ -125,6 +123,7 @@ ROAnalysis::ROAnalysis(UserDialogs& dialogs, QWidget* parent)
   toolbar_ = BuildMainToolbar(this);
   addToolBar(Qt::TopToolBarArea, toolbar_.tbToolBar);
   setStatusBar(new StatusClockBar(this));
+  guide_ = new UserGuide(this);
 
   // Start-up, in order: the first tab, the program-wide values, the editable fields. The
   // storage panel starts with "Constant % Slope/Residue" checked and the soil panel with
@@ -218,8 +217,8 @@ void ROAnalysis::connectCommands() {
           [this] { exportPdf(reports::ReportKind::kPlot); });
   on(menus_.mnuViewToolbar, &ROAnalysis::mnuViewToolbar_Click);
   on(menus_.mnuViewStatusBar, &ROAnalysis::mnuViewStatusBar_Click);
-  on(menus_.mnuHelpContents, &ROAnalysis::mnuHelpContents_Click);
-  on(menus_.mnuHelpSearchForHelpOn, &ROAnalysis::mnuHelpSearchForHelpOn_Click);
+  on(menus_.mnuHelpContents, &ROAnalysis::showHelpContents);
+  on(menus_.mnuHelpSearchForHelpOn, &ROAnalysis::showHelpSearch);
   on(menus_.mnuHelpAbout, &ROAnalysis::mnuHelpAbout_Click);
   connect(toolbar_.tbToolBar, &QToolBar::actionTriggered, this,
           [this](QAction* button) { tbToolBar_ButtonClick(ToolbarKey(button)); });
@@ -422,11 +421,8 @@ void ROAnalysis::mnuViewStatusBar_Click() {
   statusBar()->setVisible(menus_.mnuViewStatusBar->isChecked());
 }
 
-void ROAnalysis::showHelpMissing() { dialogs_.information(this, windowTitle(), kHelpMissing); }
-
-// The program has no help file, so both help items can only say so.
-void ROAnalysis::mnuHelpContents_Click() { showHelpMissing(); }
-void ROAnalysis::mnuHelpSearchForHelpOn_Click() { showHelpMissing(); }
+void ROAnalysis::showHelpContents() { guide_->showContents(); }
+void ROAnalysis::showHelpSearch() { guide_->showSearch(); }
 
 void ROAnalysis::mnuHelpAbout_Click() {
   if (showAbout_) showAbout_(this);

@@ -26,6 +26,7 @@ class ResultsPanel;
 class SoilPanel;
 class StoragePanel;
 class UserDialogs;
+class UserGuide;
 class WindowMessages;
 
 class ROAnalysis : public QMainWindow {
@@ -64,6 +65,15 @@ class ROAnalysis : public QMainWindow {
   // Enables or disables the editable input fields together.
   void txtMode(bool flag);
 
+  // The user guide, built when first shown; F1 in a field opens it at that field.
+  UserGuide* userGuide() const { return guide_; }
+
+ public slots:
+  // Help > Contents (F1) and Help > Search For Help On...: the guide from its start, or with
+  // its find field ready.
+  void showHelpContents();
+  void showHelpSearch();
+
  private:
   QWidget* buildInputTab();
   QWidget* buildResultsTab();
@@ -94,8 +104,6 @@ class ROAnalysis : public QMainWindow {
   void mnuFileExit_Click();
   void mnuViewToolbar_Click();
   void mnuViewStatusBar_Click();
-  void mnuHelpContents_Click();
-  void mnuHelpSearchForHelpOn_Click();
   void mnuHelpAbout_Click();
 
   void clearProject();
@@ -104,7 +112,6 @@ class ROAnalysis : public QMainWindow {
   // replaces the inputs, the window goes back to "Input Data" so the next look at the
   // results (and any report) recomputes them.
   void leaveResultsForNewInput();
-  void showHelpMissing();
   // What the reports draw: the input as the fields hold it and the Results tab as it stands.
   reports::ReportContent reportContent();
 
@@ -125,6 +132,7 @@ class ROAnalysis : public QMainWindow {
   MainToolbar toolbar_;
   ProjectFileDialog fileDialog_;
   AboutShower showAbout_;
+  UserGuide* guide_ = nullptr;
 };
 
 }  // namespace sorvane::ui

@@ -1,0 +1,72 @@
+// Every input of the main window is explained in the guide, under an anchor named by its
+// object name: F1 on the field opens the guide there.
+#include <gtest/gtest.h>
+
+#include <QTextBrowser>
+
+#include "tests/support/guide_view.h"
+#include "ui/help/guide_topics.h"
+#include "ui/help/help_window.h"
+
+namespace sorvane::ui {
+namespace {
+
+// The object names of the fields that make up an analysis case, and the two choices made in
+// menus (the storage options and the Green-Ampt option).
+const char* const kCaseFieldNames[] = {
+    "txtDescription", "txtLegalID",      "txtCounty",
+    "txtState",       "txtDesigner",     "txtDate",
+    "txtSYL",         "txtGPM",          "txtAPPL",
+    "txtWetDiam",     "cboIntakeFamily", "txtUk",
+    "txtUN",          "txtSurfStore",    "txtResidue",
+    "msgSurfStore",   "txtKS",           "txtHW",
+    "txtThetaS",      "txtThetaI",       "txtRzDepth",
+    "txtOmega",       "mnuOptionsSR0",   "mnuOptionsSR1",
+    "mnuOptionsSR2",  "mnuOptionsSR3",   "mnuOptionsGreenAmpt",
+    "cmdInfModel",
+};
+
+class CaseFieldAnchor : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CaseFieldAnchor, IsInTheGuideAsWritten) { EXPECT_TRUE(GuideAnchors().contains(GetParam())); }
+
+// The same anchor as the browser sees it: the HTML the program ships parses into a named
+// place of the document, not just into text that looks like one.
+TEST_P(CaseFieldAnchor, IsANamedPlaceOfTheShownGuide) {
+  HelpWindow window;
+  EXPECT_TRUE(test_support::AnchorPosition(*window.browser()->document(), GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCaseField, CaseFieldAnchor, ::testing::ValuesIn(kCaseFieldNames),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The results side too: the table, its summary fields, the step buttons and the location fields.
+const char* const kResultFieldNames[] = {
+    "msgResults", "txtWARP_1", "txtHours_0", "txtHPV_2", "txtTPV_1",     "cmdPrev",
+    "cmdNext",    "txtHP",     "txtTS",      "txtTP",    "tabInputData", "tabResults",
+};
+
+class ResultFieldAnchor : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ResultFieldAnchor, IsInTheGuide) { EXPECT_TRUE(GuideAnchors().contains(GetParam())); }
+
+INSTANTIATE_TEST_SUITE_P(ResultsTab, ResultFieldAnchor, ::testing::ValuesIn(kResultFieldNames),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(GuideLinks, EveryLinkOfTheGuideLeadsToOneOfItsAnchors) {
+  HelpWindow window;
+  const QTextDocument& guide = *window.browser()->document();
+  int links = 0;
+  for (QTextBlock block = guide.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QString href = it.fragment().charFormat().anchorHref();
+      if (href.isEmpty()) continue;
+      ++links;
+      ASSERT_TRUE(href.startsWith('#')) << href.toStdString();
+      EXPECT_TRUE(GuideAnchors().contains(href.mid(1))) << href.toStdString();
+    }
+  EXPECT_GT(links, 10);
+}
+
+}  // namespace
+}  // namespace sorvane::ui
