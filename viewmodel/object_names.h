@@ -150,6 +150,16 @@ inline constexpr char mnuExit[] = "mnuExit";
 inline constexpr char previewArea[] = "previewArea";
 inline constexpr char previewCanvas[] = "previewCanvas";
 
+// ---- User guide ------------------------------------------------------------------------------
+inline constexpr char frmHelp[] = "frmHelp";
+inline constexpr char helpBrowser[] = "helpBrowser";
+inline constexpr char cmdHelpContents[] = "cmdHelpContents";
+inline constexpr char cmdHelpBack[] = "cmdHelpBack";
+inline constexpr char txtHelpFind[] = "txtHelpFind";
+inline constexpr char cmdHelpFindNext[] = "cmdHelpFindNext";
+inline constexpr char cmdHelpFindPrevious[] = "cmdHelpFindPrevious";
+inline constexpr char lblHelpFindStatus[] = "lblHelpFindStatus";
+
 // ---- Names built from a prefix --------------------------------------------------------------
 // Toolbar position 1 to 11.
 inline std::string ToolbarButtonName(int position) {

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QTextBrowser>
+#include <string>
+#include <vector>
 
 #include "tests/support/guide_view.h"
 #include "ui/help/guide_topics.h"
 #include "ui/help/help_window.h"
+#include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
 namespace {
 
-// The object names of the fields that make up an analysis case, and the two choices made in
-// menus (the storage options and the Green-Ampt option).
+// The object names of the fields that make up an analysis case, the choices made in menus (the
+// storage options and the Green-Ampt option) and the display button.
 const char* const kCaseFieldNames[] = {
     "txtDescription", "txtLegalID",      "txtCounty",
     "txtState",       "txtDesigner",     "txtDate",
@@ -40,18 +43,25 @@ TEST_P(CaseFieldAnchor, IsANamedPlaceOfTheShownGuide) {
 INSTANTIATE_TEST_SUITE_P(EveryCaseField, CaseFieldAnchor, ::testing::ValuesIn(kCaseFieldNames),
                          [](const auto& info) { return std::string(info.param); });
 
-// The results side too: the table, its summary fields, the step buttons and the location fields.
-const char* const kResultFieldNames[] = {
-    "msgResults", "txtWARP_1", "txtHours_0", "txtHPV_2", "txtTPV_1",     "cmdPrev",
-    "cmdNext",    "txtHP",     "txtTS",      "txtTP",    "tabInputData", "tabResults",
-};
+// The results side too: the table, its summary fields (one per capacity, "txtWARP_0" ...), the
+// step buttons, the location fields and the two tabs, whose pages lead to their chapters.
+std::vector<std::string> ResultAndTabNames() {
+  std::vector<std::string> list = {names::msgResults, names::cmdPrev,      names::cmdNext,
+                                   names::txtHP,      names::txtTS,        names::txtTP,
+                                   names::Frame2,     names::tabInputData, names::tabResults};
+  for (const char* row : {names::txtWARP, names::txtHours, names::txtHPV, names::txtTPV})
+    for (int k = 0; k < 3; ++k) list.push_back(std::string(row) + "_" + std::to_string(k));
+  return list;
+}
 
-class ResultFieldAnchor : public ::testing::TestWithParam<const char*> {};
+class ResultFieldAnchor : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(ResultFieldAnchor, IsInTheGuide) { EXPECT_TRUE(GuideAnchors().contains(GetParam())); }
+TEST_P(ResultFieldAnchor, IsInTheGuide) {
+  EXPECT_TRUE(GuideAnchors().contains(QString::fromStdString(GetParam())));
+}
 
-INSTANTIATE_TEST_SUITE_P(ResultsTab, ResultFieldAnchor, ::testing::ValuesIn(kResultFieldNames),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(ResultsTab, ResultFieldAnchor, ::testing::ValuesIn(ResultAndTabNames()),
+                         [](const auto& info) { return info.param; });
 
 TEST(GuideLinks, EveryLinkOfTheGuideLeadsToOneOfItsAnchors) {
   HelpWindow window;

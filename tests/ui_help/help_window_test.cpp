@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 
 #include "tests/support/guide_view.h"
+#include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
 namespace {
@@ -20,7 +21,7 @@ class HelpWindowTest : public ::testing::Test {
   QTextBrowser* browser() const { return window.browser(); }
   QString selected() const { return browser()->textCursor().selectedText(); }
   int selectionStart() const { return browser()->textCursor().selectionStart(); }
-  QString status() const { return window.findChild<QLabel*>("lblHelpFindStatus")->text(); }
+  QString status() const { return window.findChild<QLabel*>(names::lblHelpFindStatus)->text(); }
 
   HelpWindow window;
 };

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 
 #include "ui/help/guide_topics.h"
+#include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
 
@@ -34,24 +35,24 @@ QSize FirstSize(const QWidget& window) {
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName("frmHelp");
+  setObjectName(names::frmHelp);
   setWindowTitle("Sorvane Help");
 
-  auto* contents = Button("cmdHelpContents", "&Contents", this);
-  auto* back = Button("cmdHelpBack", "&Back", this);
+  auto* contents = Button(names::cmdHelpContents, "&Contents", this);
+  auto* back = Button(names::cmdHelpBack, "&Back", this);
   auto* findLabel = new QLabel("&Find:", this);
   findField_ = new QLineEdit(this);
-  findField_->setObjectName("txtHelpFind");
+  findField_->setObjectName(names::txtHelpFind);
   findField_->setClearButtonEnabled(true);
   findField_->setPlaceholderText("word or phrase");
   findLabel->setBuddy(findField_);
-  findNext_ = Button("cmdHelpFindNext", "&Next", this);
-  findPrevious_ = Button("cmdHelpFindPrevious", "&Previous", this);
+  findNext_ = Button(names::cmdHelpFindNext, "&Next", this);
+  findPrevious_ = Button(names::cmdHelpFindPrevious, "&Previous", this);
   findStatus_ = new QLabel(this);
-  findStatus_->setObjectName("lblHelpFindStatus");
+  findStatus_->setObjectName(names::lblHelpFindStatus);
 
   browser_ = new QTextBrowser(this);
-  browser_->setObjectName("helpBrowser");
+  browser_->setObjectName(names::helpBrowser);
   // Everything the guide links to is inside it.
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
