@@ -7,6 +7,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "viewmodel/object_names.h"
+
 namespace sorvane::ui {
 namespace {
 
@@ -48,23 +50,23 @@ QTableWidgetItem* CellAt(QTableWidget& table, int row, int column) {
 }  // namespace
 
 ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runoff", parent) {
-  setObjectName("Frame2");
+  setObjectName(names::Frame2);
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(0);
 
   lblIntakeFamily_ = new QLabel(this);
-  lblIntakeFamily_->setObjectName("lblIntakeFamily");
+  lblIntakeFamily_->setObjectName(names::lblIntakeFamily);
   lblIntakeFamily_->setAlignment(Qt::AlignCenter);
   QFont bold = lblIntakeFamily_->font();
   bold.setBold(true);
   lblIntakeFamily_->setFont(bold);
   grid->addWidget(lblIntakeFamily_, 0, 0, 1, 6);
 
-  grid->addWidget(HeaderLabel("Label70", "System Length (feet)", this), 1, 0, 2, 1);
-  grid->addWidget(HeaderLabel("Label69", "Wetted Diameter (feet)", this), 1, 1, 2, 1);
-  grid->addWidget(HeaderLabel("Label68", "Surface Storage (in)", this), 1, 2, 2, 1);
-  const char* gpmNames[] = {"lblGPM1", "lblGPM2", "lblGPM3"};
-  const char* unitNames[] = {"Label67", "Label66", "Label65"};
+  grid->addWidget(HeaderLabel(names::Label70, "System Length (feet)", this), 1, 0, 2, 1);
+  grid->addWidget(HeaderLabel(names::Label69, "Wetted Diameter (feet)", this), 1, 1, 2, 1);
+  grid->addWidget(HeaderLabel(names::Label68, "Surface Storage (in)", this), 1, 2, 2, 1);
+  const char* gpmNames[] = {names::lblGPM1, names::lblGPM2, names::lblGPM3};
+  const char* unitNames[] = {names::Label67, names::Label66, names::Label65};
   for (int k = 0; k < 3; ++k) {
     lblGPM_[k] = HeaderLabel(gpmNames[k], QString(), this);
     grid->addWidget(lblGPM_[k], 1, 3 + k);
@@ -74,7 +76,7 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
   }
 
   msgResults_ = new QTableWidget(kResultRows, kResultColumns, this);
-  msgResults_->setObjectName("msgResults");
+  msgResults_->setObjectName(names::msgResults);
   msgResults_->horizontalHeader()->hide();
   msgResults_->verticalHeader()->hide();
   msgResults_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -101,10 +103,10 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
     std::array<QLineEdit*, 3>* fields;
   };
   const SummaryRow rows[] = {
-      {"Label64", "Weighted Average Percent Runoff", "txtWARP", &txtWARP_},
-      {"Label63", "Hours per Revolution", "txtHours", &txtHours_},
-      {"Label62", "Peak Water Application Rate", "txtHPV", &txtHPV_},
-      {"Label61", "Water Application Time", "txtTPV", &txtTPV_},
+      {names::Label64, "Weighted Average Percent Runoff", names::txtWARP, &txtWARP_},
+      {names::Label63, "Hours per Revolution", names::txtHours, &txtHours_},
+      {names::Label62, "Peak Water Application Rate", names::txtHPV, &txtHPV_},
+      {names::Label61, "Water Application Time", names::txtTPV, &txtTPV_},
   };
   int at = 4;
   for (const SummaryRow& row : rows) {

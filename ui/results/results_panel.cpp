@@ -15,6 +15,7 @@
 
 #include "ui/chart/chart_drawing.h"
 #include "ui/results/results_frame.h"
+#include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
 namespace {
@@ -56,15 +57,15 @@ void KeepPlaceWhenHidden(QWidget* widget) {
 }  // namespace
 
 ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent), ctx_(ModelContext::StartUp()) {
-  setObjectName("ResultsPanel");
+  setObjectName(names::ResultsPanel);
   frame_ = new ResultsFrame(this);
 
-  txtIC_ = HiddenField("txtIC", "1", this);
-  txtCol_ = HiddenField("txtCol", QString(), this);
+  txtIC_ = HiddenField(names::txtIC, "1", this);
+  txtCol_ = HiddenField(names::txtCol, QString(), this);
   cmdPrev_ = new QPushButton(QString::fromUtf8(kPrevCaption.data(), kPrevCaption.size()), this);
-  cmdPrev_->setObjectName("cmdPrev");
+  cmdPrev_->setObjectName(names::cmdPrev);
   cmdNext_ = new QPushButton(QString::fromUtf8(kNextCaption.data(), kNextCaption.size()), this);
-  cmdNext_->setObjectName("cmdNext");
+  cmdNext_->setObjectName(names::cmdNext);
   KeepPlaceWhenHidden(cmdPrev_);
   KeepPlaceWhenHidden(cmdNext_);
 
@@ -79,21 +80,21 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent), ctx_(ModelContext
   left->addStretch();
 
   chartView_ = new QChartView(new QChart, this);
-  chartView_->setObjectName("MSChart1");
+  chartView_->setObjectName(names::MSChart1);
   chartView_->setRenderHint(QPainter::Antialiasing);
   chartView_->setMinimumSize(480, 360);
   KeepPlaceWhenHidden(chartView_);
   chartView_->hide();
 
   frmLocation_ = new QGroupBox("Location", this);
-  frmLocation_->setObjectName("frmLocation");
+  frmLocation_->setObjectName(names::frmLocation);
   auto* location = new QFormLayout(frmLocation_);
-  txtHP_ = LocationField("txtHP", frmLocation_);
-  txtTS_ = LocationField("txtTS", frmLocation_);
-  txtTP_ = LocationField("txtTP", frmLocation_);
-  location->addRow(NamedLabel("Label57", "Peak Application Rate", frmLocation_), txtHP_);
-  location->addRow(NamedLabel("Label58", "Time to Saturation", frmLocation_), txtTS_);
-  location->addRow(NamedLabel("Label60", "Time to Peak Application", frmLocation_), txtTP_);
+  txtHP_ = LocationField(names::txtHP, frmLocation_);
+  txtTS_ = LocationField(names::txtTS, frmLocation_);
+  txtTP_ = LocationField(names::txtTP, frmLocation_);
+  location->addRow(NamedLabel(names::Label57, "Peak Application Rate", frmLocation_), txtHP_);
+  location->addRow(NamedLabel(names::Label58, "Time to Saturation", frmLocation_), txtTS_);
+  location->addRow(NamedLabel(names::Label60, "Time to Peak Application", frmLocation_), txtTP_);
   KeepPlaceWhenHidden(frmLocation_);
   frmLocation_->hide();
 
