@@ -27,13 +27,7 @@ PainterSurface::PainterSurface(QPainter& painter, double widthTwips)
 }
 
 QFont PainterSurface::deviceFont(const ReportFont& font) const {
-  QFont f(ToQString(font.name));
-  f.setPointSizeF(font.size > 0 ? font.size : 1);
-  f.setBold(font.bold);
-  f.setItalic(font.italic);
-  f.setUnderline(font.underline);
-  // Measured and drawn in the device's own resolution, so widths hold on paper.
-  return painter_.device() ? QFont(f, painter_.device()) : f;
+  return ReportQFont(font, painter_.device());
 }
 
 double PainterSurface::measureText(const ReportFont& font, std::string_view text) const {

@@ -5,10 +5,8 @@
 
 namespace sorvane::reports {
 namespace {
-// Dates and rules keep a wider right margin here than on the results report.
-constexpr double kRightMargin = 1080;
 constexpr double kCapacityIndent = 1440;
-// The chart's left edge stands this far left of the right margin.
+// The chart's left edge stands this far left of the right margin, its right edge on it.
 constexpr double kPictureOffset = 6800;
 }  // namespace
 
@@ -18,23 +16,23 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
   const int row = ReportRow(c);
   const int k = ReportCapacity(c);
 
-  DrawReportHeader(s, c, kRightMargin);
+  DrawReportHeader(s, c);
   DrawProjectLines(s, c);
   DrawSystemHeadings(s);
   DrawSystemLengthLine(s, c);
 
-  PrintCapacity(s, c);
-  PrintAt(s, w / 2,
-          "Surface Storage = " + ReportStorageInchesText(c.segmentStorageMm[row + 1]) + " in",
-          LineEnd::kNewLine);
-  PrintAt(s, kLeftMargin, "Application Depth = " + in.applicationDepthIn + " in");
-  PrintAt(s, w / 2, "", LineEnd::kNewLine);
-  PrintAt(s, kLeftMargin, "Sprinkler Wetted Diameter = " + in.wettedDiameterFt + " ft");
-  PrintAt(s, w / 2, "", LineEnd::kNewLine);
+  PrintFields(
+      s,
+      {CapacityField(c),
+       {w / 2, "Surface Storage = ", ReportStorageInchesText(c.segmentStorageMm[row + 1]), " in"}});
+  PrintFields(s, {{kLeftMargin, "Application Depth = ", in.applicationDepthIn, " in"},
+                  {w / 2, "", "", ""}});
+  PrintFields(s, {{kLeftMargin, "Sprinkler Wetted Diameter = ", in.wettedDiameterFt, " ft"},
+                  {w / 2, "", "", ""}});
 
-  DrawRule(s, s.currentY() + kRuleSpacing, w - kRightMargin);
+  DrawRule(s, s.currentY() + kRuleSpacing);
   DrawWeightedAverageLine(s, c);
-  DrawRule(s, s.currentY(), w - kRightMargin);
+  DrawRule(s, s.currentY());
   const double figuresTop = WholeTwips(s.currentY());
 
   s.setFontSize(12);
@@ -45,9 +43,9 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
           LineEnd::kNewLine);
   PrintAt(s, kCapacityIndent, "  at " + ReportCapacityText(in.capacityGpm, k) + " gpm",
           LineEnd::kNewLine);
-  s.print(" ", LineEnd::kNewLine);
+  PrintAt(s, kLeftMargin, " ", LineEnd::kNewLine);
 
-  s.drawPicture(c.chart, WholeTwips(w - kPictureOffset - kRightMargin), figuresTop);
+  s.drawPicture(c.chart, WholeTwips(RightEdge(s) - kPictureOffset), figuresTop);
 
   const std::string& percent = c.view.cells[row][kFirstCapacityColumn + k - 1];
   PrintAt(s, kLeftMargin, "Percent Runoff = " + percent + "%", LineEnd::kNewLine);

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "viewmodel/report_figures.h"
 
@@ -20,10 +21,54 @@ std::string VersionText(const ProgramVersion& v) {
          std::to_string(v.revision);
 }
 
-std::string InfiltrationText(const ResultsView& view) {
+// The soils side of the system length line: the family label names the user's own K and N
+// for the custom pair, so it is the typed part that may be shortened.
+LineField InfiltrationField(const ReportSurface& s, const ResultsView& view) {
   if (view.displayModel == DisplayModel::kIntakeFamily)
-    return "Modified Intake Infiltration - " + view.familyLabel;
-  return "Green-Ampt Infiltration";
+    return {s.width() / 2, "Modified Intake Infiltration - ", view.familyLabel, ""};
+  return {s.width() / 2, "Green-Ampt Infiltration", "", ""};
+}
+
+// Where a UTF-8 text may be cut: the byte offsets of its characters' starts, and its end.
+std::vector<size_t> CharacterStarts(std::string_view text) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  starts.push_back(text.size());
+  return starts;
+}
+
+std::string Blanks(int count) { return std::string(static_cast<size_t>(std::max(0, count)), '_'); }
+
+// The most blanks, up to `most`, that `caption` followed by them can take within `room`.
+int BlanksThatFit(const ReportSurface& s, const std::string& caption, double room, int most) {
+  const double blank = s.textWidth("_");
+  if (blank <= 0) return most;
+  const double left = room - s.textWidth(caption);
+  return std::clamp(static_cast<int>(std::floor(left / blank)), 0, most);
+}
+
+// The sign-off beside the location: "Checked by: ____________________   Date: _________"
+// where the page has room for it. On narrower pages the blanks get shorter; its "Date:"
+// never stands left of the date above it, so the two read as one column.
+void PrintSignOff(ReportSurface& s, double x, double dateX) {
+  const std::string checked = "Checked by: ";
+  const std::string date = "   Date: ";
+  const double right = RightEdge(s);
+  // The date part first, so that it keeps its blanks up to the right margin.
+  const double dateStart = std::max(dateX - s.textWidth("   "), x);
+  int dateBlanks = BlanksThatFit(s, date, right - dateStart, 9);
+  int checkedBlanks = BlanksThatFit(s, checked, dateStart - x, 20);
+  // A narrow page: the two share the room after x.
+  while (s.textWidth(checked + Blanks(checkedBlanks) + date + Blanks(dateBlanks)) > right - x &&
+         (checkedBlanks > 0 || dateBlanks > 0)) {
+    if (checkedBlanks >= 2 * dateBlanks && checkedBlanks > 0)
+      --checkedBlanks;
+    else
+      --dateBlanks;
+  }
+  PrintAt(s, x, checked + Blanks(checkedBlanks));
+  PrintAt(s, std::max(s.currentX(), dateStart), date + Blanks(dateBlanks), LineEnd::kNewLine);
 }
 
 }  // namespace
@@ -39,9 +84,11 @@ int ReportRow(const ReportContent& content) {
 
 double WholeTwips(double twips) { return std::nearbyint(twips); }
 
-void DrawRule(ReportSurface& s, double y, double right) {
+double RightEdge(const ReportSurface& s) { return s.width() - kRightMargin; }
+
+void DrawRule(ReportSurface& s, double y) {
   const double ruleY = WholeTwips(y);
-  s.drawLine(kLeftMargin, ruleY, right, ruleY);
+  s.drawLine(kLeftMargin, ruleY, RightEdge(s), ruleY);
   s.setCurrentY(ruleY + kRuleSpacing);
 }
 
@@ -60,7 +107,47 @@ void PrintRightAligned(ReportSurface& s, double x, const std::string& text, Line
   s.print(text, end);
 }
 
-void DrawReportHeader(ReportSurface& s, const ReportContent& content, double dateRightMargin) {
+std::string FittedText(const ReportSurface& s, const LineField& field, double room) {
+  const auto whole = [&](const std::string& typed) { return field.caption + typed + field.unit; };
+  if (s.textWidth(whole(field.typed)) <= room) return whole(field.typed);
+  // The longest head of the typed text that fits with the ellipsis; none at worst.
+  const std::string ellipsis = "\u2026";
+  const std::vector<size_t> starts = CharacterStarts(field.typed);
+  size_t fits = 0, tooLong = starts.size() - 1;
+  while (tooLong - fits > 1) {
+    const size_t mid = (fits + tooLong) / 2;
+    if (s.textWidth(whole(field.typed.substr(0, starts[mid]) + ellipsis)) <= room)
+      fits = mid;
+    else
+      tooLong = mid;
+  }
+  return whole(fits == 0 ? std::string() : field.typed.substr(0, starts[fits]) + ellipsis);
+}
+
+std::vector<double> PrintFields(ReportSurface& s, const std::vector<LineField>& fields) {
+  return PrintFields(s, fields, RightEdge(s), LineEnd::kNewLine);
+}
+
+std::vector<double> PrintFields(ReportSurface& s, const std::vector<LineField>& fields,
+                                double right, LineEnd end) {
+  std::vector<double> placed;
+  double textEnd = kLeftMargin - kFieldGap;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const LineField& field = fields[i];
+    const bool last = i + 1 == fields.size();
+    const double limit = last ? right : fields[i + 1].x - kFieldGap;
+    const double earliest = std::max(textEnd + kFieldGap, i == 0 ? field.x : kLeftMargin);
+    const double wanted = s.textWidth(field.caption + field.typed + field.unit);
+    const double x = std::max(earliest, std::min(field.x, limit - wanted));
+    const std::string text = FittedText(s, field, limit - x);
+    PrintAt(s, x, text, last ? end : LineEnd::kStay);
+    placed.push_back(x);
+    if (!text.empty()) textEnd = x + s.textWidth(text);
+  }
+  return placed;
+}
+
+void DrawReportHeader(ReportSurface& s, const ReportContent& content) {
   const double w = s.width();
   s.setFontName("Times New Roman");
   s.setFontSize(8);
@@ -75,7 +162,7 @@ void DrawReportHeader(ReportSurface& s, const ReportContent& content, double dat
   PrintCentred(s, w / 2, content.programTitle, LineEnd::kStay);
 
   s.setFontSize(8);
-  PrintRightAligned(s, w - dateRightMargin, TodayText(content), LineEnd::kNewLine);
+  PrintRightAligned(s, RightEdge(s), TodayText(content), LineEnd::kNewLine);
 
   s.setFontSize(14);
   s.setBold(true);
@@ -91,15 +178,22 @@ void DrawProjectLines(ReportSurface& s, const ReportContent& content) {
   s.setFontSize(12);
   s.setBold(false);
   s.setUnderline(false);
-  PrintAt(s, kLeftMargin, "Producer: " + in.producer);
-  PrintAt(s, w / 2, "Designed by:  " + in.designer);
-  PrintAt(s, w * 0.81, "Date:  " + in.date, LineEnd::kNewLine);
+  const std::vector<double> placed = PrintFields(s, {{kLeftMargin, "Producer: ", in.producer, ""},
+                                                     {w / 2, "Designed by:  ", in.designer, ""},
+                                                     {w * 0.81, "Date:  ", in.date, ""}});
 
-  PrintAt(s, kLeftMargin, "Location: " + in.location);
-  PrintAt(s, w / 2, "Checked by: ____________________   Date: _________", LineEnd::kNewLine);
+  PrintFields(s, {{kLeftMargin, "Location: ", in.location, ""}}, w / 2 - kFieldGap, LineEnd::kStay);
+  PrintSignOff(s, w / 2, placed[2]);
 
-  PrintAt(s, kLeftMargin, "County: " + in.county);
-  s.print("      State: " + in.state, LineEnd::kNewLine);
+  // The state follows the county straight after it; when both do not fit, each keeps at least
+  // half the line.
+  const double room = RightEdge(s) - kLeftMargin;
+  const LineField state{0, "      State: ", in.state, ""};
+  const double stateWidth = s.textWidth(state.caption + state.typed);
+  PrintAt(s, kLeftMargin,
+          FittedText(s, {kLeftMargin, "County: ", in.county, ""},
+                     std::max(room - stateWidth, room / 2)));
+  s.print(FittedText(s, state, RightEdge(s) - s.currentX()), LineEnd::kNewLine);
 }
 
 void DrawSystemHeadings(ReportSurface& s) {
@@ -115,18 +209,13 @@ void DrawSystemLengthLine(ReportSurface& s, const ReportContent& content) {
   s.setFontSize(12);
   s.setBold(false);
   s.setUnderline(false);
-  PrintAt(s, kLeftMargin, "System Length = " + content.input.systemLengthFt + " ft");
-  // The family label is the one text here whose length the layout does not bound (the custom
-  // pair names its K and N): rather than run off the page it ends at the right margin.
-  const std::string soils = InfiltrationText(content.view);
-  const double rightmost = s.width() - kLeftMargin - s.textWidth(soils);
-  PrintAt(s, std::max(kLeftMargin, std::min(s.width() / 2, rightmost)), soils, LineEnd::kNewLine);
+  PrintFields(s, {{kLeftMargin, "System Length = ", content.input.systemLengthFt, " ft"},
+                  InfiltrationField(s, content.view)});
 }
 
-void PrintCapacity(ReportSurface& s, const ReportContent& content) {
-  PrintAt(s, kLeftMargin,
-          "System Capacity = " +
-              ReportCapacityText(content.input.capacityGpm, ReportCapacity(content)) + " gpm");
+LineField CapacityField(const ReportContent& content) {
+  return {kLeftMargin, "System Capacity = ",
+          ReportCapacityText(content.input.capacityGpm, ReportCapacity(content)), " gpm"};
 }
 
 void DrawWeightedAverageLine(ReportSurface& s, const ReportContent& content) {

@@ -2,14 +2,28 @@
 // The pieces the results report and the plot report share: the header, the project lines,
 // the system headings and the weighted-average line.
 #include <string>
+#include <vector>
 
 #include "reports/report_content.h"
 #include "reports/report_surface.h"
 
 namespace sorvane::reports {
 
+// Both reports keep half an inch from every edge of the page, inside the printable area of
+// common printers: the dates, the rules and the chart end at the right margin.
 inline constexpr double kLeftMargin = 720;
+inline constexpr double kRightMargin = 720;
 inline constexpr double kRuleSpacing = 500;
+// The least room between two texts of one line.
+inline constexpr double kFieldGap = 240;
+
+// One text of a line: a caption, what the user typed and a unit after it, meant to start at x.
+struct LineField {
+  double x = kLeftMargin;
+  std::string caption;
+  std::string typed;
+  std::string unit;
+};
 
 // The capacity k (1 to 3) the report shows and the results row (0 to 9) of its location.
 int ReportCapacity(const ReportContent& content);
@@ -18,23 +32,39 @@ int ReportRow(const ReportContent& content);
 // Rounds half to even, as positions handed to the surface as whole twips are.
 double WholeTwips(double twips);
 
-// Version, title and date, then "General Information"; the date's right edge stands
-// `dateRightMargin` twips from the right edge of the surface.
-void DrawReportHeader(ReportSurface& s, const ReportContent& content, double dateRightMargin);
+// The right end of the room on every line: the right margin.
+double RightEdge(const ReportSurface& s);
+
+// Version, title and date (its right edge at the right margin), then "General Information".
+void DrawReportHeader(ReportSurface& s, const ReportContent& content);
 // Producer, designer and date; location and the sign-off line; county and state.
 void DrawProjectLines(ReportSurface& s, const ReportContent& content);
 // An empty line, then "System Information" and "Soils Information".
 void DrawSystemHeadings(ReportSurface& s);
 // "System Length = ..." and the infiltration model beside it.
 void DrawSystemLengthLine(ReportSurface& s, const ReportContent& content);
-// "System Capacity = ... gpm", without line end; the caller prints beside it.
-void PrintCapacity(ReportSurface& s, const ReportContent& content);
+// "System Capacity = ... gpm", the first field of its line.
+LineField CapacityField(const ReportContent& content);
 // The weighted average percent runoff of the report's capacity, centred, and an empty line.
 void DrawWeightedAverageLine(ReportSurface& s, const ReportContent& content);
 
-// A horizontal rule at the whole twip of y from the left margin to `right`; the text goes on
-// one rule spacing below it.
-void DrawRule(ReportSurface& s, double y, double right);
+// A horizontal rule at the whole twip of y from the left margin to the right margin; the text
+// goes on one rule spacing below it.
+void DrawRule(ReportSurface& s, double y);
+
+// Prints the fields of one line, the last with line end. A field that would run into the next
+// field's place or past the right margin first moves left, no further than the room after the
+// text before it, and is then shortened at the end of its typed part ("..."): captions and
+// units are never cut, and nothing is printed past the right margin. Returns where each field
+// was printed.
+std::vector<double> PrintFields(ReportSurface& s, const std::vector<LineField>& fields);
+// The same, with the last field ending at `right` and `end` after it.
+std::vector<double> PrintFields(ReportSurface& s, const std::vector<LineField>& fields,
+                                double right, LineEnd end);
+
+// `typed` shortened at its end so that caption + typed + unit fits `room` twips in the current
+// font; ends in an ellipsis when shortened. Unchanged when it fits.
+std::string FittedText(const ReportSurface& s, const LineField& field, double room);
 
 // Prints `text` at x.
 void PrintAt(ReportSurface& s, double x, const std::string& text, LineEnd end = LineEnd::kStay);

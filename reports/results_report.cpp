@@ -1,5 +1,7 @@
 #include "reports/results_report.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@ constexpr double kTableHalfWidth = 2500;
 constexpr double kColumnPitch = 1000;
 constexpr double kValueOffset = 150;
 constexpr double kSummaryLabelOffset = 500;
+// The least room between two values of neighbouring columns.
+constexpr double kCellGap = 120;
 
 bool IsVariable(int option) { return option == kVariablePercent || option == kUserVariable; }
 
@@ -43,13 +47,15 @@ std::vector<TableColumn> TableColumns(const ReportContent& c, double x0, double 
   return columns;
 }
 
-// The texts of results row r in column order.
-std::vector<std::string> RowValues(const ReportContent& c, int r, bool variable) {
+// The texts of results row r in column order. The storage grid's cells are printed as typed;
+// one too long for its column is shortened rather than run into its neighbour.
+std::vector<std::string> RowValues(const ReportSurface& s, const ReportContent& c, int r,
+                                   bool variable) {
   const auto& cells = c.view.cells[r];
   std::vector<std::string> values = {cells[0], cells[1]};
   if (variable) {
-    values.push_back(c.input.storageGrid[r][0]);
-    values.push_back(c.input.storageGrid[r][1]);
+    for (const std::string& typed : c.input.storageGrid[r])
+      values.push_back(FittedText(s, {0, "", typed, ""}, kColumnPitch - kCellGap));
   }
   for (int column = 2; column < kResultColumns; ++column) values.push_back(cells[column]);
   return values;
@@ -68,33 +74,46 @@ void DrawHeadings(ReportSurface& s, const std::vector<TableColumn>& columns) {
   }
 }
 
-void DrawStorageSide(ReportSurface& s, const ReportContent& c, bool residueLine) {
+// The storage side of the capacity line (residueLine false) or the depth line (true).
+LineField StorageSide(const ReportSurface& s, const ReportContent& c, bool residueLine) {
   const AnalysisCase& in = c.input;
-  std::string text;
+  const double x = s.width() / 2;
   switch (in.storageOption) {
     case kConstantPercent:
-      text = residueLine ? "Residue = " + in.residueValue + " %"
-                         : "Slope = " + in.surfStoreValue + " %";
-      break;
+      return residueLine ? LineField{x, "Residue = ", in.residueValue, " %"}
+                         : LineField{x, "Slope = ", in.surfStoreValue, " %"};
     case kVariablePercent:
-      text = residueLine ? "Percent residue varies " : "Slope (%) varies ";
-      break;
+      return {x, residueLine ? "Percent residue varies " : "Slope (%) varies ", "", ""};
     case kUserConstant:
-      text = residueLine ? "Residue storage = " + in.residueValue + " in"
-                         : "Surface storage = " + in.surfStoreValue + " in";
-      break;
+      return residueLine ? LineField{x, "Residue storage = ", in.residueValue, " in"}
+                         : LineField{x, "Surface storage = ", in.surfStoreValue, " in"};
     default:
-      text = residueLine ? "Residue storage varies" : "Surface storage varies";
-      break;
+      return {x, residueLine ? "Residue storage varies" : "Surface storage varies", "", ""};
   }
-  PrintAt(s, s.width() / 2, text, LineEnd::kNewLine);
 }
 
-void DrawSummaryRow(ReportSurface& s, double x, const std::string& label,
-                    const std::array<std::string, 3>& values) {
-  PrintAt(s, x - kSummaryLabelOffset, label);
+struct SummaryRow {
+  const char* label;
+  const std::array<std::string, 3>* values;
+};
+
+// The summary rows' labels stand where they start under a constant option, or further left
+// when the longest of them would run into the first capacity column.
+double SummaryLabelX(const ReportSurface& s, double x, const std::vector<SummaryRow>& rows) {
+  double label = 0, value = 0;
+  for (const SummaryRow& row : rows) {
+    label = std::max(label, s.textWidth(row.label));
+    value = std::max(value, s.textWidth((*row.values)[0]));
+  }
+  const double firstValueRight = x + 3 * kColumnPitch;
+  return std::max(kLeftMargin,
+                  std::min(x - kSummaryLabelOffset, firstValueRight - value - kFieldGap - label));
+}
+
+void DrawSummaryRow(ReportSurface& s, double labelX, double x, const SummaryRow& row) {
+  PrintAt(s, labelX, row.label);
   for (int k = 0; k < 3; ++k)
-    PrintRightAligned(s, x + (3 + k) * kColumnPitch, values[k],
+    PrintRightAligned(s, x + (3 + k) * kColumnPitch, (*row.values)[k],
                       k == 2 ? LineEnd::kNewLine : LineEnd::kStay);
 }
 
@@ -104,19 +123,18 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
   const double w = s.width();
   const AnalysisCase& in = c.input;
 
-  DrawReportHeader(s, c, kLeftMargin);
+  DrawReportHeader(s, c);
   DrawProjectLines(s, c);
   DrawSystemHeadings(s);
   DrawSystemLengthLine(s, c);
 
-  PrintCapacity(s, c);
-  DrawStorageSide(s, c, false);
-  PrintAt(s, kLeftMargin, "Application Depth = " + in.applicationDepthIn + " in");
-  DrawStorageSide(s, c, true);
-  PrintAt(s, kLeftMargin, "Sprinkler Wetted Diameter = " + in.wettedDiameterFt + " ft");
-  PrintAt(s, w / 2, "", LineEnd::kNewLine);
+  PrintFields(s, {CapacityField(c), StorageSide(s, c, false)});
+  PrintFields(s, {{kLeftMargin, "Application Depth = ", in.applicationDepthIn, " in"},
+                  StorageSide(s, c, true)});
+  PrintFields(s, {{kLeftMargin, "Sprinkler Wetted Diameter = ", in.wettedDiameterFt, " ft"},
+                  {w / 2, "", "", ""}});
 
-  DrawRule(s, s.currentY() + kRuleSpacing, w - kLeftMargin);
+  DrawRule(s, s.currentY() + kRuleSpacing);
 
   DrawWeightedAverageLine(s, c);
 
@@ -132,7 +150,7 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
   s.print("", LineEnd::kNewLine);
   x0 += kValueOffset;
   for (int r = 0; r < kResultRows; ++r) {
-    const std::vector<std::string> values = RowValues(c, r, variable);
+    const std::vector<std::string> values = RowValues(s, c, r, variable);
     for (size_t i = 0; i < values.size(); ++i)
       PrintRightAligned(s, columns[i].centre + kValueOffset, values[i],
                         i + 1 == values.size() ? LineEnd::kNewLine : LineEnd::kStay);
@@ -141,13 +159,16 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
   s.print("", LineEnd::kNewLine);
   s.print("", LineEnd::kNewLine);
   const double summaryX = x0 + d;
-  DrawSummaryRow(s, summaryX, "Weighted Average Percent", c.view.warp);
-  s.print("", LineEnd::kNewLine);
-  DrawSummaryRow(s, summaryX, "Hours per Revolution", c.view.hours);
-  s.print("", LineEnd::kNewLine);
-  DrawSummaryRow(s, summaryX, "Peak Water Application Rate", c.view.hpv);
-  s.print("", LineEnd::kNewLine);
-  DrawSummaryRow(s, summaryX, "Water Application Time", c.view.tpv);
+  // The labels as the Results tab shows them.
+  const std::vector<SummaryRow> rows = {{"Weighted Average Percent Runoff", &c.view.warp},
+                                        {"Hours per Revolution", &c.view.hours},
+                                        {"Peak Water Application Rate", &c.view.hpv},
+                                        {"Water Application Time", &c.view.tpv}};
+  const double labelX = SummaryLabelX(s, summaryX, rows);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) s.print("", LineEnd::kNewLine);
+    DrawSummaryRow(s, labelX, summaryX, rows[i]);
+  }
 }
 
 }  // namespace sorvane::reports

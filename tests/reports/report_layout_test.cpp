@@ -46,14 +46,16 @@ const RecordedCall& Must(const RecordingSurface&& s, const std::string& text) = 
 
 struct KindCase {
   ReportKind kind;
-  double rightMargin;  // of the date and the rules
   size_t rules;
 };
+
+// Of the date, the rules and the chart, on both reports.
+constexpr double kRightMargin = 720;
 
 class BothReports : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(BothReports, HeaderStandsAtItsPlaces) {
-  const auto [kind, rightMargin, rules] = GetParam();
+  const auto [kind, rules] = GetParam();
   const RecordingSurface s = Draw(kind, SampleContent());
 
   const RecordedCall& version = Must(s, "Version 1.2.3");
@@ -70,7 +72,7 @@ TEST_P(BothReports, HeaderStandsAtItsPlaces) {
 
   const RecordedCall& date = Must(s, "12/18/2025");
   EXPECT_EQ(date.font.size, 8);
-  EXPECT_DOUBLE_EQ(date.x, kW - Tw("12/18/2025", 8) - rightMargin);
+  EXPECT_DOUBLE_EQ(date.x, kW - Tw("12/18/2025", 8) - kRightMargin);
   EXPECT_DOUBLE_EQ(date.y, 720);
 
   const RecordedCall& general = Must(s, "General Information");
@@ -93,13 +95,13 @@ TEST_P(BothReports, HeaderStandsAtItsPlaces) {
 }
 
 TEST_P(BothReports, RulesRunFromTheLeftMarginToTheirRightMargin) {
-  const auto [kind, rightMargin, rules] = GetParam();
+  const auto [kind, rules] = GetParam();
   const RecordingSurface s = Draw(kind, SampleContent());
   const auto lines = s.lines();
   ASSERT_EQ(lines.size(), rules);
   for (const auto& line : lines) {
     EXPECT_DOUBLE_EQ(line.x, 720);
-    EXPECT_DOUBLE_EQ(line.x2, kW - rightMargin);
+    EXPECT_DOUBLE_EQ(line.x2, kW - kRightMargin);
     EXPECT_DOUBLE_EQ(line.y, line.y2);
     EXPECT_DOUBLE_EQ(line.y, std::nearbyint(line.y)) << "whole twips";
   }
@@ -162,8 +164,8 @@ TEST_P(BothReports, LongFamilyLabelEndsAtTheRightMarginInsteadOfOffThePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, BothReports,
-                         ::testing::Values(KindCase{ReportKind::kResults, 720, 1},
-                                           KindCase{ReportKind::kPlot, 1080, 2}),
+                         ::testing::Values(KindCase{ReportKind::kResults, 1},
+                                           KindCase{ReportKind::kPlot, 2}),
                          [](const auto& info) {
                            return info.param.kind == ReportKind::kResults ? "Results" : "Plot";
                          });
@@ -324,7 +326,7 @@ TEST_P(ResultsTable, SummaryRowsStandUnderTheCapacityColumns) {
   const RecordingSurface s = Draw(ReportKind::kResults, SampleContent(t.option));
   const auto lines = TableLines(s);
   const double capacityEdge = t.firstRow[t.firstRow.size() - 3].second;
-  const char* labels[] = {"Weighted Average Percent", "Hours per Revolution",
+  const char* labels[] = {"Weighted Average Percent Runoff", "Hours per Revolution",
                           "Peak Water Application Rate", "Water Application Time"};
   const char* firstValues[] = {"11.1", "20.0", "3.1", "0.92"};
   // Two empty lines after the table, one between the summary rows.
@@ -417,7 +419,7 @@ TEST(PlotReport, PictureAndFiguresStartTogetherBelowTheSecondRule) {
 
   const auto pictures = s.pictures();
   ASSERT_EQ(pictures.size(), 1u);
-  EXPECT_DOUBLE_EQ(pictures[0].x, kW - 6800 - 1080);
+  EXPECT_DOUBLE_EQ(pictures[0].x, kW - 6800 - kRightMargin);
   EXPECT_DOUBLE_EQ(pictures[0].y, y3);
   EXPECT_DOUBLE_EQ(pictures[0].x2, kDefaultChartWidthTwips);
 

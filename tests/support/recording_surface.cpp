@@ -1,5 +1,10 @@
 #include "tests/support/recording_surface.h"
 
+#include <QFontMetricsF>
+#include <QString>
+
+#include "reports/report_fonts.h"
+
 namespace sorvane::reports {
 namespace {
 // Characters, not bytes: a UTF-8 continuation byte starts no character.
@@ -11,8 +16,26 @@ double CharacterCount(std::string_view text) {
 }
 }  // namespace
 
+RecordingSurface::RecordingSurface(double widthTwips, Metrics metrics)
+    : width_(widthTwips), metrics_(metrics) {
+  if (metrics_ == Metrics::kReportFont) {
+    twipDevice_ = QImage(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = qRound(1440 / 0.0254);
+    twipDevice_.setDotsPerMeterX(dotsPerMetre);
+    twipDevice_.setDotsPerMeterY(dotsPerMetre);
+  }
+}
+
 double RecordingSurface::measureText(const ReportFont& font, std::string_view text) const {
-  return CharacterCount(text) * characterWidth(font.size);
+  if (metrics_ == Metrics::kFixed) return CharacterCount(text) * characterWidth(font.size);
+  const QFontMetricsF metrics(ReportQFont(font, &twipDevice_), &twipDevice_);
+  return metrics.horizontalAdvance(
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+double RecordingSurface::lineHeight(const ReportFont& font) const {
+  if (metrics_ == Metrics::kFixed) return lineHeightOf(font.size);
+  return QFontMetricsF(ReportQFont(font, &twipDevice_), &twipDevice_).lineSpacing();
 }
 
 void RecordingSurface::renderText(double x, double y, const ReportFont& font,

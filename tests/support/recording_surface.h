@@ -1,7 +1,10 @@
 #pragma once
 // A surface that draws nothing and records every call, so that a report's layout can be
-// checked without pixels. Its font metrics are simple and exact: a text is 6 twips wide per
-// character and point of size (about a serif's average), a line is 23 twips high per point.
+// checked without pixels. Its font metrics are simple and exact by default: a text is 6 twips
+// wide per character and point of size (about a serif's average), a line is 23 twips high per
+// point. Asked for the report font's own metrics, it measures as the printed page does, so a
+// layout can also be checked against the widths of real glyphs (underscores, capitals).
+#include <QImage>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +23,9 @@ struct RecordedCall {
 
 class RecordingSurface : public ReportSurface {
  public:
-  explicit RecordingSurface(double widthTwips) : width_(widthTwips) {}
+  enum class Metrics { kFixed, kReportFont };
+
+  explicit RecordingSurface(double widthTwips, Metrics metrics = Metrics::kFixed);
 
   double width() const override { return width_; }
 
@@ -33,12 +38,16 @@ class RecordingSurface : public ReportSurface {
   // The first text drawn that starts with `prefix`, or null.
   const RecordedCall* findStarting(std::string_view prefix) const;
 
+  // The width and the line height of a recorded text, in this surface's metrics.
+  double widthOf(const RecordedCall& call) const { return measureText(call.font, call.text); }
+  double heightOf(const RecordedCall& call) const { return lineHeight(call.font); }
+
   static double characterWidth(double points) { return 6 * points; }
   static double lineHeightOf(double points) { return 23 * points; }
 
  protected:
   double measureText(const ReportFont& font, std::string_view text) const override;
-  double lineHeight(const ReportFont& font) const override { return lineHeightOf(font.size); }
+  double lineHeight(const ReportFont& font) const override;
   void renderText(double x, double y, const ReportFont& font, std::string_view text) override;
   void renderLine(double x1, double y1, double x2, double y2) override;
   void renderPicture(const ReportPicture& picture, double x, double y) override;
@@ -48,6 +57,8 @@ class RecordingSurface : public ReportSurface {
   std::vector<RecordedCall> callsOf(RecordedCall::Kind kind) const;
 
   double width_;
+  Metrics metrics_;
+  QImage twipDevice_;  // kReportFont: one pixel per twip
   std::vector<RecordedCall> calls_;
 };
 

@@ -1,0 +1,216 @@
+// Both reports on Letter and A4 paper: every text, rule and picture stays within the half-inch
+// margins (inside any common printer's printable area), no two texts of a line run into each
+// other, and no caption or label is cut. Checked with the recording surface's fixed metrics
+// and with the report font's own, where underscores and capitals are wider than average.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reports/plot_report.h"
+#include "reports/results_report.h"
+#include "tests/support/recording_surface.h"
+#include "tests/support/sample_content.h"
+
+namespace sorvane::reports {
+namespace {
+
+using Metrics = RecordingSurface::Metrics;
+using test_support::SampleContent;
+
+constexpr double kMargin = 720;
+constexpr const char* kEllipsis = "\u2026";
+
+struct Paper {
+  const char* name;
+  double width, height;  // twips
+};
+constexpr Paper kLetter{"Letter", 12240, 15840};
+constexpr Paper kA4{"A4", 11906, 16838};
+
+struct PageCase {
+  Paper paper;
+  Metrics metrics;
+  ReportKind kind;
+  int storageOption;
+};
+
+std::string Name(const PageCase& c) {
+  return std::string(c.kind == ReportKind::kResults ? "Results" : "Plot") + c.paper.name +
+         (c.metrics == Metrics::kFixed ? "Fixed" : "ReportFont") + "Option" +
+         std::to_string(c.storageOption);
+}
+std::string Name(const ::testing::TestParamInfo<PageCase>& info) { return Name(info.param); }
+void PrintTo(const PageCase& c, std::ostream* os) { *os << Name(c); }
+
+std::vector<PageCase> AllPages() {
+  std::vector<PageCase> cases;
+  for (const Paper& paper : {kLetter, kA4})
+    for (Metrics metrics : {Metrics::kFixed, Metrics::kReportFont})
+      for (ReportKind kind : {ReportKind::kResults, ReportKind::kPlot})
+        for (int option : {kConstantPercent, kVariablePercent, kUserConstant, kUserVariable})
+          cases.push_back({paper, metrics, kind, option});
+  return cases;
+}
+
+// The sample as the examples fill it: typed texts of ordinary length, and results figures
+// of the widths a run gives.
+ReportContent OrdinaryContent(int option) {
+  ReportContent c = SampleContent(option);
+  c.input.producer = "Example Farms (rolling quarter)";
+  c.input.designer = "A. Designer";
+  c.input.date = "12/18/2025";
+  c.input.location = "NW 1/4 Sec 12";
+  c.input.county = "Lancaster";
+  c.view.familyLabel = "Customized Values (K = 10.25, N = -0.512)";
+  for (int r = 0; r < kResultRows; ++r) {
+    c.view.cells[r] = {"1300", "40", "0.57", "100.0", "12.5", "0.0"};
+    c.input.storageGrid[r] = {"1.5", "0.25"};
+  }
+  c.view.warp = {"100.0", "22.2", "33.3"};
+  c.view.hours = {"178.8", "69.0", "61.3"};
+  c.view.hpv = {"13.3", "3.8", "4.2"};
+  c.view.tpv = {"0.38", "0.34", "0.3"};
+  return c;
+}
+
+// Every typed text far longer than its room.
+ReportContent LongTypedContent(int option) {
+  ReportContent c = OrdinaryContent(option);
+  std::string tail;
+  for (int i = 0; i < 3; ++i) tail += " and a great deal more typed here than any line could hold";
+  AnalysisCase& in = c.input;
+  for (std::string* typed : {&in.producer, &in.designer, &in.date, &in.location, &in.county,
+                             &in.state, &in.systemLengthFt, &in.applicationDepthIn,
+                             &in.wettedDiameterFt, &in.surfStoreValue, &in.residueValue})
+    *typed += tail;
+  c.view.familyLabel += tail;
+  for (auto& cells : in.storageGrid) cells = {"12.3456789012", "0.2500000000001"};
+  return c;
+}
+
+RecordingSurface Draw(const PageCase& page, const ReportContent& content) {
+  RecordingSurface s(page.paper.width, page.metrics);
+  if (page.kind == ReportKind::kResults)
+    DrawResultsReport(s, content);
+  else
+    DrawPlotReport(s, content);
+  return s;
+}
+
+struct Box {
+  double left, top, right, bottom;
+  std::string what;
+};
+
+std::vector<Box> TextBoxes(const RecordingSurface& s) {
+  std::vector<Box> boxes;
+  for (const RecordedCall& call : s.prints())
+    boxes.push_back({call.x, call.y, call.x + s.widthOf(call), call.y + s.heightOf(call),
+                     "\"" + call.text + "\""});
+  return boxes;
+}
+
+void ExpectInsideTheMargins(const RecordingSurface& s, const Paper& paper) {
+  const double eps = 1e-6;
+  std::vector<Box> boxes = TextBoxes(s);
+  for (const RecordedCall& line : s.lines())
+    boxes.push_back({line.x, line.y, line.x2, line.y2, "a rule"});
+  for (const RecordedCall& picture : s.pictures())
+    boxes.push_back(
+        {picture.x, picture.y, picture.x + picture.x2, picture.y + picture.y2, "the chart"});
+  for (const Box& b : boxes) {
+    EXPECT_GE(b.left, kMargin - eps) << b.what;
+    EXPECT_GE(b.top, kMargin - eps) << b.what;
+    EXPECT_LE(b.right, paper.width - kMargin + eps) << b.what;
+    EXPECT_LE(b.bottom, paper.height - kMargin + eps) << b.what;
+  }
+}
+
+bool Overlap(double a0, double a1, double b0, double b1) { return a0 < b1 && b0 < a1; }
+
+void ExpectNoTextRunsIntoAnother(const RecordingSurface& s) {
+  std::vector<Box> boxes = TextBoxes(s);
+  for (const RecordedCall& picture : s.pictures())
+    boxes.push_back(
+        {picture.x, picture.y, picture.x + picture.x2, picture.y + picture.y2, "the chart"});
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& a = boxes[i];
+      const Box& b = boxes[j];
+      EXPECT_FALSE(Overlap(a.top, a.bottom, b.top, b.bottom) &&
+                   Overlap(a.left, a.right, b.left, b.right))
+          << a.what << " runs into " << b.what;
+    }
+}
+
+class ReportOnPaper : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(ReportOnPaper, OrdinaryCaseStaysInsideAndNothingIsCut) {
+  const RecordingSurface s = Draw(GetParam(), OrdinaryContent(GetParam().storageOption));
+  ExpectInsideTheMargins(s, GetParam().paper);
+  ExpectNoTextRunsIntoAnother(s);
+  for (const RecordedCall& call : s.prints())
+    EXPECT_EQ(call.text.find(kEllipsis), std::string::npos) << "cut: \"" << call.text << "\"";
+  EXPECT_TRUE(s.findStarting("Checked by: ____"));
+  EXPECT_TRUE(s.findStarting("   Date: ____"));
+  EXPECT_TRUE(s.find("Producer: Example Farms (rolling quarter)"));
+  EXPECT_TRUE(s.find("Date:  12/18/2025"));
+  EXPECT_TRUE(s.find("Modified Intake Infiltration - Customized Values (K = 10.25, N = -0.512)"));
+}
+
+TEST_P(ReportOnPaper, LongTypedTextsAreShortenedWithinTheirRoomCaptionsKept) {
+  const RecordingSurface s = Draw(GetParam(), LongTypedContent(GetParam().storageOption));
+  ExpectInsideTheMargins(s, GetParam().paper);
+  ExpectNoTextRunsIntoAnother(s);
+  for (const char* caption :
+       {"Producer: ", "Designed by:  ", "Date:  ", "Location: ", "Checked by: ", "County: ",
+        "      State: ", "System Length = ", "Modified Intake Infiltration - ",
+        "Application Depth = ", "Sprinkler Wetted Diameter = "}) {
+    const RecordedCall* call = s.findStarting(caption);
+    ASSERT_TRUE(call) << caption;
+    if (std::string(caption) != "Checked by: ") {
+      EXPECT_NE(call->text.find(kEllipsis), std::string::npos) << call->text;
+    }
+  }
+  for (const char* unit :
+       {"System Length = ", "Application Depth = ", "Sprinkler Wetted Diameter = "}) {
+    const std::string text = s.findStarting(unit)->text;
+    EXPECT_TRUE(text.ends_with(" ft") || text.ends_with(" in")) << "the unit stays: " << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ReportOnPaper, ::testing::ValuesIn(AllPages()),
+                         [](const auto& info) { return Name(info); });
+
+// The summary rows carry the Results tab's labels, whole.
+TEST(ReportOnPaper, SummaryLabelsAreTheResultsTabsLabels) {
+  for (Metrics metrics : {Metrics::kFixed, Metrics::kReportFont}) {
+    const RecordingSurface s =
+        Draw({kLetter, metrics, ReportKind::kResults, kConstantPercent}, OrdinaryContent(0));
+    for (const char* label : {"Weighted Average Percent Runoff", "Hours per Revolution",
+                              "Peak Water Application Rate", "Water Application Time"})
+      EXPECT_TRUE(s.find(label)) << label;
+    EXPECT_FALSE(s.find("Weighted Average Percent"));
+  }
+}
+
+// One margin for both reports: their rules are the same length on the same paper.
+TEST(ReportOnPaper, BothReportsRulesMatch) {
+  for (const Paper& paper : {kLetter, kA4}) {
+    const RecordingSurface results =
+        Draw({paper, Metrics::kFixed, ReportKind::kResults, 0}, OrdinaryContent(0));
+    const RecordingSurface plot =
+        Draw({paper, Metrics::kFixed, ReportKind::kPlot, 0}, OrdinaryContent(0));
+    std::vector<RecordedCall> rules = results.lines();
+    for (const RecordedCall& rule : plot.lines()) rules.push_back(rule);
+    ASSERT_EQ(rules.size(), 3u);
+    for (const RecordedCall& rule : rules) {
+      EXPECT_DOUBLE_EQ(rule.x, kMargin);
+      EXPECT_DOUBLE_EQ(rule.x2, paper.width - kMargin);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sorvane::reports
