@@ -1,5 +1,6 @@
 # The two commands of the README: `make run` and `make test`. Both set up what they need.
 JOBS ?= $(shell nproc)
+# Seconds of fuzzing in all, shared by the fuzz targets.
 FUZZ_SECONDS ?= 20
 
 .PHONY: run test build deps test-deps configure bench tidy package clean

@@ -23,9 +23,8 @@ class DiagnosticMessages : public ModelMessages {
   std::string file_;
 };
 
-std::unique_ptr<ComputedFile> Compute(const std::string& path, const std::string& shownPath,
+std::unique_ptr<ComputedFile> Compute(ProjectReadResult read, const std::string& shownPath,
                                       std::ostream& diagnostics) {
-  ProjectReadResult read = ReadProjectFile(path, AnalysisCase{});
   if (!read.document) {
     diagnostics << shownPath << ": " << OneLine(read.error.empty() ? "cannot be read" : read.error)
                 << '\n';
@@ -62,16 +61,33 @@ std::string OneLine(std::string_view text) {
   return line;
 }
 
-std::unique_ptr<ComputedFile> RunProjectFile(const std::string& path, std::ostream& diagnostics) {
-  const std::string shownPath = OneLine(path);
+// Runs `compute`, turning anything it throws into a diagnostic line.
+template <typename Compute>
+std::unique_ptr<ComputedFile> Guarded(const std::string& shownPath, std::ostream& diagnostics,
+                                      Compute compute) {
   try {
-    return Compute(path, shownPath, diagnostics);
+    return compute();
   } catch (const std::exception& e) {
     diagnostics << shownPath << ": " << OneLine(e.what()) << '\n';
   } catch (...) {
     diagnostics << shownPath << ": failed for an unknown reason\n";
   }
   return nullptr;
+}
+
+std::unique_ptr<ComputedFile> RunProjectFile(const std::string& path, std::ostream& diagnostics) {
+  const std::string shownPath = OneLine(path);
+  return Guarded(shownPath, diagnostics, [&] {
+    return Compute(ReadProjectFile(path, AnalysisCase{}), shownPath, diagnostics);
+  });
+}
+
+std::unique_ptr<ComputedFile> RunProjectBytes(std::string_view bytes, const std::string& name,
+                                              std::ostream& diagnostics) {
+  const std::string shownPath = OneLine(name);
+  return Guarded(shownPath, diagnostics, [&] {
+    return Compute(ParseProject(bytes, AnalysisCase{}), shownPath, diagnostics);
+  });
 }
 
 }  // namespace sorvane::cli

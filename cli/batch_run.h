@@ -23,6 +23,9 @@ struct ComputedFile {
 // each, as "FILE: warning: TEXT", "FILE: notice: TEXT", "FILE: error: TEXT" or, for a file that
 // cannot be read, "FILE: REASON". Returns null when the file was not computed. Never throws.
 std::unique_ptr<ComputedFile> RunProjectFile(const std::string& path, std::ostream& diagnostics);
+// The same for a file's bytes already in memory, shown under `name`.
+std::unique_ptr<ComputedFile> RunProjectBytes(std::string_view bytes, const std::string& name,
+                                              std::ostream& diagnostics);
 
 // A text made safe for one diagnostic line: control characters become blanks.
 std::string OneLine(std::string_view text);
