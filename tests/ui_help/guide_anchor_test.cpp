@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/case_fields.h"
 #include "tests/support/guide_view.h"
 #include "ui/help/guide_topics.h"
 #include "ui/help/help_window.h"
@@ -14,34 +15,34 @@
 namespace sorvane::ui {
 namespace {
 
-// The object names of the fields that make up an analysis case, the choices made in menus (the
-// storage options and the Green-Ampt option) and the display button.
-const char* const kCaseFieldNames[] = {
-    "txtDescription", "txtLegalID",      "txtCounty",
-    "txtState",       "txtDesigner",     "txtDate",
-    "txtSYL",         "txtGPM",          "txtAPPL",
-    "txtWetDiam",     "cboIntakeFamily", "txtUk",
-    "txtUN",          "txtSurfStore",    "txtResidue",
-    "msgSurfStore",   "txtKS",           "txtHW",
-    "txtThetaS",      "txtThetaI",       "txtRzDepth",
-    "txtOmega",       "mnuOptionsSR0",   "mnuOptionsSR1",
-    "mnuOptionsSR2",  "mnuOptionsSR3",   "mnuOptionsGreenAmpt",
-    "cmdInfModel",
-};
+// The object names of the window fields of the analysis case, then the choices made in menus
+// (the four storage options and the Green-Ampt option) and the display button.
+std::vector<std::string> CaseFieldNames() {
+  std::vector<std::string> list;
+  for (const CaseField& field : kCaseFields)
+    if (!field.objectName.empty()) list.emplace_back(field.objectName);
+  for (int option = 0; option <= 3; ++option) list.push_back(names::StorageOptionName(option));
+  list.emplace_back(names::mnuOptionsGreenAmpt);
+  list.emplace_back(names::cmdInfModel);
+  return list;
+}
 
-class CaseFieldAnchor : public ::testing::TestWithParam<const char*> {};
+class CaseFieldAnchor : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(CaseFieldAnchor, IsInTheGuideAsWritten) { EXPECT_TRUE(GuideAnchors().contains(GetParam())); }
+TEST_P(CaseFieldAnchor, IsInTheGuideAsWritten) {
+  EXPECT_TRUE(GuideAnchors().contains(QString::fromStdString(GetParam())));
+}
 
 // The same anchor as the browser sees it: the HTML the program ships parses into a named
 // place of the document, not just into text that looks like one.
 TEST_P(CaseFieldAnchor, IsANamedPlaceOfTheShownGuide) {
   HelpWindow window;
-  EXPECT_TRUE(test_support::AnchorPosition(*window.browser()->document(), GetParam()));
+  EXPECT_TRUE(test_support::AnchorPosition(*window.browser()->document(),
+                                           QString::fromStdString(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCaseField, CaseFieldAnchor, ::testing::ValuesIn(kCaseFieldNames),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryCaseField, CaseFieldAnchor, ::testing::ValuesIn(CaseFieldNames()),
+                         [](const auto& info) { return info.param; });
 
 // The results side too: the table, its summary fields (one per capacity, "txtWARP_0" ...), the
 // step buttons, the location fields and the two tabs, whose pages lead to their chapters.

@@ -6,11 +6,16 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "model/case_fields.h"
 #include "tests/support/guide_view.h"
 #include "tests/support/window_fixture.h"
 #include "ui/help/help_window.h"
 #include "ui/help/user_guide.h"
+#include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
 namespace {
@@ -64,27 +69,29 @@ TEST_F(HelpCommandsTest, TheGuideStaysOneWindowAcrossCommands) {
 // others appear with a family, an option or a storage layout.
 enum class Reveal { kNothing, kCustomPair, kGreenAmpt, kStorageGrid };
 
+Reveal RevealFor(std::string_view name) {
+  if (name == "txtUk" || name == "txtUN") return Reveal::kCustomPair;
+  if (name == "msgSurfStore") return Reveal::kStorageGrid;
+  for (std::string_view greenAmpt :
+       {"txtKS", "txtHW", "txtThetaS", "txtThetaI", "txtRzDepth", "txtOmega", "cmdInfModel"})
+    if (name == greenAmpt) return Reveal::kGreenAmpt;
+  return Reveal::kNothing;
+}
+
 struct FieldRow {
-  const char* name;
+  std::string name;
   Reveal reveal;
 };
 
-// Every field of the analysis case that a user types into or picks from, and the button that
-// chooses the shown model.
-const FieldRow kCaseFields[] = {
-    {"txtDescription", Reveal::kNothing},  {"txtLegalID", Reveal::kNothing},
-    {"txtCounty", Reveal::kNothing},       {"txtState", Reveal::kNothing},
-    {"txtDesigner", Reveal::kNothing},     {"txtDate", Reveal::kNothing},
-    {"txtSYL", Reveal::kNothing},          {"txtGPM", Reveal::kNothing},
-    {"txtAPPL", Reveal::kNothing},         {"txtWetDiam", Reveal::kNothing},
-    {"cboIntakeFamily", Reveal::kNothing}, {"txtUk", Reveal::kCustomPair},
-    {"txtUN", Reveal::kCustomPair},        {"txtSurfStore", Reveal::kNothing},
-    {"txtResidue", Reveal::kNothing},      {"msgSurfStore", Reveal::kStorageGrid},
-    {"txtKS", Reveal::kGreenAmpt},         {"txtHW", Reveal::kGreenAmpt},
-    {"txtThetaS", Reveal::kGreenAmpt},     {"txtThetaI", Reveal::kGreenAmpt},
-    {"txtRzDepth", Reveal::kGreenAmpt},    {"txtOmega", Reveal::kGreenAmpt},
-    {"cmdInfModel", Reveal::kGreenAmpt},
-};
+// Every window field of the analysis case, and the button that chooses the shown model.
+std::vector<FieldRow> CaseFieldRows() {
+  std::vector<FieldRow> rows;
+  for (const CaseField& field : kCaseFields)
+    if (!field.objectName.empty())
+      rows.push_back({std::string(field.objectName), RevealFor(field.objectName)});
+  rows.push_back({names::cmdInfModel, Reveal::kGreenAmpt});
+  return rows;
+}
 
 class F1OnACaseField : public HelpCommandsTest, public ::testing::WithParamInterface<FieldRow> {};
 
@@ -103,7 +110,7 @@ TEST_P(F1OnACaseField, OpensTheGuideScrolledToThatFieldsAnchor) {
     case Reveal::kNothing:
       break;
   }
-  QWidget* field = find(row.name);
+  QWidget* field = find(row.name.c_str());
   ASSERT_NE(field, nullptr);
   field->setFocus();
   ASSERT_EQ(QApplication::focusWidget(), field) << row.name;
@@ -111,12 +118,12 @@ TEST_P(F1OnACaseField, OpensTheGuideScrolledToThatFieldsAnchor) {
   QTest::keyClick(field, Qt::Key_F1);
   ASSERT_NE(guide(), nullptr) << row.name;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(guide()));
-  EXPECT_TRUE(test_support::AnchorInView(*browser(), row.name)) << row.name;
+  EXPECT_TRUE(test_support::AnchorInView(*browser(), QString::fromStdString(row.name))) << row.name;
   EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCaseField, F1OnACaseField, ::testing::ValuesIn(kCaseFields),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryCaseField, F1OnACaseField, ::testing::ValuesIn(CaseFieldRows()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(HelpCommandsTest, F1OnTheResultsTableOpensTheGuideAtTheResults) {
   fillValidCase();
