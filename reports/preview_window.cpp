@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "reports/page_fit.h"
 #include "reports/painter_surface.h"
 #include "reports/preview_canvas.h"
 #include "reports/report_fonts.h"
@@ -110,14 +111,18 @@ void PreviewWindow::printImage() {
   if (!dialogs_.choosePrinter(this, printer)) return;
 
   // The window's image at its print size: the drawing area of a window 12240 twips wide and
-  // 13960 high, laid out against that width, at the printer's own resolution.
+  // 13960 high, laid out against that width, at the printer's own resolution, from the
+  // paper's corner as far as the printer prints.
   const double titleTwips = style()->pixelMetric(QStyle::PM_TitleBarHeight) / pixelsPerTwipY();
   const double menuTwips = menuBar_->sizeHint().height() / pixelsPerTwipY();
   const QRectF imageTwips(0, 0, kClientWidthTwips,
                           std::max(0.0, kPrintedHeightTwips - titleTwips - menuTwips));
 
   const double width = surfaceWidthTwips();
+  const PrinterPaper paper = PreparePaper(printer);
+  const QRectF drawn = ReportBox(width, paper.heightTwips).intersected(imageTwips);
   const Status printed = PrintPage(printer, [&](QPainter& painter) {
+    FitPainter(painter, drawn, paper.printable);
     const double dpiX = printer.logicalDpiX(), dpiY = printer.logicalDpiY();
     painter.setClipRect(
         QRectF(0, 0, imageTwips.width() * dpiX / 1440, imageTwips.height() * dpiY / 1440));

@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "project/atomic_write.h"
+#include "reports/page_fit.h"
 #include "reports/painter_surface.h"
 #include "reports/plot_report.h"
 #include "reports/results_report.h"
@@ -125,8 +126,12 @@ Status PrintPage(QPrinter& printer, const PageDrawing& draw) {
 }
 
 Status PrintReportOn(QPrinter& printer, const ReportContent& content, ReportKind kind) {
-  const double pageWidth = printer.pageLayout().fullRect(QPageLayout::Point).width();
-  return PrintPage(printer, ReportDrawing(pageWidth * kTwipsPerPoint, content, kind));
+  const PrinterPaper paper = PreparePaper(printer);
+  const PageDrawing report = ReportDrawing(paper.widthTwips, content, kind);
+  return PrintPage(printer, [&](QPainter& painter) {
+    FitPainter(painter, ReportBox(paper.widthTwips, paper.heightTwips), paper.printable);
+    report(painter);
+  });
 }
 
 bool PrintReport(QWidget* parent, ui::UserDialogs& dialogs, const ReportContent& content,

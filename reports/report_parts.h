@@ -13,6 +13,8 @@ namespace sorvane::reports {
 // common printers: the dates, the rules and the chart end at the right margin.
 inline constexpr double kLeftMargin = 720;
 inline constexpr double kRightMargin = 720;
+inline constexpr double kTopMargin = 720;
+inline constexpr double kBottomMargin = 720;
 inline constexpr double kRuleSpacing = 500;
 // The least room between two texts of one line.
 inline constexpr double kFieldGap = 240;

@@ -1,0 +1,39 @@
+#pragma once
+// Putting a report page on a printer's paper. The page is drawn in the paper's own
+// coordinates, as the PDF export draws it, so that a printed page is the exported one. Where
+// the printer cannot print as near the edge as the report's margins (or the user asked for
+// wider margins), the page is scaled down until all it draws lies within the printable area.
+#include <QRectF>
+#include <QTransform>
+
+class QPainter;
+class QPrinter;
+
+namespace sorvane::reports {
+
+// The part of the paper a report draws on, twips from the paper's corner: the page less the
+// report's margins.
+QRectF ReportBox(double paperWidthTwips, double paperHeightTwips);
+
+// Maps twips drawn for `drawn` into `printable` (both twips, in paper coordinates): unchanged
+// when `drawn` lies within `printable`; else scaled down about its centre (never up, the same
+// in both directions) and moved as little as needed to lie within it.
+QTransform FitIntoPrintable(const QRectF& drawn, const QRectF& printable);
+
+// `twips` as the transform of a painter that draws in device pixels at the given resolution.
+QTransform InDevicePixels(const QTransform& twips, double dpiX, double dpiY);
+
+// Sets `painter`'s transform so that what is drawn within `drawn` lands within `printable`.
+void FitPainter(QPainter& painter, const QRectF& drawn, const QRectF& printable);
+
+// Sets `printer` to draw from the paper's corner and returns the paper's size and the part of
+// it the printer prints, twips: the paper less the larger of the printer's least margins and
+// the margins chosen in its dialog.
+struct PrinterPaper {
+  double widthTwips = 0;
+  double heightTwips = 0;
+  QRectF printable;
+};
+PrinterPaper PreparePaper(QPrinter& printer);
+
+}  // namespace sorvane::reports
