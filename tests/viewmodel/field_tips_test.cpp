@@ -1,0 +1,133 @@
+#include "viewmodel/field_tips.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/case_fields.h"
+#include "model/input_check.h"
+#include "tests/support/model_test_support.h"
+#include "viewmodel/object_names.h"
+
+namespace sorvane {
+namespace {
+
+// Every window field of the case and every result field has a tooltip.
+std::vector<std::string> NamesWithTips() {
+  std::vector<std::string> list;
+  for (const CaseField& field : kCaseFields)
+    if (!field.objectName.empty()) list.emplace_back(field.objectName);
+  for (const char* name :
+       {names::cmdInfModel, names::msgResults, names::txtWARP, names::txtHours, names::txtHPV,
+        names::txtTPV, names::cmdPrev, names::cmdNext, names::txtHP, names::txtTS, names::txtTP})
+    list.emplace_back(name);
+  return list;
+}
+
+class EveryField : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryField, HasATooltipUnderEveryStorageOption) {
+  for (int option = 0; option <= 3; ++option)
+    EXPECT_FALSE(FieldTip(GetParam(), option).empty()) << "option " << option;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tips, EveryField, ::testing::ValuesIn(NamesWithTips()),
+                         [](const auto& info) { return info.param; });
+
+// The usual range a tooltip states is the one the input check applies: at either limit the
+// check says nothing about the field, just beyond the low one it refuses it, just beyond the high
+// one it warns or refuses as the tooltip says.
+struct RangeRow {
+  const char* name;
+  std::string AnalysisCase::*member;
+  InputField field;
+  int option;
+  double low;
+  double high;
+  bool aboveWarns;
+  const char* stated;  // as the tooltip writes the range
+};
+
+std::ostream& operator<<(std::ostream& out, const RangeRow& row) {
+  return out << row.name << " under option " << row.option;
+}
+
+const RangeRow kRanges[] = {
+    {"length", &AnalysisCase::systemLengthFt, InputField::kSystemLength, kUserConstant, 150, 3000,
+     true, "150 to 3000 ft"},
+    {"capacity", &AnalysisCase::capacityGpm, InputField::kCapacity, kUserConstant, 100, 3000, true,
+     "100 to 3000 gpm"},
+    {"depth", &AnalysisCase::applicationDepthIn, InputField::kApplicationDepth, kUserConstant, 0.25,
+     3, true, "0.25 to 3 in"},
+    {"diameter", &AnalysisCase::wettedDiameterFt, InputField::kWettedDiameter, kUserConstant, 1,
+     150, true, "1 to 150 ft"},
+    {"slope", &AnalysisCase::surfStoreValue, InputField::kSurfStore, kConstantPercent, 0.1, 40,
+     false, "0.1 to 40 %"},
+    {"residue", &AnalysisCase::residueValue, InputField::kResidue, kConstantPercent, 0, 100, false,
+     "0 to 100 %"},
+    {"slopeStorage", &AnalysisCase::surfStoreValue, InputField::kSurfStore, kUserConstant, 0, 0.5,
+     true, "0 to 0.5 in"},
+    {"residueStorage", &AnalysisCase::residueValue, InputField::kResidue, kUserConstant, 0, 0.4,
+     true, "0 to 0.4 in"},
+};
+
+class StatedRange : public ::testing::TestWithParam<RangeRow> {
+ protected:
+  // The findings about the row's field when it holds `value`; the other fields are valid.
+  std::vector<InputFinding> findingsAt(double value) const {
+    AnalysisCase input = test_support::WorkedCase();
+    input.storageOption = GetParam().option;
+    if (input.storageOption == kConstantPercent) {
+      input.surfStoreValue = "1";
+      input.residueValue = "0";
+    }
+    input.*GetParam().member = std::to_string(value);
+    std::vector<InputFinding> about;
+    for (const InputFinding& finding : CheckInput(input))
+      if (finding.field == GetParam().field) about.push_back(finding);
+    return about;
+  }
+  std::string tip() const {
+    const CaseField* field = nullptr;
+    for (const CaseField& row : kCaseFields)
+      if (TextMemberOf(row) == GetParam().member) field = &row;
+    return FieldTip(field->objectName, GetParam().option);
+  }
+};
+
+TEST_P(StatedRange, IsTheRangeTheCheckApplies) {
+  const RangeRow& row = GetParam();
+  EXPECT_NE(tip().find(std::string("Usual range ") + row.stated), std::string::npos) << tip();
+  EXPECT_TRUE(findingsAt(row.low).empty());
+  EXPECT_TRUE(findingsAt(row.high).empty());
+
+  const double step = (row.high - row.low) / 1000;
+  const std::vector<InputFinding> below = findingsAt(row.low - step);
+  ASSERT_EQ(below.size(), 1u);
+  EXPECT_FALSE(below[0].isWarning);
+  const std::vector<InputFinding> above = findingsAt(row.high + step);
+  ASSERT_EQ(above.size(), 1u);
+  EXPECT_EQ(above[0].isWarning, row.aboveWarns);
+  EXPECT_NE(tip().find(row.aboveWarns ? "above it a warning" : "error"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tips, StatedRange, ::testing::ValuesIn(kRanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StorageTips, FollowTheOptionFromPercentToInches) {
+  EXPECT_NE(FieldTip("txtSurfStore", kConstantPercent).find("%"), std::string::npos);
+  EXPECT_NE(FieldTip("txtSurfStore", kUserConstant).find(" in"), std::string::npos);
+  EXPECT_NE(StorageGridColumnTip(kVariablePercent, 2).find("Residue cover, %"), std::string::npos);
+  EXPECT_NE(StorageGridColumnTip(kUserVariable, 1).find("0 to 0.5 in"), std::string::npos);
+}
+
+TEST(FieldTips, KeepTheFieldsOwnInstructionAsTheirFirstLine) {
+  EXPECT_EQ(FieldTip("txtSYL", kConstantPercent).substr(0, 42),
+            "Enter length of the Center Pivot in feet.\n");
+  EXPECT_TRUE(FieldTip("txtOmega", kConstantPercent).find('\n') == std::string::npos);
+  EXPECT_TRUE(FieldTip("noSuchField", kConstantPercent).empty());
+}
+
+}  // namespace
+}  // namespace sorvane

@@ -1,0 +1,20 @@
+#pragma once
+// The tooltips of the window's input and result fields: the field's own instruction where it has
+// one, then its unit and usual range, in the window's units (feet, gallons per minute, inches,
+// inches per hour, hours). The usual ranges are those the input check lets through without a
+// word; a test holds the two together. The panels attach the texts; they are written here once.
+#include <string>
+#include <string_view>
+
+namespace sorvane {
+
+// The tooltip of the field named `objectName` (a case field, the display button, or a result
+// field; the three fields of a summary row share their row's name, "txtWARP" for "txtWARP_0" to
+// "txtWARP_2"). The storage fields and the storage grid follow `storageOption`. Empty for a name
+// without a tooltip of its own.
+std::string FieldTip(std::string_view objectName, int storageOption);
+
+// The tooltip of the storage grid's column 1 (slope) or 2 (residue) under `storageOption`.
+std::string StorageGridColumnTip(int storageOption, int column);
+
+}  // namespace sorvane
