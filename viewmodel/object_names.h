@@ -179,4 +179,16 @@ inline std::string FieldLabelName(const std::string& fieldName) {
 }
 inline std::string ScrollAreaName(const std::string& pageName) { return pageName + kScrollSuffix; }
 
+// ---- The Design tab --------------------------------------------------------------------------
+inline constexpr char tabDesign[] = "tabDesign";
+inline constexpr char spnAllowedPercent[] = "spnAllowedPercent";
+inline constexpr char lblDesignComputing[] = "lblDesignComputing";
+inline constexpr char msgDeepestDepth[] = "msgDeepestDepth";
+inline constexpr char lblMapTitle[] = "lblMapTitle";
+inline constexpr char picDesignMap[] = "picDesignMap";
+inline constexpr char lblMapPoint[] = "lblMapPoint";
+inline constexpr char cmdUseDesign[] = "cmdUseDesign";
+inline constexpr char msgPackages[] = "msgPackages";
+inline constexpr char picPackageChart[] = "picPackageChart";
+
 }  // namespace sorvane::names

@@ -1,0 +1,195 @@
+#include "ui/design/design_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include "design/design_texts.h"
+#include "design/exact_number_text.h"
+#include "tests/support/model_test_support.h"
+#include "ui/design/design_computation.h"
+#include "ui/design/design_map_drawing.h"
+#include "ui/design/design_map_view.h"
+#include "viewmodel/object_names.h"
+
+namespace sorvane::ui {
+namespace {
+
+using test_support::PivotCase;
+using test_support::WorkedCase;
+
+constexpr int kWaitMs = 20000;
+
+class DesignPanelTest : public ::testing::Test {
+ protected:
+  // Shows the case and waits until its report is on show.
+  void Show(const AnalysisCase& input, design::DesignColumn column = {false, 2},
+            bool greenAmpt = false) {
+    QSignalSpy shown(&panel, &DesignPanel::reportShown);
+    panel.showCase(input, column, greenAmpt);
+    ASSERT_TRUE(shown.wait(kWaitMs));
+  }
+  template <typename T>
+  T* Child(const char* name) {
+    T* child = panel.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  QString Deepest(int row, int column) {
+    const QTableWidgetItem* item = Child<QTableWidget>(names::msgDeepestDepth)->item(row, column);
+    return item ? item->text() : QString();
+  }
+
+  DesignPanel panel;
+};
+
+TEST_F(DesignPanelTest, TableShowsTheDeepestDepthsOfTheCase) {
+  Show(WorkedCase());
+  ASSERT_NE(panel.report(), nullptr);
+  const design::DeepestDepthTable& t = panel.report()->deepestDepths;
+  auto* table = Child<QTableWidget>(names::msgDeepestDepth);
+  EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "700 GPM\nEnd of Lateral");
+  EXPECT_EQ(table->horizontalHeaderItem(3)->text(), "800 GPM\nField Average");
+  EXPECT_EQ(table->verticalHeaderItem(0)->text(), "0.5 Intake Family");
+  EXPECT_EQ(table->verticalHeaderItem(2)->text(), "1.5 Intake Family");
+  for (int m = 1; m <= 3; ++m) {
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_EQ(Deepest(m - 1, 2 * (k - 1)).toStdString(),
+                design::DeepestDepthText(t.endOfLateral[m - 1][k - 1]));
+      EXPECT_EQ(Deepest(m - 1, 2 * (k - 1) + 1).toStdString(),
+                design::DeepestDepthText(t.fieldAverage[m - 1][k - 1]));
+    }
+  }
+  EXPECT_EQ(Deepest(1, 2), "0.575");  // 800 gpm at the end of the lateral, family "1.0"
+  EXPECT_TRUE(table->isRowHidden(3)) << "the Green-Ampt row shows only with its option";
+}
+
+TEST_F(DesignPanelTest, GreenAmptRowWithItsOption) {
+  Show(WorkedCase(), design::kGreenAmptColumn, true);
+  auto* table = Child<QTableWidget>(names::msgDeepestDepth);
+  EXPECT_FALSE(table->isRowHidden(3));
+  EXPECT_EQ(table->verticalHeaderItem(3)->text(), "Green-Ampt");
+  EXPECT_EQ(Deepest(3, 2).toStdString(),
+            design::DeepestDepthText(panel.report()->deepestDepths.greenAmptEndOfLateral[1]));
+  EXPECT_TRUE(panel.report()->map.column.greenAmpt);
+  EXPECT_TRUE(panel.mapTitle().endsWith("Green and Ampt Infiltration"))
+      << panel.mapTitle().toStdString();
+}
+
+TEST_F(DesignPanelTest, CustomPairShowsOnlyItsOwnColumn) {
+  Show(test_support::CustomPairCase());
+  EXPECT_EQ(Deepest(0, 0), "-");
+  EXPECT_EQ(Deepest(2, 5), "-");
+  EXPECT_NE(Deepest(1, 3), "-");
+  EXPECT_EQ(Child<QTableWidget>(names::msgDeepestDepth)->verticalHeaderItem(1)->text(),
+            "Customized Values");
+}
+
+TEST_F(DesignPanelTest, InputTheCheckStopsShowsNothing) {
+  Show(WorkedCase());
+  Show(PivotCase("1300", "800", "0", "40"));
+  EXPECT_EQ(panel.report(), nullptr);
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(Deepest(0, c), "-");
+  EXPECT_EQ(Child<QTableWidget>(names::msgPackages)->rowCount(), 0);
+  EXPECT_TRUE(Child<DesignMapView>(names::picDesignMap)->map().percent.empty());
+}
+
+TEST_F(DesignPanelTest, ANewerCaseDropsTheOlderComputation) {
+  QSignalSpy shown(&panel, &DesignPanel::reportShown);
+  panel.showCase(WorkedCase(), {false, 2}, false);
+  panel.showCase(PivotCase("1300", "800", "3.5", "40"), {false, 2}, false);
+  ASSERT_TRUE(shown.wait(kWaitMs));
+  QTest::qWait(200);  // anything the older one might still deliver
+  EXPECT_EQ(shown.count(), 1);
+  ASSERT_NE(panel.report(), nullptr);
+  EXPECT_EQ(panel.report()->map.grid.depthIn.back(), 3.5);
+}
+
+TEST_F(DesignPanelTest, AllowedPercentRecomputes) {
+  Show(WorkedCase());
+  const QString before = Deepest(1, 2);
+  QSignalSpy shown(&panel, &DesignPanel::reportShown);
+  Child<QSpinBox>(names::spnAllowedPercent)->setValue(10);
+  ASSERT_TRUE(shown.wait(kWaitMs));
+  EXPECT_EQ(panel.report()->allowedPercent, 10);
+  EXPECT_NE(Deepest(1, 2), before);
+  EXPECT_EQ(Child<QSpinBox>(names::spnAllowedPercent)->maximum(), 50);
+}
+
+TEST_F(DesignPanelTest, SaysItIsComputingWhileItTakesLong) {
+  panel.computation().setBusyDelay(0);
+  QSignalSpy busy(&panel.computation(), &DesignComputation::busyChanged);
+  Show(WorkedCase());
+  ASSERT_GE(busy.count(), 2);
+  EXPECT_TRUE(busy.first().first().toBool());
+  EXPECT_FALSE(busy.last().first().toBool());
+  EXPECT_FALSE(Child<QLabel>(names::lblDesignComputing)->isVisibleTo(&panel));
+  EXPECT_EQ(Child<QLabel>(names::lblDesignComputing)->text(), "computing...");
+}
+
+TEST_F(DesignPanelTest, UseThisDesignHandsOverThePickedPoint) {
+  Show(WorkedCase());
+  auto* useDesign = Child<QPushButton>(names::cmdUseDesign);
+  EXPECT_FALSE(useDesign->isEnabled()) << "nothing picked yet";
+  auto* map = Child<DesignMapView>(names::picDesignMap);
+  map->resize(560, 460);
+  // A click in the cells picks the point under it.
+  const QRectF plot = MapPlotRect(QRectF(map->rect()), QFontMetricsF(map->font()));
+  QTest::mouseClick(map, Qt::LeftButton, {}, plot.bottomLeft().toPoint() + QPoint(2, -2));
+  ASSERT_TRUE(map->marks().selectedPoint);
+  EXPECT_EQ(*map->marks().selectedPoint, QPoint(0, 0));
+  map->selectPoint(QPoint(6, 10));
+  ASSERT_TRUE(useDesign->isEnabled());
+  QSignalSpy chosen(&panel, &DesignPanel::designChosen);
+  useDesign->click();
+  ASSERT_EQ(chosen.count(), 1);
+  const auto& grid = panel.report()->map.grid;
+  EXPECT_EQ(chosen.first()[0].toString().toStdString(), design::ExactNumberText(grid.depthIn[6]));
+  EXPECT_EQ(chosen.first()[1].toString().toStdString(),
+            design::ExactNumberText(grid.wettedDiameterFt[10]));
+  EXPECT_EQ(chosen.first()[0].toString(), "0.535");
+  EXPECT_EQ(chosen.first()[1].toString(), "38.25");
+  EXPECT_TRUE(Child<QLabel>(names::lblMapPoint)
+                  ->text()
+                  .startsWith("Depth 0.535 in, Wetted Diameter 38.25 ft: "))
+      << Child<QLabel>(names::lblMapPoint)->text().toStdString();
+}
+
+TEST_F(DesignPanelTest, PackageTableHasTheNinePackages) {
+  Show(WorkedCase());
+  auto* table = Child<QTableWidget>(names::msgPackages);
+  ASSERT_EQ(table->rowCount(), 9);
+  EXPECT_EQ(table->item(0, 0)->text(), "High Pressure Impact (Variable Spacing)");
+  EXPECT_EQ(table->item(0, 1)->text(), "80 - 110");
+  EXPECT_EQ(table->item(8, 0)->text(), "Ultra Low Pressure (LEPA Bubble Mode)");
+  EXPECT_EQ(table->item(8, 8)->text(), "runs off at every depth");
+}
+
+TEST(DesignMapDrawing, DrawsAMapWithGapsWithoutFailing) {
+  design::DesignMap map;
+  map.grid = design::DesignMapGrid(WorkedCase(), 5);
+  map.percent.assign(5, std::vector<double>(5, 3.0));
+  map.percent[2][2] = kNotAvailable;
+  map.percent[0][0] = 0;
+  QImage image(400, 300, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  DrawDesignMap(painter, QRectF(0, 0, 400, 300), map, {QPointF(1, 40), QPoint(1, 1)});
+  painter.end();
+  const QRectF plot = MapPlotRect(QRectF(0, 0, 400, 300), QFontMetricsF(QFont()));
+  // The uncomputed cell is grey, a cell with runoff is not green.
+  const QPointF centre = plot.center();
+  EXPECT_EQ(QColor(image.pixel(centre.toPoint())), PercentColour(kNotAvailable, 20));
+  EXPECT_NE(PercentColour(0.1, 20), PercentColour(0, 20));
+}
+
+}  // namespace
+}  // namespace sorvane::ui

@@ -1,0 +1,282 @@
+#include "ui/design/design_panel.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "design/design_texts.h"
+#include "design/exact_number_text.h"
+#include "model/model_context.h"
+#include "model/number_text.h"
+#include "ui/design/design_computation.h"
+#include "ui/design/design_map_view.h"
+#include "viewmodel/object_names.h"
+#include "viewmodel/report_figures.h"
+#include "viewmodel/results_view.h"
+
+namespace sorvane::ui {
+namespace {
+
+constexpr int kGreenAmptRow = 3;
+
+QString FamilyRowLabel(const AnalysisCase& input, int m) {
+  if (input.intakeFamilyIndex == kCustomIntakeFamily)
+    return m == 2 ? QString::fromUtf8(kCustomFamilyLabel.data(), kCustomFamilyLabel.size())
+                  : QStringLiteral("-");
+  static const ModelContext ctx = ModelContext::StartUp();
+  const int f = FamilyOfColumn(input.intakeFamilyIndex, m);
+  if (f == 0) return QStringLiteral("-");
+  return QString::fromStdString(ctx.IntakeFamilyLabel[f]) + " Intake Family";
+}
+
+QTableWidgetItem* Cell(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled);
+  item->setTextAlignment(Qt::AlignCenter);
+  return item;
+}
+
+// The tables show every row and column at once: the tab scrolls as a whole instead.
+void FitToContents(QTableWidget* table) {
+  table->resizeColumnsToContents();
+  table->resizeRowsToContents();
+  int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+  for (int r = 0; r < table->rowCount(); ++r)
+    if (!table->isRowHidden(r)) height += table->rowHeight(r);
+  int width = 2 * table->frameWidth();
+  if (!table->verticalHeader()->isHidden()) width += table->verticalHeader()->sizeHint().width();
+  for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
+  table->setFixedSize(width, height);
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString RangeText(const std::string& small, const std::string& large) {
+  return small == large ? Text(small) : Text(small) + " - " + Text(large);
+}
+
+QTableWidget* MakeTable(const char* name, int rows, int columns, QWidget* parent) {
+  auto* table = new QTableWidget(rows, columns, parent);
+  table->setObjectName(name);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionMode(QAbstractItemView::NoSelection);
+  table->setFocusPolicy(Qt::NoFocus);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return table;
+}
+
+}  // namespace
+
+DesignPanel::DesignPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(names::tabDesign);
+  computation_ = new DesignComputation(this);
+
+  allowed_ = new QSpinBox(this);
+  allowed_->setObjectName(names::spnAllowedPercent);
+  allowed_->setRange(0, static_cast<int>(design::kMaxAllowedPercent));
+  allowed_->setSuffix(" %");
+  computing_ = new QLabel(kComputingText, this);
+  computing_->setObjectName(names::lblDesignComputing);
+  computing_->hide();
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(new QLabel("Allowed Runoff", this));
+  controls->addWidget(allowed_);
+  controls->addSpacing(16);
+  controls->addWidget(computing_);
+  controls->addStretch();
+
+  auto* deepestBox = new QGroupBox("Deepest Application per Revolution (in)", this);
+  deepest_ = MakeTable(names::msgDeepestDepth, 4, 6, deepestBox);
+  auto* deepestLayout = new QVBoxLayout(deepestBox);
+  deepestLayout->addWidget(deepest_, 0, Qt::AlignLeft);
+
+  auto* packagesBox = new QGroupBox("Sprinkler Packages", this);
+  chart_ = new PackageChartView(packagesBox);
+  auto* packagesLayout = new QVBoxLayout(packagesBox);
+  packagesLayout->addWidget(chart_, 1);
+  auto* packagesTableBox = new QGroupBox("Sprinkler Packages at the Ends of Their Range", this);
+  packages_ = MakeTable(names::msgPackages, 0, 9, packagesTableBox);
+  auto* packagesTableLayout = new QVBoxLayout(packagesTableBox);
+  packagesTableLayout->addWidget(packages_, 0, Qt::AlignLeft);
+
+  auto* mapBox = new QGroupBox("Design Map", this);
+  mapTitle_ = new QLabel(mapBox);
+  mapTitle_->setObjectName(names::lblMapTitle);
+  map_ = new DesignMapView(mapBox);
+  mapPoint_ = new QLabel(mapBox);
+  mapPoint_->setObjectName(names::lblMapPoint);
+  useDesign_ = new QPushButton(kUseDesignCaption, mapBox);
+  useDesign_->setObjectName(names::cmdUseDesign);
+  useDesign_->setEnabled(false);
+  auto* pointRow = new QHBoxLayout;
+  pointRow->addWidget(mapPoint_, 1);
+  pointRow->addWidget(useDesign_);
+  auto* mapLayout = new QVBoxLayout(mapBox);
+  mapLayout->addWidget(mapTitle_);
+  mapLayout->addWidget(map_, 1);
+  mapLayout->addLayout(pointRow);
+
+  // The map beside the figures it explains; the package table below, across the tab.
+  auto* top = new QVBoxLayout;
+  top->addLayout(controls);
+  top->addWidget(deepestBox);
+  top->addWidget(packagesBox, 1);
+  auto* layout = new QGridLayout(this);
+  layout->addLayout(top, 0, 0);
+  layout->addWidget(mapBox, 0, 1);
+  layout->addWidget(packagesTableBox, 1, 0, 1, 2);
+  layout->setColumnStretch(0, 1);
+  layout->setColumnStretch(1, 1);
+
+  connect(allowed_, &QSpinBox::valueChanged, this, [this] { recompute(); });
+  connect(computation_, &DesignComputation::busyChanged, computing_, &QWidget::setVisible);
+  connect(computation_, &DesignComputation::finished, this, &DesignPanel::showReport);
+  connect(map_, &DesignMapView::hovered, this, &DesignPanel::showHovered);
+  connect(map_, &DesignMapView::pointSelected, this, [this](QPoint point) {
+    selected_ = point;
+    useDesign_->setEnabled(true);
+    showHovered(point);
+  });
+  connect(useDesign_, &QPushButton::clicked, this, [this] {
+    if (!report_ || !selected_) return;
+    const auto& grid = report_->map.grid;
+    emit designChosen(Text(design::ExactNumberText(grid.depthIn[selected_->x()])),
+                      Text(design::ExactNumberText(grid.wettedDiameterFt[selected_->y()])));
+  });
+}
+
+DesignPanel::~DesignPanel() = default;
+
+int DesignPanel::allowedPercent() const { return allowed_->value(); }
+void DesignPanel::setAllowedPercent(int percent) { allowed_->setValue(percent); }
+
+void DesignPanel::showCase(const AnalysisCase& input, design::DesignColumn column,
+                           bool greenAmptShown) {
+  input_ = input;
+  column_ = column;
+  greenAmptShown_ = greenAmptShown;
+  haveCase_ = true;
+  for (int k = 1; k <= 3; ++k)
+    capacityLabels_[k - 1] = Text(ReportCapacityText(input.capacityGpm, k)) + " GPM";
+  recompute();
+}
+
+void DesignPanel::recompute() {
+  if (!haveCase_) return;
+  design::DesignOptions options;
+  options.allowedPercent = allowed_->value();
+  options.column = column_;
+  computation_->start(input_, options);
+}
+
+QString DesignPanel::mapTitle() const {
+  const QString follows = column_.greenAmpt ? QStringLiteral("Green and Ampt Infiltration")
+                                            : FamilyRowLabel(input_, column_.intakeColumn);
+  return "Field average runoff at " + capacityLabels_[1] + ", " + follows;
+}
+
+void DesignPanel::showReport(std::shared_ptr<const design::DesignReport> report) {
+  report_ = std::move(report);
+  selected_.reset();
+  useDesign_->setEnabled(false);
+  mapPoint_->clear();
+  fillDeepestDepths();
+  fillPackages();
+  if (report_) {
+    mapTitle_->setText(mapTitle());
+    map_->setMap(report_->map, QPointF(LeadingNumber(input_.applicationDepthIn),
+                                       LeadingNumber(input_.wettedDiameterFt)));
+  } else {
+    mapTitle_->clear();
+    map_->clear();
+  }
+  emit reportShown();
+}
+
+void DesignPanel::fillDeepestDepths() {
+  QStringList columns;
+  for (const QString& gpm : capacityLabels_) {
+    columns << gpm + "\nEnd of Lateral";
+    columns << gpm + "\nField Average";
+  }
+  deepest_->setHorizontalHeaderLabels(columns);
+  QStringList rows;
+  for (int m = 1; m <= 3; ++m) rows << FamilyRowLabel(input_, m);
+  rows << "Green-Ampt";
+  deepest_->setVerticalHeaderLabels(rows);
+  deepest_->setRowHidden(kGreenAmptRow, !greenAmptShown_);
+  const design::DeepestDepthTable empty;
+  const design::DeepestDepthTable& t = report_ ? report_->deepestDepths : empty;
+  for (int k = 1; k <= 3; ++k) {
+    const int c = 2 * (k - 1);
+    for (int m = 1; m <= 3; ++m) {
+      deepest_->setItem(m - 1, c, Cell(Text(DeepestDepthText(t.endOfLateral[m - 1][k - 1]))));
+      deepest_->setItem(m - 1, c + 1, Cell(Text(DeepestDepthText(t.fieldAverage[m - 1][k - 1]))));
+    }
+    deepest_->setItem(kGreenAmptRow, c,
+                      Cell(Text(DeepestDepthText(t.greenAmptEndOfLateral[k - 1]))));
+    deepest_->setItem(kGreenAmptRow, c + 1,
+                      Cell(Text(DeepestDepthText(t.greenAmptFieldAverage[k - 1]))));
+  }
+  FitToContents(deepest_);
+}
+
+void DesignPanel::fillPackages() {
+  QStringList columns{"Sprinkler Package", "Wetted Diameter\n(ft)"};
+  for (const QString& gpm : capacityLabels_) {
+    columns << gpm + "\nField Average (%)";
+    columns << gpm + "\nEnd of Lateral (%)";
+  }
+  columns << "Deepest Depth\n(in)";
+  packages_->setHorizontalHeaderLabels(columns);
+  packages_->verticalHeader()->hide();
+  const std::vector<design::PackageComparison> none;
+  const auto& rows = report_ ? report_->packages : none;
+  packages_->setRowCount(static_cast<int>(rows.size()));
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const design::PackageComparison& p = rows[r];
+    auto* name = Cell(Text(p.name));
+    name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    packages_->setItem(r, 0, name);
+    packages_->setItem(r, 1,
+                       Cell(RangeText(FormatGeneral(p.ends[0].wettedDiameterFt),
+                                      FormatGeneral(p.ends[1].wettedDiameterFt))));
+    for (int k = 1; k <= 3; ++k) {
+      packages_->setItem(r, 2 * k,
+                         Cell(RangeText(design::PercentText(p.ends[0].fieldAverage[k - 1]),
+                                        design::PercentText(p.ends[1].fieldAverage[k - 1]))));
+      packages_->setItem(r, 2 * k + 1,
+                         Cell(RangeText(design::PercentText(p.ends[0].endOfLateral[k - 1]),
+                                        design::PercentText(p.ends[1].endOfLateral[k - 1]))));
+    }
+    packages_->setItem(r, 8,
+                       Cell(RangeText(design::DeepestDepthText(p.ends[0].deepestDepth),
+                                      design::DeepestDepthText(p.ends[1].deepestDepth))));
+  }
+  FitToContents(packages_);
+  chart_->setPackages(rows, capacityLabels_);
+}
+
+void DesignPanel::showHovered(std::optional<QPoint> point) {
+  if (!point && selected_) point = selected_;
+  if (!report_ || !point) {
+    mapPoint_->clear();
+    return;
+  }
+  const auto& map = report_->map;
+  const double depth = map.grid.depthIn[point->x()];
+  const double diameter = map.grid.wettedDiameterFt[point->y()];
+  const double percent = map.percent[point->y()][point->x()];
+  mapPoint_->setText(QString("Depth %1 in, Wetted Diameter %2 ft: %3 %")
+                         .arg(Text(FormatGeneral(depth)), Text(FormatGeneral(diameter)),
+                              Text(design::PercentText(percent))));
+}
+
+}  // namespace sorvane::ui

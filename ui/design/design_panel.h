@@ -1,0 +1,90 @@
+#pragma once
+// The "Design" tab: the deepest application per revolution without runoff for each capacity
+// and intake column (a Green-Ampt row when that option is on), with the allowed percent as a
+// spin box; the design map, where hovering shows a point's figures and "Use this design" hands
+// a clicked point's depth and diameter to the input fields; and the sprinkler-package
+// comparison as a table and a bar chart. It computes off the UI thread: a newer case or
+// allowed percent drops the computation still running, and "computing" shows when one takes
+// longer than 100 ms.
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "design/design_column.h"
+#include "design/design_report.h"
+#include "model/analysis_case.h"
+
+class QLabel;
+class QPainter;
+class QPushButton;
+class QRectF;
+class QSpinBox;
+class QTableWidget;
+
+namespace sorvane::ui {
+
+class DesignComputation;
+class DesignMapView;
+class PackageChartView;
+
+inline constexpr char kComputingText[] = "computing...";
+inline constexpr char kUseDesignCaption[] = "Use this design";
+
+class DesignPanel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit DesignPanel(QWidget* parent = nullptr);
+  ~DesignPanel() override;
+
+  // The case of a new run of the results, the column its Results tab shows (or the Green-Ampt
+  // results) and whether the Green-Ampt option is on. Starts the computation; the figures of
+  // the last case stay until the new ones are ready.
+  void showCase(const AnalysisCase& input, design::DesignColumn column, bool greenAmptShown);
+
+  int allowedPercent() const;
+  void setAllowedPercent(int percent);
+
+  // The report on show: null before the first and after a case that gives no design.
+  const design::DesignReport* report() const { return report_.get(); }
+  const AnalysisCase& shownCase() const { return input_; }
+  DesignComputation& computation() { return *computation_; }
+  // The capacity headings of the case on show ("700 GPM", ...).
+  const std::array<QString, 3>& capacityLabels() const { return capacityLabels_; }
+  // What the map follows, as its title says it.
+  QString mapTitle() const;
+
+ signals:
+  // "Use this design": the picked point's depth (in) and wetted diameter (ft) as field texts.
+  void designChosen(const QString& depthText, const QString& diameterText);
+  // A complete report is on show (or the case gave none).
+  void reportShown();
+
+ private:
+  void recompute();
+  void showReport(std::shared_ptr<const design::DesignReport> report);
+  void fillDeepestDepths();
+  void fillPackages();
+  void showHovered(std::optional<QPoint> point);
+
+  AnalysisCase input_;
+  design::DesignColumn column_;
+  bool greenAmptShown_ = false;
+  bool haveCase_ = false;
+  std::shared_ptr<const design::DesignReport> report_;
+  std::array<QString, 3> capacityLabels_;
+  std::optional<QPoint> selected_;
+
+  DesignComputation* computation_ = nullptr;
+  QSpinBox* allowed_ = nullptr;
+  QLabel* computing_ = nullptr;
+  QTableWidget* deepest_ = nullptr;
+  QLabel* mapTitle_ = nullptr;
+  DesignMapView* map_ = nullptr;
+  QLabel* mapPoint_ = nullptr;
+  QPushButton* useDesign_ = nullptr;
+  QTableWidget* packages_ = nullptr;
+  PackageChartView* chart_ = nullptr;
+};
+
+}  // namespace sorvane::ui
