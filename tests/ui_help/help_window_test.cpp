@@ -93,6 +93,15 @@ TEST_F(HelpWindowTest, AWordTheGuideLacksKeepsThePlaceAndSaysSo) {
   EXPECT_TRUE(status().isEmpty());
 }
 
+TEST_F(HelpWindowTest, ANewPlaceForgetsThatTheLastSearchFoundNothing) {
+  window.showSearch();
+  window.findField()->setText("xylophone");
+  ASSERT_FALSE(window.findNext());
+  window.showTopic("txtGPM");
+  EXPECT_TRUE(status().isEmpty());
+  EXPECT_EQ(window.findField()->text(), "xylophone");  // kept for the next search
+}
+
 class HelpTopicTest : public HelpWindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(HelpTopicTest, OpensScrolledToTheTopicsAnchor) {

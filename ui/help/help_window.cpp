@@ -110,6 +110,8 @@ void HelpWindow::showSearch() {
 
 void HelpWindow::showTopic(const QString& topic) {
   present();
+  // A new place: what the find bar said about the old one no longer holds.
+  findStatus_->clear();
   QUrl url = UserGuideUrl();
   if (!topic.isEmpty() && GuideAnchors().contains(topic)) url.setFragment(topic);
   // The same page again still scrolls: the browser only moves when the address changes.
