@@ -32,6 +32,18 @@ void PreviewCanvas::clear() {
   update();
 }
 
+void PreviewCanvas::setPageSize(const QSize& actualSize) {
+  pageSize_ = actualSize.expandedTo(QSize(1, 1));
+  setZoom(zoom_);
+}
+
+void PreviewCanvas::setZoom(double zoom) {
+  zoom_ = zoom > 0 ? zoom : 1;
+  setFixedSize((QSizeF(pageSize_) * zoom_).toSize().expandedTo(QSize(1, 1)));
+  cache_ = QImage();
+  update();
+}
+
 void PreviewCanvas::drawOn(ReportSurface& surface) const {
   if (hasReport_) DrawReport(kind_, surface, content_);
 }
@@ -40,9 +52,10 @@ void PreviewCanvas::renderCache() {
   const qreal ratio = devicePixelRatioF();
   cache_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
   cache_.setDevicePixelRatio(ratio);
-  // Twips become pixels at this window's own resolution, the one its size was set in.
-  cache_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-  cache_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+  // Twips become pixels at this window's own resolution, the one its size was set in, times
+  // the zoom.
+  cache_.setDotsPerMeterX(qRound(logicalDpiX() * zoom_ / 0.0254));
+  cache_.setDotsPerMeterY(qRound(logicalDpiY() * zoom_ / 0.0254));
   cache_.fill(Qt::white);
   if (!hasReport_) return;
   QPainter painter(&cache_);

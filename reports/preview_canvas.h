@@ -1,7 +1,7 @@
 #pragma once
 // The drawing area of the preview window. It keeps the drawing of its report as a picture of
-// its own, made at the screen's resolution when first shown, so that the page is still there
-// when the window is uncovered or scrolled.
+// its own, made at the screen's resolution and the zoom shown when first painted, so that the
+// page is still there when the window is uncovered or scrolled.
 #include <QImage>
 #include <QWidget>
 
@@ -23,6 +23,12 @@ class PreviewCanvas : public QWidget {
   void drawOn(ReportSurface& surface) const;
   double surfaceWidthTwips() const { return widthTwips_; }
 
+  // The page's size in pixels at 100 %, and the zoom it is shown at (1 is 100 %).
+  void setPageSize(const QSize& actualSize);
+  QSize pageSize() const { return pageSize_; }
+  void setZoom(double zoom);
+  double zoom() const { return zoom_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -33,6 +39,8 @@ class PreviewCanvas : public QWidget {
   ReportKind kind_ = ReportKind::kResults;
   double widthTwips_ = 0;
   bool hasReport_ = false;
+  QSize pageSize_{1, 1};
+  double zoom_ = 1;
   QImage cache_;
 };
 

@@ -1,12 +1,16 @@
 #include "reports/preview_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFont>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,6 +29,23 @@ namespace {
 
 QString Caption(ReportKind kind) {
   return kind == ReportKind::kResults ? "Print Preview" : "Plot Preview";
+}
+
+// One wheel notch or arrow key moves the page by about three report lines (12 point), as a
+// text viewer does, whatever the zoom.
+constexpr double kScrollLineTwips = 12 * 20 * 1.15;
+
+// The zoom at which `page` fits `room` across, leaving room for a vertical scroll bar when
+// the page is then taller than the room.
+double FitWidthZoom(const QSize& page, const QSize& room, int scrollBarExtent) {
+  const double across = static_cast<double>(room.width()) / page.width();
+  if (page.height() * across <= room.height()) return across;
+  return static_cast<double>(std::max(1, room.width() - scrollBarExtent)) / page.width();
+}
+
+double FitPageZoom(const QSize& page, const QSize& room) {
+  return std::min(static_cast<double>(room.width()) / page.width(),
+                  static_cast<double>(room.height()) / page.height());
 }
 
 }  // namespace
@@ -48,6 +69,26 @@ PreviewWindow::PreviewWindow(ui::UserDialogs& dialogs) : QDialog(nullptr), dialo
   printAction_->setObjectName(names::MnuPrint);
   exportPdfAction_ = menuBar_->addAction("Export PDF...");
   exportPdfAction_->setObjectName(names::mnuExportPdf);
+  zoomMenu_ = menuBar_->addMenu("Zoom");
+  zoomMenu_->setObjectName(names::mnuZoom);
+  auto* zoomGroup = new QActionGroup(this);
+  const auto addZoom = [&](const char* caption, const char* name, QKeySequence key,
+                           PreviewZoom zoom) {
+    QAction* action = zoomMenu_->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    action->setCheckable(true);
+    zoomGroup->addAction(action);
+    connect(action, &QAction::triggered, this, [this, zoom] { setZoom(zoom); });
+    return action;
+  };
+  fitWidthAction_ = addZoom("Fit Width", names::mnuZoomFitWidth, QKeySequence(Qt::CTRL | Qt::Key_2),
+                            PreviewZoom::kFitWidth);
+  fitPageAction_ = addZoom("Fit Page", names::mnuZoomFitPage, QKeySequence(Qt::CTRL | Qt::Key_0),
+                           PreviewZoom::kFitPage);
+  actualSizeAction_ = addZoom("100 %", names::mnuZoomActualSize, QKeySequence(Qt::CTRL | Qt::Key_1),
+                              PreviewZoom::kActualSize);
+  actualSizeAction_->setChecked(true);
   exitAction_ = menuBar_->addAction("Exit");
   exitAction_->setObjectName(names::mnuExit);
   connect(printAction_, &QAction::triggered, this, &PreviewWindow::printImage);
@@ -60,6 +101,10 @@ PreviewWindow::PreviewWindow(ui::UserDialogs& dialogs) : QDialog(nullptr), dialo
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidget(canvas_);
   scroll_->setWidgetResizable(false);
+  scroll_->setAlignment(Qt::AlignCenter);
+  scroll_->setBackgroundRole(QPalette::Dark);
+  // Page Up, Page Down and the arrows scroll the page from the moment the window opens.
+  scroll_->setFocusPolicy(Qt::StrongFocus);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -86,7 +131,8 @@ void PreviewWindow::prepare(const ReportContent& content, ReportKind kind, int m
   const int clientWidth = static_cast<int>(std::lround(kClientWidthTwips * pixelsPerTwipX()));
   const int shownHeight = static_cast<int>(std::lround(kShownHeightTwips * pixelsPerTwipY()));
   const int canvasHeight = std::max(1, shownHeight - titleHeight - menuHeight);
-  canvas_->setFixedSize(clientWidth, canvasHeight);
+  canvas_->setPageSize(QSize(clientWidth, canvasHeight));
+  applyZoom();
 
   canvas_->clear();
   setWindowTitle(Caption(kind));
@@ -104,6 +150,56 @@ void PreviewWindow::prepare(const ReportContent& content, ReportKind kind, int m
   const int outerWidth = static_cast<int>(std::lround(surfaceWidthTwips() * pixelsPerTwipX()));
   move(PreviewLeft(mainWindowWidth, outerWidth), 0);
   canvas_->setReport(content_, kind_, surfaceWidthTwips());
+}
+
+QAction* PreviewWindow::zoomAction(PreviewZoom zoom) const {
+  switch (zoom) {
+    case PreviewZoom::kFitWidth:
+      return fitWidthAction_;
+    case PreviewZoom::kFitPage:
+      return fitPageAction_;
+    case PreviewZoom::kActualSize:
+      break;
+  }
+  return actualSizeAction_;
+}
+
+void PreviewWindow::setZoom(PreviewZoom zoom) {
+  zoom_ = zoom;
+  zoomAction(zoom)->setChecked(true);
+  applyZoom();
+}
+
+void PreviewWindow::applyZoom() {
+  const QSize page = canvas_->pageSize();
+  const QSize room = scroll_->maximumViewportSize();
+  double factor = 1;
+  if (zoom_ == PreviewZoom::kFitWidth)
+    factor = FitWidthZoom(page, room, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  else if (zoom_ == PreviewZoom::kFitPage)
+    factor = FitPageZoom(page, room);
+  // Keep the same part of the page in view while the zoom changes.
+  QScrollBar* bar = scroll_->verticalScrollBar();
+  const double position =
+      bar->maximum() > 0 ? static_cast<double>(bar->value()) / bar->maximum() : 0;
+  canvas_->setZoom(factor);
+  const int line =
+      std::max(1, static_cast<int>(std::lround(kScrollLineTwips * pixelsPerTwipY() * factor)));
+  bar->setSingleStep(line);
+  scroll_->horizontalScrollBar()->setSingleStep(line);
+  scroll_->widget()->updateGeometry();
+  bar->setValue(static_cast<int>(std::lround(position * bar->maximum())));
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (zoom_ != PreviewZoom::kActualSize) applyZoom();
+}
+
+void PreviewWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (zoom_ != PreviewZoom::kActualSize) applyZoom();
+  scroll_->setFocus();
 }
 
 void PreviewWindow::printImage() {

@@ -6,6 +6,7 @@
 #include "reports/report_content.h"
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QScrollArea;
 
@@ -16,6 +17,9 @@ class UserDialogs;
 namespace sorvane::reports {
 
 class PreviewCanvas;
+
+// How large the page is shown: as wide as the window, whole in the window, or at its size.
+enum class PreviewZoom { kFitWidth, kFitPage, kActualSize };
 
 class PreviewWindow : public QDialog {
   Q_OBJECT
@@ -43,10 +47,17 @@ class PreviewWindow : public QDialog {
   const ReportContent& content() const { return content_; }
   PreviewCanvas* canvas() const { return canvas_; }
 
-  // The menu entries "Print", "Export PDF..." and "Exit".
+  // The menu entries "Print", "Export PDF..." and "Exit", and the "Zoom" menu's "Fit Width"
+  // (Ctrl+2), "Fit Page" (Ctrl+0) and "100 %" (Ctrl+1).
   QAction* printAction() const { return printAction_; }
   QAction* exportPdfAction() const { return exportPdfAction_; }
   QAction* exitAction() const { return exitAction_; }
+  QAction* zoomAction(PreviewZoom zoom) const;
+
+  // The zoom shown; a fitting zoom follows the window's size. A preview opens at 100 %.
+  void setZoom(PreviewZoom zoom);
+  PreviewZoom zoom() const { return zoom_; }
+  QScrollArea* scrollArea() const { return scroll_; }
 
   // Print: the printer dialog, then the window's image on one page at the printer's
   // resolution, then the window closes; a cancelled dialog prints nothing and leaves the
@@ -55,9 +66,15 @@ class PreviewWindow : public QDialog {
   // Export PDF...: the report itself (not the window's image) as a PDF file.
   void exportPdf();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
  private:
   double pixelsPerTwipX() const;
   double pixelsPerTwipY() const;
+  // Sizes the page for the zoom and the room the window has now.
+  void applyZoom();
 
   ui::UserDialogs& dialogs_;
   ReportContent content_;
@@ -68,6 +85,11 @@ class PreviewWindow : public QDialog {
   QAction* printAction_ = nullptr;
   QAction* exportPdfAction_ = nullptr;
   QAction* exitAction_ = nullptr;
+  QMenu* zoomMenu_ = nullptr;
+  QAction* fitWidthAction_ = nullptr;
+  QAction* fitPageAction_ = nullptr;
+  QAction* actualSizeAction_ = nullptr;
+  PreviewZoom zoom_ = PreviewZoom::kActualSize;
 };
 
 // The left edge of a preview `previewWidth` wide centred on a main window `mainWidth` wide,

@@ -147,6 +147,10 @@ inline constexpr char frmPreview[] = "frmPreview";
 inline constexpr char MnuPrint[] = "MnuPrint";
 inline constexpr char mnuExportPdf[] = "mnuExportPdf";
 inline constexpr char mnuExit[] = "mnuExit";
+inline constexpr char mnuZoom[] = "mnuZoom";
+inline constexpr char mnuZoomFitWidth[] = "mnuZoomFitWidth";
+inline constexpr char mnuZoomFitPage[] = "mnuZoomFitPage";
+inline constexpr char mnuZoomActualSize[] = "mnuZoomActualSize";
 inline constexpr char previewArea[] = "previewArea";
 inline constexpr char previewCanvas[] = "previewCanvas";
 

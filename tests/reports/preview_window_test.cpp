@@ -6,10 +6,16 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "reports/preview_canvas.h"
 #include "tests/support/pdf_printer_dialogs.h"
@@ -105,6 +111,107 @@ TEST_F(Preview, ExitClosesWithoutPrinting) {
   window.exitAction()->trigger();
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+// --- Zoom and scrolling ---------------------------------------------------------------------
+
+class PreviewZoomTest : public Preview {
+ protected:
+  void SetUp() override {
+    window.prepare(SampleContent(), ReportKind::kResults, 1400);
+    window.resize(700, 500);
+    window.show();
+    QApplication::processEvents();
+  }
+  void TearDown() override { window.close(); }
+  QSize Page() const { return window.canvas()->size(); }
+  QSize Room() const { return window.scrollArea()->maximumViewportSize(); }
+  QScrollBar* Bar() const { return window.scrollArea()->verticalScrollBar(); }
+};
+
+TEST_F(PreviewZoomTest, OpensAtActualSizeAndEachEntryZooms) {
+  const QSize actual = window.canvas()->pageSize();
+  EXPECT_EQ(window.zoom(), PreviewZoom::kActualSize);
+  EXPECT_TRUE(window.zoomAction(PreviewZoom::kActualSize)->isChecked());
+  EXPECT_EQ(Page(), actual);
+
+  window.zoomAction(PreviewZoom::kFitPage)->trigger();
+  EXPECT_EQ(window.zoom(), PreviewZoom::kFitPage);
+  EXPECT_LE(Page().width(), Room().width());
+  EXPECT_LE(Page().height(), Room().height());
+  EXPECT_TRUE(Page().width() >= Room().width() - 1 || Page().height() >= Room().height() - 1)
+      << "the whole page, as large as it goes";
+  EXPECT_EQ(Bar()->maximum(), 0) << "nothing to scroll";
+
+  window.zoomAction(PreviewZoom::kFitWidth)->trigger();
+  const int barWidth = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  EXPECT_LE(Page().width(), Room().width() - barWidth);
+  EXPECT_GE(Page().width(), Room().width() - barWidth - 1) << "as wide as the room";
+  EXPECT_GT(Bar()->maximum(), 0) << "a page taller than the window scrolls";
+  EXPECT_EQ(window.scrollArea()->horizontalScrollBar()->maximum(), 0) << "nothing to the side";
+
+  window.zoomAction(PreviewZoom::kActualSize)->trigger();
+  EXPECT_EQ(Page(), actual);
+}
+
+TEST_F(PreviewZoomTest, MenuCaptionsAndShortcuts) {
+  const struct {
+    PreviewZoom zoom;
+    const char* caption;
+    const char* name;
+    const char* key;
+  } rows[] = {{PreviewZoom::kFitWidth, "Fit Width", "mnuZoomFitWidth", "Ctrl+2"},
+              {PreviewZoom::kFitPage, "Fit Page", "mnuZoomFitPage", "Ctrl+0"},
+              {PreviewZoom::kActualSize, "100 %", "mnuZoomActualSize", "Ctrl+1"}};
+  for (const auto& row : rows) {
+    QAction* action = window.zoomAction(row.zoom);
+    EXPECT_EQ(action->text(), row.caption);
+    EXPECT_EQ(action->objectName(), row.name);
+    EXPECT_EQ(action->shortcut().toString(), row.key);
+  }
+  EXPECT_EQ(window.findChild<QMenu*>("mnuZoom")->title(), "Zoom");
+  EXPECT_EQ(window.findChild<QMenuBar*>()->actions().last(), window.exitAction());
+}
+
+TEST_F(PreviewZoomTest, FittingZoomFollowsTheWindowsSize) {
+  window.setZoom(PreviewZoom::kFitWidth);
+  const int narrow = Page().width();
+  window.resize(900, 500);
+  QApplication::processEvents();
+  EXPECT_GT(Page().width(), narrow);
+  window.setZoom(PreviewZoom::kFitPage);
+  window.resize(900, 300);
+  QApplication::processEvents();
+  EXPECT_LE(Page().height(), Room().height());
+}
+
+TEST_F(PreviewZoomTest, PageDownScrollsFromTheStart) {
+  EXPECT_EQ(window.focusWidget(), window.scrollArea()) << "keys go to the page at once";
+  ASSERT_GT(Bar()->maximum(), 0);
+  QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+  QApplication::sendEvent(window.scrollArea(), &pageDown);
+  EXPECT_EQ(Bar()->value(), std::min(Bar()->maximum(), Bar()->pageStep()))
+      << "one window's height down";
+  QKeyEvent pageUp(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+  QApplication::sendEvent(window.scrollArea(), &pageUp);
+  EXPECT_EQ(Bar()->value(), 0);
+}
+
+// A wheel notch moves the page by three lines of the report at every zoom: neither a crawl
+// nor a jump.
+TEST_F(PreviewZoomTest, WheelNotchScrollsThreeReportLines) {
+  for (PreviewZoom zoom : {PreviewZoom::kActualSize, PreviewZoom::kFitWidth}) {
+    window.setZoom(zoom);
+    QApplication::processEvents();
+    Bar()->setValue(0);
+    const double line = 12 * 20 * 1.15 * window.logicalDpiY() / 1440.0 * window.canvas()->zoom();
+    QWidget* viewport = window.scrollArea()->viewport();
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QWheelEvent notch(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &notch);
+    EXPECT_NEAR(Bar()->value(), QApplication::wheelScrollLines() * line, 1.5);
+  }
 }
 
 using test_support::PdfPrinterDialogs;
