@@ -1,5 +1,8 @@
 #include "reports/plot_report.h"
 
+#include <cctype>
+#include <string>
+
 #include "reports/report_parts.h"
 #include "viewmodel/report_figures.h"
 
@@ -8,6 +11,13 @@ namespace {
 constexpr double kCapacityIndent = 1440;
 // The chart's left edge stands this far left of the right margin, its right edge on it.
 constexpr double kPictureOffset = 6800;
+
+// A location figure and its unit; a figure that is a word rather than a number (the "none" of
+// a location that never ponds) stands alone.
+std::string Figure(const std::string& text, const std::string& unit) {
+  const bool word = !text.empty() && std::isalpha(static_cast<unsigned char>(text.front()));
+  return word ? text : text + unit;
+}
 }  // namespace
 
 void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
@@ -49,11 +59,11 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
 
   const std::string& percent = c.view.cells[row][kFirstCapacityColumn + k - 1];
   PrintAt(s, kLeftMargin, "Percent Runoff = " + percent + "%", LineEnd::kNewLine);
-  PrintAt(s, kLeftMargin, "Peak Application Rate = " + c.peakRateText + " in/hr",
+  PrintAt(s, kLeftMargin, "Peak Application Rate = " + Figure(c.peakRateText, " in/hr"),
           LineEnd::kNewLine);
-  PrintAt(s, kLeftMargin, "Time to Saturation = " + c.timeToSaturationText + " hr",
+  PrintAt(s, kLeftMargin, "Time to Saturation = " + Figure(c.timeToSaturationText, " hr"),
           LineEnd::kNewLine);
-  PrintAt(s, kLeftMargin, "Time to Peak Application = " + c.timeToPeakText + " hr",
+  PrintAt(s, kLeftMargin, "Time to Peak Application = " + Figure(c.timeToPeakText, " hr"),
           LineEnd::kNewLine);
 }
 

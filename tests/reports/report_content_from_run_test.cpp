@@ -62,5 +62,42 @@ TEST_F(ContentFromRun, UndeterminedCapacityChartsTheMiddleCapacityOfTheRow) {
   EXPECT_TRUE(s.find("Percent Runoff = " + c.view.cells[2][4] + "%"));
 }
 
+// The plot report of the Green-Ampt display: the location figures are the Green-Ampt ones of
+// the report's cell, as the Results tab shows them, and the page prints them as they come.
+TEST_F(ContentFromRun, GreenAmptDisplayCarriesAndPrintsTheGreenAmptLocationFigures) {
+  for (const auto& [row, column] : {std::pair{9, 4}, {0, 3}, {5, 5}}) {
+    const ReportContent c = ReportContentForCell(input, results, ctx, this->column,
+                                                 DisplayModel::kGreenAmpt, row, column);
+    EXPECT_EQ(c.view.displayModel, DisplayModel::kGreenAmpt);
+    const ChartTable chart =
+        BuildChartTable(input, results, ctx, this->column, DisplayModel::kGreenAmpt, row, column);
+    EXPECT_EQ(c.timeToSaturationText, chart.timeToPonding) << row << ", " << column;
+    EXPECT_EQ(c.peakRateText, chart.peakRate);
+    EXPECT_EQ(c.timeToPeakText, chart.timeToPeak);
+
+    RecordingSurface s(12240);
+    DrawPlotReport(s, c);
+    EXPECT_TRUE(s.find("Green-Ampt Infiltration"));
+    EXPECT_TRUE(s.find("Percent Runoff = " + c.view.cells[row][column] + "%"))
+        << "the Green-Ampt percent of the cell";
+    const RecordedCall* saturation = s.findStarting("Time to Saturation = ");
+    ASSERT_TRUE(saturation);
+    EXPECT_TRUE(saturation->text.starts_with("Time to Saturation = " + chart.timeToPonding))
+        << saturation->text;
+  }
+}
+
+// The chart on show is taken as it is when it is the report's cell, with its figures.
+TEST_F(ContentFromRun, ViewContentTakesTheGreenAmptChartOnShow) {
+  const ResultsView view = BuildResultsView(input, results, ctx, column, DisplayModel::kGreenAmpt);
+  ChartTable onShow = BuildChartTable(input, results, ctx, column, DisplayModel::kGreenAmpt, 6, 4);
+  onShow.timeToPonding = "none";
+  const ReportContent c = ReportContentForView(input, results, ctx, view, 6, 4, &onShow);
+  EXPECT_EQ(c.timeToSaturationText, "none");
+  RecordingSurface s(12240);
+  DrawPlotReport(s, c);
+  EXPECT_TRUE(s.find("Time to Saturation = none"));
+}
+
 }  // namespace
 }  // namespace sorvane::reports

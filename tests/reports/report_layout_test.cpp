@@ -403,6 +403,16 @@ TEST(PlotReport, UndeterminedCellUsesTheEndOfTheLateralAtTheMiddleCapacity) {
   EXPECT_TRUE(s.find("Surface Storage = 1 in"));
 }
 
+// A location that never ponds has no time to saturation: the word stands without the unit.
+TEST(PlotReport, TimeToSaturationOfALocationThatNeverPondsReadsNone) {
+  ReportContent c = SampleContent();
+  c.timeToSaturationText = "none";
+  const RecordingSurface s = Draw(ReportKind::kPlot, c);
+  EXPECT_TRUE(s.find("Time to Saturation = none"));
+  EXPECT_TRUE(s.find("Peak Application Rate = 3.8 in/hr")) << "numbers keep their units";
+  EXPECT_TRUE(s.find("Time to Peak Application = 0.46 hr"));
+}
+
 TEST(PlotReport, MissingStorageShowsAsDash) {
   ReportContent c = SampleContent();
   c.segmentStorageMm[10] = kNotAvailable;
