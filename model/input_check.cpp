@@ -52,6 +52,48 @@ std::optional<InputFinding> ExamineCustomPair(const AnalysisCase& input) {
   return std::nullopt;
 }
 
+// The check of one column of the storage grid. Below 0 is always an error; an empty cell
+// passes, as it always has: stored projects leave unused segments empty.
+struct GridColumnCheck {
+  double high;
+  std::string_view warningBefore;  // then the cell's text
+  std::string_view warningUnit;    // then " in segment N is excessive. ..."
+  std::string_view error;          // then " in segment N."
+  InputField field;
+};
+
+constexpr GridColumnCheck kPercentColumns[2] = {
+    {40, "Slope of ", " %", "Invalid percent slope", InputField::kSurfStore},
+    {100, "Residue of ", " %", "Invalid percent residue", InputField::kResidue},
+};
+constexpr GridColumnCheck kStorageColumns[2] = {
+    {0.5, "Storage of ", " inches", "Invalid surface storage", InputField::kSurfStore},
+    {0.4, "Residue storage of ", " inches", "Invalid residue storage", InputField::kResidue},
+};
+
+std::optional<InputFinding> ExamineCell(const std::string& text, const GridColumnCheck& check,
+                                        int segment) {
+  if (IsEmptyField(text)) return std::nullopt;
+  const std::optional<double> v = LeadingNumberIfAny(text);
+  const std::string where = " in segment " + std::to_string(segment);
+  if (!v || *v < 0)
+    return InputFinding{false, std::string(check.error) + where + ".", check.field, segment};
+  if (*v <= check.high) return std::nullopt;
+  std::string message(check.warningBefore);
+  message += TextForMessage(text);
+  message += check.warningUnit;
+  message += where;
+  message += " is excessive.  Press OK to proceed or Cancel to edit.";
+  return InputFinding{true, std::move(message), check.field, segment};
+}
+
+// The columns the model reads the grid with, or nothing when it reads the two fields.
+const GridColumnCheck* GridColumnsFor(int storageOption) {
+  if (storageOption == kVariablePercent) return kPercentColumns;
+  if (storageOption == kConstantPercent || storageOption == kUserConstant) return nullptr;
+  return kStorageColumns;
+}
+
 }  // namespace
 
 std::vector<InputFinding> CheckInput(const AnalysisCase& input) {
@@ -100,8 +142,23 @@ std::vector<InputFinding> CheckInput(const AnalysisCase& input) {
     return findings;
   }
   if (input.intakeFamilyIndex == kCustomIntakeFamily) {
-    if (std::optional<InputFinding> finding = ExamineCustomPair(input))
+    if (std::optional<InputFinding> finding = ExamineCustomPair(input)) {
       findings.push_back(std::move(*finding));
+      return findings;
+    }
+  }
+
+  if (const GridColumnCheck* columns = GridColumnsFor(input.storageOption)) {
+    for (int segment = 1; segment <= kSegmentCount; ++segment) {
+      for (int column = 0; column < 2; ++column) {
+        std::optional<InputFinding> finding =
+            ExamineCell(input.storageGrid[segment - 1][column], columns[column], segment);
+        if (!finding) continue;
+        const bool stops = !finding->isWarning;
+        findings.push_back(std::move(*finding));
+        if (stops) return findings;
+      }
+    }
   }
   return findings;
 }

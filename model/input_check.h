@@ -25,12 +25,19 @@ struct InputFinding {
   bool isWarning = false;  // a warning may be accepted (OK) or not (Cancel stops the check)
   std::string message;     // the text of the box, exactly as shown
   InputField field;        // where the focus goes when the check stops here
+  // 1 to 10 for a cell of the storage grid: that segment's row, in the column of `field`
+  // (kSurfStore column 1, kResidue column 2). 0 for the window field `field`.
+  int segment = 0;
 };
 
 // The findings in the order the check meets them: any warnings, then at most one error,
 // which is always last. An empty list means the case may be computed. A family position outside
 // the list counts as none selected; with "Customized Values" the user's pair must also be one
 // the model can use (K above 0; N neither 0 nor at or below -1).
+// After the single fields, the storage grid's cells, segment by segment, whenever the model
+// reads them (options 1 and 3, and no option checked, which the model takes as option 3): a
+// cell must be empty (it counts 0) or start with a number that is not negative; above the
+// usual range of its single field it gets that field's kind of warning.
 std::vector<InputFinding> CheckInput(const AnalysisCase& input);
 
 }  // namespace sorvane

@@ -35,16 +35,19 @@ double ParseCDouble(const std::string& text) {
 
 }  // namespace
 
-double LeadingNumber(std::string_view text) {
+double LeadingNumber(std::string_view text) { return LeadingNumberIfAny(text).value_or(0); }
+
+std::optional<double> LeadingNumberIfAny(std::string_view text) {
   std::string s;
   s.reserve(text.size());
   for (char c : text)
     if (!IsIgnoredBlank(c)) s.push_back(c);
 
-  if (s.size() >= 2 && s[0] == '&') {
-    if (s[1] == 'H' || s[1] == 'h') return WholeNumber(s, 2, 16);
-    if (s[1] == 'O' || s[1] == 'o') return WholeNumber(s, 2, 8);
-    return 0;
+  if (!s.empty() && s[0] == '&') {
+    const char kind = s.size() > 1 ? s[1] : '\0';
+    const int base = (kind == 'H' || kind == 'h') ? 16 : (kind == 'O' || kind == 'o') ? 8 : 0;
+    if (base == 0 || s.size() < 3 || DigitValue(s[2]) >= base) return std::nullopt;
+    return WholeNumber(s, 2, base);
   }
 
   std::string number;
@@ -62,7 +65,7 @@ double LeadingNumber(std::string_view text) {
       break;
     }
   }
-  if (!digits) return 0;
+  if (!digits) return std::nullopt;
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
     size_t j = i + 1;
     std::string exponent = "e";

@@ -1,5 +1,6 @@
 #pragma once
 // How numbers are read from input texts and written back as display texts.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace sorvane {
 // hexadecimal (&H) or octal (&O) whole number. A text without a leading number counts as 0;
 // an exponent beyond the range of a double gives an infinity.
 double LeadingNumber(std::string_view text);
+// The same number, or nothing when the text has no leading number to read (where
+// LeadingNumber counts 0): "abc", "-", "." or nothing but blanks.
+std::optional<double> LeadingNumberIfAny(std::string_view text);
 
 // An empty field: nothing but spaces.
 bool IsEmptyField(std::string_view text);

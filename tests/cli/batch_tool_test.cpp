@@ -233,6 +233,27 @@ TEST_F(BatchToolTest, WarningsAreAcceptedAndReported) {
   EXPECT_EQ(run.outLines().size(), 1u);
 }
 
+// The grid's cells get the window's check too: a cell without a number stops the file, one
+// above the usual range is reported and computed.
+TEST_F(BatchToolTest, GridCellsAreChecked) {
+  AnalysisCase notANumber = ValidCase();
+  notANumber.storageOption = kUserVariable;
+  notANumber.storageGrid[2][0] = "abc";
+  AnalysisCase deep = ValidCase();
+  deep.storageOption = kUserVariable;
+  deep.storageGrid[9][1] = "0.45";
+  const std::string bad = WriteCase("abc.sva", notANumber);
+  const std::string warned = WriteCase("deep.sva", deep);
+  const ToolRun run = Run({bad, warned});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, bad + ": error: Invalid surface storage in segment 3.\n" + warned +
+                         ": warning: Residue storage of 0.45 inches in segment 10 is excessive.  "
+                         "Press OK to proceed or Cancel to edit.\n");
+  const std::vector<std::string> lines = run.outLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ((*ParseJson(lines[0]))["file"].string, warned);
+}
+
 TEST_F(BatchToolTest, ExtremeInputNeverCrashes) {
   AnalysisCase extreme = ValidCase();
   extreme.systemLengthFt = "1e999";

@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/model_test_support.h"
@@ -23,6 +24,7 @@ struct Expected {
   bool isWarning;
   std::string message;
   InputField field;
+  int segment = 0;
 };
 
 struct CheckRow {
@@ -35,9 +37,11 @@ std::ostream& operator<<(std::ostream& os, const CheckRow& row) { return os << r
 
 const std::string kProceed = " is excessive.  Press OK to proceed or Cancel to edit.";
 
-Expected Error(std::string message, InputField field) { return {false, std::move(message), field}; }
-Expected Warning(std::string message, InputField field) {
-  return {true, std::move(message), field};
+Expected Error(std::string message, InputField field, int segment = 0) {
+  return {false, std::move(message), field, segment};
+}
+Expected Warning(std::string message, InputField field, int segment = 0) {
+  return {true, std::move(message), field, segment};
 }
 
 class CheckInputTest : public ::testing::TestWithParam<CheckRow> {};
@@ -52,6 +56,7 @@ TEST_P(CheckInputTest, FindsWhatTheWindowWouldShow) {
     EXPECT_EQ(found[i].isWarning, expected[i].isWarning) << "finding " << i;
     EXPECT_EQ(found[i].message, expected[i].message) << "finding " << i;
     EXPECT_EQ(found[i].field, expected[i].field) << "finding " << i;
+    EXPECT_EQ(found[i].segment, expected[i].segment) << "finding " << i;
   }
 }
 
@@ -167,7 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
                    c.storageOption = kVariablePercent;
                    c.surfStoreValue = "";
                    c.residueValue = "";
-                   c.storageGrid[0] = {"garbage", "-5"};
                  },
                  {}},
         CheckRow{"GridOptionThreeIgnoresTheFields",
@@ -256,6 +260,98 @@ INSTANTIATE_TEST_SUITE_P(
                    c.userN = "";
                  },
                  {Error("Invalid K value.", F::kUserK)}}),
+    [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
+
+// The storage grid's cells, which the model once took as 0 without a word when they held no
+// number or a negative one.
+std::function<void(AnalysisCase&)> Grid(int option,
+                                        std::vector<std::tuple<int, int, std::string>> cells) {
+  return [=](AnalysisCase& c) {
+    c.storageOption = option;
+    for (const auto& [segment, column, text] : cells) c.storageGrid[segment - 1][column] = text;
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GridCells, CheckInputTest,
+    ::testing::Values(
+        CheckRow{"PercentSlopeWithoutNumber",
+                 Grid(kVariablePercent, {{3, 0, "abc"}}),
+                 {Error("Invalid percent slope in segment 3.", F::kSurfStore, 3)}},
+        CheckRow{"NegativePercentResidue",
+                 Grid(kVariablePercent, {{5, 1, "-5"}}),
+                 {Error("Invalid percent residue in segment 5.", F::kResidue, 5)}},
+        CheckRow{"PercentSlopeAboveFortyWarns",
+                 Grid(kVariablePercent, {{1, 0, "45 %"}}),
+                 {Warning("Slope of 45 % % in segment 1" + kProceed, F::kSurfStore, 1)}},
+        CheckRow{"PercentResidueAboveHundredWarns",
+                 Grid(kVariablePercent, {{10, 1, "101"}}),
+                 {Warning("Residue of 101 % in segment 10" + kProceed, F::kResidue, 10)}},
+        CheckRow{"PercentEmptyZeroAndLimitsPass",
+                 Grid(kVariablePercent, {{1, 0, ""}, {2, 0, "0"}, {3, 0, "40"}, {4, 1, "100"},
+                                         {5, 0, "  "}, {6, 1, "-0"}, {7, 0, "3 ft rise"}}),
+                 {}},
+        CheckRow{"StorageWithoutNumber",
+                 Grid(kUserVariable, {{2, 0, ".in"}}),
+                 {Error("Invalid surface storage in segment 2.", F::kSurfStore, 2)}},
+        CheckRow{"NegativeResidueStorage",
+                 Grid(kUserVariable, {{4, 1, "-0.1"}}),
+                 {Error("Invalid residue storage in segment 4.", F::kResidue, 4)}},
+        CheckRow{"StorageAboveHalfInchWarns",
+                 Grid(kUserVariable, {{10, 0, "0.6"}}),
+                 {Warning("Storage of 0.6 inches in segment 10" + kProceed, F::kSurfStore, 10)}},
+        CheckRow{"ResidueStorageAboveItsLimitWarns",
+                 Grid(kUserVariable, {{2, 1, "0.45"}}),
+                 {Warning("Residue storage of 0.45 inches in segment 2" + kProceed, F::kResidue,
+                          2)}},
+        CheckRow{"StorageEmptyZeroAndLimitsPass",
+                 Grid(kUserVariable, {{1, 0, ""}, {2, 0, "0"}, {3, 0, "0.5"}, {3, 1, "0.4"}}),
+                 {}},
+        CheckRow{"CellsInSegmentOrderUntilTheFirstError",
+                 Grid(kUserVariable,
+                      {{3, 0, "x"}, {2, 1, "0.9"}, {1, 0, "0.7"}, {4, 0, "y"}, {9, 1, "-1"}}),
+                 {Warning("Storage of 0.7 inches in segment 1" + kProceed, F::kSurfStore, 1),
+                  Warning("Residue storage of 0.9 inches in segment 2" + kProceed, F::kResidue, 2),
+                  Error("Invalid surface storage in segment 3.", F::kSurfStore, 3)}},
+        CheckRow{"AfterTheSingleFieldsWarnings",
+                 [](AnalysisCase& c) {
+                   Grid(kUserVariable, {{6, 1, "none"}})(c);
+                   c.systemLengthFt = "3500";
+                 },
+                 {Warning("System length of  3500 feet" + kProceed, F::kSystemLength),
+                  Error("Invalid residue storage in segment 6.", F::kResidue, 6)}},
+        CheckRow{"AfterTheFamilyCheck",
+                 [](AnalysisCase& c) {
+                   Grid(kUserVariable, {{6, 1, "none"}})(c);
+                   c.intakeFamilyIndex = kNoIntakeFamily;
+                 },
+                 {Error("Please select an Intake Family", F::kIntakeFamily)}},
+        CheckRow{"AfterTheCustomPair",
+                 [](AnalysisCase& c) {
+                   Grid(kVariablePercent, {{1, 0, "x"}})(c);
+                   c.intakeFamilyIndex = kCustomIntakeFamily;
+                   c.userK = "0";
+                 },
+                 {Error("Invalid K value.", F::kUserK)}},
+        CheckRow{"NoOptionReadsTheGridAsStorage",
+                 Grid(kNoStorageOption, {{1, 0, "abc"}}),
+                 {Error("Invalid surface storage in segment 1.", F::kSurfStore, 1)}},
+        CheckRow{"ConstantOptionsLeaveTheGridAlone",
+                 [](AnalysisCase& c) {
+                   Grid(kConstantPercent, {{1, 0, "abc"}, {2, 1, "-5"}})(c);
+                 },
+                 {}},
+        CheckRow{"UserConstantLeavesTheGridAlone",
+                 [](AnalysisCase& c) {
+                   Grid(kUserConstant, {{1, 0, "abc"}})(c);
+                   c.surfStoreValue = "0.1";
+                 },
+                 {}},
+        CheckRow{"LongTextIsCutInTheWarning",
+                 Grid(kUserVariable, {{1, 0, "9" + std::string(70, ' ')}}),
+                 {Warning("Storage of 9" + std::string(59, ' ') + "... inches in segment 1" +
+                              kProceed,
+                          F::kSurfStore, 1)}}),
     [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
 
 TEST(CheckInput, NeverChangesTheCase) {

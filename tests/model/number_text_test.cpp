@@ -32,6 +32,17 @@ INSTANTIATE_TEST_SUITE_P(
                       LeadingCase{"", 0}, LeadingCase{"   ", 0}, LeadingCase{"abc", 0},
                       LeadingCase{"1e-999", 0}));
 
+// The grid check tells a cell without a number ("abc") from one that reads 0; both count 0
+// in the model.
+TEST(LeadingNumberIfAny, NothingWhereNoNumberLeads) {
+  for (const char* text : {"", "   ", "\t", "abc", "$12", "-", "+", ".", "-.", "e5", "&", "&X1",
+                           "&H", "&Hg", "&O9", "\xc2\xbd"})
+    EXPECT_FALSE(LeadingNumberIfAny(text).has_value()) << text;
+  for (const char* text : {"0", "-0", "0.", ".5 in", " 1\t3 ft", "&H0", "&O7", "1e-999", "1E+"})
+    EXPECT_EQ(LeadingNumberIfAny(text), LeadingNumber(text)) << text;
+  EXPECT_EQ(LeadingNumberIfAny("-1e999"), -std::numeric_limits<double>::infinity());
+}
+
 TEST(LeadingNumber, HugeExponentIsInfinite) {
   EXPECT_EQ(LeadingNumber("1e999"), std::numeric_limits<double>::infinity());
   EXPECT_EQ(LeadingNumber("-1e999"), -std::numeric_limits<double>::infinity());

@@ -1,6 +1,10 @@
-// The check that runs on the change to the "Results" tab: its boxes in order, the answers
-// that go on or stop, and where the window stands after a stop.
+// What the window adds to the input check (the model's own tests hold its limits and texts):
+// the boxes over the right tab, what OK and Cancel do, the tab shown afterwards, and where the
+// focus lands for each field the check can stop at, grid cells included.
+#include <tuple>
+
 #include "tests/support/window_fixture.h"
+#include "ui/inputs/storage_grid.h"
 
 namespace sorvane::ui {
 namespace {
@@ -12,137 +16,118 @@ struct Box {
   std::string text;
 };
 
+struct GridCell {
+  int row = 0;
+  int column = 0;
+  const char* text = "";
+};
+
 struct CheckCase {
-  const char* name;
-  std::vector<std::pair<const char*, const char*>> texts;  // over the valid case
+  const char* name = "";
+  std::vector<std::pair<const char*, const char*>> texts = {};  // over the valid case
   int option = 0;
   int family = 2;
-  std::vector<Answer> answers;
-  std::vector<Box> boxes;
-  const char* focus;  // empty when the check passes
+  std::vector<GridCell> cells = {};
+  std::vector<Answer> answers = {};
+  std::vector<Box> boxes = {};
+  const char* focus = "";  // empty when the check passes
+  GridCell editorOn = {};  // where the grid editor stands when the focus is in it
 };
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
-std::string Excessive(const char* what, const char* text, const char* unit) {
-  return std::string(what) + text + " " + unit +
-         " is excessive.  Press OK to proceed or Cancel to edit.";
-}
+const std::string kProceed = " is excessive.  Press OK to proceed or Cancel to edit.";
 
 const std::vector<CheckCase>& Cases() {
   static const std::vector<CheckCase> cases = {
-      {"LengthAtTheLowLimitPasses", {{"txtSYL", "150"}}, 0, 2, {}, {}, ""},
-      {"LengthAtTheHighLimitPasses", {{"txtSYL", "3000"}}, 0, 2, {}, {}, ""},
-      {"LengthJustBelowIsAnError",
-       {{"txtSYL", "149.99"}},
-       0,
-       2,
-       {},
-       {{"error", "Invalid system length."}},
-       "txtSYL"},
-      {"LengthJustAboveWarnsWithTheTypedText",
-       {{"txtSYL", "3000.5"}},
-       0,
-       2,
-       {Answer::Cancel},
-       {{"warning", Excessive("System length of  ", "3000.5", "feet")}},
-       "txtSYL"},
-      {"AcceptedWarningGoesOn",
-       {{"txtSYL", "3000.5"}},
-       0,
-       2,
-       {Answer::Ok},
-       {{"warning", Excessive("System length of  ", "3000.5", "feet")}},
-       ""},
-      {"EmptyCapacityIsAnErrorNotAWarning",
-       {{"txtGPM", ""}},
-       0,
-       2,
-       {},
-       {{"error", "Invalid system capacity."}},
-       "txtGPM"},
-      {"ThousandsCommaReadsAsOne",
-       {{"txtSYL", "1,200"}},
-       0,
-       2,
-       {},
-       {{"error", "Invalid system length."}},
-       "txtSYL"},
-      {"UnitAfterTheLengthIsRead", {{"txtSYL", "1300 ft"}}, 0, 2, {}, {}, ""},
-      {"CancelOnTheSecondWarningStopsThere",
-       {{"txtSYL", "5000"}, {"txtGPM", "4000"}},
-       0,
-       2,
-       {Answer::Ok, Answer::Cancel},
-       {{"warning", Excessive("System length of  ", "5000", "feet")},
-        {"warning", Excessive("System capacity of  ", "4000", "gpm")}},
-       "txtGPM"},
-      {"WarningThenErrorInOneChange",
-       {{"txtSYL", "5000"}, {"txtAPPL", ""}},
-       0,
-       2,
-       {Answer::Ok},
-       {{"warning", Excessive("System length of  ", "5000", "feet")},
-        {"error", "Invalid application amount."}},
-       "txtAPPL"},
-      {"WettedDiameterWarning",
-       {{"txtWetDiam", "151"}},
-       0,
-       2,
-       {Answer::Cancel},
-       {{"warning", Excessive("Wetted diameter of  ", "151", "feet")}},
-       "txtWetDiam"},
-      {"SlopeZeroIsBelowItsLimit",
-       {{"txtSurfStore", "0"}},
-       0,
-       2,
-       {},
-       {{"error", "Invalid percent slope."}},
-       "txtSurfStore"},
-      {"ResidueZeroPasses", {{"txtResidue", "0"}}, 0, 2, {}, {}, ""},
-      {"ResidueAboveOneHundredIsAnError",
-       {{"txtResidue", "101"}},
-       0,
-       2,
-       {},
-       {{"error", "Invalid percent residue."}},
-       "txtResidue"},
-      {"UserStorageAboveItsLimitWarns",
-       {{"txtSurfStore", "0.6"}, {"txtResidue", "0.1"}},
-       2,
-       2,
-       {Answer::Cancel},
-       {{"warning", "Storage of 0.6 inches is excessive.  Press OK to proceed or Cancel to edit."}},
-       "txtSurfStore"},
-      {"ResidueStorageAboveItsLimitWarns",
-       {{"txtSurfStore", "0.2"}, {"txtResidue", "0.5"}},
-       2,
-       2,
-       {Answer::Cancel},
-       {{"warning",
-         "Residue storage of 0.5 inches is excessive.  Press OK to proceed or Cancel to edit."}},
-       "txtResidue"},
-      {"VariablePercentIgnoresTheFields",
-       {{"txtSurfStore", ""}, {"txtResidue", ""}},
-       1,
-       2,
-       {},
-       {},
-       ""},
-      {"VariableStorageIgnoresTheFields",
-       {{"txtSurfStore", ""}, {"txtResidue", ""}},
-       3,
-       2,
-       {},
-       {},
-       ""},
-      {"NoFamilySelected",
-       {},
-       0,
-       -1,
-       {},
-       {{"error", "Please select an Intake Family"}},
-       "cboIntakeFamily"},
+      {.name = "PassingShowsTheResults"},
+      // Each field the check can stop at gets the focus.
+      {.name = "SystemLength",
+       .texts = {{"txtSYL", ""}},
+       .boxes = {{"error", "Invalid system length."}},
+       .focus = "txtSYL"},
+      {.name = "Capacity",
+       .texts = {{"txtGPM", "abc"}},
+       .boxes = {{"error", "Invalid system capacity."}},
+       .focus = "txtGPM"},
+      {.name = "ApplicationDepth",
+       .texts = {{"txtAPPL", "0"}},
+       .boxes = {{"error", "Invalid application amount."}},
+       .focus = "txtAPPL"},
+      {.name = "WettedDiameter",
+       .texts = {{"txtWetDiam", "0"}},
+       .boxes = {{"error", "Invalid wetted diameter."}},
+       .focus = "txtWetDiam"},
+      {.name = "PercentSlope",
+       .texts = {{"txtSurfStore", "0"}},
+       .boxes = {{"error", "Invalid percent slope."}},
+       .focus = "txtSurfStore"},
+      {.name = "ResidueStorage",
+       .texts = {{"txtSurfStore", "0.1"}, {"txtResidue", "-1"}},
+       .option = 2,
+       .boxes = {{"error", "Invalid residue storage."}},
+       .focus = "txtResidue"},
+      {.name = "IntakeFamily",
+       .family = -1,
+       .boxes = {{"error", "Please select an Intake Family"}},
+       .focus = "cboIntakeFamily"},
+      {.name = "CustomK",
+       .texts = {{"txtUk", "0"}},
+       .family = 7,
+       .boxes = {{"error", "Invalid K value."}},
+       .focus = "txtUk"},
+      {.name = "CustomN",
+       .texts = {{"txtUN", "0"}},
+       .family = 7,
+       .boxes = {{"error", "Invalid N value."}},
+       .focus = "txtUN"},
+      // A grid cell has no field of its own: the editor opens on it.
+      {.name = "GridSlopeCell",
+       .option = 1,
+       .cells = {{3, 1, "abc"}},
+       .boxes = {{"error", "Invalid percent slope in segment 3."}},
+       .focus = "txtEdit",
+       .editorOn = {3, 1, "abc"}},
+      {.name = "GridResidueStorageCell",
+       .option = 3,
+       .cells = {{7, 2, "-0.2"}},
+       .boxes = {{"error", "Invalid residue storage in segment 7."}},
+       .focus = "txtEdit",
+       .editorOn = {7, 2, "-0.2"}},
+      // The answers to the warnings.
+      {.name = "CancelStopsInTheField",
+       .texts = {{"txtSYL", "3500"}},
+       .answers = {Answer::Cancel},
+       .boxes = {{"warning", "System length of  3500 feet" + kProceed}},
+       .focus = "txtSYL"},
+      {.name = "OkGoesOnToTheResults",
+       .texts = {{"txtGPM", "3500"}},
+       .answers = {Answer::Ok},
+       .boxes = {{"warning", "System capacity of  3500 gpm" + kProceed}}},
+      {.name = "OkThenCancelStopsAtTheSecond",
+       .texts = {{"txtSYL", "5000"}, {"txtGPM", "4000"}},
+       .answers = {Answer::Ok, Answer::Cancel},
+       .boxes = {{"warning", "System length of  5000 feet" + kProceed},
+                 {"warning", "System capacity of  4000 gpm" + kProceed}},
+       .focus = "txtGPM"},
+      {.name = "OkThenAnErrorOverTheInputTab",
+       .texts = {{"txtSYL", "5000"}, {"txtAPPL", ""}},
+       .answers = {Answer::Ok},
+       .boxes = {{"warning", "System length of  5000 feet" + kProceed},
+                 {"error", "Invalid application amount."}},
+       .focus = "txtAPPL"},
+      {.name = "CancelOnAGridWarningOpensTheCell",
+       .option = 3,
+       .cells = {{10, 1, "0.9"}},
+       .answers = {Answer::Cancel},
+       .boxes = {{"warning", "Storage of 0.9 inches in segment 10" + kProceed}},
+       .focus = "txtEdit",
+       .editorOn = {10, 1, "0.9"}},
+      {.name = "OkOnAGridWarningGoesOn",
+       .option = 1,
+       .cells = {{2, 2, "120"}},
+       .answers = {Answer::Ok},
+       .boxes = {{"warning", "Residue of 120 % in segment 2" + kProceed}}},
   };
   return cases;
 }
@@ -154,6 +139,8 @@ TEST_P(InputCheckTest, ShowsItsBoxesInOrderAndStopsInTheField) {
   fillValidCase();
   action(("mnuOptionsSR" + std::to_string(c.option)).c_str())->trigger();
   fill(c.texts);
+  auto* grid = find<StorageGrid>("msgSurfStore");
+  for (const GridCell& cell : c.cells) grid->setCellText(cell.row, cell.column, cell.text);
   families()->setCurrentIndex(c.family);
   for (Answer a : c.answers) dialogs.warningAnswers.enqueue(a);
   const AnalysisCase before = window->currentCase();
@@ -167,7 +154,6 @@ TEST_P(InputCheckTest, ShowsItsBoxesInOrderAndStopsInTheField) {
     // Warnings come up over the results tab; an error only once the window is back on input.
     EXPECT_EQ(dialogs.tabAtBox[i], std::string(c.boxes[i].kind) == "error" ? 0 : 1) << i;
   }
-  EXPECT_EQ(window->currentCase(), before);  // the check never changes a field
   const bool passes = *c.focus == '\0';
   EXPECT_EQ(window->SSTab1()->currentIndex(), passes ? 1 : 0);
   if (!passes) {
@@ -176,7 +162,16 @@ TEST_P(InputCheckTest, ShowsItsBoxesInOrderAndStopsInTheField) {
     EXPECT_TRUE(action("mnuOptionsSR0")->isEnabled());
   } else {
     EXPECT_TRUE(action("mnuFilePrint")->isEnabled());
+    EXPECT_FALSE(action("mnuOptionsSR0")->isEnabled());
   }
+  if (c.editorOn.row > 0) {
+    auto* editor = find<QLineEdit>("txtEdit");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->geometry(), grid->cellRect(c.editorOn.row, c.editorOn.column));
+    EXPECT_EQ(editor->text(), c.editorOn.text);
+    EXPECT_EQ(editor->cursorPosition(), editor->text().size());
+  }
+  EXPECT_EQ(window->currentCase(), before);  // the check never changes a field
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InputCheckTest, ::testing::ValuesIn(Cases()),

@@ -216,6 +216,12 @@ void StoragePanel::store(AnalysisCase& output) {
 
 void StoragePanel::commitPendingEdit() { gridEditor_->commitPendingEdit(); }
 
+void StoragePanel::editGridCell(int segment, int column) {
+  grid_->setFocus(Qt::OtherFocusReason);
+  grid_->setCurrent(segment, column);
+  gridEditor_->open();
+}
+
 void StoragePanel::clearForNewProject() {
   gridEditor_->drop();
   surfStore_->clear();

@@ -37,18 +37,18 @@ std::string_view ObjectNameOf(InputField field) {
 
 QString InputFieldObjectName(InputField field) { return QString::fromUtf8(ObjectNameOf(field)); }
 
-std::optional<InputField> ShowInputFindings(const std::vector<InputFinding>& findings,
-                                            UserDialogs& dialogs, QWidget* parent,
-                                            const std::function<void()>& returnToInput) {
+std::optional<InputFinding> ShowInputFindings(const std::vector<InputFinding>& findings,
+                                              UserDialogs& dialogs, QWidget* parent,
+                                              const std::function<void()>& returnToInput) {
   for (const InputFinding& finding : findings) {
     const QString text = QString::fromStdString(finding.message);
     if (finding.isWarning) {
       if (dialogs.warning(parent, text) == UserDialogs::Answer::Ok) continue;
-      return finding.field;
+      return finding;
     }
     if (returnToInput) returnToInput();
     dialogs.error(parent, text);
-    return finding.field;
+    return finding;
   }
   return std::nullopt;
 }

@@ -19,10 +19,10 @@ QString InputFieldObjectName(InputField field);
 
 // A warning box per warning: OK goes on to the next finding, Cancel (or closing the box)
 // stops there. An error first calls `returnToInput`, then shows the error box and stops.
-// Returns the field of the finding that stopped the check, or nothing when every finding was
-// accepted (the case may then be computed).
-std::optional<InputField> ShowInputFindings(const std::vector<InputFinding>& findings,
-                                            UserDialogs& dialogs, QWidget* parent,
-                                            const std::function<void()>& returnToInput);
+// Returns the finding that stopped the check, or nothing when every finding was accepted (the
+// case may then be computed).
+std::optional<InputFinding> ShowInputFindings(const std::vector<InputFinding>& findings,
+                                              UserDialogs& dialogs, QWidget* parent,
+                                              const std::function<void()>& returnToInput);
 
 }  // namespace sorvane::ui

@@ -271,7 +271,10 @@ bool ROAnalysis::inputCheckPasses(const AnalysisCase& input) {
                                            [this] { SSTab1_->setCurrentIndex(kInputTab); });
   if (!stoppedAt) return true;
   SSTab1_->setCurrentIndex(kInputTab);
-  focusField(InputFieldObjectName(*stoppedAt));
+  if (stoppedAt->segment > 0)
+    storage_->editGridCell(stoppedAt->segment, stoppedAt->field == InputField::kSurfStore ? 1 : 2);
+  else
+    focusField(InputFieldObjectName(stoppedAt->field));
   return false;
 }
 
