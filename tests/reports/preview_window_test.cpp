@@ -234,6 +234,30 @@ TEST(PreviewPrint, PrintsTheImageOnOnePageThenCloses) {
   EXPECT_TRUE(text.contains("Water Application Time"));
 }
 
+// The window's image on A4 paper with the user's inch-wide margins: every word stays inside
+// them.
+TEST(PreviewPrint, ImageStaysInsideTheMarginsChosen) {
+  if (!test_support::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  QTemporaryDir dir;
+  PdfPrinterDialogs dialogs;
+  dialogs.outputFile = dir.filePath("preview.pdf");
+  dialogs.pageLayout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(72, 72, 72, 72), QPageLayout::Point);
+  dialogs.printerAnswers.enqueue(true);
+  PreviewWindow window(dialogs);
+  window.prepare(SampleContent(), ReportKind::kResults, 1400);
+  window.show();
+  window.printAction()->trigger();
+  const test_support::PdfWords page = test_support::WordsOfFirstPage(dialogs.outputFile);
+  ASSERT_GT(page.words.size(), 40u);
+  for (const auto& word : page.words) {
+    EXPECT_GE(word.box.left(), 72 - 0.5) << word.text.toStdString();
+    EXPECT_GE(word.box.top(), 72 - 0.5) << word.text.toStdString();
+    EXPECT_LE(word.box.right(), page.page.width() - 72 + 0.5) << word.text.toStdString();
+    EXPECT_LE(word.box.bottom(), page.page.height() - 72 + 0.5) << word.text.toStdString();
+  }
+}
+
 TEST(PreviewPrint, PrintThatFailsIsToldAndThePreviewStays) {
   QTemporaryDir dir;
   PdfPrinterDialogs dialogs;
