@@ -124,9 +124,16 @@ constexpr std::string_view kResidueInches =
 
 std::string StorageGridColumnTip(int storageOption, int column) {
   const bool percent = PercentOption(storageOption);
-  std::string text(column == 1 ? (percent ? kSlopePercent : kSlopeInches)
-                               : (percent ? kResiduePercent : kResidueInches));
-  return text + " An empty cell counts as 0.";
+  std::string text(column == 1 ? (percent ? "Field slope of the segment, %. Usual range 0 to 40 %"
+                                          : "Surface storage from the slope, in. Usual range 0 "
+                                            "to 0.5 in")
+                               : (percent ? "Residue cover of the segment, %. Usual range 0 to "
+                                            "100 %"
+                                          : "Storage from the crop residue, in. Usual range 0 to "
+                                            "0.4 in"));
+  return text +
+         ": above it a warning; no number or below 0 an error, naming the segment. An empty cell "
+         "counts as 0.";
 }
 
 std::string FieldTip(std::string_view objectName, int storageOption) {
@@ -139,7 +146,7 @@ std::string FieldTip(std::string_view objectName, int storageOption) {
                   percent ? kResiduePercent : kResidueInches);
   if (objectName == NameOf(&AnalysisCase::storageGrid))
     return Joined("Enter the surface storage parameters for slope and residue.",
-                  percent ? "Per segment: % slope (0.1 to 40) and % residue (0 to 100)."
+                  percent ? "Per segment: % slope (0 to 40) and % residue (0 to 100)."
                           : "Per segment: surface storage (0 to 0.5 in) and residue storage (0 "
                             "to 0.4 in).");
   for (const Tip& tip : kTips)

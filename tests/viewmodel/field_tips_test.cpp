@@ -115,10 +115,58 @@ TEST_P(StatedRange, IsTheRangeTheCheckApplies) {
 INSTANTIATE_TEST_SUITE_P(Tips, StatedRange, ::testing::ValuesIn(kRanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The grid's columns: the same, for a cell of segment 3.
+struct GridRow {
+  const char* name;
+  int option;
+  int column;  // 1 slope, 2 residue
+  double high;
+  const char* stated;
+};
+
+std::ostream& operator<<(std::ostream& out, const GridRow& row) { return out << row.name; }
+
+const GridRow kGridRanges[] = {
+    {"slopePercent", kVariablePercent, 1, 40, "0 to 40 %"},
+    {"residuePercent", kVariablePercent, 2, 100, "0 to 100 %"},
+    {"slopeStorage", kUserVariable, 1, 0.5, "0 to 0.5 in"},
+    {"residueStorage", kUserVariable, 2, 0.4, "0 to 0.4 in"},
+};
+
+class StatedGridRange : public ::testing::TestWithParam<GridRow> {
+ protected:
+  std::vector<InputFinding> findingsAt(const std::string& text) const {
+    AnalysisCase input = test_support::WorkedCase();
+    input.storageOption = GetParam().option;
+    input.storageGrid[2][GetParam().column - 1] = text;
+    return CheckInput(input);
+  }
+};
+
+TEST_P(StatedGridRange, IsTheRangeTheCheckApplies) {
+  const GridRow& row = GetParam();
+  const std::string tip = StorageGridColumnTip(row.option, row.column);
+  EXPECT_NE(tip.find(std::string("Usual range ") + row.stated), std::string::npos) << tip;
+  EXPECT_TRUE(findingsAt("0").empty());
+  EXPECT_TRUE(findingsAt(std::to_string(row.high)).empty());
+  EXPECT_TRUE(findingsAt("").empty());
+  const std::vector<InputFinding> above = findingsAt(std::to_string(row.high * 1.01));
+  ASSERT_EQ(above.size(), 1u);
+  EXPECT_TRUE(above[0].isWarning);
+  for (const char* refused : {"-0.01", "abc"}) {
+    const std::vector<InputFinding> found = findingsAt(refused);
+    ASSERT_EQ(found.size(), 1u) << refused;
+    EXPECT_FALSE(found[0].isWarning) << refused;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tips, StatedGridRange, ::testing::ValuesIn(kGridRanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(StorageTips, FollowTheOptionFromPercentToInches) {
   EXPECT_NE(FieldTip("txtSurfStore", kConstantPercent).find("%"), std::string::npos);
   EXPECT_NE(FieldTip("txtSurfStore", kUserConstant).find(" in"), std::string::npos);
-  EXPECT_NE(StorageGridColumnTip(kVariablePercent, 2).find("Residue cover, %"), std::string::npos);
+  EXPECT_NE(StorageGridColumnTip(kVariablePercent, 2).find("Residue cover"), std::string::npos);
   EXPECT_NE(StorageGridColumnTip(kUserVariable, 1).find("0 to 0.5 in"), std::string::npos);
 }
 
