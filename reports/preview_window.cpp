@@ -232,11 +232,14 @@ void PreviewWindow::printImage() {
   close();
 }
 
-void PreviewWindow::exportPdf() { ExportReportPdf(this, dialogs_, content_, kind_); }
+void PreviewWindow::exportPdf() {
+  ExportReportPdf(this, dialogs_, content_, kind_, proposedPdfName_);
+}
 
 void ShowReportPreview(QWidget* mainWindow, ui::UserDialogs& dialogs, const ReportContent& content,
-                       ReportKind kind) {
+                       ReportKind kind, const QString& proposedPdfName) {
   PreviewWindow preview(dialogs);
+  preview.setProposedPdfName(proposedPdfName);
   preview.prepare(content, kind, mainWindow ? mainWindow->frameGeometry().width() : 0);
   preview.exec();
 }

@@ -63,8 +63,10 @@ class PreviewWindow : public QDialog {
   // resolution, then the window closes; a cancelled dialog prints nothing and leaves the
   // window open.
   void printImage();
-  // Export PDF...: the report itself (not the window's image) as a PDF file.
+  // Export PDF...: the report itself (not the window's image) as a PDF file; the save dialog
+  // proposes `name` when one is set.
   void exportPdf();
+  void setProposedPdfName(const QString& name) { proposedPdfName_ = name; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -90,6 +92,7 @@ class PreviewWindow : public QDialog {
   QAction* fitPageAction_ = nullptr;
   QAction* actualSizeAction_ = nullptr;
   PreviewZoom zoom_ = PreviewZoom::kActualSize;
+  QString proposedPdfName_;
 };
 
 // The left edge of a preview `previewWidth` wide centred on a main window `mainWidth` wide,
@@ -97,8 +100,9 @@ class PreviewWindow : public QDialog {
 int PreviewLeft(int mainWidth, int previewWidth);
 
 // File > Print Preview and File > Plot Preview: prepares a new preview window for the report
-// and shows it modally; returns once it is closed.
+// and shows it modally; returns once it is closed. Its Export PDF... proposes
+// `proposedPdfName` (for instance "NAME-plot.pdf").
 void ShowReportPreview(QWidget* mainWindow, ui::UserDialogs& dialogs, const ReportContent& content,
-                       ReportKind kind);
+                       ReportKind kind, const QString& proposedPdfName = {});
 
 }  // namespace sorvane::reports

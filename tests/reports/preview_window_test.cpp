@@ -298,6 +298,19 @@ TEST(PreviewExport, WritesTheReportOnShow) {
   }
 }
 
+TEST(PreviewExport, ProposesTheNameTheMainWindowGives) {
+  ui::ScriptedDialogs dialogs;  // cancels the save dialog
+  QTimer::singleShot(0, [] {
+    QWidget* preview = QApplication::activeModalWidget();
+    ASSERT_NE(preview, nullptr);
+    preview->findChild<QAction*>("mnuExportPdf")->trigger();
+    preview->close();
+  });
+  ShowReportPreview(nullptr, dialogs, SampleContent(), ReportKind::kPlot, "pivot-1300ft-plot.pdf");
+  ASSERT_EQ(dialogs.texts("save").size(), 1);
+  EXPECT_EQ(dialogs.texts("save")[0], "pivot-1300ft-plot.pdf");
+}
+
 TEST(ShowReportPreview, WaitsForTheModalPreviewAndDestroysIt) {
   ui::ScriptedDialogs dialogs;
   QWidget mainWindow;
