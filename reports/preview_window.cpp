@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFont>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -200,6 +201,19 @@ void PreviewWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (zoom_ != PreviewZoom::kActualSize) applyZoom();
   scroll_->setFocus();
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent* event) {
+  QScrollBar* bar = scroll_->verticalScrollBar();
+  if (event->key() == Qt::Key_Home) {
+    bar->setValue(bar->minimum());
+  } else if (event->key() == Qt::Key_End) {
+    bar->setValue(bar->maximum());
+  } else {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  event->accept();
 }
 
 void PreviewWindow::printImage() {

@@ -71,6 +71,9 @@ class PreviewWindow : public QDialog {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Home and End go to the top and the foot of the page (the page itself takes Page Up,
+  // Page Down and the arrows).
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   double pixelsPerTwipX() const;

@@ -197,6 +197,17 @@ TEST_F(PreviewZoomTest, PageDownScrollsFromTheStart) {
   EXPECT_EQ(Bar()->value(), 0);
 }
 
+TEST_F(PreviewZoomTest, HomeAndEndGoToTheTopAndTheFoot) {
+  ASSERT_GT(Bar()->maximum(), 0);
+  for (const auto& [key, expected] :
+       {std::pair{Qt::Key_End, Bar()->maximum()}, {Qt::Key_Home, 0}}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(window.scrollArea(), &press);  // passed on to the window
+    EXPECT_EQ(Bar()->value(), expected);
+  }
+  EXPECT_TRUE(window.isVisible());
+}
+
 // A wheel notch moves the page by three lines of the report at every zoom: neither a crawl
 // nor a jump.
 TEST_F(PreviewZoomTest, WheelNotchScrollsThreeReportLines) {
