@@ -125,6 +125,22 @@ TEST_P(F1OnACaseField, OpensTheGuideScrolledToThatFieldsAnchor) {
 INSTANTIATE_TEST_SUITE_P(EveryCaseField, F1OnACaseField, ::testing::ValuesIn(CaseFieldRows()),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(HelpCommandsTest, F1WhileEditingAGridCellOpensTheGuideAtTheGridAndKeepsTheEdit) {
+  action("mnuOptionsSR1")->trigger();
+  auto* grid = find<QTableWidget>("msgSurfStore");
+  grid->setFocus();
+  grid->setCurrentCell(3, 1);
+  QTest::keyClick(grid, Qt::Key_F2);
+  QLineEdit* editor = edit("txtEdit");
+  ASSERT_TRUE(editor->isVisible());
+  QTest::keyClicks(editor, "2.5");
+  QTest::keyClick(editor, Qt::Key_F1);
+  ASSERT_NE(guide(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(guide()));
+  EXPECT_TRUE(test_support::AnchorInView(*browser(), "msgSurfStore"));
+  EXPECT_TRUE(editor->text().endsWith("2.5"));
+}
+
 TEST_F(HelpCommandsTest, F1OnTheResultsTableOpensTheGuideAtTheResults) {
   fillValidCase();
   showResults();
