@@ -32,7 +32,7 @@ class SoilPanelTest : public ::testing::Test {
 };
 
 TEST_F(SoilPanelTest, StartsWithNoFamilyHiddenFramesAndInitialTexts) {
-  QComboBox* list = panel().cboIntakeFamily();
+  QComboBox* list = panel().intakeFamilyList();
   ASSERT_EQ(list->count(), 8);
   const QStringList entries = {"0.1 Intake Family", "0.3 Intake Family", "0.5 Intake Family",
                                "1.0 Intake Family", "1.5 Intake Family", "2.0 Intake Family",
@@ -44,14 +44,14 @@ TEST_F(SoilPanelTest, StartsWithNoFamilyHiddenFramesAndInitialTexts) {
   EXPECT_EQ(list->toolTip(), "Select the intake family from the dropdown list.");
   EXPECT_EQ(panel().findChild<QLabel*>("lblIntakeFamilyList")->text(), "Intake Family");
 
-  EXPECT_FALSE(shown(panel().frmUNUK()));
-  EXPECT_EQ(panel().frmUNUK()->title(), "User Supplied K and N Values");
-  EXPECT_FALSE(shown(panel().frmGA()));
-  EXPECT_FALSE(panel().frmGA()->isEnabled());
-  EXPECT_EQ(panel().frmGA()->title(), "Green and Ampt Infiltration Parameters");
-  EXPECT_FALSE(shown(panel().cmdInfModel()));
-  EXPECT_EQ(panel().cmdInfModel()->text(), "Green-Ampt");
-  EXPECT_FALSE(panel().greenAmptDisplay());
+  EXPECT_FALSE(shown(panel().userKNFrame()));
+  EXPECT_EQ(panel().userKNFrame()->title(), "User Supplied K and N Values");
+  EXPECT_FALSE(shown(panel().greenAmptFrame()));
+  EXPECT_FALSE(panel().greenAmptFrame()->isEnabled());
+  EXPECT_EQ(panel().greenAmptFrame()->title(), "Green and Ampt Infiltration Parameters");
+  EXPECT_FALSE(shown(panel().displayModelButton()));
+  EXPECT_EQ(panel().displayModelButton()->text(), "Green-Ampt");
+  EXPECT_EQ(panel().displayModel(), DisplayModel::kIntakeFamily);
   EXPECT_EQ(panel().greenAmptAction()->objectName(), "mnuOptionsGreenAmpt");
   EXPECT_EQ(panel().greenAmptAction()->text(), "Green-Ampt");
   EXPECT_TRUE(panel().greenAmptAction()->isCheckable());
@@ -63,14 +63,14 @@ TEST_F(SoilPanelTest, StartsWithNoFamilyHiddenFramesAndInitialTexts) {
     const char* label;
     const char* text;
   } fields[] = {
-      {panel().txtUk(), "txtUk", "K Value", "6.3246"},
-      {panel().txtUN(), "txtUN", "N Value", "-0.615"},
-      {panel().txtKS(), "txtKS", "Saturated Hydraulic Conductivity", "5.3"},
-      {panel().txtHW(), "txtHW", "Wetting Front Suction Head", "200"},
-      {panel().txtThetaS(), "txtThetaS", "Saturated Water Content", "0.5"},
-      {panel().txtThetaI(), "txtThetaI", "Initial Water Content", "0.25"},
-      {panel().txtRzDepth(), "txtRzDepth", "Depth of the Root Zone", "122"},
-      {panel().txtOmega(), "txtOmega", "Linear Variation of Water Content", ".0002"},
+      {panel().userKField(), "txtUk", "K Value", "6.3246"},
+      {panel().userNField(), "txtUN", "N Value", "-0.615"},
+      {panel().ksField(), "txtKS", "Saturated Hydraulic Conductivity", "5.3"},
+      {panel().suctionHeadField(), "txtHW", "Wetting Front Suction Head", "200"},
+      {panel().thetaSField(), "txtThetaS", "Saturated Water Content", "0.5"},
+      {panel().thetaIField(), "txtThetaI", "Initial Water Content", "0.25"},
+      {panel().rootZoneDepthField(), "txtRzDepth", "Depth of the Root Zone", "122"},
+      {panel().omegaField(), "txtOmega", "Linear Variation of Water Content", ".0002"},
   };
   for (const auto& f : fields) {
     EXPECT_EQ(f.field->objectName(), f.name);
@@ -82,40 +82,40 @@ TEST_F(SoilPanelTest, StartsWithNoFamilyHiddenFramesAndInitialTexts) {
 
 TEST_F(SoilPanelTest, UserKAndNFrameShowsExactlyForCustomizedValues) {
   for (int position : {7, 0, 7, 3, 6, 7, -1}) {
-    panel().cboIntakeFamily()->setCurrentIndex(position);
-    EXPECT_EQ(shown(panel().frmUNUK()), position == 7) << "position " << position;
+    panel().intakeFamilyList()->setCurrentIndex(position);
+    EXPECT_EQ(shown(panel().userKNFrame()), position == 7) << "position " << position;
   }
   AnalysisCase input;
   input.intakeFamilyIndex = kCustomIntakeFamily;
   panel().load(input);
-  EXPECT_TRUE(shown(panel().frmUNUK()));
+  EXPECT_TRUE(shown(panel().userKNFrame()));
 }
 
 TEST_F(SoilPanelTest, NewClearsTheFamilyButKeepsKAndN) {
-  panel().cboIntakeFamily()->setCurrentIndex(7);
-  panel().txtUk()->setText("4.1");
+  panel().intakeFamilyList()->setCurrentIndex(7);
+  panel().userKField()->setText("4.1");
   panel().clearIntakeFamily();
-  EXPECT_EQ(panel().cboIntakeFamily()->currentIndex(), -1);
-  EXPECT_EQ(panel().cboIntakeFamily()->currentText(), "");
-  EXPECT_FALSE(shown(panel().frmUNUK()));
-  EXPECT_EQ(panel().txtUk()->text(), "4.1");
+  EXPECT_EQ(panel().intakeFamilyList()->currentIndex(), -1);
+  EXPECT_EQ(panel().intakeFamilyList()->currentText(), "");
+  EXPECT_FALSE(shown(panel().userKNFrame()));
+  EXPECT_EQ(panel().userKField()->text(), "4.1");
 }
 
 TEST_F(SoilPanelTest, GreenAmptOptionShowsFrameAndButtonAndTwiceHidesThem) {
   QAction* option = panel().greenAmptAction();
   option->trigger();
   EXPECT_TRUE(option->isChecked());
-  EXPECT_TRUE(shown(panel().frmGA()));
-  EXPECT_TRUE(panel().frmGA()->isEnabled());
-  EXPECT_TRUE(shown(panel().cmdInfModel()));
-  EXPECT_EQ(panel().cmdInfModel()->text(), "Green-Ampt");  // still the intake-family display
-  EXPECT_FALSE(panel().greenAmptDisplay());
+  EXPECT_TRUE(shown(panel().greenAmptFrame()));
+  EXPECT_TRUE(panel().greenAmptFrame()->isEnabled());
+  EXPECT_TRUE(shown(panel().displayModelButton()));
+  EXPECT_EQ(panel().displayModelButton()->text(), "Green-Ampt");  // still the intake-family display
+  EXPECT_EQ(panel().displayModel(), DisplayModel::kIntakeFamily);
 
   option->trigger();
   EXPECT_FALSE(option->isChecked());
-  EXPECT_FALSE(shown(panel().frmGA()));
-  EXPECT_FALSE(panel().frmGA()->isEnabled());
-  EXPECT_FALSE(shown(panel().cmdInfModel()));
+  EXPECT_FALSE(shown(panel().greenAmptFrame()));
+  EXPECT_FALSE(panel().greenAmptFrame()->isEnabled());
+  EXPECT_FALSE(shown(panel().displayModelButton()));
 }
 
 TEST_F(SoilPanelTest, ModelButtonSwitchesTheDisplayAndTurningTheOptionOffSwitchesBack) {
@@ -123,34 +123,43 @@ TEST_F(SoilPanelTest, ModelButtonSwitchesTheDisplayAndTurningTheOptionOffSwitche
   panel().greenAmptAction()->trigger();
   EXPECT_EQ(changes.count(), 0);
 
-  QTest::mouseClick(panel().cmdInfModel(), Qt::LeftButton);
-  EXPECT_EQ(panel().cmdInfModel()->text(), "Intake Family");
-  EXPECT_EQ(panel().infModelCaption(), "Intake Family");
-  EXPECT_TRUE(panel().greenAmptDisplay());
+  QTest::mouseClick(panel().displayModelButton(), Qt::LeftButton);
+  EXPECT_EQ(panel().displayModelButton()->text(), "Intake Family");
+  EXPECT_EQ(panel().displayModel(), DisplayModel::kGreenAmpt);
   EXPECT_EQ(changes.count(), 1);
 
-  QTest::mouseClick(panel().cmdInfModel(), Qt::LeftButton);
-  EXPECT_EQ(panel().cmdInfModel()->text(), "Green-Ampt");
-  EXPECT_FALSE(panel().greenAmptDisplay());
+  QTest::mouseClick(panel().displayModelButton(), Qt::LeftButton);
+  EXPECT_EQ(panel().displayModelButton()->text(), "Green-Ampt");
+  EXPECT_EQ(panel().displayModel(), DisplayModel::kIntakeFamily);
   EXPECT_EQ(changes.count(), 2);
 
-  QTest::mouseClick(panel().cmdInfModel(), Qt::LeftButton);
-  ASSERT_TRUE(panel().greenAmptDisplay());
+  QTest::mouseClick(panel().displayModelButton(), Qt::LeftButton);
+  ASSERT_EQ(panel().displayModel(), DisplayModel::kGreenAmpt);
   panel().greenAmptAction()->trigger();  // option off
-  EXPECT_EQ(panel().cmdInfModel()->text(), "Green-Ampt");
-  EXPECT_FALSE(panel().greenAmptDisplay());
-  EXPECT_FALSE(shown(panel().cmdInfModel()));
+  EXPECT_EQ(panel().displayModelButton()->text(), "Green-Ampt");
+  EXPECT_EQ(panel().displayModel(), DisplayModel::kIntakeFamily);
+  EXPECT_FALSE(shown(panel().displayModelButton()));
   EXPECT_EQ(changes.count(), 4);
 
   panel().greenAmptAction()->trigger();  // on again: the intake-family display stays
-  EXPECT_FALSE(panel().greenAmptDisplay());
+  EXPECT_EQ(panel().displayModel(), DisplayModel::kIntakeFamily);
   EXPECT_EQ(changes.count(), 4);
+}
+
+// The button shows the display model; it does not hold it.
+TEST_F(SoilPanelTest, TheDisplayModelIsNotReadBackFromTheCaption) {
+  panel().greenAmptAction()->trigger();
+  panel().displayModelButton()->setText("Intake Family");
+  EXPECT_EQ(panel().displayModel(), DisplayModel::kIntakeFamily);
+  QTest::mouseClick(panel().displayModelButton(), Qt::LeftButton);
+  EXPECT_EQ(panel().displayModel(), DisplayModel::kGreenAmpt);
+  EXPECT_EQ(panel().displayModelButton()->text(), "Intake Family");
 }
 
 TEST_F(SoilPanelTest, InitialWaterContentAboveSaturatedShowsTheNoticeAsSoonAsItReadsSo) {
   ASSERT_TRUE(host.active);
   panel().greenAmptAction()->trigger();
-  QLineEdit* initial = panel().txtThetaI();
+  QLineEdit* initial = panel().thetaIField();
   initial->setFocus();
   initial->clear();
   QTest::keyClick(initial, Qt::Key_0);
@@ -167,37 +176,37 @@ TEST_F(SoilPanelTest, InitialWaterContentAboveSaturatedShowsTheNoticeAsSoonAsItR
   initial->clear();
   QTest::keyClicks(initial, "0.5");  // equal values pass
   EXPECT_TRUE(dialogs.shown.isEmpty());
-  panel().txtThetaS()->setText("0.1");  // a change of the saturated content is not checked
+  panel().thetaSField()->setText("0.1");  // a change of the saturated content is not checked
   EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(SoilPanelTest, LeavingASourceFieldDerivesOmega) {
   ASSERT_TRUE(host.active);
   panel().greenAmptAction()->trigger();
-  panel().txtRzDepth()->setFocus();
+  panel().rootZoneDepthField()->setFocus();
   host.other->setFocus();
-  EXPECT_EQ(panel().txtOmega()->text(), "0.0020");
+  EXPECT_EQ(panel().omegaField()->text(), "0.0020");
 
-  panel().txtThetaS()->setText("0.25");
-  panel().txtThetaI()->setText("0.5");  // above saturated: the notice, focus into the field
+  panel().thetaSField()->setText("0.25");
+  panel().thetaIField()->setText("0.5");  // above saturated: the notice, focus into the field
   EXPECT_EQ(dialogs.texts("notice").size(), 1);
-  ASSERT_TRUE(panel().txtThetaI()->hasFocus());
+  ASSERT_TRUE(panel().thetaIField()->hasFocus());
   host.other->setFocus();
-  EXPECT_EQ(panel().txtOmega()->text(), "-0.0020");
+  EXPECT_EQ(panel().omegaField()->text(), "-0.0020");
 
-  panel().txtOmega()->setText("0.0031");
-  panel().txtThetaS()->setFocus();
-  panel().txtHW()->setFocus();
-  EXPECT_EQ(panel().txtOmega()->text(), "-0.0020");  // the derivation replaces a typed value
+  panel().omegaField()->setText("0.0031");
+  panel().thetaSField()->setFocus();
+  panel().suctionHeadField()->setFocus();
+  EXPECT_EQ(panel().omegaField()->text(), "-0.0020");  // the derivation replaces a typed value
 }
 
 // The root-zone depth divides: without one, txtOmega keeps what it held.
 TEST_F(SoilPanelTest, NoRootZoneDepthLeavesOmegaAsItIs) {
   for (const char* depth : {"0", "", "  ", "none"}) {
-    panel().txtOmega()->setText(".0004");
-    panel().txtRzDepth()->setText(depth);
+    panel().omegaField()->setText(".0004");
+    panel().rootZoneDepthField()->setText(depth);
     panel().deriveOmega();
-    EXPECT_EQ(panel().txtOmega()->text(), ".0004") << "depth '" << depth << "'";
+    EXPECT_EQ(panel().omegaField()->text(), ".0004") << "depth '" << depth << "'";
   }
 }
 
@@ -244,14 +253,15 @@ TEST_F(SoilPanelTest, LoadingAnInitialContentAboveTheSaturatedOneShowsTheNotice)
 TEST_F(SoilPanelTest, InputEnabledStateCoversTheListAndEveryField) {
   panel().setInputEnabled(false);
   for (QWidget* field :
-       {static_cast<QWidget*>(panel().cboIntakeFamily()), static_cast<QWidget*>(panel().txtUk()),
-        static_cast<QWidget*>(panel().txtUN()), static_cast<QWidget*>(panel().txtKS()),
-        static_cast<QWidget*>(panel().txtHW()), static_cast<QWidget*>(panel().txtThetaS()),
-        static_cast<QWidget*>(panel().txtThetaI()), static_cast<QWidget*>(panel().txtRzDepth()),
-        static_cast<QWidget*>(panel().txtOmega())})
+       {static_cast<QWidget*>(panel().intakeFamilyList()),
+        static_cast<QWidget*>(panel().userKField()), static_cast<QWidget*>(panel().userNField()),
+        static_cast<QWidget*>(panel().ksField()), static_cast<QWidget*>(panel().suctionHeadField()),
+        static_cast<QWidget*>(panel().thetaSField()), static_cast<QWidget*>(panel().thetaIField()),
+        static_cast<QWidget*>(panel().rootZoneDepthField()),
+        static_cast<QWidget*>(panel().omegaField())})
     EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
   panel().setInputEnabled(true);
-  EXPECT_TRUE(panel().cboIntakeFamily()->isEnabled());
+  EXPECT_TRUE(panel().intakeFamilyList()->isEnabled());
 }
 
 }  // namespace

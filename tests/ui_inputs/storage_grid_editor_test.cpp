@@ -26,8 +26,8 @@ class GridEditorTest : public ::testing::Test {
     panel().optionActions()[3]->trigger();
   }
   StoragePanel& panel() { return *host.panel; }
-  StorageGrid& grid() { return *panel().msgSurfStore(); }
-  QLineEdit& editor() { return *panel().txtEdit(); }
+  StorageGrid& grid() { return *panel().grid(); }
+  QLineEdit& editor() { return *panel().cellEditor(); }
   bool editorShown() { return editor().isVisibleTo(&panel()); }
   void click(int row, int column) {
     QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, grid().cellRect(row, column).center());
@@ -191,7 +191,7 @@ TEST_F(GridEditorTest, LabelColumnAndHeadingRowAreNotEditable) {
   grid().setFocus();
   openAt(5, 1);
   QTest::keyClick(&editor(), Qt::Key_Return);
-  panel().optionSlopeResidue();  // e.g. after leaving txtSYL, the grid still focused
+  panel().layOutStorageInput();  // e.g. after leaving txtSYL, the grid still focused
   EXPECT_EQ(grid().currentRow(), -1);
   QTest::keyClick(&grid(), Qt::Key_7);
   EXPECT_FALSE(editorShown());
@@ -313,8 +313,8 @@ TEST_F(GridEditorTest, OtherKeysEditTheTextAndStayInTheEditor) {
 
 TEST_F(GridEditorTest, EditorGuidesFollowTheColumnUnderUserDefinedStorage) {
   ASSERT_TRUE(host.active);
-  QGroupBox* surface = panel().frmSurfStore();
-  QGroupBox* residue = panel().frmResidueStore();
+  QGroupBox* surface = panel().surfStoreGuide();
+  QGroupBox* residue = panel().residueGuide();
   openAt(2, 2);
   EXPECT_TRUE(residue->isVisibleTo(&panel()));
   EXPECT_FALSE(surface->isVisibleTo(&panel()));

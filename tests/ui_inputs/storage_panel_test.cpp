@@ -21,7 +21,7 @@ class StoragePanelTest : public ::testing::Test {
     panel().setSystemLengthSource([this] { return systemLength; });
   }
   StoragePanel& panel() { return *host.panel; }
-  StorageGrid& grid() { return *panel().msgSurfStore(); }
+  StorageGrid& grid() { return *panel().grid(); }
   QLabel* label(const char* name) { return panel().findChild<QLabel*>(name); }
   bool shown(QWidget* widget) { return widget->isVisibleTo(&panel()); }
   void choose(int option) { panel().optionActions()[option]->trigger(); }
@@ -49,15 +49,15 @@ TEST_F(StoragePanelTest, StartsWithTheConstantPercentFields) {
   EXPECT_EQ(panel().checkedOption(), 0);
   EXPECT_EQ(label("Label28")->text(), "Slope (%)");
   EXPECT_EQ(label("Label51")->text(), "Residue (%)");
-  EXPECT_TRUE(shown(panel().txtSurfStore()));
-  EXPECT_TRUE(shown(panel().txtResidue()));
+  EXPECT_TRUE(shown(panel().surfStoreField()));
+  EXPECT_TRUE(shown(panel().residueField()));
   EXPECT_FALSE(shown(&grid()));
-  EXPECT_FALSE(shown(panel().txtEdit()));
-  EXPECT_FALSE(shown(panel().frmSurfStore()));
-  EXPECT_FALSE(shown(panel().frmResidueStore()));
-  EXPECT_EQ(panel().txtSurfStore()->toolTip(),
+  EXPECT_FALSE(shown(panel().cellEditor()));
+  EXPECT_FALSE(shown(panel().surfStoreGuide()));
+  EXPECT_FALSE(shown(panel().residueGuide()));
+  EXPECT_EQ(panel().surfStoreField()->toolTip(),
             "Enter surface storage parameter relative to slope.");
-  EXPECT_EQ(panel().txtResidue()->toolTip(),
+  EXPECT_EQ(panel().residueField()->toolTip(),
             "Enter surface storage parameter relative to residue.");
   EXPECT_EQ(grid().toolTip(), "Enter the surface storage parameters for slope and residue.");
   EXPECT_EQ(grid().rowCount(), 11);
@@ -95,8 +95,8 @@ class StorageLayoutTest : public StoragePanelTest,
 TEST_P(StorageLayoutTest, LaysOutTheCheckedOption) {
   const LayoutCase& c = GetParam();
   systemLength = c.systemLength;
-  panel().txtSurfStore()->setText("2.5");
-  panel().txtResidue()->setText("30");
+  panel().surfStoreField()->setText("2.5");
+  panel().residueField()->setText("30");
   grid().setCellText(4, 1, "1.5");
   grid().setFont(FontOfPixels(6));  // small enough for every text: the widths as given
   choose(c.option);
@@ -106,10 +106,10 @@ TEST_P(StorageLayoutTest, LaysOutTheCheckedOption) {
   EXPECT_EQ(panel().checkedOption(), c.option);
   const bool usesGrid = !c.headings.isEmpty();
   EXPECT_EQ(shown(&grid()), usesGrid);
-  EXPECT_EQ(shown(panel().txtSurfStore()), !usesGrid);
-  EXPECT_EQ(shown(panel().txtResidue()), !usesGrid);
+  EXPECT_EQ(shown(panel().surfStoreField()), !usesGrid);
+  EXPECT_EQ(shown(panel().residueField()), !usesGrid);
   EXPECT_EQ(shown(label("Label28")), !usesGrid);
-  EXPECT_FALSE(shown(panel().txtEdit()));
+  EXPECT_FALSE(shown(panel().cellEditor()));
   if (usesGrid) {
     EXPECT_EQ((QStringList{grid().cellText(0, 0), grid().cellText(0, 1), grid().cellText(0, 2)}),
               c.headings);
@@ -124,8 +124,8 @@ TEST_P(StorageLayoutTest, LaysOutTheCheckedOption) {
     EXPECT_EQ(label("Label51")->text(), c.residueCaption);
   }
   // The layout changes no input text.
-  EXPECT_EQ(panel().txtSurfStore()->text(), "2.5");
-  EXPECT_EQ(panel().txtResidue()->text(), "30");
+  EXPECT_EQ(panel().surfStoreField()->text(), "2.5");
+  EXPECT_EQ(panel().residueField()->text(), "30");
   EXPECT_EQ(grid().cellText(4, 1), "1.5");
 }
 
@@ -161,10 +161,10 @@ TEST_F(StoragePanelTest, SwitchingOptionsKeepsEveryValue) {
   EXPECT_EQ(grid().cellText(0, 1), "Surface Storage");
   EXPECT_EQ(grid().cellText(2, 1), "3");
   EXPECT_EQ(grid().cellText(2, 2), "40");
-  panel().txtSurfStore()->setText("1.2");
+  panel().surfStoreField()->setText("1.2");
   choose(0);
-  EXPECT_TRUE(shown(panel().txtSurfStore()));
-  EXPECT_EQ(panel().txtSurfStore()->text(), "1.2");
+  EXPECT_TRUE(shown(panel().surfStoreField()));
+  EXPECT_EQ(panel().surfStoreField()->text(), "1.2");
   choose(1);
   EXPECT_EQ(grid().cellText(2, 2), "40");
 }
@@ -178,7 +178,7 @@ TEST_F(StoragePanelTest, ChoosingTheMarkedItemLaysOutAgainWithTheNewLength) {
   EXPECT_EQ(labels().first(), "0 - 123.4");
   // Leaving txtSYL: the window calls the layout itself.
   systemLength = "";
-  panel().optionSlopeResidue();
+  panel().layOutStorageInput();
   EXPECT_EQ(labels(), QStringList(10, "0 - 0"));
 }
 
@@ -187,7 +187,7 @@ TEST_F(StoragePanelTest, NoMarkedItemLaysOutOptionThree) {
   input.storageOption = 7;  // outside 0 to 3: no item checked
   panel().load(input);
   EXPECT_EQ(panel().checkedOption(), -1);
-  panel().optionSlopeResidue();
+  panel().layOutStorageInput();
   EXPECT_EQ(grid().cellText(0, 1), "Surface Storage");
   AnalysisCase stored;
   panel().store(stored);
@@ -197,7 +197,7 @@ TEST_F(StoragePanelTest, NoMarkedItemLaysOutOptionThree) {
 TEST_F(StoragePanelTest, LastCheckedItemIsTheRecordedOption) {
   panel().optionActions()[2]->setChecked(true);  // SR0 and SR2 both marked
   EXPECT_EQ(panel().checkedOption(), 2);
-  panel().optionSlopeResidue();
+  panel().layOutStorageInput();
   EXPECT_EQ(label("Label28")->text(), "Slope (%)");  // the layout tests SR0 first
 }
 
@@ -210,8 +210,8 @@ TEST_F(StoragePanelTest, OptionsAreDisabledInTheResultsState) {
 
 TEST_F(StoragePanelTest, InputEnabledStateCoversFieldsAndGrid) {
   panel().setInputEnabled(false);
-  EXPECT_FALSE(panel().txtSurfStore()->isEnabled());
-  EXPECT_FALSE(panel().txtResidue()->isEnabled());
+  EXPECT_FALSE(panel().surfStoreField()->isEnabled());
+  EXPECT_FALSE(panel().residueField()->isEnabled());
   EXPECT_FALSE(grid().isEnabled());
   panel().setInputEnabled(true);
   EXPECT_TRUE(grid().isEnabled());
@@ -245,20 +245,20 @@ TEST_F(StoragePanelTest, LoadAndStoreRoundTripEveryStorageValue) {
 
 TEST_F(StoragePanelTest, LoadMakesNoLayout) {
   panel().load(StorageCase(3));
-  EXPECT_TRUE(shown(panel().txtSurfStore()));  // the window lays out after Open
-  panel().optionSlopeResidue();
+  EXPECT_TRUE(shown(panel().surfStoreField()));  // the window lays out after Open
+  panel().layOutStorageInput();
   EXPECT_TRUE(shown(&grid()));
   EXPECT_EQ(grid().cellText(1, 1), "1.5");
 }
 
 TEST_F(StoragePanelTest, NewProjectEmptiesValuesKeepsLabelsAndChecksTheFirstOption) {
   panel().load(StorageCase(3));
-  panel().optionSlopeResidue();
+  panel().layOutStorageInput();
   panel().clearForNewProject();
   EXPECT_EQ(panel().checkedOption(), 0);
-  EXPECT_TRUE(shown(panel().txtSurfStore()));
-  EXPECT_EQ(panel().txtSurfStore()->text(), "");
-  EXPECT_EQ(panel().txtResidue()->text(), "");
+  EXPECT_TRUE(shown(panel().surfStoreField()));
+  EXPECT_EQ(panel().surfStoreField()->text(), "");
+  EXPECT_EQ(panel().residueField()->text(), "");
   for (int row = 1; row <= 10; ++row) {
     EXPECT_EQ(grid().cellText(row, 1), "");
     EXPECT_EQ(grid().cellText(row, 2), "");
@@ -271,20 +271,20 @@ TEST_F(StoragePanelTest, NewProjectEmptiesValuesKeepsLabelsAndChecksTheFirstOpti
 TEST_F(StoragePanelTest, FieldGuidesShowUnderUserDefinedConstantOnly) {
   ASSERT_TRUE(host.active);
   choose(2);
-  panel().txtResidue()->setFocus();
-  EXPECT_TRUE(shown(panel().frmResidueStore()));
-  EXPECT_FALSE(shown(panel().frmSurfStore()));
-  panel().txtSurfStore()->setFocus();
-  EXPECT_FALSE(shown(panel().frmResidueStore()));
-  EXPECT_TRUE(shown(panel().frmSurfStore()));
+  panel().residueField()->setFocus();
+  EXPECT_TRUE(shown(panel().residueGuide()));
+  EXPECT_FALSE(shown(panel().surfStoreGuide()));
+  panel().surfStoreField()->setFocus();
+  EXPECT_FALSE(shown(panel().residueGuide()));
+  EXPECT_TRUE(shown(panel().surfStoreGuide()));
   host.other->setFocus();
-  EXPECT_FALSE(shown(panel().frmSurfStore()));
+  EXPECT_FALSE(shown(panel().surfStoreGuide()));
 
   choose(0);
-  panel().txtResidue()->setFocus();
-  EXPECT_FALSE(shown(panel().frmResidueStore()));
-  panel().txtSurfStore()->setFocus();
-  EXPECT_FALSE(shown(panel().frmSurfStore()));
+  panel().residueField()->setFocus();
+  EXPECT_FALSE(shown(panel().residueGuide()));
+  panel().surfStoreField()->setFocus();
+  EXPECT_FALSE(shown(panel().surfStoreGuide()));
 }
 
 QStringList FrameTexts(QGroupBox* frame) {
@@ -294,12 +294,12 @@ QStringList FrameTexts(QGroupBox* frame) {
 }
 
 TEST_F(StoragePanelTest, GuideFramesHoldTheirTablesAndPrompts) {
-  EXPECT_EQ(panel().frmSurfStore()->title(), "Surface Storage Options");
-  EXPECT_EQ(FrameTexts(panel().frmSurfStore()),
+  EXPECT_EQ(panel().surfStoreGuide()->title(), "Surface Storage Options");
+  EXPECT_EQ(FrameTexts(panel().surfStoreGuide()),
             (QStringList{"Slope", "Surface Storage", "0 - 1 %", "0.5 \"", "1 -3 %", "0.3 \"",
                          "3 - 5 %", "0.1 \"", "> 5 %", "0.0 \"", "Enter storage amount.     ^ ^"}));
-  EXPECT_EQ(panel().frmResidueStore()->title(), "Residue Storage Options");
-  EXPECT_EQ(FrameTexts(panel().frmResidueStore()),
+  EXPECT_EQ(panel().residueGuide()->title(), "Residue Storage Options");
+  EXPECT_EQ(FrameTexts(panel().residueGuide()),
             (QStringList{"Residue", "Surface Storage", "0 %", "0.00 \"", "10 %", "0.01 \"", "20 %",
                          "0.03 \"", "30 %", "0.07 \"", "40 %", "0.12 \"", "50 %", "0.18 \"", "60 %",
                          "0.24 \"", "70 %", "0.35 \"", "Enter storage amount.     ^^^"}));

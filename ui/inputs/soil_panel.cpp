@@ -21,8 +21,9 @@ namespace {
 
 using Widgets = std::initializer_list<QWidget*>;
 
-constexpr const char* kIntakeFamilyDisplay = "Green-Ampt";  // intake-family results shown
-constexpr const char* kGreenAmptDisplay = "Intake Family";  // Green-Ampt results shown
+QString DisplayModelCaption(DisplayModel model) {
+  return QString::fromUtf8(CaptionForDisplayModel(model));
+}
 
 void KeepPlaceWhenHidden(QWidget* widget) {
   QSizePolicy policy = widget->sizePolicy();
@@ -60,14 +61,14 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
   };
 
   userKN_ = new QGroupBox("User Supplied K and N Values", this);
-  userKN_->setObjectName("frmUNUK");
+  userKN_->setObjectName(names::frmUNUK);
   auto* knForm = new QFormLayout(userKN_);
   const AnalysisCase defaults;
   userK_ = addField(knForm, names::lblUk, CaseFieldOf(&AnalysisCase::userK), defaults.userK);
   userN_ = addField(knForm, names::lblUN, CaseFieldOf(&AnalysisCase::userN), defaults.userN);
 
   greenAmptFrame_ = new QGroupBox("Green and Ampt Infiltration Parameters", this);
-  greenAmptFrame_->setObjectName("frmGA");
+  greenAmptFrame_->setObjectName(names::frmGA);
   auto* gaForm = new QFormLayout(greenAmptFrame_);
   ks_ = addField(gaForm, names::lblKS, CaseFieldOf(&AnalysisCase::ks), "5.3");
   hw_ = addField(gaForm, names::lblHW, CaseFieldOf(&AnalysisCase::suctionHead), "200");
@@ -78,11 +79,11 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
   for (QLineEdit* field : {userK_, userN_, ks_, hw_, thetaS_, thetaI_, rootZone_, omega_})
     field->setFixedWidth(90);
 
-  infModel_ = new QPushButton(kIntakeFamilyDisplay, this);
-  infModel_->setObjectName("cmdInfModel");
+  infModel_ = new QPushButton(DisplayModelCaption(displayModel_), this);
+  infModel_->setObjectName(names::cmdInfModel);
 
   greenAmpt_ = new QAction("Green-Ampt", this);
-  greenAmpt_->setObjectName("mnuOptionsGreenAmpt");
+  greenAmpt_->setObjectName(names::mnuOptionsGreenAmpt);
   greenAmpt_->setCheckable(true);
 
   auto* listRow = new QHBoxLayout;
@@ -111,9 +112,9 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
   greenAmptFrame_->setEnabled(false);
   infModel_->hide();
 
-  connect(intakeFamily_, &QComboBox::currentIndexChanged, this, &SoilPanel::onIntakeFamilyChanged);
-  connect(greenAmpt_, &QAction::triggered, this, &SoilPanel::onGreenAmptOptionChosen);
-  connect(infModel_, &QPushButton::clicked, this, &SoilPanel::onInfModelClicked);
+  connect(intakeFamily_, &QComboBox::currentIndexChanged, this, &SoilPanel::showUserKNForFamily);
+  connect(greenAmpt_, &QAction::triggered, this, &SoilPanel::applyGreenAmptOption);
+  connect(infModel_, &QPushButton::clicked, this, &SoilPanel::switchDisplayModel);
   // Every change of the initial content is checked, the program's own included.
   connect(thetaI_, &QLineEdit::textChanged, this, &SoilPanel::checkWaterContent);
   for (QLineEdit* source : {thetaS_, thetaI_, rootZone_}) source->installEventFilter(this);
@@ -141,10 +142,6 @@ void SoilPanel::setInputEnabled(bool enabled) {
     field->setEnabled(enabled);
 }
 
-bool SoilPanel::greenAmptDisplay() const { return infModel_->text() != kIntakeFamilyDisplay; }
-
-QString SoilPanel::infModelCaption() const { return infModel_->text(); }
-
 void SoilPanel::deriveOmega() {
   const auto omega = DerivedOmegaText(thetaS_->text().toStdString(), thetaI_->text().toStdString(),
                                       rootZone_->text().toStdString());
@@ -160,26 +157,28 @@ bool SoilPanel::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void SoilPanel::onIntakeFamilyChanged(int position) {
+void SoilPanel::showUserKNForFamily(int position) {
   userKN_->setVisible(position == kCustomIntakeFamily);
 }
 
-void SoilPanel::onGreenAmptOptionChosen() {
+void SoilPanel::applyGreenAmptOption() {
   // Qt has already flipped the check mark; the frame and the button follow it.
   const bool on = greenAmpt_->isChecked();
   greenAmptFrame_->setVisible(on);
   greenAmptFrame_->setEnabled(on);
   infModel_->setVisible(on);
-  if (!on) setInfModelCaption(kIntakeFamilyDisplay);
+  if (!on) setDisplayModel(DisplayModel::kIntakeFamily);
 }
 
-void SoilPanel::onInfModelClicked() {
-  setInfModelCaption(greenAmptDisplay() ? kIntakeFamilyDisplay : kGreenAmptDisplay);
+void SoilPanel::switchDisplayModel() {
+  setDisplayModel(displayModel_ == DisplayModel::kGreenAmpt ? DisplayModel::kIntakeFamily
+                                                            : DisplayModel::kGreenAmpt);
 }
 
-void SoilPanel::setInfModelCaption(const QString& caption) {
-  if (infModel_->text() == caption) return;
-  infModel_->setText(caption);
+void SoilPanel::setDisplayModel(DisplayModel model) {
+  if (displayModel_ == model) return;
+  displayModel_ = model;
+  infModel_->setText(DisplayModelCaption(model));
   emit displayModelChanged();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The soil inputs of the "Input Data" tab: the intake-family list with the frame of the
 // user's own K and N, the Green-Ampt frame with its six parameters and the Green-Ampt option,
-// and the model button cmdInfModel whose caption tells the results side which model's
-// results to show ("Green-Ampt" on the button means the intake-family results are shown).
+// and the model button cmdInfModel, which switches the display model: which model's results the
+// results side shows. Its caption names the other model, the one a click switches to.
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -10,6 +10,7 @@
 
 #include "model/analysis_case.h"
 #include "model/case_fields.h"
+#include "viewmodel/results_view.h"
 
 class QAction;
 class QComboBox;
@@ -39,43 +40,42 @@ class SoilPanel : public QWidget {
   void store(AnalysisCase& output) const;
   // File New: the list shows its prompt "NRCS Intake Family" with nothing selected.
   void clearIntakeFamily();
-  // txtMode: the list, K and N, and the six Green-Ampt fields.
+  // The Input state enables, the Results state disables: the list, K and N, and the six
+  // Green-Ampt fields.
   void setInputEnabled(bool enabled);
 
-  // The display model: true while the Green-Ampt results are shown, i.e. the caption of
-  // cmdInfModel is not exactly "Green-Ampt".
-  bool greenAmptDisplay() const;
-  QString infModelCaption() const;
+  // Which model's results the results side shows; the intake family's at start.
+  DisplayModel displayModel() const { return displayModel_; }
 
   // What leaving txtThetaS, txtThetaI or txtRzDepth does: txtOmega from the two water
   // contents and the depth; a depth of 0 or an empty one leaves txtOmega as it is.
   void deriveOmega();
 
-  QComboBox* cboIntakeFamily() const { return intakeFamily_; }
-  QGroupBox* frmUNUK() const { return userKN_; }
-  QGroupBox* frmGA() const { return greenAmptFrame_; }
-  QPushButton* cmdInfModel() const { return infModel_; }
-  QLineEdit* txtUk() const { return userK_; }
-  QLineEdit* txtUN() const { return userN_; }
-  QLineEdit* txtKS() const { return ks_; }
-  QLineEdit* txtHW() const { return hw_; }
-  QLineEdit* txtThetaS() const { return thetaS_; }
-  QLineEdit* txtThetaI() const { return thetaI_; }
-  QLineEdit* txtRzDepth() const { return rootZone_; }
-  QLineEdit* txtOmega() const { return omega_; }
+  QComboBox* intakeFamilyList() const { return intakeFamily_; }
+  QGroupBox* userKNFrame() const { return userKN_; }
+  QGroupBox* greenAmptFrame() const { return greenAmptFrame_; }
+  QPushButton* displayModelButton() const { return infModel_; }
+  QLineEdit* userKField() const { return userK_; }
+  QLineEdit* userNField() const { return userN_; }
+  QLineEdit* ksField() const { return ks_; }
+  QLineEdit* suctionHeadField() const { return hw_; }
+  QLineEdit* thetaSField() const { return thetaS_; }
+  QLineEdit* thetaIField() const { return thetaI_; }
+  QLineEdit* rootZoneDepthField() const { return rootZone_; }
+  QLineEdit* omegaField() const { return omega_; }
 
  signals:
-  // The caption of cmdInfModel changed: the results side shows the other model now.
+  // The display model changed: the results side shows the other model now.
   void displayModelChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void onIntakeFamilyChanged(int position);
-  void onGreenAmptOptionChosen();
-  void onInfModelClicked();
-  void setInfModelCaption(const QString& caption);
+  void showUserKNForFamily(int position);
+  void applyGreenAmptOption();
+  void switchDisplayModel();
+  void setDisplayModel(DisplayModel model);
   void checkWaterContent();
 
   UserDialogs& dialogs_;
@@ -94,6 +94,7 @@ class SoilPanel : public QWidget {
   QLineEdit* omega_;
   QPushButton* infModel_;
   QAction* greenAmpt_;
+  DisplayModel displayModel_ = DisplayModel::kIntakeFamily;
 };
 
 }  // namespace sorvane::ui

@@ -32,7 +32,7 @@ StorageGrid::StorageGrid(QWidget* parent)
   for (int row = 0; row < kStorageGridRows; ++row) {
     for (int column = 0; column < kStorageGridColumns; ++column) {
       auto* item = new QTableWidgetItem;
-      if (IsValueCell(row, column)) {
+      if (isValueCell(row, column)) {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       } else {
         item->setFlags(Qt::NoItemFlags);
@@ -51,7 +51,7 @@ StorageGrid::StorageGrid(QWidget* parent)
   fitHeight();
 }
 
-bool StorageGrid::IsValueCell(int row, int column) {
+bool StorageGrid::isValueCell(int row, int column) {
   return row >= 1 && row < kStorageGridRows && column >= 1 && column < kStorageGridColumns;
 }
 
@@ -65,16 +65,16 @@ void StorageGrid::setCellText(int row, int column, const QString& text) {
 }
 
 void StorageGrid::setCurrent(int row, int column) {
-  if (IsValueCell(row, column)) setCurrentCell(row, column);
+  if (isValueCell(row, column)) setCurrentCell(row, column);
 }
 
 void StorageGrid::clearCurrent() { setCurrentIndex(QModelIndex()); }
 
 QModelIndex StorageGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   const QModelIndex current = currentIndex();
-  if (!IsValueCell(current.row(), current.column())) return model()->index(1, 1);
+  if (!isValueCell(current.row(), current.column())) return model()->index(1, 1);
   const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
-  return IsValueCell(next.row(), next.column()) ? next : current;
+  return isValueCell(next.row(), next.column()) ? next : current;
 }
 
 void StorageGrid::applyWidths(int valueColumnWidthTwips, int gridWidthTwips) {

@@ -13,7 +13,7 @@ class StorageGrid : public QTableWidget {
  public:
   explicit StorageGrid(QWidget* parent = nullptr);
 
-  static bool IsValueCell(int row, int column);
+  static bool isValueCell(int row, int column);
 
   QString cellText(int row, int column) const;
   // Sets one cell without moving the current cell.

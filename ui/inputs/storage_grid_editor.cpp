@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ui/inputs/storage_grid.h"
+#include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
 namespace {
@@ -38,7 +39,7 @@ class CellEditor : public QLineEdit {
 
 StorageGridEditor::StorageGridEditor(StorageGrid& grid) : QObject(&grid), grid_(grid) {
   auto* editor = new CellEditor(grid.viewport());
-  editor->setObjectName("txtEdit");
+  editor->setObjectName(names::txtEdit);
   editor->setFrame(false);
   editor->hide();
   editor->onKey = [this](int key) { return handleKey(key); };
@@ -51,7 +52,7 @@ StorageGridEditor::StorageGridEditor(StorageGrid& grid) : QObject(&grid), grid_(
   connect(&grid, &StorageGrid::focusEntered, this, &StorageGridEditor::commitPendingEdit);
   connect(&grid, &QTableWidget::currentCellChanged, this, &StorageGridEditor::commitPendingEdit);
   connect(&grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
-    if (StorageGrid::IsValueCell(row, column) && grid_.currentRow() == row &&
+    if (StorageGrid::isValueCell(row, column) && grid_.currentRow() == row &&
         grid_.currentColumn() == column)
       open();
   });
@@ -68,7 +69,7 @@ void StorageGridEditor::openReplacing(const QString& typed) { openWithText(typed
 void StorageGridEditor::openWithText(const QString& text) {
   const int row = grid_.currentRow();
   const int column = grid_.currentColumn();
-  if (!StorageGrid::IsValueCell(row, column)) return;
+  if (!StorageGrid::isValueCell(row, column)) return;
   commitPendingEdit();
   row_ = row;
   column_ = column;
@@ -121,7 +122,7 @@ bool StorageGridEditor::handleKey(int key) {
 
 void StorageGridEditor::moveCurrentRow(int step) {
   const int row = grid_.currentRow() + step;
-  if (StorageGrid::IsValueCell(row, grid_.currentColumn()))
+  if (StorageGrid::isValueCell(row, grid_.currentColumn()))
     grid_.setCurrent(row, grid_.currentColumn());
 }
 

@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+#include "viewmodel/object_names.h"
+
 namespace sorvane::ui {
 
 StorageOptions::StorageOptions(QObject* parent) : QObject(parent) {
@@ -9,7 +11,7 @@ StorageOptions::StorageOptions(QObject* parent) : QObject(parent) {
                                   "User Defined (Constant)", "User Defined (Variable)"};
   for (int option = 0; option < 4; ++option) {
     auto* item = new QAction(captions[option], this);
-    item->setObjectName(QStringLiteral("mnuOptionsSR%1").arg(option));
+    item->setObjectName(names::kMnuOptionsSRPrefix + QString::number(option));
     item->setCheckable(true);
     // Qt has already flipped the mark of a checkable item when triggered arrives; choose()
     // sets all four marks itself, so choosing the marked item keeps it marked.

@@ -69,7 +69,7 @@ void KeepPlaceWhenHidden(QWidget* widget) {
 
 StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   options_ = new StorageOptions(this);
-  connect(options_, &StorageOptions::optionChosen, this, &StoragePanel::optionSlopeResidue);
+  connect(options_, &StorageOptions::optionChosen, this, &StoragePanel::layOutStorageInput);
 
   constexpr const CaseField& surfStoreRow = CaseFieldOf(&AnalysisCase::surfStoreValue);
   constexpr const CaseField& residueRow = CaseFieldOf(&AnalysisCase::residueValue);
@@ -100,10 +100,10 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   connect(grid_, &StorageGrid::focusLeft, this, [this] { surfStoreGuide_->hide(); });
 
   surfStoreGuide_ =
-      MakeGuideFrame("frmSurfStore", "Surface Storage Options", "Slope",
+      MakeGuideFrame(names::frmSurfStore, "Surface Storage Options", "Slope",
                      {{"0 - 1 %", 0.5}, {"1 -3 %", 0.3}, {"3 - 5 %", 0.1}, {"> 5 %", 0.0}}, 1,
                      "Enter storage amount.     ^ ^", this);
-  residueGuide_ = MakeGuideFrame("frmResidueStore", "Residue Storage Options", "Residue",
+  residueGuide_ = MakeGuideFrame(names::frmResidueStore, "Residue Storage Options", "Residue",
                                  {{"0 %", 0.00},
                                   {"10 %", 0.01},
                                   {"20 %", 0.03},
@@ -142,7 +142,7 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   setTabOrder(residue_, grid_);
 
   hideGuides();
-  optionSlopeResidue();
+  layOutStorageInput();
 }
 
 StoragePanel::~StoragePanel() = default;
@@ -157,9 +157,9 @@ void StoragePanel::chooseOption(int option) { options_->choose(option); }
 
 int StoragePanel::checkedOption() const { return options_->checkedOption(); }
 
-QLineEdit* StoragePanel::txtEdit() const { return gridEditor_->editor(); }
+QLineEdit* StoragePanel::cellEditor() const { return gridEditor_->editor(); }
 
-void StoragePanel::optionSlopeResidue() {
+void StoragePanel::layOutStorageInput() {
   gridEditor_->commitPendingEdit();
   const int option = options_->layoutOption();
   if (!UsesStorageGrid(option)) {

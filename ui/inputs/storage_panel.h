@@ -42,7 +42,7 @@ class StoragePanel : public QWidget {
   // Lays the storage input out for the checked option and the current system length: the
   // two fields (options 0 and 2) or the grid with its headings, widths and segment labels
   // (options 1 and 3). Changes no input text; a pending grid edit is written back first.
-  void optionSlopeResidue();
+  void layOutStorageInput();
 
   // The fields, texts, grid cells and option check marks of a case; no layout (the window
   // lays out after Open). A pending grid edit is dropped: the case replaces it.
@@ -57,17 +57,17 @@ class StoragePanel : public QWidget {
   // option chosen. Labels and headings stay.
   void clearForNewProject();
 
-  // txtMode: txtSurfStore, txtResidue and the grid.
+  // The Input state enables, the Results state disables: txtSurfStore, txtResidue and the grid.
   void setInputEnabled(bool enabled);
   // The Input state enables the four option items, the Results state disables them.
   void setOptionsEnabled(bool enabled);
 
-  QLineEdit* txtSurfStore() const { return surfStore_; }
-  QLineEdit* txtResidue() const { return residue_; }
-  StorageGrid* msgSurfStore() const { return grid_; }
-  QLineEdit* txtEdit() const;
-  QGroupBox* frmSurfStore() const { return surfStoreGuide_; }
-  QGroupBox* frmResidueStore() const { return residueGuide_; }
+  QLineEdit* surfStoreField() const { return surfStore_; }
+  QLineEdit* residueField() const { return residue_; }
+  StorageGrid* grid() const { return grid_; }
+  QLineEdit* cellEditor() const;
+  QGroupBox* surfStoreGuide() const { return surfStoreGuide_; }
+  QGroupBox* residueGuide() const { return residueGuide_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

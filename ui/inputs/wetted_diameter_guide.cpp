@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "viewmodel/object_names.h"
+
 namespace sorvane::ui {
 
 const WettedDiameterGuide::Row WettedDiameterGuide::kRows[10] = {
@@ -22,7 +24,7 @@ const char* const WettedDiameterGuide::kPrompt =
     "        Enter a value for the wetted diameter.                  ^^^";
 
 WettedDiameterGuide::WettedDiameterGuide(QWidget* parent) : QGroupBox("Wetted Diameter", parent) {
-  setObjectName("frmWetDiam");
+  setObjectName(names::frmWetDiam);
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(18);
   grid->setVerticalSpacing(2);
@@ -43,7 +45,7 @@ WettedDiameterGuide::WettedDiameterGuide(QWidget* parent) : QGroupBox("Wetted Di
   }
   // The prompt's blanks place its carets under the field; keep them as they are.
   auto* prompt = new QLabel(kPrompt, this);
-  prompt->setObjectName("lblWetDiamPrompt");
+  prompt->setObjectName(names::lblWetDiamPrompt);
   prompt->setTextFormat(Qt::PlainText);
   grid->addWidget(prompt, row, 0, 1, 2);
   hide();

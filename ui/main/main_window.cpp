@@ -192,7 +192,7 @@ void ROAnalysis::chainTabOrder(QWidget* page) {
 void ROAnalysis::connectCommands() {
   connect(SSTab1_, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
   connect(fields_, &ProjectFields::systemLengthLeft, storage_,
-          [this] { storage_->optionSlopeResidue(); });
+          [this] { storage_->layOutStorageInput(); });
   connect(resultsPanel_, &ResultsPanel::intakeColumnStepRequested, this,
           &ROAnalysis::stepIntakeColumn);
   connect(soil_, &SoilPanel::displayModelChanged, this, [this] {
@@ -232,9 +232,7 @@ AnalysisCase ROAnalysis::currentCase() {
   return input;
 }
 
-DisplayModel ROAnalysis::displayModel() const {
-  return DisplayModelFromCaption(soil_->infModelCaption().toStdString());
-}
+DisplayModel ROAnalysis::displayModel() const { return soil_->displayModel(); }
 
 void ROAnalysis::txtMode(bool flag) {
   fields_->setInputEnabled(flag);
@@ -375,7 +373,7 @@ void ROAnalysis::openProject(const QString& path) {
   }
   loadCase(*read.document);
   leaveResultsForNewInput();
-  storage_->optionSlopeResidue();
+  storage_->layOutStorageInput();
 }
 
 void ROAnalysis::mnuFileSave_Click() {

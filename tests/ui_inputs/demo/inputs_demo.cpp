@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   auto* soil = new sorvane::ui::SoilPanel(dialogs, central);
   storage->setSystemLengthSource([length] { return length->text(); });
   QObject::connect(length, &QLineEdit::editingFinished, storage,
-                   &sorvane::ui::StoragePanel::optionSlopeResidue);
+                   &sorvane::ui::StoragePanel::layOutStorageInput);
   auto* form = new QFormLayout;
   form->addRow("System Wetted Length (ft)", length);
   auto* column = new QVBoxLayout;
@@ -43,6 +43,6 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments();
   if (args.contains("--grid")) storage->chooseOption(3);
   if (args.contains("--green-ampt")) soil->greenAmptAction()->trigger();
-  if (args.contains("--custom")) soil->cboIntakeFamily()->setCurrentIndex(7);
+  if (args.contains("--custom")) soil->intakeFamilyList()->setCurrentIndex(7);
   return app.exec();
 }
