@@ -172,8 +172,10 @@ inline constexpr std::array<CaseField, 23> kCaseFields = {{
 template <class Member>
 consteval const CaseField& CaseFieldOf(Member member) {
   for (const CaseField& field : kCaseFields) {
-    const Member* candidate = std::get_if<Member>(&field.member);
-    if (candidate && *candidate == member) return field;
+    // holds_alternative rather than get_if: GCC's sanitizers reject get_if's null test in
+    // a constant expression.
+    if (std::holds_alternative<Member>(field.member) && std::get<Member>(field.member) == member)
+      return field;
   }
   throw std::logic_error("a member of AnalysisCase without a row in kCaseFields");
 }
