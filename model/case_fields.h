@@ -1,8 +1,8 @@
 #pragma once
 // The one table of the analysis case's fields: for each member of AnalysisCase, where it sits
-// in the project file, its key in the batch tool's JSON, the object name of its window field
-// and the caption of that field's label (the labels' own object names are in
-// viewmodel/object_names.h with the other widgets'). The project file's reader and writer, the
+// in the project file, its key in the batch tool's JSON, the object name of its window field,
+// the caption of that field's label and the unit its number is in (the labels' own object names are
+// in viewmodel/object_names.h with the other widgets'). The project file's reader and writer, the
 // JSON writer, the input panels, the window and the tests all walk this table, so adding a field
 // to the case is one member in analysis_case.h and one row here.
 #include <array>
@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "model/analysis_case.h"
+#include "model/unit_system.h"
 
 namespace sorvane {
 
@@ -55,7 +56,17 @@ struct CaseField {
   // The label's caption, which messages use to name the field. The storage fields' captions
   // follow the option (StorageCaption); here they are those of the first option.
   std::string_view caption;
+  // What the number measures, so how each unit system shows it.
+  UnitKind unit = UnitKind::kNone;
+  // The caption in Metric where it names a unit; empty where it is the same in both.
+  std::string_view metricCaption = {};
 };
+
+// The caption a unit system gives a field's label.
+constexpr std::string_view CaptionIn(const CaseField& field, UnitSystem system) {
+  return system == UnitSystem::kMetric && !field.metricCaption.empty() ? field.metricCaption
+                                                                       : field.caption;
+}
 
 // The caption of a storage value under an option; column 0 is slope, 1 residue. The percent
 // options name what is typed, the user-defined ones the storage it stands for.
@@ -97,22 +108,30 @@ inline constexpr std::array<CaseField, 23> kCaseFields = {{
      {FileSection::kDescriptionAndSystem, false},
      "systemLengthFt",
      "txtSYL",
-     "System Wetted Length (ft)"},
+     "System Wetted Length (ft)",
+     UnitKind::kLength,
+     "System Wetted Length (m)"},
     {&AnalysisCase::capacityGpm,
      {FileSection::kDescriptionAndSystem, false},
      "capacityGpm",
      "txtGPM",
-     "System Capacity (GPM)        (w/o end gun)"},
+     "System Capacity (GPM)        (w/o end gun)",
+     UnitKind::kFlow,
+     "System Capacity (L/s)        (w/o end gun)"},
     {&AnalysisCase::applicationDepthIn,
      {FileSection::kDescriptionAndSystem, false},
      "applicationDepthIn",
      "txtAPPL",
-     "Application Amount (in)"},
+     "Application Amount (in)",
+     UnitKind::kDepth,
+     "Application Amount (mm)"},
     {&AnalysisCase::wettedDiameterFt,
      {FileSection::kDescriptionAndSystem, true},
      "wettedDiameterFt",
      "txtWetDiam",
-     "Wetted Diameter (ft)"},
+     "Wetted Diameter (ft)",
+     UnitKind::kLength,
+     "Wetted Diameter (m)"},
     {&AnalysisCase::intakeFamilyIndex,
      {FileSection::kIntakeFamily, true},
      "intakeFamilyIndex",
@@ -129,13 +148,20 @@ inline constexpr std::array<CaseField, 23> kCaseFields = {{
      {FileSection::kStorage, false},
      "surfStoreValue",
      "txtSurfStore",
-     StorageCaption(kConstantPercent, 0)},
+     StorageCaption(kConstantPercent, 0),
+     UnitKind::kStorage},
     {&AnalysisCase::residueValue,
      {FileSection::kStorage, true},
      "residueValue",
      "txtResidue",
-     StorageCaption(kConstantPercent, 1)},
-    {&AnalysisCase::storageGrid, {FileSection::kStorage, true}, "storageGrid", "msgSurfStore", {}},
+     StorageCaption(kConstantPercent, 1),
+     UnitKind::kStorage},
+    {&AnalysisCase::storageGrid,
+     {FileSection::kStorage, true},
+     "storageGrid",
+     "msgSurfStore",
+     {},
+     UnitKind::kStorage},
     {&AnalysisCase::ks,
      {FileSection::kGreenAmpt, false},
      "ks",

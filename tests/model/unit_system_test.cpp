@@ -1,0 +1,165 @@
+// The unit systems: a field shown in Metric converts what is typed, never the meaning of a
+// number, and a field nobody changed goes back to the file exactly as it was read.
+#include "model/unit_system.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/case_fields.h"
+#include "model/number_text.h"
+#include "tests/support/case_printer.h"
+#include "tests/support/model_test_support.h"
+
+namespace sorvane {
+namespace {
+
+struct TextRow {
+  const char* text;
+  UnitKind kind;
+  const char* converted;
+};
+
+void PrintTo(const TextRow& row, std::ostream* os) { *os << '"' << row.text << '"'; }
+
+class MetricTextOfUs : public ::testing::TestWithParam<TextRow> {};
+
+TEST_P(MetricTextOfUs, ConvertsTheNumberOnly) {
+  EXPECT_EQ(MetricText(GetParam().text, GetParam().kind), GetParam().converted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MetricTextOfUs,
+    ::testing::Values(TextRow{"1300", UnitKind::kLength, "396.24"},
+                      TextRow{"40", UnitKind::kLength, "12.19"},  // 12.192 to centimetres
+                      TextRow{"800", UnitKind::kFlow, "50.47"},
+                      TextRow{"1", UnitKind::kDepth, "25.4"},
+                      TextRow{".3", UnitKind::kDepth, "7.62"},
+                      TextRow{"0.01", UnitKind::kDepth, "0.25"},
+                      TextRow{"-10", UnitKind::kLength, "-3.05"},
+                      TextRow{"1300 ft", UnitKind::kLength, "396.24"},  // the unit goes
+                      TextRow{" 1 300", UnitKind::kLength, "396.24"},   // blanks are ignored
+                      TextRow{"&H10", UnitKind::kLength, "4.88"},
+                      TextRow{"1e400", UnitKind::kLength, "1e400"},  // no finite number
+                      TextRow{"", UnitKind::kLength, ""}, TextRow{"   ", UnitKind::kFlow, "   "},
+                      TextRow{"abc", UnitKind::kFlow, "abc"}, TextRow{"-", UnitKind::kFlow, "-"},
+                      TextRow{".", UnitKind::kFlow, "."},
+                      TextRow{"0.30", UnitKind::kNone, "0.30"},  // a percent stays as typed
+                      TextRow{"0.30", UnitKind::kStorage, "0.30"}));
+
+class UsTextOfMetric : public ::testing::TestWithParam<TextRow> {};
+
+TEST_P(UsTextOfMetric, IsTheShortestThatShowsTheTypedValueAgain) {
+  const TextRow row = GetParam();
+  const std::string us = UsText(row.text, row.kind);
+  EXPECT_EQ(us, row.converted);
+  if (LeadingNumber(row.text) != 0) {
+    EXPECT_EQ(MetricText(us, row.kind), MetricNumberText(LeadingNumber(row.text)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UsTextOfMetric,
+    ::testing::Values(
+        TextRow{"396.24", UnitKind::kLength, "1300"}, TextRow{"12.19", UnitKind::kLength, "40"},
+        TextRow{"400", UnitKind::kLength, "1312.34"},  // 1312.3 shows 399.98
+        TextRow{"400 m", UnitKind::kLength, "1312.34"}, TextRow{"50.47", UnitKind::kFlow, "800"},
+        TextRow{"6.31", UnitKind::kFlow, "100"},  // the capacity's lowest limit
+        TextRow{"6.3", UnitKind::kFlow, "99.9"}, TextRow{"25.4", UnitKind::kDepth, "1"},
+        TextRow{"7.62", UnitKind::kDepth, "0.3"}, TextRow{"0", UnitKind::kDepth, "0"},
+        TextRow{"-3.05", UnitKind::kLength, "-10"}, TextRow{"", UnitKind::kLength, ""},
+        TextRow{"abc", UnitKind::kLength, "abc"}, TextRow{"2.5", UnitKind::kNone, "2.5"}));
+
+// Every metric text a user may type to centimetres, over the whole range the check allows and
+// beyond, comes back from the file as typed.
+TEST(UnitRoundTrip, EveryTypedMetricValueShowsAgainAfterSaving) {
+  for (UnitKind kind : {UnitKind::kLength, UnitKind::kFlow, UnitKind::kDepth}) {
+    for (int hundredths = 0; hundredths <= 120000; ++hundredths) {
+      const std::string typed = MetricNumberText(hundredths / 100.0);
+      const std::string saved = UsText(typed, kind);
+      ASSERT_EQ(MetricText(saved, kind), typed) << typed << " saved as " << saved;
+      // A hundredth of a millimetre is four decimals of an inch; nothing needs more.
+      const size_t point = saved.find('.');
+      ASSERT_LE(point == std::string::npos ? 0 : saved.size() - point - 1, 4u) << saved;
+    }
+  }
+}
+
+// The texts of the description and system lines as users type them: switching back and forth
+// any number of times leaves each exactly as it was.
+TEST(UnitRoundTrip, AFieldNotChangedStaysAsRead) {
+  const std::vector<std::string> texts = {"1300", "1300.0", "1300 ft", " 800", ".3", "0.30",
+                                          "",     "abc",    "3e3",     "-5",   "0",  "1e400"};
+  for (UnitKind kind : {UnitKind::kLength, UnitKind::kFlow, UnitKind::kDepth}) {
+    for (const std::string& text : texts) {
+      UnitText field(text, kind, UnitSystem::kUsCustomary);
+      for (int i = 0; i < 5; ++i) {
+        field.switchTo(field.shown(), UnitSystem::kMetric);
+        EXPECT_EQ(field.caseText(field.shown()), text);
+        field.switchTo(field.shown(), UnitSystem::kUsCustomary);
+        EXPECT_EQ(field.shown(), text);
+      }
+    }
+  }
+}
+
+TEST(UnitRoundTrip, OpenedInMetricAndSavedUnchangedKeepsTheText) {
+  const UnitText field("1300.0", UnitKind::kLength, UnitSystem::kMetric);
+  EXPECT_EQ(field.shown(), "396.24");
+  EXPECT_EQ(field.caseText("396.24"), "1300.0");
+  // The user typed: the new value is converted.
+  EXPECT_EQ(field.caseText("400"), "1312.34");
+}
+
+TEST(UnitRoundTrip, ATypedValueSurvivesSwitchingAndReopening) {
+  UnitText field("1300", UnitKind::kLength, UnitSystem::kMetric);
+  field.switchTo("400", UnitSystem::kUsCustomary);
+  EXPECT_EQ(field.shown(), "1312.34");
+  field.switchTo(field.shown(), UnitSystem::kMetric);
+  EXPECT_EQ(field.shown(), "400");
+  const UnitText reopened(field.caseText(field.shown()), UnitKind::kLength, UnitSystem::kMetric);
+  EXPECT_EQ(reopened.shown(), "400");
+}
+
+// The storage option changes what the storage fields' numbers mean; the text on screen stays,
+// as it does in US customary units.
+TEST(UnitRoundTrip, ANewStorageOptionKeepsTheShownText) {
+  UnitText metric(".3", UnitKind::kDepth, UnitSystem::kMetric);
+  metric.reinterpret(metric.shown(), UnitKind::kNone);
+  EXPECT_EQ(metric.shown(), "7.62");
+  EXPECT_EQ(metric.caseText(metric.shown()), "7.62");  // now 7.62 %
+  metric.reinterpret("12.7", UnitKind::kDepth);
+  EXPECT_EQ(metric.caseText("12.7"), "0.5");
+
+  UnitText us("2", UnitKind::kNone, UnitSystem::kUsCustomary);
+  us.reinterpret("2", UnitKind::kDepth);
+  EXPECT_EQ(us.caseText("2"), "2");
+}
+
+TEST(UnitKinds, StorageIsADepthUnderTheUserDefinedOptions) {
+  EXPECT_EQ(KindUnderOption(UnitKind::kStorage, kConstantPercent), UnitKind::kNone);
+  EXPECT_EQ(KindUnderOption(UnitKind::kStorage, kVariablePercent), UnitKind::kNone);
+  EXPECT_EQ(KindUnderOption(UnitKind::kStorage, kUserConstant), UnitKind::kDepth);
+  EXPECT_EQ(KindUnderOption(UnitKind::kStorage, kUserVariable), UnitKind::kDepth);
+  EXPECT_EQ(KindUnderOption(UnitKind::kLength, kConstantPercent), UnitKind::kLength);
+}
+
+// The worked case typed anew in Metric, as the Input tab shows it, is the same case, so the
+// model runs on the same input in both unit systems.
+TEST(UnitRoundTrip, TheWorkedCaseTypedInMetricIsTheSameCase) {
+  const AnalysisCase us = test_support::WorkedCase();
+  AnalysisCase typedInMetric = us;
+  for (const CaseField& field : kCaseFields) {
+    const CaseTextMember text = TextMemberOf(field);
+    if (!text) continue;
+    const UnitKind kind = KindUnderOption(field.unit, us.storageOption);
+    const UnitText shown(us.*text, kind, UnitSystem::kMetric);
+    const UnitText retyped("", kind, UnitSystem::kMetric);
+    typedInMetric.*text = retyped.caseText(shown.shown());
+  }
+  EXPECT_EQ(typedInMetric, us);
+}
+
+}  // namespace
+}  // namespace sorvane
