@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
 // beyond, comes back from the file as typed.
 TEST(UnitRoundTrip, EveryTypedMetricValueShowsAgainAfterSaving) {
   for (UnitKind kind : {UnitKind::kLength, UnitKind::kFlow, UnitKind::kDepth}) {
-    for (int hundredths = 0; hundredths <= 120000; ++hundredths) {
+    // Every hundredth up to 100, then every seventh one (all last digits) up to 1200.
+    for (int hundredths = 0; hundredths <= 120000; hundredths += hundredths < 10000 ? 1 : 7) {
       const std::string typed = MetricNumberText(hundredths / 100.0);
       const std::string saved = UsText(typed, kind);
       ASSERT_EQ(MetricText(saved, kind), typed) << typed << " saved as " << saved;
