@@ -12,29 +12,26 @@
 namespace sorvane {
 namespace {
 
-std::string CannotRead(const std::string& path, int error) {
-  return "Cannot read \"" + path + "\": " + std::strerror(error) + ".";
+Status CannotRead(const std::string& path, int error) {
+  return Status::Failed("Cannot read \"" + path + "\": " + std::strerror(error) + ".");
 }
 
-// The whole file, or an error. Reading stops one byte past the size limit, so a huge file or
-// an endless device is refused without being read.
-bool ReadSmallFile(const std::string& path, std::string& bytes, std::string& error) {
+// The whole file in `bytes`, or why not. Reading stops one byte past the size limit, so a
+// huge file or an endless device is refused without being read.
+Status ReadSmallFile(const std::string& path, std::string& bytes) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    error = "Cannot open \"" + path + "\": " + std::strerror(errno) + ".";
-    return false;
-  }
+  if (fd < 0) return Status::Failed("Cannot open \"" + path + "\": " + std::strerror(errno) + ".");
   struct stat info {};
   if (fstat(fd, &info) != 0) {
-    error = CannotRead(path, errno);
+    const Status failed = CannotRead(path, errno);
     close(fd);
-    return false;
+    return failed;
   }
   if (!S_ISREG(info.st_mode)) {
     close(fd);
-    error = "Cannot open \"" + path +
-            "\": " + (S_ISDIR(info.st_mode) ? "it is a folder." : "it is not a regular file.");
-    return false;
+    return Status::Failed(
+        "Cannot open \"" + path +
+        "\": " + (S_ISDIR(info.st_mode) ? "it is a folder." : "it is not a regular file."));
   }
   bytes.assign(kMaxProjectFileBytes + 1, '\0');
   size_t filled = 0;
@@ -42,23 +39,23 @@ bool ReadSmallFile(const std::string& path, std::string& bytes, std::string& err
     const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      error = CannotRead(path, errno);
+      const Status failed = CannotRead(path, errno);
       close(fd);
-      return false;
+      return failed;
     }
     if (got == 0) break;
     filled += static_cast<size_t>(got);
   }
   close(fd);
   bytes.resize(filled);
-  return true;
+  return Status::Done();
 }
 
 }  // namespace
 
 ProjectReadResult ReadProjectFile(const std::string& path, const AnalysisCase& current) {
-  std::string bytes, error;
-  if (!ReadSmallFile(path, bytes, error)) return {std::nullopt, error};
+  std::string bytes;
+  if (Status read = ReadSmallFile(path, bytes); !read.ok()) return {std::nullopt, read.message()};
   return ParseProject(bytes, current);
 }
 
