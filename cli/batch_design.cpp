@@ -61,14 +61,16 @@ void WritePackage(JsonWriter& w, const design::PackageComparison& p) {
 
 }  // namespace
 
-std::optional<design::DesignReport> BatchDesign(const ComputedFile& computed,
-                                                double allowedPercent) {
+std::shared_ptr<const design::DesignReport> BatchDesign(const ComputedFile& computed,
+                                                        double allowedPercent) {
   const auto probe = design::CaseProbe::Start(computed.input);
-  if (!probe) return std::nullopt;
+  if (!probe) return nullptr;
   design::DesignOptions options;
   options.allowedPercent = allowedPercent;
   options.column = design::SelectedFamilyColumn(computed.input.intakeFamilyIndex);
-  return design::ComputeDesignReport(*probe, options);
+  auto report = design::ComputeDesignReport(*probe, options);
+  if (!report) return nullptr;
+  return std::make_shared<const design::DesignReport>(std::move(*report));
 }
 
 std::string DesignJsonObject(const design::DesignReport& report) {
@@ -86,8 +88,7 @@ std::string DesignJsonObject(const design::DesignReport& report) {
   return w.text();
 }
 
-void AppendDesignMember(std::string& objectLine,
-                        const std::optional<design::DesignReport>& report) {
+void AppendDesignMember(std::string& objectLine, const design::DesignReport* report) {
   if (objectLine.empty() || objectLine.back() != '}') return;
   objectLine.pop_back();
   if (objectLine.back() != '{') objectLine += ',';

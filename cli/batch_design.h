@@ -1,6 +1,6 @@
 #pragma once
 // --design: the design aids of each computed project as a "design" member of its JSON line.
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "cli/batch_run.h"
@@ -9,10 +9,10 @@
 namespace sorvane::cli {
 
 // The design aids of a computed file for the allowed percent runoff, following the selected
-// family's intake column. None when the case gives no design (the tool's input check and run
+// family's intake column. Null when the case gives no design (the tool's input check and run
 // have passed, so this does not happen for a file that computed).
-std::optional<design::DesignReport> BatchDesign(const ComputedFile& computed,
-                                                double allowedPercent);
+std::shared_ptr<const design::DesignReport> BatchDesign(const ComputedFile& computed,
+                                                        double allowedPercent);
 
 // The "design" object: allowedPercent; deepestDepthIn with endOfLateral and fieldAverage
 // ([m-1][k-1]) and greenAmptEndOfLateral and greenAmptFieldAverage ([k-1]); map with depthIn,
@@ -23,6 +23,6 @@ std::optional<design::DesignReport> BatchDesign(const ComputedFile& computed,
 std::string DesignJsonObject(const design::DesignReport& report);
 
 // Adds "design" as the last member of a JSON object line (null without a report).
-void AppendDesignMember(std::string& objectLine, const std::optional<design::DesignReport>& report);
+void AppendDesignMember(std::string& objectLine, const design::DesignReport* report);
 
 }  // namespace sorvane::cli

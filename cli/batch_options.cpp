@@ -46,8 +46,7 @@ constexpr std::array kOptionTable{
                 o.pdfDir = std::string(dir);
                 return std::string();
               }},
-    OptionRow{"--design", "",
-              "adds the design aids to each JSON line: deepest depths, map, packages",
+    OptionRow{"--design", "", "the design aids in each JSON line; with --pdf also NAME-design.pdf",
               [](BatchOptions& o, std::string_view) {
                 o.design = true;
                 return std::string();

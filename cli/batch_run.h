@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "design/design_report.h"
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
 #include "model/model_context.h"
@@ -16,6 +17,8 @@ struct ComputedFile {
   AnalysisCase input;
   AnalysisResults results;
   ModelContext ctx;  // the program-wide values after the run; sends no messages any more
+  // --design: the design aids of the case, for its JSON line and its design report.
+  std::shared_ptr<const design::DesignReport> design;
 };
 
 // Reads `path` over a default case, accepts every warning of the input check and computes the

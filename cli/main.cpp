@@ -50,13 +50,13 @@ int main(int argc, char** argv) {
       anyFailed = true;
       continue;
     }
+    if (options.design) computed->design = BatchDesign(*computed, options.allowedPercent);
     if (pdf && !pdf->Write(file, *computed, std::cerr)) anyFailed = true;
     if (!printResults) continue;
     switch (options.format) {
       case OutputFormat::kJson: {
         std::string line = BatchJsonLine(file, computed->input, computed->results);
-        if (options.design)
-          AppendDesignMember(line, BatchDesign(*computed, options.allowedPercent));
+        if (options.design) AppendDesignMember(line, computed->design.get());
         std::cout << line << '\n';
         break;
       }

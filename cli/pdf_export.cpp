@@ -61,17 +61,22 @@ class QtPdfExporter : public PdfExporter {
     }
     // The Results tab as it opens: the selected family's column, the intake-family display,
     // and the end of the lateral at the middle capacity charted.
-    const reports::ReportContent content =
+    reports::ReportContent content =
         reports::ReportContentForCell(computed.input, computed.results, computed.ctx,
                                       InitialIntakeColumn(computed.input.intakeFamilyIndex),
                                       DisplayModel::kIntakeFamily, kRefillRow, kRefillColumn);
+    // --design: the design report as the batch tool's design object has it.
+    content.design = computed.design;
+    content.designColumn = design::SelectedFamilyColumn(computed.input.intakeFamilyIndex);
     bool ok = true;
     const struct {
       reports::ReportKind kind;
       const char* suffix;
     } reportsToWrite[] = {{reports::ReportKind::kResults, "-results.pdf"},
-                          {reports::ReportKind::kPlot, "-plot.pdf"}};
+                          {reports::ReportKind::kPlot, "-plot.pdf"},
+                          {reports::ReportKind::kDesign, "-design.pdf"}};
     for (const auto& report : reportsToWrite) {
+      if (report.kind == reports::ReportKind::kDesign && !computed.design) continue;
       // A link in the folder could send the report anywhere, over anything.
       const Status written = reports::WriteReportPdf((dir_ / (name + report.suffix)).string(),
                                                      content, report.kind, LinkHandling::kRefuse);

@@ -20,7 +20,8 @@ class PdfExporter {
   virtual ~PdfExporter() = default;
 
   // Writes NAME-results.pdf and NAME-plot.pdf in the folder (NAME: ReportBaseName) for a
-  // computed file; the plot report shows location 10 at the middle capacity. A failure goes to
+  // computed file, and NAME-design.pdf when it carries the design aids (--design); the plot
+  // report shows location 10 at the middle capacity. A failure goes to
   // `diagnostics` as "FILE: error: TEXT" and returns false. A file whose NAME is empty, a
   // second project of the same NAME, and a report name in the folder that is a symbolic link
   // are refused; a report already there is replaced only when the new one is whole.

@@ -29,7 +29,15 @@ namespace sorvane::reports {
 namespace {
 
 QString Caption(ReportKind kind) {
-  return kind == ReportKind::kResults ? "Print Preview" : "Plot Preview";
+  switch (kind) {
+    case ReportKind::kResults:
+      return "Print Preview";
+    case ReportKind::kPlot:
+      return "Plot Preview";
+    case ReportKind::kDesign:
+      break;
+  }
+  return "Design Preview";
 }
 
 // One wheel notch or arrow key moves the page by about three report lines (12 point), as a

@@ -2,8 +2,11 @@
 // Everything a report prints, as the window shows it at the moment of drawing. The window (or
 // the batch tool) fills it just before a report is drawn; the reports format no number of
 // their own beyond the three figures of model/report_figures.h.
+#include <memory>
 #include <string>
 
+#include "design/design_column.h"
+#include "design/design_report.h"
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
 #include "reports/report_surface.h"
@@ -12,7 +15,7 @@
 
 namespace sorvane::reports {
 
-enum class ReportKind { kResults, kPlot };
+enum class ReportKind { kResults, kPlot, kDesign };
 
 struct ProgramVersion {
   int major = 0;
@@ -41,6 +44,11 @@ struct ReportContent {
   std::string timeToPeakText;
   // The chart as the Results tab shows it.
   ReportPicture chart;
+
+  // The Design tab's figures for the design report; null when it has none on show.
+  std::shared_ptr<const design::DesignReport> design;
+  design::DesignColumn designColumn;  // what its map and packages follow
+  bool designGreenAmptRow = false;    // the Green-Ampt option is on
 
   std::string programTitle = version::kProgramTitle;
   ProgramVersion version = OwnVersion();

@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "project/atomic_write.h"
+#include "reports/design_report.h"
 #include "reports/page_fit.h"
 #include "reports/painter_surface.h"
 #include "reports/plot_report.h"
@@ -79,10 +80,17 @@ QString WithPdfSuffix(const QString& path) {
 }  // namespace
 
 void DrawReport(ReportKind kind, ReportSurface& surface, const ReportContent& content) {
-  if (kind == ReportKind::kResults)
-    DrawResultsReport(surface, content);
-  else
-    DrawPlotReport(surface, content);
+  switch (kind) {
+    case ReportKind::kResults:
+      DrawResultsReport(surface, content);
+      break;
+    case ReportKind::kPlot:
+      DrawPlotReport(surface, content);
+      break;
+    case ReportKind::kDesign:
+      DrawDesignReport(surface, content);
+      break;
+  }
 }
 
 ReportContent WithDateFixed(const ReportContent& content) {
@@ -150,7 +158,9 @@ Status WriteReportPdf(const std::string& path, const ReportContent& content, Rep
                       LinkHandling links) {
   const std::string prefix = "The PDF file " + path + " could not be written: ";
   PdfPage page;
-  page.title = kind == ReportKind::kResults ? "Results report" : "Location plot report";
+  page.title = kind == ReportKind::kResults ? "Results report"
+               : kind == ReportKind::kPlot  ? "Location plot report"
+                                            : "Design report";
   const double pageWidth = page.layout.fullRect(QPageLayout::Point).width();
   const ReportContent dated = WithDateFixed(content);
   QByteArray bytes;

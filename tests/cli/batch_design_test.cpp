@@ -113,7 +113,7 @@ TEST(BatchDesign, TheBoundsOfTheSearchReadZeroAndTen) {
 TEST(BatchDesign, BecomesTheLastMemberOfTheLine) {
   const ComputedFile computed = Computed(test_support::WorkedCase());
   std::string line = BatchJsonLine("a.sva", computed.input, computed.results);
-  AppendDesignMember(line, BatchDesign(computed, 0));
+  AppendDesignMember(line, BatchDesign(computed, 0).get());
   const std::optional<JsonValue> parsed = ParseJson(line);
   ASSERT_TRUE(parsed.has_value());
   ASSERT_FALSE(parsed->names.empty());
@@ -121,7 +121,7 @@ TEST(BatchDesign, BecomesTheLastMemberOfTheLine) {
   EXPECT_EQ((*parsed)["design"]["allowedPercent"].number, 0);
 
   std::string without = BatchJsonLine("a.sva", computed.input, computed.results);
-  AppendDesignMember(without, std::nullopt);
+  AppendDesignMember(without, nullptr);
   ASSERT_TRUE(ParseJson(without).has_value());
   EXPECT_TRUE((*ParseJson(without))["design"].IsNull());
 }

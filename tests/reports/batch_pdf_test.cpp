@@ -176,6 +176,31 @@ TEST_F(BatchPdf, WritesBothReportsOfEveryProject) {
   EXPECT_TRUE(Holds(variable, "Residue"));
 }
 
+TEST_F(BatchPdf, DesignAddsTheDesignReportOnOnePage) {
+  const ToolRun plain = RunBatch({"--pdf", dir.path(), Example("pivot-1300ft.sva")});
+  ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+  EXPECT_FALSE(QFile::exists(dir.filePath("pivot-1300ft-design.pdf"))) << "only with --design";
+
+  const QString out = dir.filePath("design");
+  const ToolRun run =
+      RunBatch({"--pdf", out, "--design", "--allowed", "5", Example("pivot-1300ft.sva")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.isEmpty()) << "the reports are the output";
+  const QString path = QDir(out).filePath("pivot-1300ft-design.pdf");
+  ASSERT_EQ(PdfPageCount(path), 1);
+  const QString text = PdfText(path);
+  for (const std::string expected :
+       {"General Information", "System Capacity = 800 gpm",
+        "Deepest Application per Revolution without Runoff (in), allowing 5 % Runoff",
+        "1.0 Intake Family", "End of Lateral", "Field Average",
+        "High Pressure Impact (Variable Spacing)", "Ultra Low Pressure (LEPA Bubble Mode)",
+        "runs off at every depth",
+        // The map and the chart are on the page as vector text.
+        "Application Depth (in)", "Wetted Diameter (ft)", "Ultra Low Pressure (LEPA Spray Mode)"})
+    EXPECT_TRUE(Holds(text, expected)) << expected;
+  EXPECT_FALSE(Holds(text, "Green-Ampt")) << "the batch tool shows the intake-family results";
+}
+
 TEST_F(BatchPdf, FormatNamedBesidePdfStillPrintsTheResults) {
   const ToolRun run = RunBatch({"--csv", "--pdf", dir.path(), Example("pivot-1300ft.sva")});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();

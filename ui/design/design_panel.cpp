@@ -12,28 +12,16 @@
 
 #include "design/design_texts.h"
 #include "design/exact_number_text.h"
-#include "model/model_context.h"
 #include "model/number_text.h"
 #include "ui/design/design_computation.h"
 #include "ui/design/design_map_view.h"
 #include "viewmodel/object_names.h"
 #include "viewmodel/report_figures.h"
-#include "viewmodel/results_view.h"
 
 namespace sorvane::ui {
 namespace {
 
 constexpr int kGreenAmptRow = 3;
-
-QString FamilyRowLabel(const AnalysisCase& input, int m) {
-  if (input.intakeFamilyIndex == kCustomIntakeFamily)
-    return m == 2 ? QString::fromUtf8(kCustomFamilyLabel.data(), kCustomFamilyLabel.size())
-                  : QStringLiteral("-");
-  static const ModelContext ctx = ModelContext::StartUp();
-  const int f = FamilyOfColumn(input.intakeFamilyIndex, m);
-  if (f == 0) return QStringLiteral("-");
-  return QString::fromStdString(ctx.IntakeFamilyLabel[f]) + " Intake Family";
-}
 
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -97,7 +85,7 @@ DesignPanel::DesignPanel(QWidget* parent) : QWidget(parent) {
   auto* deepestLayout = new QVBoxLayout(deepestBox);
   deepestLayout->addWidget(deepest_, 0, Qt::AlignLeft);
 
-  auto* packagesBox = new QGroupBox("Sprinkler Packages", this);
+  auto* packagesBox = new QGroupBox("Sprinkler Packages, Small to Large Wetted Diameter", this);
   chart_ = new PackageChartView(packagesBox);
   auto* packagesLayout = new QVBoxLayout(packagesBox);
   packagesLayout->addWidget(chart_, 1);
@@ -177,9 +165,8 @@ void DesignPanel::recompute() {
 }
 
 QString DesignPanel::mapTitle() const {
-  const QString follows = column_.greenAmpt ? QStringLiteral("Green and Ampt Infiltration")
-                                            : FamilyRowLabel(input_, column_.intakeColumn);
-  return "Field average runoff at " + capacityLabels_[1] + ", " + follows;
+  return "Field average runoff at " + capacityLabels_[1] + ", " +
+         Text(design::ColumnLabel(input_, column_));
 }
 
 void DesignPanel::showReport(std::shared_ptr<const design::DesignReport> report) {
@@ -208,7 +195,7 @@ void DesignPanel::fillDeepestDepths() {
   }
   deepest_->setHorizontalHeaderLabels(columns);
   QStringList rows;
-  for (int m = 1; m <= 3; ++m) rows << FamilyRowLabel(input_, m);
+  for (int m = 1; m <= 3; ++m) rows << Text(design::IntakeColumnLabel(input_, m));
   rows << "Green-Ampt";
   deepest_->setVerticalHeaderLabels(rows);
   deepest_->setRowHidden(kGreenAmptRow, !greenAmptShown_);

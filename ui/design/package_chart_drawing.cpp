@@ -11,7 +11,7 @@
 namespace sorvane::ui {
 namespace {
 
-constexpr const char* kPercentTitle = "Field Average Runoff (%), small to large wetted diameter";
+constexpr const char* kPercentTitle = "Field Average Runoff (%)";
 
 struct Span {
   double low = 0, high = 0;
@@ -89,8 +89,8 @@ void DrawPackageChart(QPainter& painter, const QRectF& area,
     }
   }
 
-  // Legend above the plot.
-  double x = plot.left();
+  // Legend above the plot, from the left edge so it has the whole width.
+  double x = area.left();
   for (int k = 1; k <= 3; ++k) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(CapacityColour(k));

@@ -1,0 +1,195 @@
+#include "reports/design_report.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <algorithm>
+#include <string>
+
+#include "design/design_texts.h"
+#include "model/number_text.h"
+#include "reports/report_parts.h"
+#include "ui/design/design_map_drawing.h"
+#include "ui/design/package_chart_drawing.h"
+
+namespace sorvane::reports {
+namespace {
+
+// Pictures are laid out at this width in logical pixels, which fixes their text and lines in
+// proportion to the picture, and then scaled to the page.
+constexpr double kPictureLayoutWidth = 380;
+constexpr double kPictureGap = 240;
+constexpr double kPictureHeight = 4100;
+constexpr double kTableFirstColumn = 3300;
+constexpr double kPackageNameWidth = 3200;
+
+std::string Range(const std::string& small, const std::string& large) {
+  return small == large ? small : small + " - " + large;
+}
+
+ReportPicture Picture(double widthTwips, double heightTwips,
+                      std::function<void(QPainter&, const QRectF&)> draw) {
+  ReportPicture picture;
+  picture.widthTwips = widthTwips;
+  picture.heightTwips = heightTwips;
+  const QSizeF layout(kPictureLayoutWidth, kPictureLayoutWidth * heightTwips / widthTwips);
+  picture.render = [draw = std::move(draw), layout](QPainter& painter, const QRectF& target) {
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / layout.width(), target.height() / layout.height());
+    // The application's own sans face, whatever font the page's texts left on the painter.
+    QFont font;
+    font.setPixelSize(10);
+    painter.setFont(font);
+    draw(painter, QRectF(QPointF(0, 0), layout));
+  };
+  return picture;
+}
+
+void DrawSectionTitle(ReportSurface& s, const std::string& title) {
+  s.setFontSize(12);
+  s.setBold(true);
+  s.setUnderline(false);
+  PrintAt(s, kLeftMargin, title, LineEnd::kNewLine);
+  s.setBold(false);
+}
+
+void DrawDeepestDepths(ReportSurface& s, const ReportContent& c) {
+  const design::DesignReport& d = *c.design;
+  DrawSectionTitle(s, "Deepest Application per Revolution without Runoff (in), allowing " +
+                          FormatGeneral(d.allowedPercent) + " % Runoff");
+  s.setFontSize(10);
+  const double pitch = (RightEdge(s) - kTableFirstColumn) / 6;
+  auto centre = [&](int column) { return kTableFirstColumn + (column + 0.5) * pitch; };
+  for (int k = 0; k < 3; ++k) {
+    PrintCentred(s, centre(2 * k), c.view.gpmHeading[k] + " gpm", LineEnd::kStay);
+    PrintCentred(s, centre(2 * k + 1), c.view.gpmHeading[k] + " gpm",
+                 k == 2 ? LineEnd::kNewLine : LineEnd::kStay);
+  }
+  for (int k = 0; k < 3; ++k) {
+    PrintCentred(s, centre(2 * k), "End of Lateral", LineEnd::kStay);
+    PrintCentred(s, centre(2 * k + 1), "Field Average",
+                 k == 2 ? LineEnd::kNewLine : LineEnd::kStay);
+  }
+  const design::DeepestDepthTable& t = d.deepestDepths;
+  auto row = [&](const std::string& label, auto endOfLateral, auto fieldAverage) {
+    PrintAt(s, kLeftMargin, label);
+    for (int k = 0; k < 3; ++k) {
+      PrintCentred(s, centre(2 * k), design::DeepestDepthText(endOfLateral(k)), LineEnd::kStay);
+      PrintCentred(s, centre(2 * k + 1), design::DeepestDepthText(fieldAverage(k)),
+                   k == 2 ? LineEnd::kNewLine : LineEnd::kStay);
+    }
+  };
+  for (int m = 0; m < 3; ++m)
+    row(
+        design::IntakeColumnLabel(c.input, m + 1), [&](int k) { return t.endOfLateral[m][k]; },
+        [&](int k) { return t.fieldAverage[m][k]; });
+  if (c.designGreenAmptRow)
+    row(
+        "Green-Ampt", [&](int k) { return t.greenAmptEndOfLateral[k]; },
+        [&](int k) { return t.greenAmptFieldAverage[k]; });
+}
+
+void DrawPackageTable(ReportSurface& s, const ReportContent& c) {
+  DrawSectionTitle(s, "Sprinkler Packages at the Ends of Their Range, " +
+                          design::ColumnLabel(c.input, c.designColumn));
+  s.setFontSize(9);
+  const double first = kLeftMargin + kPackageNameWidth;
+  const double pitch = (RightEdge(s) - first) / 5;
+  auto centre = [&](int column) { return first + (column + 0.5) * pitch; };
+  PrintCentred(s, centre(0), "Wetted Diameter", LineEnd::kStay);
+  for (int k = 0; k < 3; ++k)
+    PrintCentred(s, centre(1 + k), c.view.gpmHeading[k] + " gpm", LineEnd::kStay);
+  PrintCentred(s, centre(4), "Deepest Depth", LineEnd::kNewLine);
+  // The last column ends at the right margin: "runs off at every depth" is its longest text.
+  PrintAt(s, kLeftMargin, "Sprinkler Package");
+  PrintCentred(s, centre(0), "(ft)", LineEnd::kStay);
+  for (int k = 0; k < 3; ++k) PrintCentred(s, centre(1 + k), "Field Average (%)", LineEnd::kStay);
+  PrintCentred(s, centre(4), "(in)", LineEnd::kNewLine);
+  for (const design::PackageComparison& p : c.design->packages) {
+    PrintAt(s, kLeftMargin, FittedText(s, {0, "", p.name, ""}, kPackageNameWidth - 120));
+    PrintCentred(
+        s, centre(0),
+        Range(FormatGeneral(p.ends[0].wettedDiameterFt), FormatGeneral(p.ends[1].wettedDiameterFt)),
+        LineEnd::kStay);
+    for (int k = 0; k < 3; ++k)
+      PrintCentred(s, centre(1 + k),
+                   Range(design::PercentText(p.ends[0].fieldAverage[k]),
+                         design::PercentText(p.ends[1].fieldAverage[k])),
+                   LineEnd::kStay);
+    const std::string deepest = Range(design::DeepestDepthText(p.ends[0].deepestDepth),
+                                      design::DeepestDepthText(p.ends[1].deepestDepth));
+    if (s.textWidth(deepest) / 2 > RightEdge(s) - centre(4)) {
+      PrintRightAligned(s, RightEdge(s), deepest, LineEnd::kNewLine);
+    } else {
+      PrintCentred(s, centre(4), deepest, LineEnd::kNewLine);
+    }
+  }
+}
+
+}  // namespace
+
+ReportPicture DesignMapPicture(const ReportContent& content, double widthTwips,
+                               double heightTwips) {
+  const auto report = content.design;
+  const QPointF current(LeadingNumber(content.input.applicationDepthIn),
+                        LeadingNumber(content.input.wettedDiameterFt));
+  return Picture(widthTwips, heightTwips, [report, current](QPainter& painter, const QRectF& r) {
+    if (report) ui::DrawDesignMap(painter, r, report->map, {current, std::nullopt});
+  });
+}
+
+ReportPicture PackageChartPicture(const ReportContent& content, double widthTwips,
+                                  double heightTwips) {
+  const auto report = content.design;
+  std::array<QString, 3> labels;
+  for (int k = 0; k < 3; ++k)
+    labels[k] = QString::fromStdString(content.view.gpmHeading[k] + " gpm");
+  return Picture(widthTwips, heightTwips, [report, labels](QPainter& painter, const QRectF& r) {
+    if (report) ui::DrawPackageChart(painter, r, report->packages, labels);
+  });
+}
+
+void DrawDesignReport(ReportSurface& s, const ReportContent& c) {
+  const AnalysisCase& in = c.input;
+  const double w = s.width();
+  DrawReportHeader(s, c);
+  DrawProjectLines(s, c);
+  DrawSystemHeadings(s);
+  DrawSystemLengthLine(s, c);
+  PrintFields(s, {CapacityField(c), {w / 2, "", "", ""}});
+  PrintFields(s, {{kLeftMargin, "Application Depth = ", in.applicationDepthIn, " in"},
+                  {w / 2, "", "", ""}});
+  PrintFields(s, {{kLeftMargin, "Sprinkler Wetted Diameter = ", in.wettedDiameterFt, " ft"},
+                  {w / 2, "", "", ""}});
+  DrawRule(s, s.currentY() + kRuleSpacing);
+
+  if (!c.design) {
+    s.setFontSize(12);
+    PrintAt(s, kLeftMargin, "The design aids have not been computed for this case.",
+            LineEnd::kNewLine);
+    return;
+  }
+  DrawDeepestDepths(s, c);
+  s.print("", LineEnd::kNewLine);
+
+  // The map beside the package chart, both as wide as half the room.
+  s.setFontSize(10);
+  s.setBold(true);
+  const double half = (RightEdge(s) - kLeftMargin - kPictureGap) / 2;
+  const double right = kLeftMargin + half + kPictureGap;
+  PrintAt(s, kLeftMargin,
+          "Field Average Runoff at " + c.view.gpmHeading[1] + " gpm, " +
+              design::ColumnLabel(in, c.designColumn));
+  PrintAt(s, right, "Sprinkler Packages, Small to Large Wetted Diameter", LineEnd::kNewLine);
+  s.setBold(false);
+  const double top = WholeTwips(s.currentY());
+  s.drawPicture(DesignMapPicture(c, half, kPictureHeight), kLeftMargin, top);
+  s.drawPicture(PackageChartPicture(c, half, kPictureHeight), WholeTwips(right), top);
+  s.setCurrentX(kLeftMargin);
+  s.setCurrentY(top + kPictureHeight + 200);
+
+  DrawPackageTable(s, c);
+}
+
+}  // namespace sorvane::reports
