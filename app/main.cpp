@@ -1,7 +1,8 @@
-// The desktop program: one main window; no settings, nothing kept between runs but the
-// project files the user saves. The one argument it takes is a project file to open, as the
-// desktop passes it when the user opens a .sva file.
+// The desktop program: one main window. Between runs it keeps only the recent projects and the
+// folder last used, in the user's settings. The one argument it takes is a project file to open, as
+// the desktop passes it when the user opens a .sva file.
 #include <QApplication>
+#include <QSettings>
 
 #include "ui/about/program_icon.h"
 #include "ui/about/program_info.h"
@@ -15,14 +16,17 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(sorvane::ui::ProgramIcon());
   // The desktop entry's name, so the window manager groups the window with its launcher.
   QGuiApplication::setDesktopFileName("sorvane");
+  QCoreApplication::setOrganizationName("Sorvane");
 
   sorvane::ui::QtUserDialogs dialogs;
-  auto* window = new sorvane::ui::ROAnalysis(dialogs);
-  // Exit and the window's close box end the program at once, whatever else is open.
+  QSettings settings;
+  auto* window = new sorvane::ui::MainWindow(dialogs, settings);
+  // Once Exit or the close box has settled any unsaved changes, the program ends, whatever
+  // else is open.
   window->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
   window->show();
   const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() == 2) window->openProject(arguments.at(1));
+  if (arguments.size() == 2) window->openProjectFile(arguments.at(1));
   return app.exec();
 }

@@ -52,11 +52,6 @@ std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, 
 
 }  // namespace
 
-DisplayModel DisplayModelFromCaption(std::string_view caption) {
-  return caption == kShowingIntakeFamilyCaption ? DisplayModel::kIntakeFamily
-                                                : DisplayModel::kGreenAmpt;
-}
-
 std::string_view CaptionForDisplayModel(DisplayModel model) {
   return model == DisplayModel::kIntakeFamily ? kShowingIntakeFamilyCaption
                                               : kShowingGreenAmptCaption;

@@ -14,14 +14,13 @@
 
 namespace sorvane {
 
-// Which results the tab shows. The model button's caption carries it: exactly "Green-Ampt"
-// means the intake-family results are on show (the button offers the other model).
+// Which results the tab shows. The window keeps it; the model button's caption names the other
+// model, the one a click switches to.
 enum class DisplayModel { kIntakeFamily, kGreenAmpt };
 
 inline constexpr std::string_view kShowingIntakeFamilyCaption = "Green-Ampt";
 inline constexpr std::string_view kShowingGreenAmptCaption = "Intake Family";
 
-DisplayModel DisplayModelFromCaption(std::string_view caption);
 // The caption the model button carries while `model` is on show.
 std::string_view CaptionForDisplayModel(DisplayModel model);
 

@@ -7,7 +7,7 @@
 # other.
 set(layers
   "model:0" "project:1" "viewmodel:2" "design:3"
-  "ui/dialogs:4" "ui/chart:5" "ui/inputs:6" "ui/results:7" "ui/design:8" "reports:9"
+  "ui/widgets:4" "ui/dialogs:4" "ui/chart:5" "ui/inputs:6" "ui/results:7" "ui/design:8" "reports:9"
   "ui/about:10" "ui/help:11" "ui/main:12" "app:13" "cli:13")
 set(qt_free model project viewmodel design)
 

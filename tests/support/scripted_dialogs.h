@@ -1,7 +1,7 @@
 #pragma once
 // A UserDialogs for tests: records every dialog shown and answers from scripted queues.
-// An unscripted warning is answered OK, an unscripted file dialog or printer dialog is
-// cancelled.
+// An unscripted warning is answered OK, an unscripted save question Discard (the window then
+// goes on as it did before it asked), an unscripted file dialog or printer dialog is cancelled.
 #include <QList>
 #include <QQueue>
 
@@ -12,12 +12,14 @@ namespace sorvane::ui {
 class ScriptedDialogs : public UserDialogs {
  public:
   struct Shown {
-    QString kind;  // "error", "warning", "notice", "information", "open", "save", "printer"
+    // "error", "warning", "notice", "information", "question", "open", "save", "printer"
+    QString kind;
     QString text;  // the message, or the dialog's proposed name
     FileDialogRequest request;
   };
 
   QQueue<Answer> warningAnswers;
+  QQueue<SaveChoice> saveChoices;
   QQueue<std::optional<QString>> fileAnswers;  // for open and save, in order
   QQueue<bool> printerAnswers;
   QList<Shown> shown;
@@ -32,6 +34,10 @@ class ScriptedDialogs : public UserDialogs {
     FileDialogRequest titled;
     titled.title = title;
     shown.append({"information", text, titled});
+  }
+  SaveChoice askToSave(QWidget*, const QString& question) override {
+    shown.append({"question", question, {}});
+    return saveChoices.isEmpty() ? SaveChoice::Discard : saveChoices.dequeue();
   }
   std::optional<QString> openFileName(QWidget*, const FileDialogRequest& r) override {
     shown.append({"open", r.proposedName, r});

@@ -1,14 +1,18 @@
 #pragma once
 // A main window on the offscreen platform whose message boxes and file dialogs are answered
-// by script, and whose about box is recorded instead of shown.
+// by script, whose about box is recorded instead of shown, and whose settings live in a
+// scratch file (the user's own are never read or written).
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "tests/support/case_printer.h"
 #include "tests/support/scripted_dialogs.h"
 #include "ui/main/main_window.h"
+#include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
 
@@ -37,10 +42,18 @@ class TabWatchingDialogs : public ScriptedDialogs {
 };
 
 class WindowTest : public ::testing::Test {
+ public:
+  // Toolbar position 1 to 11, separators included.
+  QWidget* toolbarButton(int position) const {
+    QWidget* button = window->findChild<QWidget*>(names::ToolbarButtonName(position).c_str());
+    EXPECT_NE(button, nullptr) << position;
+    return button;
+  }
+
  protected:
   void SetUp() override {
-    window = std::make_unique<ROAnalysis>(dialogs);
-    dialogs.tabs = window->SSTab1();
+    window = std::make_unique<MainWindow>(dialogs, settings);
+    dialogs.tabs = window->tabs();
     window->setAboutShower([this](QWidget* owner) { aboutOwners << owner; });
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -55,6 +68,11 @@ class WindowTest : public ::testing::Test {
   QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
   QAction* action(const char* name) const { return find<QAction>(name); }
   QComboBox* families() const { return find<QComboBox>("cboIntakeFamily"); }
+  void clickToolbar(int position) const {
+    auto* button = qobject_cast<QToolButton*>(toolbarButton(position));
+    ASSERT_NE(button, nullptr) << position;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
   QString focusName() const {
     return window->focusWidget() ? window->focusWidget()->objectName() : QString();
   }
@@ -73,11 +91,13 @@ class WindowTest : public ::testing::Test {
           {"txtResidue", "0"}});
     families()->setCurrentIndex(2);
   }
-  void showResults() const { window->SSTab1()->setCurrentIndex(1); }
-  void showInput() const { window->SSTab1()->setCurrentIndex(0); }
+  void showResults() const { window->tabs()->setCurrentIndex(1); }
+  void showInput() const { window->tabs()->setCurrentIndex(0); }
 
   TabWatchingDialogs dialogs;
-  std::unique_ptr<ROAnalysis> window;
+  QTemporaryDir settingsFolder;
+  QSettings settings{settingsFolder.filePath("settings.ini"), QSettings::IniFormat};
+  std::unique_ptr<MainWindow> window;
   QList<QWidget*> aboutOwners;
 };
 

@@ -12,19 +12,34 @@
 namespace sorvane::ui {
 namespace {
 
-TEST(AboutBoxTest, NamesTheProgramItsVersionAndPurpose) {
+TEST(AboutBoxTest, ShowsTheProgramItsVersionAndPurposeWhole) {
   AboutBox box;
-  EXPECT_EQ(box.objectName(), "frmAbout");
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
   EXPECT_EQ(box.windowTitle(), "About Sorvane");
-  EXPECT_EQ(box.findChild<QLabel*>("lblTitle")->text(), "Sorvane");
-  EXPECT_EQ(box.findChild<QLabel*>("lblVersion")->text(),
-            QString("Version ") + sorvane::version::kText);
-  EXPECT_TRUE(box.findChild<QLabel*>("lblDescription")
-                  ->text()
-                  .startsWith("Determines runoff potential from a Center Pivot application.\n\n"));
-  EXPECT_FALSE(box.findChild<QLabel*>("lblDisclaimer")->text().isEmpty());
+  auto* title = box.findChild<QLabel*>("lblTitle");
+  auto* version = box.findChild<QLabel*>("lblVersion");
+  auto* description = box.findChild<QLabel*>("lblDescription");
+  auto* disclaimer = box.findChild<QLabel*>("lblDisclaimer");
+  EXPECT_EQ(title->text(), "Sorvane");
+  EXPECT_EQ(version->text(), QString("Version ") + sorvane::version::kText);
+  EXPECT_TRUE(description->text().startsWith(
+      "Determines runoff potential from a Center Pivot application.\n\n"));
+  EXPECT_FALSE(disclaimer->text().isEmpty());
   EXPECT_FALSE(box.findChild<QLabel*>("picIcon")->pixmap().isNull());
-  EXPECT_EQ(box.findChild<QPushButton*>("cmdOK")->text(), "OK");
+  // No text is cut: each label has at least the room its text asks for.
+  for (QLabel* label : {title, version, description, disclaimer}) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    EXPECT_TRUE(label->isVisible());
+    if (label->wordWrap())
+      EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    else
+      EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_TRUE(box.rect().contains(label->geometry()));
+  }
+  auto* ok = box.findChild<QPushButton*>("cmdOK");
+  EXPECT_EQ(ok->text(), "OK");
+  EXPECT_TRUE(ok->isDefault());
 }
 
 class AboutBoxKeyTest : public ::testing::TestWithParam<Qt::Key> {};

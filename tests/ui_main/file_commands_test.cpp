@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "project/project_file.h"
@@ -73,54 +74,101 @@ TEST_F(FileCommandsTest, SaveThenOpenRestoresEveryField) {
   EXPECT_EQ(find<StorageGrid>("msgSurfStore")->cellText(1, 0), "0 - 130");
 }
 
-TEST_F(FileCommandsTest, DialogsUseTheFilterAndProposeTheNamesInTurn) {
+TEST_F(FileCommandsTest, DialogsUseTheFilterAndStartInTheFolderLastUsed) {
   cancel();
-  action("mnuFileSave")->trigger();  // a Save before any Open proposes no name
-  cancel();
-  action("mnuFileOpen")->trigger();  // the first Open: the program's folder
-  cancel();
-  action("mnuFileOpen")->trigger();  // still the folder: nothing was chosen
+  action("mnuFileOpen")->trigger();  // nothing used yet: the program's folder
   fillValidCase();
   answer(path("a.sva"));
-  action("mnuFileSave")->trigger();  // the dialog still holds the folder
+  action("mnuFileSaveAs")->trigger();  // still the program's folder
   cancel();
-  action("mnuFileOpen")->trigger();  // the file last saved
-  answer(path("a.sva"));
-  action("mnuFileOpen")->trigger();
+  action("mnuFileSaveAs")->trigger();  // the project's own file
+  action("mnuFileNew")->trigger();
   cancel();
-  action("mnuFileSave")->trigger();  // the file last opened
+  action("mnuFileOpen")->trigger();  // a new project: the folder last used
 
-  const QString folderOfProgram = QCoreApplication::applicationDirPath();
-  const QStringList proposed = {
-      "",           folderOfProgram, folderOfProgram, folderOfProgram, path("a.sva"), path("a.sva"),
-      path("a.sva")};
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  const QStringList proposed = {programFolder, programFolder, path("a.sva"), folder.path()};
+  const QStringList kinds = {"open", "save", "save", "open"};
   ASSERT_EQ(dialogs.shown.size(), proposed.size());
-  const QStringList kinds = {"save", "open", "open", "save", "open", "open", "save"};
   for (int i = 0; i < proposed.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(dialogs.shown[i].kind, kinds[i]);
     EXPECT_EQ(dialogs.shown[i].request.proposedName, proposed[i]);
     EXPECT_EQ(dialogs.shown[i].request.filter, "All Files (*.*)|*.*|Sorvane Files (*.sva)|*.sva");
     EXPECT_EQ(dialogs.shown[i].request.selectedFilter, 2);
+    EXPECT_EQ(dialogs.shown[i].request.defaultSuffix, "sva");
   }
 }
 
-TEST_F(FileCommandsTest, TheFirstOpenProposesTheProgramFolderEvenAfterASave) {
+TEST_F(FileCommandsTest, TheFolderLastUsedIsKeptForTheNextRun) {
   fillValidCase();
-  answer(path("first.sva"));
+  answer(path("kept.sva"));
   action("mnuFileSave")->trigger();
+  window.reset();
+  dialogs.tabs = nullptr;
+  MainWindow next(dialogs, settings);
+  dialogs.shown.clear();
   cancel();
-  action("mnuFileOpen")->trigger();
-  ASSERT_EQ(dialogs.shown.size(), 2);
-  EXPECT_EQ(dialogs.shown[1].request.proposedName, QCoreApplication::applicationDirPath());
+  next.actions().openProject->trigger();
+  ASSERT_EQ(dialogs.shown.size(), 1);
+  EXPECT_EQ(dialogs.shown[0].request.proposedName, folder.path());
 }
 
-TEST_F(FileCommandsTest, SaveKeepsANameTypedWithoutExtension) {
+TEST_F(FileCommandsTest, SaveAddsTheExtensionToANameTypedWithoutOne) {
   fillValidCase();
-  answer(path("project"));
+  answer(path("case1"));
   action("mnuFileSave")->trigger();
-  EXPECT_TRUE(QFile::exists(path("project")));
-  EXPECT_FALSE(QFile::exists(path("project.sva")));
+  EXPECT_TRUE(QFile::exists(path("case1.sva")));
+  EXPECT_FALSE(QFile::exists(path("case1")));
+  EXPECT_EQ(window->projectFile(), path("case1.sva"));
+  // A name with its own extension is kept as typed.
+  answer(path("case2.txt"));
+  action("mnuFileSaveAs")->trigger();
+  EXPECT_TRUE(QFile::exists(path("case2.txt")));
+}
+
+TEST_F(FileCommandsTest, SaveWritesTheProjectFileWithoutAskingAndSaveAsAsks) {
+  fillValidCase();
+  answer(path("pivot-1300ft.sva"));
+  action("mnuFileSave")->trigger();
+  EXPECT_EQ(window->windowTitle(), "pivot-1300ft.sva[*] - Potential Runoff Analysis");
+  EXPECT_FALSE(window->isWindowModified());
+  EXPECT_EQ(find<QLabel>("sbStatusBar_Text")->text(), "Saved pivot-1300ft.sva");
+
+  edit("txtGPM")->setText("900");
+  EXPECT_TRUE(window->isWindowModified());
+  action("mnuFileSave")->trigger();  // no dialog: the project has its file
+  EXPECT_EQ(dialogs.texts("save").size(), 1);
+  EXPECT_FALSE(window->isWindowModified());
+  const ProjectReadResult read =
+      ReadProjectFile(QFile::encodeName(path("pivot-1300ft.sva")).toStdString(), AnalysisCase{});
+  ASSERT_TRUE(read.document) << read.error;
+  EXPECT_EQ(read.document->capacityGpm, "900");
+
+  answer(path("copy.sva"));
+  action("mnuFileSaveAs")->trigger();
+  EXPECT_EQ(dialogs.texts("save").size(), 2);
+  EXPECT_EQ(window->windowTitle(), "copy.sva[*] - Potential Runoff Analysis");
+}
+
+TEST_F(FileCommandsTest, TheMarkFollowsTheDifferenceFromTheSavedInput) {
+  fillValidCase();
+  answer(path("mark.sva"));
+  action("mnuFileSave")->trigger();
+  edit("txtGPM")->setText("801");
+  EXPECT_TRUE(window->isWindowModified());
+  edit("txtGPM")->setText("800");  // typed back: nothing to save
+  EXPECT_FALSE(window->isWindowModified());
+  action("mnuOptionsSR1")->trigger();
+  EXPECT_TRUE(window->isWindowModified());
+  action("mnuOptionsSR0")->trigger();
+  find<StorageGrid>("msgSurfStore")->setCellText(2, 1, "0.4");
+  EXPECT_TRUE(window->isWindowModified());
+
+  answer(path("mark.sva"));
+  action("mnuFileOpen")->trigger();  // Discard (unscripted), then the file again
+  EXPECT_FALSE(window->isWindowModified());
+  EXPECT_EQ(find<QLabel>("sbStatusBar_Text")->text(), "Opened mark.sva");
 }
 
 TEST_F(FileCommandsTest, CancelledDialogsChangeNothingAndSayNothing) {
@@ -158,7 +206,7 @@ TEST_F(FileCommandsTest, AFailedOpenSaysWhyAndChangesNoField) {
   }
   // A project handed over by the desktop fails the same way.
   dialogs.shown.clear();
-  window->openProject(path("missing.sva"));
+  window->openProjectFile(path("missing.sva"));
   EXPECT_EQ(dialogs.texts("error").size(), 1);
   EXPECT_EQ(window->currentCase(), before);
 }
@@ -175,7 +223,7 @@ TEST_F(FileCommandsTest, AFailedSaveSaysWhyAndLeavesTheOldFile) {
   EXPECT_TRUE(errors[0].startsWith("The project was not saved.\n\n")) << errors[0].toStdString();
   EXPECT_EQ(bytesOf(path("kept.sva")), "old contents\r\n");
 
-  QDir().mkdir(path("folder"));
+  QDir().mkdir(path("folder.sva"));
   edit("txtDescription")->setText("plain");
   answer(path("folder"));
   action("mnuFileSave")->trigger();
@@ -219,7 +267,7 @@ TEST_F(FileCommandsTest, NewClearsTheProjectButKeepsKAndNAndGreenAmpt) {
   EXPECT_EQ(now.userN, "-0.5");
   EXPECT_EQ(now.ks, "7.5");
   EXPECT_TRUE(action("mnuOptionsGreenAmpt")->isChecked());
-  EXPECT_TRUE(dialogs.shown.isEmpty());
+  EXPECT_EQ(dialogs.texts("question"), QStringList({"Save changes to Untitled?"}));
 }
 
 TEST_F(FileCommandsTest, CloseClearsTheProjectLikeNew) {
@@ -236,14 +284,14 @@ TEST_F(FileCommandsTest, ReplacingTheInputLeavesTheResultsTab) {
   answer(path("case.sva"));
   action("mnuFileSave")->trigger();
   showResults();
-  ASSERT_EQ(window->SSTab1()->currentIndex(), 1);
+  ASSERT_EQ(window->tabs()->currentIndex(), 1);
   answer(path("case.sva"));
-  window->toolbarButton(2)->trigger();  // Open
-  EXPECT_EQ(window->SSTab1()->currentIndex(), 0);
+  clickToolbar(2);  // Open
+  EXPECT_EQ(window->tabs()->currentIndex(), 0);
   EXPECT_FALSE(action("mnuFilePrint")->isEnabled());
   showResults();
-  window->toolbarButton(1)->trigger();  // New
-  EXPECT_EQ(window->SSTab1()->currentIndex(), 0);
+  clickToolbar(1);  // New
+  EXPECT_EQ(window->tabs()->currentIndex(), 0);
 }
 
 }  // namespace

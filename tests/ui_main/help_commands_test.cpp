@@ -39,7 +39,7 @@ TEST_F(HelpCommandsTest, ContentsOpensTheGuideAtItsStartWithoutAMessageBox) {
 }
 
 TEST_F(HelpCommandsTest, F1OutsideAnyFieldIsHelpContents) {
-  QTabBar* tabs = window->SSTab1()->tabBar();
+  QTabBar* tabs = window->tabs()->tabBar();
   tabs->setFocus();
   QTest::keyClick(tabs, Qt::Key_F1);
   ASSERT_NE(guide(), nullptr);

@@ -155,7 +155,7 @@ TEST_P(InputCheckTest, ShowsItsBoxesInOrderAndStopsInTheField) {
     EXPECT_EQ(dialogs.tabAtBox[i], std::string(c.boxes[i].kind) == "error" ? 0 : 1) << i;
   }
   const bool passes = *c.focus == '\0';
-  EXPECT_EQ(window->SSTab1()->currentIndex(), passes ? 1 : 0);
+  EXPECT_EQ(window->tabs()->currentIndex(), passes ? 1 : 0);
   if (!passes) {
     EXPECT_EQ(focusName(), c.focus);
     EXPECT_FALSE(action("mnuFilePrint")->isEnabled());
@@ -180,24 +180,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputCheckTest, ::testing::ValuesIn(Cases()),
 TEST_F(WindowTest, ClickingTheResultsTabRunsTheCheckLikeSettingIt) {
   fillValidCase();
   edit("txtGPM")->clear();
-  QTabBar* bar = window->SSTab1()->tabBar();
+  QTabBar* bar = window->tabs()->tabBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
   EXPECT_EQ(dialogs.texts("error"), QStringList({"Invalid system capacity."}));
-  EXPECT_EQ(window->SSTab1()->currentIndex(), 0);
+  EXPECT_EQ(window->tabs()->currentIndex(), 0);
   EXPECT_EQ(focusName(), "txtGPM");
 }
 
 TEST_F(WindowTest, AStoppedCheckKeepsTheEarlierResults) {
   fillValidCase();
   showResults();
-  ASSERT_EQ(window->SSTab1()->currentIndex(), 1);
+  ASSERT_EQ(window->tabs()->currentIndex(), 1);
   const double shown = window->results().percentRunoff[2][10][2];
   ASSERT_TRUE(IsAvailable(shown));
   showInput();
   edit("txtGPM")->setText("2000");
   edit("txtSYL")->setText("10");
   showResults();
-  EXPECT_EQ(window->SSTab1()->currentIndex(), 0);
+  EXPECT_EQ(window->tabs()->currentIndex(), 0);
   EXPECT_EQ(window->results().percentRunoff[2][10][2], shown);
 }
 

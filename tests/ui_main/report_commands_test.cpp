@@ -17,7 +17,7 @@ class ReportCommandsTest : public WindowTest {
     WindowTest::SetUp();
     fillValidCase();
     showResults();
-    ASSERT_EQ(window->SSTab1()->currentIndex(), 1);
+    ASSERT_EQ(window->tabs()->currentIndex(), 1);
   }
   // Closes the modal window that `trigger` opens and tells its caption.
   QString captionOfModal(const std::function<void()>& trigger) {
@@ -34,8 +34,8 @@ class ReportCommandsTest : public WindowTest {
 };
 
 TEST_F(ReportCommandsTest, PrintAndPlotAskForAPrinterAndStopWhenCancelled) {
-  window->toolbarButton(6)->trigger();  // "Print Results"
-  window->toolbarButton(9)->trigger();  // "Plot with Chart"
+  clickToolbar(6);  // "Print Results"
+  clickToolbar(9);  // "Plot with Chart"
   action("mnuFilePrint")->trigger();
   action("mnuFilePlot")->trigger();
   EXPECT_EQ(dialogs.shown.size(), 4);
@@ -43,8 +43,8 @@ TEST_F(ReportCommandsTest, PrintAndPlotAskForAPrinterAndStopWhenCancelled) {
 }
 
 TEST_F(ReportCommandsTest, EachPreviewShowsItsOwnReport) {
-  EXPECT_EQ(captionOfModal([this] { window->toolbarButton(5)->trigger(); }), "Print Preview");
-  EXPECT_EQ(captionOfModal([this] { window->toolbarButton(8)->trigger(); }), "Plot Preview");
+  EXPECT_EQ(captionOfModal([this] { clickToolbar(5); }), "Print Preview");
+  EXPECT_EQ(captionOfModal([this] { clickToolbar(8); }), "Plot Preview");
   EXPECT_EQ(captionOfModal([this] { action("mnuFilePrintPreview")->trigger(); }), "Print Preview");
   EXPECT_EQ(captionOfModal([this] { action("mnuFilePlotPreview")->trigger(); }), "Plot Preview");
 }

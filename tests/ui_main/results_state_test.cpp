@@ -4,25 +4,25 @@
 #include <QTableWidget>
 
 #include "tests/support/window_fixture.h"
-#include "ui/main/main_toolbar.h"
 #include "ui/results/results_panel.h"
 
 namespace sorvane::ui {
 namespace {
 
-void ExpectPrintCommands(const ROAnalysis& window, bool enabled) {
-  for (QAction* item : window.menus().printAndPlot())
+void ExpectPrintCommands(const WindowTest& test, const MainWindow& window, bool enabled) {
+  for (QAction* item : window.actions().printAndPlot())
     EXPECT_EQ(item->isEnabled(), enabled) << item->objectName().toStdString();
-  for (int position : kToolbarResultsPositions)
-    EXPECT_EQ(window.toolbarButton(position)->isEnabled(), enabled) << position;
+  // Preview Print, Print Results, Preview Plot, Plot with Chart.
+  for (int position : {5, 6, 8, 9})
+    EXPECT_EQ(test.toolbarButton(position)->isEnabled(), enabled) << position;
 }
 
 TEST_F(WindowTest, ResultsStateEnablesPrintingAndLocksTheStorageOption) {
   fillValidCase();
   showResults();
   ASSERT_TRUE(dialogs.shown.isEmpty());
-  ASSERT_EQ(window->SSTab1()->currentIndex(), 1);
-  ExpectPrintCommands(*window, true);
+  ASSERT_EQ(window->tabs()->currentIndex(), 1);
+  ExpectPrintCommands(*this, *window, true);
   for (const char* option : {"mnuOptionsSR0", "mnuOptionsSR1", "mnuOptionsSR2", "mnuOptionsSR3"})
     EXPECT_FALSE(action(option)->isEnabled()) << option;
   EXPECT_NEAR(window->results().hoursPerRevolution[2], 68.95, 0.01);
@@ -33,7 +33,7 @@ TEST_F(WindowTest, ResultsStateEnablesPrintingAndLocksTheStorageOption) {
 
   const ResultsView shown = window->resultsPanel()->view();
   showInput();
-  ExpectPrintCommands(*window, false);
+  ExpectPrintCommands(*this, *window, false);
   for (const char* option : {"mnuOptionsSR0", "mnuOptionsSR1", "mnuOptionsSR2", "mnuOptionsSR3"})
     EXPECT_TRUE(action(option)->isEnabled()) << option;
   // Going back to the input keeps what was computed.
@@ -57,7 +57,7 @@ TEST_P(OpeningColumnTest, OpensOnTheColumnOfTheSelectedFamily) {
   fillValidCase();
   families()->setCurrentIndex(c.family);
   showResults();
-  ASSERT_EQ(window->SSTab1()->currentIndex(), 1);
+  ASSERT_EQ(window->tabs()->currentIndex(), 1);
   EXPECT_EQ(window->intakeColumn(), c.column);
   EXPECT_EQ(find<QLineEdit>("txtIC")->text(), QString::number(c.column));
   auto* prev = find<QPushButton>("cmdPrev");
@@ -85,7 +85,7 @@ TEST_F(WindowTest, CustomValuesOpenOnTheColumnOfTheUsersPair) {
   families()->setCurrentIndex(7);
   fill({{"txtUk", "10"}, {"txtUN", "-0.5"}});
   showResults();
-  ASSERT_EQ(window->SSTab1()->currentIndex(), 1);
+  ASSERT_EQ(window->tabs()->currentIndex(), 1);
   EXPECT_EQ(window->intakeColumn(), 2);
   EXPECT_TRUE(IsAvailable(window->results().percentRunoff[2][10][2]));
   EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -129,7 +129,7 @@ TEST_F(WindowTest, APendingGridEditCountsInTheRun) {
   QTest::keyClicks(editor, "0.3");
   // The user leaves the editor open and turns to the results.
   showResults();
-  ASSERT_EQ(window->SSTab1()->currentIndex(), 1);
+  ASSERT_EQ(window->tabs()->currentIndex(), 1);
   EXPECT_EQ(window->currentCase().storageGrid[2][0], "0.3");
   EXPECT_GT(window->results().segmentStorageMm[3], window->results().segmentStorageMm[2]);
 }

@@ -1,5 +1,5 @@
 // What the user finds when the program starts, and the window-wide commands: menus, toolbar,
-// View, Help, the tab order, txtMode and ending the program.
+// View, Help, the tab order, switching the inputs and ending the program.
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -12,16 +12,16 @@
 
 #include "tests/support/window_fixture.h"
 #include "ui/inputs/storage_grid.h"
-#include "ui/main/main_toolbar.h"
 
 namespace sorvane::ui {
 namespace {
 
 TEST_F(WindowTest, StartsOnInputDataWithTheFirstOptionAndNoFamily) {
-  EXPECT_EQ(window->windowTitle(), "Potential Runoff Analysis");
-  EXPECT_EQ(window->SSTab1()->currentIndex(), 0);
-  EXPECT_EQ(window->SSTab1()->tabText(0), "Input Data");
-  EXPECT_EQ(window->SSTab1()->tabText(1), "Results");
+  EXPECT_EQ(window->windowTitle(), "Potential Runoff Analysis[*]");
+  EXPECT_FALSE(window->isWindowModified());
+  EXPECT_EQ(window->tabs()->currentIndex(), 0);
+  EXPECT_EQ(window->tabs()->tabText(0), "Input Data");
+  EXPECT_EQ(window->tabs()->tabText(1), "Results");
   for (const char* ticked : {"mnuOptionsSR0", "mnuViewToolbar", "mnuViewStatusBar"})
     EXPECT_TRUE(action(ticked)->isChecked()) << ticked;
   for (const char* unticked :
@@ -48,18 +48,8 @@ TEST_F(WindowTest, StartsOnInputDataWithTheFirstOptionAndNoFamily) {
   EXPECT_FALSE(find<QLabel>("sbStatusBar_Date")->text().isEmpty());
   EXPECT_FALSE(find<QLabel>("sbStatusBar_Time")->text().isEmpty());
   // Before any results exist there is nothing to print or plot.
-  for (QAction* item : window->menus().printAndPlot()) EXPECT_FALSE(item->isEnabled());
+  for (QAction* item : window->actions().printAndPlot()) EXPECT_FALSE(item->isEnabled());
   EXPECT_TRUE(dialogs.shown.isEmpty());
-}
-
-TEST_F(WindowTest, ProgramWideValuesAreSetAtStartUp) {
-  EXPECT_EQ(window->modelContext().IntakeFamilyLabel[1], "0.1");
-  const DisplayContext& display = window->displayContext();
-  EXPECT_EQ(display.UnitSystem, 1);
-  EXPECT_EQ(display.LengthUnitSystem, 1);
-  EXPECT_DOUBLE_EQ(display.FlowUnitFactor[1], 0.06309);
-  EXPECT_DOUBLE_EQ(display.LengthUnitFactor[1], 0.3048);
-  EXPECT_DOUBLE_EQ(display.FlowUnitFactor[0], 1);
 }
 
 struct MenuItem {
@@ -75,6 +65,7 @@ TEST_F(WindowTest, MenusHoldEveryItemInOrderWithItsCaption) {
       {"mnuFile", "mnuFileClose", "&Close"},
       {"mnuFile", "mnuFileBar1", "-"},
       {"mnuFile", "mnuFileSave", "&Save"},
+      {"mnuFile", "mnuFileSaveAs", "Save &As..."},
       {"mnuFile", "mnuFileSeperator1", "-"},
       {"mnuFile", "mnuFilePrintPreview", "Print Pre&view"},
       {"mnuFile", "mnuFilePrint", "&Print..."},
@@ -84,6 +75,7 @@ TEST_F(WindowTest, MenusHoldEveryItemInOrderWithItsCaption) {
       {"mnuFileExportPdf", "mnuFileExportPdfResults", "&Results Report..."},
       {"mnuFileExportPdf", "mnuFileExportPdfPlot", "&Plot Report..."},
       {"mnuFile", "mnuFileSeparator2", "-"},
+      {"mnuFile", "mnuFileRecentBar", "-"},  // hidden until a project was opened or saved
       {"mnuFile", "mnuFileExit", "E&xit"},
       {"mnuView", "mnuViewToolbar", "&Toolbar"},
       {"mnuView", "mnuViewStatusBar", "Status &Bar"},
@@ -123,41 +115,41 @@ TEST_F(WindowTest, MenusHoldEveryItemInOrderWithItsCaption) {
         << menu.toStdString();
 }
 
-TEST_F(WindowTest, ToolbarHasElevenPositionsWithKeysAndTooltips) {
+TEST_F(WindowTest, ToolbarButtonsAreTheMenuCommandsWithTheirTooltips) {
   struct Position {
-    const char* key;
+    const char* command;  // the menu item's object name; empty for a separator
     const char* tooltip;
   };
-  const Position expected[] = {{"New", "New"},
-                               {"Open", "Open"},
-                               {"Save", "Save"},
+  const Position expected[] = {{"mnuFileNew", "New"},
+                               {"mnuFileOpen", "Open"},
+                               {"mnuFileSave", "Save"},
                                {"", ""},
-                               {"Preview", "Preview Print"},
-                               {"Print", "Print Results"},
+                               {"mnuFilePrintPreview", "Preview Print"},
+                               {"mnuFilePrint", "Print Results"},
                                {"", ""},
-                               {"Plot Preview", "Preview Plot"},
-                               {"Drawing", "Plot with Chart"},
+                               {"mnuFilePlotPreview", "Preview Plot"},
+                               {"mnuFilePlot", "Plot with Chart"},
                                {"", ""},
-                               {"Help", "Help"}};
-  auto* bar = find<QToolBar>("tbToolBar");
-  ASSERT_EQ(bar->actions().size(), kToolbarPositionCount);
-  for (int position = 1; position <= kToolbarPositionCount; ++position) {
+                               {"mnuHelpAbout", "Help"}};
+  QToolBar* bar = window->toolBar();
+  ASSERT_EQ(bar->actions().size(), 11);
+  for (int position = 1; position <= 11; ++position) {
     SCOPED_TRACE(position);
-    QAction* button = window->toolbarButton(position);
-    ASSERT_EQ(button, bar->actions()[position - 1]);
+    QAction* button = bar->actions()[position - 1];
+    EXPECT_EQ(bar->widgetForAction(button), toolbarButton(position));
     const Position& p = expected[position - 1];
-    EXPECT_EQ(ToolbarKey(button), p.key);
-    EXPECT_EQ(button->isSeparator(), *p.key == '\0');
-    if (*p.key) {
+    EXPECT_EQ(button->isSeparator(), *p.command == '\0');
+    if (*p.command) {
+      EXPECT_EQ(button, action(p.command));  // one action: menu item, button and shortcut
       EXPECT_EQ(button->toolTip(), p.tooltip);
       EXPECT_FALSE(button->icon().isNull());
+      EXPECT_FALSE(button->isIconVisibleInMenu());
     }
   }
   // Both previews show the same picture.
-  EXPECT_EQ(window->toolbarButton(5)->icon().cacheKey(),
-            window->toolbarButton(8)->icon().cacheKey());
-  for (int position : kToolbarResultsPositions)
-    EXPECT_FALSE(window->toolbarButton(position)->isEnabled()) << position;
+  EXPECT_EQ(action("mnuFilePrintPreview")->icon().cacheKey(),
+            action("mnuFilePlotPreview")->icon().cacheKey());
+  for (int position : {5, 6, 8, 9}) EXPECT_FALSE(toolbarButton(position)->isEnabled()) << position;
 }
 
 TEST_F(WindowTest, ViewItemsShowAndHideToolbarAndStatusBar) {
@@ -179,7 +171,7 @@ TEST_F(WindowTest, ViewItemsShowAndHideToolbarAndStatusBar) {
 }
 
 TEST_F(WindowTest, ToolbarHelpAndHelpAboutOpenTheAboutBoxOwnedByTheWindow) {
-  window->toolbarButton(11)->trigger();
+  clickToolbar(11);
   action("mnuHelpAbout")->trigger();
   EXPECT_EQ(aboutOwners, QList<QWidget*>({window.get(), window.get()}));
   EXPECT_TRUE(dialogs.shown.isEmpty());  // not the help notice
@@ -187,7 +179,7 @@ TEST_F(WindowTest, ToolbarHelpAndHelpAboutOpenTheAboutBoxOwnedByTheWindow) {
 
 TEST_F(WindowTest, TheRealAboutBoxIsModalOverTheWindow) {
   window->setAboutShower({});
-  ROAnalysis real(dialogs);  // a window with the default about box
+  MainWindow real(dialogs, settings);  // a window with the default about box
   real.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&real));
   QString shownName;
@@ -201,7 +193,7 @@ TEST_F(WindowTest, TheRealAboutBoxIsModalOverTheWindow) {
     owner = box->parentWidget();
     QTest::keyClick(box, Qt::Key_Escape);
   });
-  real.toolbarButton(11)->trigger();
+  real.actions().about->trigger();
   EXPECT_EQ(shownName, "frmAbout");
   EXPECT_TRUE(modal);
   EXPECT_EQ(owner, &real);
@@ -223,7 +215,7 @@ TEST_F(WindowTest, TabOrderFollowsTheInputTable) {
   EXPECT_EQ(chain, order);
 }
 
-TEST_F(WindowTest, TxtModeSwitchesTheEditableFieldsOnly) {
+TEST_F(WindowTest, SwitchingTheInputsTouchesTheEditableFieldsOnly) {
   const QStringList switched = {
       "txtDescription",  "txtLegalID",   "txtSYL",     "txtGPM",       "txtAPPL",    "txtWetDiam",
       "cboIntakeFamily", "txtSurfStore", "txtResidue", "msgSurfStore", "txtUk",      "txtUN",
@@ -232,11 +224,11 @@ TEST_F(WindowTest, TxtModeSwitchesTheEditableFieldsOnly) {
   auto switchedOff = [this](const QString& name) {
     return find(name.toLatin1().constData())->testAttribute(Qt::WA_ForceDisabled);
   };
-  window->txtMode(false);
+  window->setInputsEnabled(false);
   for (const QString& name : switched) EXPECT_TRUE(switchedOff(name)) << name.toStdString();
   for (const char* kept : {"txtCounty", "txtState", "txtDesigner", "txtDate"})
     EXPECT_TRUE(edit(kept)->isEnabled()) << kept;
-  window->txtMode(true);
+  window->setInputsEnabled(true);
   for (const QString& name : switched) EXPECT_FALSE(switchedOff(name)) << name.toStdString();
 }
 
@@ -270,8 +262,7 @@ TEST_F(WindowTest, LeavingTheSystemLengthRelabelsTheStorageGrid) {
   EXPECT_EQ(grid->cellText(10, 0), "1170 - 1300");
 }
 
-TEST_F(WindowTest, ExitEndsWithoutAsking) {
-  fillValidCase();
+TEST_F(WindowTest, ExitWithoutChangesEndsWithoutAsking) {
   action("mnuFileExit")->trigger();
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -288,6 +279,7 @@ TEST_F(WindowTest, DesktopShortcutsReachTheirCommands) {
       {"mnuFileNew", QKeySequence(Qt::CTRL | Qt::Key_N)},
       {"mnuFileOpen", QKeySequence(Qt::CTRL | Qt::Key_O)},
       {"mnuFileSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"mnuFileSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
       {"mnuFilePrint", QKeySequence(Qt::CTRL | Qt::Key_P)},
       {"mnuFileExit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
       {"mnuHelpContents", QKeySequence(Qt::Key_F1)}};

@@ -140,13 +140,9 @@ TEST_F(ResultsViewTest, GreenAmptDisplayIsTheSameForEveryFamilyAndColumn) {
   }
 }
 
-TEST(DisplayModelCaption, OnlyTheExactCaptionMeansIntakeFamily) {
-  EXPECT_EQ(DisplayModelFromCaption("Green-Ampt"), DisplayModel::kIntakeFamily);
-  EXPECT_EQ(DisplayModelFromCaption("Intake Family"), DisplayModel::kGreenAmpt);
-  EXPECT_EQ(DisplayModelFromCaption("Green-Ampt "), DisplayModel::kGreenAmpt);
-  EXPECT_EQ(DisplayModelFromCaption(""), DisplayModel::kGreenAmpt);
-  for (auto model : {DisplayModel::kIntakeFamily, DisplayModel::kGreenAmpt})
-    EXPECT_EQ(DisplayModelFromCaption(CaptionForDisplayModel(model)), model);
+TEST(DisplayModelCaption, TheButtonNamesTheOtherModel) {
+  EXPECT_EQ(CaptionForDisplayModel(DisplayModel::kIntakeFamily), "Green-Ampt");
+  EXPECT_EQ(CaptionForDisplayModel(DisplayModel::kGreenAmpt), "Intake Family");
 }
 
 struct NavigationRow {

@@ -68,7 +68,8 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
   cmdOK_->setDefault(true);
   cmdOK_->setAutoDefault(true);
   cmdOK_->setMinimumSize(Px(1467), Px(345));
-  connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  // Esc reaches the same end through QDialog's own reject().
+  connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(Px(255), Px(240), Px(255), Px(240));
@@ -85,7 +86,7 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
   grid->addLayout(bottom, 4, 0, 1, 2);
   setMinimumSize(Px(5865), Px(3525));
 
-  Form_Load();
+  showProgramTexts();
 }
 
 QString AboutBox::VersionText() { return "Version " + ProgramVersion(); }
@@ -95,13 +96,10 @@ QString AboutBox::DescriptionText() {
          "Built with the Qt toolkit.";
 }
 
-void AboutBox::Form_Load() {
+void AboutBox::showProgramTexts() {
   lblVersion_->setText(VersionText());
   lblTitle_->setText(ProgramTitle());
   lblDescription_->setText(DescriptionText());
 }
-
-// Esc reaches the same end through QDialog's own reject().
-void AboutBox::cmdOK_Click() { accept(); }
 
 }  // namespace sorvane::ui

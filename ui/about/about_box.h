@@ -17,8 +17,7 @@ class AboutBox : public QDialog {
   static QString DescriptionText();  // purpose, a blank line, the credits line
 
  private:
-  void Form_Load();
-  void cmdOK_Click();
+  void showProgramTexts();
 
   QLabel* picIcon_ = nullptr;
   QLabel* lblTitle_ = nullptr;

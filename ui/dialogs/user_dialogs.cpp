@@ -37,6 +37,9 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
                                                      : QFileDialog::AnyFile);
   dialog.setNameFilter(QtFilterFromPairs(r.filter));
   dialog.selectNameFilter(FilterLabelAt(r.filter, r.selectedFilter));
+  // The suffix is added before the dialog asks about replacing a file, so that question
+  // names the file that is really written.
+  if (!r.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(r.defaultSuffix);
   if (!r.proposedName.isEmpty()) {
     QFileInfo info(r.proposedName);
     if (info.isDir()) {
@@ -68,6 +71,21 @@ void QtUserDialogs::notice(QWidget* parent, const QString& text) {
 
 void QtUserDialogs::information(QWidget* parent, const QString& title, const QString& text) {
   Show(parent, QMessageBox::Information, title, text, QMessageBox::Ok);
+}
+
+UserDialogs::SaveChoice QtUserDialogs::askToSave(QWidget* parent, const QString& question) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveChoice::Save;
+    case QMessageBox::Discard:
+      return SaveChoice::Discard;
+    default:
+      return SaveChoice::Cancel;
+  }
 }
 
 std::optional<QString> QtUserDialogs::openFileName(QWidget* parent, const FileDialogRequest& r) {

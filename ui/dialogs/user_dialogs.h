@@ -15,11 +15,13 @@ struct FileDialogRequest {
   QString filter;          // "Label (*.x)|*.x|..." as the window knows it
   int selectedFilter = 1;  // 1-based index of the preselected label/pattern pair
   QString proposedName;    // file name or folder the dialog starts with
+  QString defaultSuffix;   // added by a save dialog to a name typed without an extension
 };
 
 class UserDialogs {
  public:
   enum class Answer { Ok, Cancel };
+  enum class SaveChoice { Save, Discard, Cancel };
   virtual ~UserDialogs() = default;
 
   // Error box: title "Error", exclamation icon, OK.
@@ -30,6 +32,9 @@ class UserDialogs {
   virtual void notice(QWidget* parent, const QString& text) = 0;
   // Information box with a title of the caller's: information icon, OK.
   virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
+  // Question box over unsaved changes: question icon, the program's name as title, Save
+  // (the default), Discard and Cancel; closing it is Cancel.
+  virtual SaveChoice askToSave(QWidget* parent, const QString& question) = 0;
   // File dialogs: the chosen full path, or nothing when cancelled.
   virtual std::optional<QString> openFileName(QWidget* parent,
                                               const FileDialogRequest& request) = 0;
@@ -46,6 +51,7 @@ class QtUserDialogs : public UserDialogs {
   Answer warning(QWidget* parent, const QString& text) override;
   void notice(QWidget* parent, const QString& text) override;
   void information(QWidget* parent, const QString& title, const QString& text) override;
+  SaveChoice askToSave(QWidget* parent, const QString& question) override;
   std::optional<QString> openFileName(QWidget* parent, const FileDialogRequest& request) override;
   std::optional<QString> saveFileName(QWidget* parent, const FileDialogRequest& request) override;
   bool choosePrinter(QWidget* parent, QPrinter& printer) override;

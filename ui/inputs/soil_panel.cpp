@@ -13,6 +13,7 @@
 
 #include "model/case_fields.h"
 #include "ui/dialogs/user_dialogs.h"
+#include "ui/widgets/keep_place_when_hidden.h"
 #include "viewmodel/object_names.h"
 #include "viewmodel/soil_inputs.h"
 
@@ -23,12 +24,6 @@ using Widgets = std::initializer_list<QWidget*>;
 
 QString DisplayModelCaption(DisplayModel model) {
   return QString::fromUtf8(CaptionForDisplayModel(model));
-}
-
-void KeepPlaceWhenHidden(QWidget* widget) {
-  QSizePolicy policy = widget->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  widget->setSizePolicy(policy);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ui/inputs/storage_grid.h"
 #include "ui/inputs/storage_grid_editor.h"
 #include "ui/inputs/storage_options.h"
+#include "ui/widgets/keep_place_when_hidden.h"
 #include "viewmodel/object_names.h"
 #include "viewmodel/storage_layout.h"
 
@@ -57,12 +58,6 @@ QGroupBox* MakeGuideFrame(const char* objectName, const char* caption, const cha
   addLabel(prompt, row, 0, 2);
   frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return frame;
-}
-
-void KeepPlaceWhenHidden(QWidget* widget) {
-  QSizePolicy policy = widget->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  widget->setSizePolicy(policy);
 }
 
 }  // namespace

@@ -14,9 +14,6 @@ namespace sorvane::ui {
 
 class UserDialogs;
 
-// The object name of the window field a finding points at.
-QString InputFieldObjectName(InputField field);
-
 // A warning box per warning: OK goes on to the next finding, Cancel (or closing the box)
 // stops there. An error first calls `returnToInput`, then shows the error box and stops.
 // Returns the finding that stopped the check, or nothing when every finding was accepted (the

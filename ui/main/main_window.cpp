@@ -1,21 +1,24 @@
 #include "ui/main/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "model/case_fields.h"
-#include "model/input_check.h"
 #include "model/run_driver.h"
 #include "project/project_file.h"
 #include "reports/preview_window.h"
@@ -25,19 +28,26 @@
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/help/user_guide.h"
 #include "ui/inputs/soil_panel.h"
+#include "ui/inputs/storage_grid.h"
 #include "ui/inputs/storage_panel.h"
 #include "ui/inputs/wetted_diameter_guide.h"
 #include "ui/main/input_check_display.h"
+#include "ui/main/main_toolbar.h"
 #include "ui/main/project_fields.h"
+#include "ui/main/project_file_dialog.h"
 #include "ui/main/report_content_from_panel.h"
 #include "ui/main/status_clock.h"
 #include "ui/main/window_messages.h"
 #include "ui/results/results_panel.h"
+#include "ui/widgets/keep_place_when_hidden.h"
 #include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
 
 namespace {
+
+const QString kProgramTitle = QStringLiteral("Potential Runoff Analysis");
+const QString kUntitled = QStringLiteral("Untitled");
 
 // Large enough to show both tabs whole, but never larger than the screen: the tabs scroll.
 QSize FirstSize(QMainWindow& window) {
@@ -65,34 +75,9 @@ QScrollArea* Scrollable(QWidget* page) {
 constexpr int kInputTab = 0;
 constexpr int kResultsTab = 1;
 
-// The "Input Data" tab's fields in their tab order.
-constexpr std::string_view kInputTabOrder[] = {
-    CaseFieldOf(&AnalysisCase::producer).objectName,
-    CaseFieldOf(&AnalysisCase::location).objectName,
-    CaseFieldOf(&AnalysisCase::county).objectName,
-    CaseFieldOf(&AnalysisCase::state).objectName,
-    CaseFieldOf(&AnalysisCase::designer).objectName,
-    CaseFieldOf(&AnalysisCase::date).objectName,
-    CaseFieldOf(&AnalysisCase::systemLengthFt).objectName,
-    CaseFieldOf(&AnalysisCase::capacityGpm).objectName,
-    CaseFieldOf(&AnalysisCase::applicationDepthIn).objectName,
-    CaseFieldOf(&AnalysisCase::wettedDiameterFt).objectName,
-    CaseFieldOf(&AnalysisCase::intakeFamilyIndex).objectName,
-    CaseFieldOf(&AnalysisCase::surfStoreValue).objectName,
-    CaseFieldOf(&AnalysisCase::residueValue).objectName,
-    CaseFieldOf(&AnalysisCase::storageGrid).objectName,
-    CaseFieldOf(&AnalysisCase::userK).objectName,
-    CaseFieldOf(&AnalysisCase::userN).objectName,
-    CaseFieldOf(&AnalysisCase::ks).objectName,
-    CaseFieldOf(&AnalysisCase::suctionHead).objectName,
-    CaseFieldOf(&AnalysisCase::thetaS).objectName,
-    CaseFieldOf(&AnalysisCase::thetaI).objectName,
-    CaseFieldOf(&AnalysisCase::rootZoneDepth).objectName,
-    CaseFieldOf(&AnalysisCase::omega).objectName,
-    names::cmdInfModel,
-};
-
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
 void ShowAboutModal(QWidget* owner) {
   AboutBox box(owner);
@@ -100,55 +85,59 @@ void ShowAboutModal(QWidget* owner) {
 }
 }  // namespace
 
-ROAnalysis::ROAnalysis(UserDialogs& dialogs, QWidget* parent)
+MainWindow::MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
+      history_(settings),
       messages_(std::make_unique<WindowMessages>(dialogs, this)),
-      fileDialog_(QCoreApplication::applicationDirPath()),
       showAbout_(ShowAboutModal) {
   setObjectName(names::ROAnalysis);
-  setWindowTitle("Potential Runoff Analysis");
   setWindowIcon(ProgramIcon());
   // The toolbar and status bar are shown and hidden through the View menu only.
   setContextMenuPolicy(Qt::NoContextMenu);
 
-  SSTab1_ = new QTabWidget(this);
-  SSTab1_->setObjectName(names::SSTab1);
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(names::SSTab1);
   // Each tab scrolls when the screen (or a large scale factor) leaves too little room for it.
-  SSTab1_->addTab(Scrollable(buildInputTab()), "Input Data");
-  SSTab1_->addTab(Scrollable(buildResultsTab()), "Results");
-  setCentralWidget(SSTab1_);
+  tabs_->addTab(Scrollable(buildInputTab()), "Input Data");
+  tabs_->addTab(Scrollable(buildResultsTab()), "Results");
+  setCentralWidget(tabs_);
 
-  menus_ = BuildMainMenus(menuBar(), storage_->optionActions(), soil_->greenAmptAction());
-  toolbar_ = BuildMainToolbar(this);
-  addToolBar(Qt::TopToolBarArea, toolbar_.tbToolBar);
-  setStatusBar(new StatusClockBar(this));
+  actions_ = CreateMainActions(this);
+  menus_ = BuildMainMenus(menuBar(), actions_, storage_->optionActions(), soil_->greenAmptAction());
+  toolBar_ = BuildMainToolbar(this, actions_);
+  addToolBar(Qt::TopToolBarArea, toolBar_);
+  statusBar_ = new StatusClockBar(this);
+  setStatusBar(statusBar_);
   guide_ = new UserGuide(this);
 
   // Start-up, in order: the first tab, the program-wide values, the editable fields. The
   // storage panel starts with "Constant % Slope/Residue" checked and the soil panel with
   // the eight families listed and none selected.
-  SSTab1_->setCurrentIndex(kInputTab);
+  tabs_->setCurrentIndex(kInputTab);
   ctx_ = ModelContext::StartUp(messages_.get());
-  display_ = DisplayContext::StartUp();
-  txtMode(true);
+  setInputsEnabled(true);
   // Nothing to print or plot before results exist.
   setPrintCommandsEnabled(false);
 
   connectCommands();
+  watchInputChanges();
+  refreshRecentMenu();
+  markSaved(QString());
   resize(FirstSize(*this));
 }
 
 // The panels go before the message sink that their copies of the model context point to.
-ROAnalysis::~ROAnalysis() { delete SSTab1_; }
+MainWindow::~MainWindow() { delete tabs_; }
 
-QWidget* ROAnalysis::buildInputTab() {
+QWidget* MainWindow::buildInputTab() {
   auto* page = new QWidget;
   page->setObjectName(names::tabInputData);
   fields_ = new ProjectFields(page);
   soil_ = new SoilPanel(dialogs_, page);
   storage_ = new StoragePanel(page);
-  storage_->setSystemLengthSource([this] { return fields_->txtSYL()->text(); });
+  storage_->setSystemLengthSource(
+      [this] { return fields_->field(&AnalysisCase::systemLengthFt)->text(); });
 
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(12, 12, 12, 12);
@@ -160,17 +149,15 @@ QWidget* ROAnalysis::buildInputTab() {
   grid->addWidget(soil_, 1, 1, Qt::AlignTop | Qt::AlignLeft);
   // The wetted-diameter guide keeps its place while hidden, so nothing moves when it shows.
   WettedDiameterGuide* guide = fields_->wettedDiameterGuide();
-  QSizePolicy keep = guide->sizePolicy();
-  keep.setRetainSizeWhenHidden(true);
-  guide->setSizePolicy(keep);
+  KeepPlaceWhenHidden(guide);
   grid->addWidget(guide, 0, 2, 2, 1, Qt::AlignTop | Qt::AlignLeft);
   grid->setRowStretch(2, 1);
   grid->setColumnStretch(3, 1);
-  chainTabOrder(page);
+  chainTabOrder();
   return page;
 }
 
-QWidget* ROAnalysis::buildResultsTab() {
+QWidget* MainWindow::buildResultsTab() {
   auto* page = new QWidget;
   page->setObjectName(names::tabResults);
   auto* layout = new QVBoxLayout(page);
@@ -179,52 +166,64 @@ QWidget* ROAnalysis::buildResultsTab() {
   return page;
 }
 
-void ROAnalysis::chainTabOrder(QWidget* page) {
-  QWidget* previous = nullptr;
-  for (std::string_view name : kInputTabOrder) {
-    auto* next = page->findChild<QWidget*>(QString::fromUtf8(name));
-    if (!next) continue;
-    if (previous) QWidget::setTabOrder(previous, next);
-    previous = next;
-  }
+// The "Input Data" tab's fields in their tab order: the project fields, the intake family,
+// the storage input, then the rest of the soil panel as the panel chains it.
+void MainWindow::chainTabOrder() {
+  QList<QWidget*> order;
+  for (QLineEdit* field : fields_->fields()) order << field;
+  order << soil_->intakeFamilyList() << storage_->surfStoreField() << storage_->residueField()
+        << storage_->grid() << soil_->userKField();
+  for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void ROAnalysis::connectCommands() {
-  connect(SSTab1_, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
+void MainWindow::connectCommands() {
+  connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
   connect(fields_, &ProjectFields::systemLengthLeft, storage_,
           [this] { storage_->layOutStorageInput(); });
   connect(resultsPanel_, &ResultsPanel::intakeColumnStepRequested, this,
-          &ROAnalysis::stepIntakeColumn);
+          &MainWindow::stepIntakeColumn);
   connect(soil_, &SoilPanel::displayModelChanged, this, [this] {
-    if (SSTab1_->currentIndex() == kResultsTab && resultsComputed_) computeAndShow(currentCase());
+    if (tabs_->currentIndex() == kResultsTab && resultsComputed_) computeAndShow(currentCase());
   });
 
-  auto on = [this](QAction* action, void (ROAnalysis::*handler)()) {
-    connect(action, &QAction::triggered, this, handler);
-  };
-  on(menus_.mnuFileNew, &ROAnalysis::mnuFileNew_Click);
-  on(menus_.mnuFileOpen, &ROAnalysis::mnuFileOpen_Click);
-  on(menus_.mnuFileClose, &ROAnalysis::mnuFileClose_Click);
-  on(menus_.mnuFileSave, &ROAnalysis::mnuFileSave_Click);
-  on(menus_.mnuFilePrintPreview, &ROAnalysis::mnuFilePrintPreview_Click);
-  on(menus_.mnuFilePrint, &ROAnalysis::mnuFilePrint_Click);
-  on(menus_.mnuFilePlotPreview, &ROAnalysis::mnuFilePlotPreview_Click);
-  on(menus_.mnuFilePlot, &ROAnalysis::mnuFilePlot_Click);
-  on(menus_.mnuFileExit, &ROAnalysis::mnuFileExit_Click);
-  connect(menus_.mnuFileExportPdfResults, &QAction::triggered, this,
+  const MainActions& a = actions_;
+  connect(a.newProject, &QAction::triggered, this, &MainWindow::newProject);
+  connect(a.openProject, &QAction::triggered, this, &MainWindow::openProject);
+  connect(a.closeProject, &QAction::triggered, this, &MainWindow::closeProject);
+  connect(a.save, &QAction::triggered, this, &MainWindow::save);
+  connect(a.saveAs, &QAction::triggered, this, &MainWindow::saveAs);
+  connect(a.printPreview, &QAction::triggered, this, &MainWindow::showPrintPreview);
+  connect(a.print, &QAction::triggered, this, &MainWindow::print);
+  connect(a.plotPreview, &QAction::triggered, this, &MainWindow::showPlotPreview);
+  connect(a.plot, &QAction::triggered, this, &MainWindow::plot);
+  connect(a.exportResultsPdf, &QAction::triggered, this,
           [this] { exportPdf(reports::ReportKind::kResults); });
-  connect(menus_.mnuFileExportPdfPlot, &QAction::triggered, this,
+  connect(a.exportPlotPdf, &QAction::triggered, this,
           [this] { exportPdf(reports::ReportKind::kPlot); });
-  on(menus_.mnuViewToolbar, &ROAnalysis::mnuViewToolbar_Click);
-  on(menus_.mnuViewStatusBar, &ROAnalysis::mnuViewStatusBar_Click);
-  on(menus_.mnuHelpContents, &ROAnalysis::showHelpContents);
-  on(menus_.mnuHelpSearchForHelpOn, &ROAnalysis::showHelpSearch);
-  on(menus_.mnuHelpAbout, &ROAnalysis::mnuHelpAbout_Click);
-  connect(toolbar_.tbToolBar, &QToolBar::actionTriggered, this,
-          [this](QAction* button) { tbToolBar_ButtonClick(ToolbarKey(button)); });
+  connect(a.exit, &QAction::triggered, this, &QWidget::close);
+  connect(a.showToolbar, &QAction::toggled, toolBar_, &QWidget::setVisible);
+  connect(a.showStatusBar, &QAction::toggled, statusBar_, &QWidget::setVisible);
+  connect(a.helpContents, &QAction::triggered, this, &MainWindow::showHelpContents);
+  connect(a.helpSearch, &QAction::triggered, this, &MainWindow::showHelpSearch);
+  connect(a.about, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
-AnalysisCase ROAnalysis::currentCase() {
+// Every change a user can make to the case marks the window; the grid's cell editor counts
+// once it writes its text back into the grid.
+void MainWindow::watchInputChanges() {
+  QWidget* page = tabs_->widget(kInputTab);
+  for (QLineEdit* field : page->findChildren<QLineEdit*>())
+    if (field != storage_->cellEditor())
+      connect(field, &QLineEdit::textChanged, this, &MainWindow::refreshModifiedMark);
+  connect(soil_->intakeFamilyList(), &QComboBox::currentIndexChanged, this,
+          &MainWindow::refreshModifiedMark);
+  connect(storage_->grid(), &QTableWidget::itemChanged, this, &MainWindow::refreshModifiedMark);
+  for (QAction* option : storage_->optionActions())
+    connect(option, &QAction::triggered, this, &MainWindow::refreshModifiedMark);
+  watchingInput_ = true;
+}
+
+AnalysisCase MainWindow::currentCase() {
   AnalysisCase input;
   fields_->store(input);
   soil_->store(input);
@@ -232,20 +231,22 @@ AnalysisCase ROAnalysis::currentCase() {
   return input;
 }
 
-DisplayModel ROAnalysis::displayModel() const { return soil_->displayModel(); }
+bool MainWindow::hasUnsavedChanges() { return currentCase() != savedCase_; }
 
-void ROAnalysis::txtMode(bool flag) {
-  fields_->setInputEnabled(flag);
-  soil_->setInputEnabled(flag);
-  storage_->setInputEnabled(flag);
+DisplayModel MainWindow::displayModel() const { return soil_->displayModel(); }
+
+void MainWindow::setInputsEnabled(bool enabled) {
+  fields_->setInputEnabled(enabled);
+  soil_->setInputEnabled(enabled);
+  storage_->setInputEnabled(enabled);
 }
 
 // ---- The two states -------------------------------------------------------------------------
 
-void ROAnalysis::SSTab1_Click() {
+void MainWindow::onTabChanged(int index) {
   // A stopped check selects "Input Data" from inside this routine; that nested change only
   // enters the Input state, and the outer call ends right after it.
-  switch (SSTab1_->currentIndex()) {
+  switch (index) {
     case kInputTab:
       enterInputState();
       break;
@@ -259,173 +260,292 @@ void ROAnalysis::SSTab1_Click() {
   }
 }
 
-void ROAnalysis::enterInputState() {
+void MainWindow::enterInputState() {
   setPrintCommandsEnabled(false);
   storage_->setOptionsEnabled(true);
 }
 
-bool ROAnalysis::inputCheckPasses(const AnalysisCase& input) {
+bool MainWindow::inputCheckPasses(const AnalysisCase& input) {
   const auto stoppedAt = ShowInputFindings(CheckInput(input), dialogs_, this,
-                                           [this] { SSTab1_->setCurrentIndex(kInputTab); });
+                                           [this] { tabs_->setCurrentIndex(kInputTab); });
   if (!stoppedAt) return true;
-  SSTab1_->setCurrentIndex(kInputTab);
+  tabs_->setCurrentIndex(kInputTab);
   if (stoppedAt->segment > 0)
     storage_->editGridCell(stoppedAt->segment, stoppedAt->field == InputField::kSurfStore ? 1 : 2);
   else
-    focusField(InputFieldObjectName(stoppedAt->field));
+    focusInput(inputWidget(stoppedAt->field));
   return false;
 }
 
-void ROAnalysis::enterResultsState(const AnalysisCase& input) {
+void MainWindow::enterResultsState(const AnalysisCase& input) {
   setPrintCommandsEnabled(true);
   storage_->setOptionsEnabled(false);
   intakeColumn_ = InitialIntakeColumn(input.intakeFamilyIndex);
   computeAndShow(input);
 }
 
-void ROAnalysis::computeAndShow(const AnalysisCase& input) {
+void MainWindow::computeAndShow(const AnalysisCase& input) {
   messages_->beginRun();
   if (Calc_Results(input, ctx_, results_) == RunOutcome::kNoIntakeFamily) {
-    SSTab1_->setCurrentIndex(kInputTab);
-    focusField(QString::fromUtf8(CaseFieldOf(&AnalysisCase::intakeFamilyIndex).objectName));
+    tabs_->setCurrentIndex(kInputTab);
+    focusInput(soil_->intakeFamilyList());
     return;
   }
   resultsComputed_ = true;
   // The table fills cell by cell; the user sees only the finished view.
-  SSTab1_->setUpdatesEnabled(false);
-  resultsPanel_->showRun(input, results_, ctx_, intakeColumn_, displayModel());
+  tabs_->setUpdatesEnabled(false);
+  resultsPanel_->showRun(input, results_, ctx_, intakeColumn_, soil_->displayModel());
   intakeColumn_ = resultsPanel_->view().intakeColumn;
-  SSTab1_->setUpdatesEnabled(true);
+  tabs_->setUpdatesEnabled(true);
 }
 
-void ROAnalysis::stepIntakeColumn(int column) {
+void MainWindow::stepIntakeColumn(int column) {
   intakeColumn_ = column;
   computeAndShow(currentCase());
 }
 
-void ROAnalysis::setPrintCommandsEnabled(bool enabled) {
-  for (QAction* item : menus_.printAndPlot()) item->setEnabled(enabled);
-  menus_.exportPdf()->setEnabled(enabled);
-  for (int position : kToolbarResultsPositions) toolbar_.at(position)->setEnabled(enabled);
+void MainWindow::setPrintCommandsEnabled(bool enabled) {
+  for (QAction* command : actions_.printAndPlot()) command->setEnabled(enabled);
+  // The PDF export follows the print commands: there is only something to export once
+  // results are shown.
+  menus_.exportPdf->menuAction()->setEnabled(enabled);
 }
 
-void ROAnalysis::focusField(const QString& objectName) {
-  if (auto* field = SSTab1_->widget(kInputTab)->findChild<QWidget*>(objectName))
-    field->setFocus(Qt::OtherFocusReason);
+QWidget* MainWindow::inputWidget(InputField field) const {
+  switch (field) {
+    case InputField::kSystemLength:
+      return fields_->field(&AnalysisCase::systemLengthFt);
+    case InputField::kCapacity:
+      return fields_->field(&AnalysisCase::capacityGpm);
+    case InputField::kApplicationDepth:
+      return fields_->field(&AnalysisCase::applicationDepthIn);
+    case InputField::kWettedDiameter:
+      return fields_->field(&AnalysisCase::wettedDiameterFt);
+    case InputField::kSurfStore:
+      return storage_->surfStoreField();
+    case InputField::kResidue:
+      return storage_->residueField();
+    case InputField::kIntakeFamily:
+      return soil_->intakeFamilyList();
+    case InputField::kUserK:
+      return soil_->userKField();
+    case InputField::kUserN:
+      return soil_->userNField();
+  }
+  return nullptr;
 }
 
-// ---- Toolbar --------------------------------------------------------------------------------
-
-void ROAnalysis::tbToolBar_ButtonClick(const QString& key) {
-  if (key == "New")
-    mnuFileNew_Click();
-  else if (key == "Open")
-    mnuFileOpen_Click();
-  else if (key == "Save")
-    mnuFileSave_Click();
-  else if (key == "Print")
-    mnuFilePrint_Click();
-  else if (key == "Preview")
-    mnuFilePrintPreview_Click();
-  else if (key == "Drawing")
-    mnuFilePlot_Click();
-  else if (key == "Plot Preview")
-    mnuFilePlotPreview_Click();
-  else if (key == "Help")
-    mnuHelpAbout_Click();
+void MainWindow::focusInput(QWidget* field) {
+  if (field) field->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- File -----------------------------------------------------------------------------------
 
-void ROAnalysis::clearProject() {
+QString MainWindow::projectDisplayName() const {
+  return projectFile_.isEmpty() ? kUntitled : FileNameOf(projectFile_);
+}
+
+// The dialogs start where the user last was: the project's own file, else the folder last
+// used, else (the very first time) the program's folder.
+QString MainWindow::proposedFolder() const {
+  const QString folder = history_.lastFolder();
+  return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+void MainWindow::refreshModifiedMark() {
+  if (watchingInput_) setWindowModified(hasUnsavedChanges());
+}
+
+void MainWindow::markSaved(const QString& projectFile) {
+  projectFile_ = projectFile;
+  savedCase_ = currentCase();
+  setWindowTitle(projectFile_.isEmpty() ? kProgramTitle + "[*]"
+                                        : FileNameOf(projectFile_) + "[*] - " + kProgramTitle);
+  setWindowModified(false);
+}
+
+bool MainWindow::settleUnsavedChanges() {
+  if (!hasUnsavedChanges()) return true;
+  switch (dialogs_.askToSave(this, "Save changes to " + projectDisplayName() + "?")) {
+    case UserDialogs::SaveChoice::Save:
+      return save();
+    case UserDialogs::SaveChoice::Discard:
+      return true;
+    case UserDialogs::SaveChoice::Cancel:
+      break;
+  }
+  return false;
+}
+
+void MainWindow::clearProject() {
+  watchingInput_ = false;
   fields_->clear();
   soil_->clearIntakeFamily();
   storage_->clearForNewProject();
+  watchingInput_ = true;
   leaveResultsForNewInput();
+  markSaved(QString());
 }
 
-void ROAnalysis::loadCase(const AnalysisCase& input) {
+void MainWindow::loadCase(const AnalysisCase& input) {
+  watchingInput_ = false;
   fields_->load(input);
   soil_->load(input);
   storage_->load(input);
+  watchingInput_ = true;
 }
 
-void ROAnalysis::leaveResultsForNewInput() {
-  if (SSTab1_->currentIndex() == kResultsTab) SSTab1_->setCurrentIndex(kInputTab);
+void MainWindow::leaveResultsForNewInput() {
+  if (tabs_->currentIndex() == kResultsTab) tabs_->setCurrentIndex(kInputTab);
 }
 
-void ROAnalysis::mnuFileNew_Click() { clearProject(); }
+void MainWindow::newProject() {
+  if (!settleUnsavedChanges()) return;
+  clearProject();
+  showStatus("New project");
+}
 
 // There is one project at a time: closing it leaves an empty one, as New does.
-void ROAnalysis::mnuFileClose_Click() { clearProject(); }
-
-void ROAnalysis::mnuFileOpen_Click() {
-  const auto path = dialogs_.openFileName(this, fileDialog_.openRequest());
-  if (path) openProject(*path);
+void MainWindow::closeProject() {
+  if (!settleUnsavedChanges()) return;
+  const QString closed = projectDisplayName();
+  clearProject();
+  showStatus("Closed " + closed);
 }
 
-void ROAnalysis::openProject(const QString& path) {
-  fileDialog_.chosen(path);
+void MainWindow::openProject() {
+  if (!settleUnsavedChanges()) return;
+  const QString start = projectFile_.isEmpty() ? proposedFolder() : projectFile_;
+  const auto path = dialogs_.openFileName(this, OpenProjectRequest(start));
+  if (path) openProjectFile(*path);
+}
+
+void MainWindow::openRecentProject(const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    dialogs_.error(this, "The project was not opened.\n\n" + path +
+                             " no longer exists; it is removed from the recent files.");
+    history_.forget(path);
+    refreshRecentMenu();
+    return;
+  }
+  if (!settleUnsavedChanges()) return;
+  openProjectFile(path);
+}
+
+bool MainWindow::openProjectFile(const QString& path) {
+  history_.setLastFolder(QFileInfo(path).absolutePath());
   const ProjectReadResult read = ReadProjectFile(LocalPath(path), currentCase());
   if (!read.document) {
     dialogs_.error(this, "The project was not opened.\n\n" + QString::fromStdString(read.error));
-    return;
+    return false;
   }
   loadCase(*read.document);
   leaveResultsForNewInput();
   storage_->layOutStorageInput();
+  markSaved(path);
+  history_.remember(path);
+  refreshRecentMenu();
+  showStatus("Opened " + FileNameOf(path));
+  return true;
 }
 
-void ROAnalysis::mnuFileSave_Click() {
-  const auto path = dialogs_.saveFileName(this, fileDialog_.saveRequest());
-  if (!path) return;
-  fileDialog_.chosen(*path);
-  const Status saved = WriteProjectFile(LocalPath(*path), currentCase());
-  if (!saved.ok())
+bool MainWindow::save() {
+  if (projectFile_.isEmpty()) return saveAs();
+  return writeProject(projectFile_);
+}
+
+bool MainWindow::saveAs() {
+  const QString start = projectFile_.isEmpty() ? proposedFolder() : projectFile_;
+  const auto path = dialogs_.saveFileName(this, SaveProjectRequest(start));
+  if (!path) return false;
+  return writeProject(WithProjectExtension(*path));
+}
+
+bool MainWindow::writeProject(const QString& path) {
+  const AnalysisCase input = currentCase();
+  const Status saved = WriteProjectFile(LocalPath(path), input);
+  if (!saved.ok()) {
+    history_.setLastFolder(QFileInfo(path).absolutePath());
     dialogs_.error(this,
                    "The project was not saved.\n\n" + QString::fromStdString(saved.message()));
+    return false;
+  }
+  markSaved(path);
+  history_.remember(path);
+  refreshRecentMenu();
+  showStatus("Saved " + FileNameOf(path));
+  return true;
 }
 
-reports::ReportContent ROAnalysis::reportContent() {
+void MainWindow::refreshRecentMenu() {
+  // Later, not now: the entry being triggered may be among them. Unnamed until then, so a
+  // look-up by name finds only the current entries.
+  for (QAction* entry : recentActions_) {
+    menus_.file->removeAction(entry);
+    entry->setObjectName(QString());
+    entry->deleteLater();
+  }
+  recentActions_.clear();
+  const QStringList files = history_.recentFiles();
+  int number = 0;
+  for (const QString& file : files) {
+    ++number;
+    auto* entry = new QAction(QStringLiteral("&%1 %2").arg(number).arg(FileNameOf(file)), this);
+    entry->setObjectName(QString::fromStdString(names::RecentFileName(number)));
+    entry->setToolTip(file);
+    entry->setStatusTip(file);
+    connect(entry, &QAction::triggered, this, [this, file] { openRecentProject(file); });
+    menus_.file->insertAction(menus_.recentProjectsEnd, entry);
+    recentActions_ << entry;
+  }
+  menus_.recentProjectsEnd->setVisible(!files.isEmpty());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (settleUnsavedChanges())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void MainWindow::showStatus(const QString& text) { statusBar_->showStatus(text); }
+
+// ---- Reports --------------------------------------------------------------------------------
+
+reports::ReportContent MainWindow::reportContent() {
   return ReportContentFromPanel(currentCase(), results_, ctx_, *resultsPanel_);
 }
 
-void ROAnalysis::mnuFilePrintPreview_Click() {
+void MainWindow::showPrintPreview() {
   reports::ShowReportPreview(this, dialogs_, reportContent(), reports::ReportKind::kResults);
 }
 
-void ROAnalysis::mnuFilePrint_Click() {
-  reports::PrintResultsReport(this, dialogs_, reportContent());
-}
+void MainWindow::print() { reports::PrintResultsReport(this, dialogs_, reportContent()); }
 
-void ROAnalysis::mnuFilePlotPreview_Click() {
+void MainWindow::showPlotPreview() {
   reports::ShowReportPreview(this, dialogs_, reportContent(), reports::ReportKind::kPlot);
 }
 
-void ROAnalysis::mnuFilePlot_Click() { reports::PrintPlotReport(this, dialogs_, reportContent()); }
+void MainWindow::plot() { reports::PrintPlotReport(this, dialogs_, reportContent()); }
 
-void ROAnalysis::exportPdf(reports::ReportKind kind) {
-  reports::ExportReportPdf(this, dialogs_, reportContent(), kind);
+// The PDF is proposed beside the project, named after it ("pivot-results.pdf").
+void MainWindow::exportPdf(reports::ReportKind kind) {
+  const QString report = kind == reports::ReportKind::kResults ? "-results.pdf" : "-plot.pdf";
+  const QString proposed = projectFile_.isEmpty()
+                               ? QDir(proposedFolder()).filePath(kUntitled + report)
+                               : QFileInfo(projectFile_)
+                                     .dir()
+                                     .filePath(QFileInfo(projectFile_).completeBaseName() + report);
+  if (reports::ExportReportPdf(this, dialogs_, reportContent(), kind, proposed))
+    showStatus("Exported the PDF");
 }
 
-// The program ends without asking: nothing is kept between runs but project files. The
-// program's main() ends it once the window has closed.
-void ROAnalysis::mnuFileExit_Click() { close(); }
+// ---- Help -----------------------------------------------------------------------------------
 
-// ---- View and Help --------------------------------------------------------------------------
+void MainWindow::showHelpContents() { guide_->showContents(); }
+void MainWindow::showHelpSearch() { guide_->showSearch(); }
 
-void ROAnalysis::mnuViewToolbar_Click() {
-  toolbar_.tbToolBar->setVisible(menus_.mnuViewToolbar->isChecked());
-}
-
-void ROAnalysis::mnuViewStatusBar_Click() {
-  statusBar()->setVisible(menus_.mnuViewStatusBar->isChecked());
-}
-
-void ROAnalysis::showHelpContents() { guide_->showContents(); }
-void ROAnalysis::showHelpSearch() { guide_->showSearch(); }
-
-void ROAnalysis::mnuHelpAbout_Click() {
+void MainWindow::showAbout() {
   if (showAbout_) showAbout_(this);
 }
 

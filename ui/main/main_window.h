@@ -3,38 +3,43 @@
 // the results on the "Results" tab, the menus, toolbar and status bar, the input check that
 // guards every run, and the File, View and Help commands.
 #include <QMainWindow>
-#include <QVector>
+#include <QString>
 #include <functional>
 #include <memory>
 
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
+#include "model/input_check.h"
 #include "model/model_context.h"
 #include "reports/report_content.h"
-#include "ui/main/display_context.h"
+#include "ui/main/main_actions.h"
 #include "ui/main/main_menus.h"
-#include "ui/main/main_toolbar.h"
-#include "ui/main/project_file_dialog.h"
+#include "ui/main/project_history.h"
 #include "viewmodel/results_view.h"
 
+class QCloseEvent;
+class QSettings;
 class QTabWidget;
+class QToolBar;
 
 namespace sorvane::ui {
 
 class ProjectFields;
 class ResultsPanel;
 class SoilPanel;
+class StatusClockBar;
 class StoragePanel;
 class UserDialogs;
 class UserGuide;
 class WindowMessages;
 
-class ROAnalysis : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // Every message box and file dialog goes through `dialogs`, which must outlive the window.
-  explicit ROAnalysis(UserDialogs& dialogs, QWidget* parent = nullptr);
-  ~ROAnalysis() override;
+  // Every message box and file dialog goes through `dialogs`; the recent files and the folder
+  // last used are kept in `settings`. Both must outlive the window.
+  MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // How the about box is shown; by default modal, owned by this window. Tests put in a
   // function that records the call instead of blocking.
@@ -44,93 +49,118 @@ class ROAnalysis : public QMainWindow {
   // The case as the fields hold it; a pending edit in the storage grid is written back first,
   // so nothing that reads the case misses the value being typed.
   AnalysisCase currentCase();
+  // The input differs from what was last opened or saved (or from the empty project).
+  bool hasUnsavedChanges();
+  // The project file the input was last opened from or saved to; empty for a new project.
+  const QString& projectFile() const { return projectFile_; }
 
   const AnalysisResults& results() const { return results_; }
   const ModelContext& modelContext() const { return ctx_; }
-  const DisplayContext& displayContext() const { return display_; }
-  // The intake column shown on the "Results" tab (txtIC), 1 to 3.
+  // The intake column shown on the "Results" tab, 1 to 3.
   int intakeColumn() const { return intakeColumn_; }
+  // Which model's results the "Results" tab shows, as the model button last switched it.
   DisplayModel displayModel() const;
 
-  QTabWidget* SSTab1() const { return SSTab1_; }
+  QTabWidget* tabs() const { return tabs_; }
   ResultsPanel* resultsPanel() const { return resultsPanel_; }
-  const MainMenus& menus() const { return menus_; }
-  // Toolbar position 1 to 11, separators included.
-  QAction* toolbarButton(int position) const { return toolbar_.at(position); }
+  const MainActions& actions() const { return actions_; }
+  QToolBar* toolBar() const { return toolBar_; }
 
-  // Reads a project as File Open does after its dialog; a failure says why and changes no
-  // field. The desktop hands the program a project file this way.
-  void openProject(const QString& path);
+  // Reads a project as File Open does after its dialog, without asking about unsaved changes;
+  // a failure says why and changes no field. The desktop hands the program a file this way.
+  bool openProjectFile(const QString& path);
 
   // Enables or disables the editable input fields together.
-  void txtMode(bool flag);
+  void setInputsEnabled(bool enabled);
 
-  // The user guide, built when first shown; F1 in a field opens it at that field.
-  UserGuide* userGuide() const { return guide_; }
-
- public slots:
+  // The commands, as their menu items, toolbar buttons and shortcuts reach them.
+  void newProject();
+  void openProject();
+  void openRecentProject(const QString& path);
+  void closeProject();
+  // Save writes to the project's file; a new project asks for a name as Save As does. Both
+  // return whether the project was written.
+  bool save();
+  bool saveAs();
+  void showPrintPreview();
+  void print();
+  void showPlotPreview();
+  void plot();
+  void exportPdf(reports::ReportKind kind);
   // Help > Contents (F1) and Help > Search For Help On...: the guide from its start, or with
   // its find field ready.
   void showHelpContents();
   void showHelpSearch();
+  void showAbout();
+
+  // The user guide, built when first shown; F1 in a field opens it at that field.
+  UserGuide* userGuide() const { return guide_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   QWidget* buildInputTab();
   QWidget* buildResultsTab();
   void connectCommands();
-  void chainTabOrder(QWidget* page);
+  void watchInputChanges();
+  void chainTabOrder();
 
   // The tab change: tab 0 enters the Input state, tab 1 runs the check and, when it passes,
   // the Results state.
-  void SSTab1_Click();
+  void onTabChanged(int index);
   void enterInputState();
   bool inputCheckPasses(const AnalysisCase& input);
   void enterResultsState(const AnalysisCase& input);
   void computeAndShow(const AnalysisCase& input);
   void setPrintCommandsEnabled(bool enabled);
-  void focusField(const QString& objectName);
+  QWidget* inputWidget(InputField field) const;
+  void focusInput(QWidget* field);
   void stepIntakeColumn(int column);
 
-  void tbToolBar_ButtonClick(const QString& key);
-  void mnuFileNew_Click();
-  void mnuFileOpen_Click();
-  void mnuFileClose_Click();
-  void mnuFileSave_Click();
-  void mnuFilePrintPreview_Click();
-  void mnuFilePrint_Click();
-  void mnuFilePlotPreview_Click();
-  void mnuFilePlot_Click();
-  void exportPdf(reports::ReportKind kind);
-  void mnuFileExit_Click();
-  void mnuViewToolbar_Click();
-  void mnuViewStatusBar_Click();
-  void mnuHelpAbout_Click();
-
+  // Asks "Save changes to NAME?" when there are unsaved changes. False when the user
+  // cancelled or the save failed: the command that asked stops.
+  bool settleUnsavedChanges();
+  bool writeProject(const QString& path);
   void clearProject();
   void loadCase(const AnalysisCase& input);
+  // The input now on the fields is what the project file holds (or the empty project).
+  void markSaved(const QString& projectFile);
+  void refreshModifiedMark();
+  void refreshRecentMenu();
+  QString projectDisplayName() const;
+  QString proposedFolder() const;
   // Shown results belong to the inputs they were computed from: once New, Open or Close
   // replaces the inputs, the window goes back to "Input Data" so the next look at the
   // results (and any report) recomputes them.
   void leaveResultsForNewInput();
+  void showStatus(const QString& text);
   // What the reports draw: the input as the fields hold it and the Results tab as it stands.
   reports::ReportContent reportContent();
 
   UserDialogs& dialogs_;
+  ProjectHistory history_;
   std::unique_ptr<WindowMessages> messages_;
   ModelContext ctx_;
-  DisplayContext display_;
   AnalysisResults results_;
   int intakeColumn_ = 1;
   bool resultsComputed_ = false;
 
-  QTabWidget* SSTab1_ = nullptr;
+  QString projectFile_;
+  AnalysisCase savedCase_;
+  // Off while the window itself replaces the input (New, Open), so the mark is set once after.
+  bool watchingInput_ = false;
+
+  QTabWidget* tabs_ = nullptr;
   ProjectFields* fields_ = nullptr;
   SoilPanel* soil_ = nullptr;
   StoragePanel* storage_ = nullptr;
   ResultsPanel* resultsPanel_ = nullptr;
+  MainActions actions_;
   MainMenus menus_;
-  MainToolbar toolbar_;
-  ProjectFileDialog fileDialog_;
+  QList<QAction*> recentActions_;
+  QToolBar* toolBar_ = nullptr;
+  StatusClockBar* statusBar_ = nullptr;
   AboutShower showAbout_;
   UserGuide* guide_ = nullptr;
 };

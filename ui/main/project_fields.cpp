@@ -38,7 +38,7 @@ QString TooltipOf(CaseTextMember member) {
 }
 
 constexpr int kFirstSystemField = 6;
-// County, state, designer and date stay editable whatever txtMode says.
+// County, state, designer and date stay editable whatever the window's input switch says.
 bool SwitchedByTxtMode(CaseTextMember member) {
   for (CaseTextMember kept :
        {&AnalysisCase::county, &AnalysisCase::state, &AnalysisCase::designer, &AnalysisCase::date})
@@ -100,8 +100,8 @@ ProjectFields::ProjectFields(QWidget* owner) : QObject(owner) {
   }
 
   frmWetDiam_ = new WettedDiameterGuide(owner);
-  txtSYL()->installEventFilter(this);
-  txtWetDiam()->installEventFilter(this);
+  field(&AnalysisCase::systemLengthFt)->installEventFilter(this);
+  field(&AnalysisCase::wettedDiameterFt)->installEventFilter(this);
 }
 
 QLineEdit* ProjectFields::field(CaseTextMember member) const {
@@ -128,15 +128,15 @@ void ProjectFields::setInputEnabled(bool enabled) {
 }
 
 bool ProjectFields::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && watched == txtWetDiam()) {
+  if (event->type() == QEvent::FocusIn && watched == field(&AnalysisCase::wettedDiameterFt)) {
     frmWetDiam_->show();
   } else if (event->type() == QEvent::FocusOut) {
     // A menu opening or another window coming to the front does not move the caret out of
     // the field: only a real move of the focus counts as leaving it.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     const bool left = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-    if (watched == txtWetDiam() && left) frmWetDiam_->hide();
-    if (watched == txtSYL() && left) emit systemLengthLeft();
+    if (watched == field(&AnalysisCase::wettedDiameterFt) && left) frmWetDiam_->hide();
+    if (watched == field(&AnalysisCase::systemLengthFt) && left) emit systemLengthLeft();
   }
   return QObject::eventFilter(watched, event);
 }

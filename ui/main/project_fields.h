@@ -31,8 +31,6 @@ class ProjectFields : public QObject {
 
   // The field of a member of the description and system lines; null for any other member.
   QLineEdit* field(CaseTextMember member) const;
-  QLineEdit* txtSYL() const { return field(&AnalysisCase::systemLengthFt); }
-  QLineEdit* txtWetDiam() const { return field(&AnalysisCase::wettedDiameterFt); }
   // The fields in tab order, for the window's tab chain.
   const QVector<QLineEdit*>& fields() const { return edits_; }
 
@@ -40,7 +38,8 @@ class ProjectFields : public QObject {
   void store(AnalysisCase& input) const;
   // File New: every field of this group empty.
   void clear();
-  // The fields that txtMode switches: all but county, state, designer and date.
+  // The fields that the window's setInputsEnabled switches: all but county, state, designer and
+  // date.
   void setInputEnabled(bool enabled);
 
  signals:

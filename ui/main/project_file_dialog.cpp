@@ -1,24 +1,30 @@
 #include "ui/main/project_file_dialog.h"
 
+#include <QFileInfo>
+
 namespace sorvane::ui {
 
-FileDialogRequest ProjectFileDialog::request(const QString& title) const {
+namespace {
+FileDialogRequest Request(const QString& title, const QString& proposed) {
   FileDialogRequest r;
   r.title = title;
   r.filter = kProjectFileFilter;
   r.selectedFilter = kProjectFilterIndex;
-  r.proposedName = fileName_;
+  r.proposedName = proposed;
+  r.defaultSuffix = kProjectExtension;
   return r;
 }
+}  // namespace
 
-FileDialogRequest ProjectFileDialog::openRequest() {
-  if (programFolderMemory_.isEmpty()) {
-    programFolderMemory_ = programFolder_;
-    fileName_ = programFolderMemory_;
-  }
-  return request("Open");
+FileDialogRequest OpenProjectRequest(const QString& proposed) { return Request("Open", proposed); }
+
+FileDialogRequest SaveProjectRequest(const QString& proposed) {
+  return Request("Save As", proposed);
 }
 
-FileDialogRequest ProjectFileDialog::saveRequest() const { return request("Save As"); }
+QString WithProjectExtension(const QString& path) {
+  if (!QFileInfo(path).suffix().isEmpty()) return path;
+  return path.endsWith('.') ? path + kProjectExtension : path + '.' + kProjectExtension;
+}
 
 }  // namespace sorvane::ui

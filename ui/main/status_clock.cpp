@@ -35,6 +35,8 @@ StatusClockBar::StatusClockBar(QWidget* parent) : QStatusBar(parent) {
   clock_->start();
 }
 
+void StatusClockBar::showStatus(const QString& text) { status_->setText(text); }
+
 void StatusClockBar::refresh() {
   const QDateTime now = QDateTime::currentDateTime();
   const QLocale locale;

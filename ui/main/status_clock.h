@@ -2,6 +2,7 @@
 // The status bar sbStatusBar: the text panel "Status", then the current date and time, which
 // keep themselves current.
 #include <QStatusBar>
+#include <QString>
 
 class QLabel;
 class QTimer;
@@ -12,6 +13,9 @@ class StatusClockBar : public QStatusBar {
   Q_OBJECT
  public:
   explicit StatusClockBar(QWidget* parent = nullptr);
+
+  // What the window last did, in the text panel ("Saved pivot.sva").
+  void showStatus(const QString& text);
 
  private:
   void refresh();

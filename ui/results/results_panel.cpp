@@ -15,6 +15,7 @@
 
 #include "ui/chart/chart_drawing.h"
 #include "ui/results/results_frame.h"
+#include "ui/widgets/keep_place_when_hidden.h"
 #include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
@@ -46,12 +47,6 @@ QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   return label;
-}
-
-void KeepPlaceWhenHidden(QWidget* widget) {
-  QSizePolicy policy = widget->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  widget->setSizePolicy(policy);
 }
 
 }  // namespace

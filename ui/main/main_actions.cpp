@@ -1,0 +1,73 @@
+#include "ui/main/main_actions.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+#include "ui/main/toolbar_icons.h"
+#include "viewmodel/object_names.h"
+
+namespace sorvane::ui {
+
+namespace {
+QAction* Command(QObject* owner, const char* name, const QString& caption) {
+  auto* action = new QAction(caption, owner);
+  action->setObjectName(name);
+  return action;
+}
+
+// A command with a toolbar button: the toolbar shows the picture and the tooltip, the menu
+// only the caption.
+QAction* Button(QObject* owner, const char* name, const QString& caption, const QIcon& picture,
+                const QString& tooltip) {
+  QAction* action = Command(owner, name, caption);
+  action->setIcon(picture);
+  action->setIconVisibleInMenu(false);
+  action->setToolTip(tooltip);
+  return action;
+}
+
+QAction* Ticked(QObject* owner, const char* name, const QString& caption) {
+  QAction* action = Command(owner, name, caption);
+  action->setCheckable(true);
+  action->setChecked(true);
+  return action;
+}
+}  // namespace
+
+MainActions CreateMainActions(QObject* owner) {
+  const QMap<QString, QIcon> pictures = ToolbarImageList();
+  MainActions a;
+  a.newProject = Button(owner, names::mnuFileNew, "&New", pictures["New"], "New");
+  a.openProject = Button(owner, names::mnuFileOpen, "&Open...", pictures["Open"], "Open");
+  a.closeProject = Command(owner, names::mnuFileClose, "&Close");
+  a.save = Button(owner, names::mnuFileSave, "&Save", pictures["Save"], "Save");
+  a.saveAs = Command(owner, names::mnuFileSaveAs, "Save &As...");
+  a.printPreview = Button(owner, names::mnuFilePrintPreview, "Print Pre&view", pictures["Preview"],
+                          "Preview Print");
+  a.print = Button(owner, names::mnuFilePrint, "&Print...", pictures["Print"], "Print Results");
+  a.plotPreview =
+      Button(owner, names::mnuFilePlotPreview, "Plot Preview", pictures["Preview"], "Preview Plot");
+  a.plot = Button(owner, names::mnuFilePlot, "P&lot...", pictures["Drawing"], "Plot with Chart");
+  a.exportResultsPdf = Command(owner, names::mnuFileExportPdfResults, "&Results Report...");
+  a.exportPlotPdf = Command(owner, names::mnuFileExportPdfPlot, "&Plot Report...");
+  a.exit = Command(owner, names::mnuFileExit, "E&xit");
+  a.showToolbar = Ticked(owner, names::mnuViewToolbar, "&Toolbar");
+  a.showStatusBar = Ticked(owner, names::mnuViewStatusBar, "Status &Bar");
+  a.helpContents = Command(owner, names::mnuHelpContents, "&Contents");
+  a.helpSearch = Command(owner, names::mnuHelpSearchForHelpOn, "&Search For Help On...");
+  // The toolbar's "Help" button opens the about box.
+  a.about = Button(owner, names::mnuHelpAbout, "&About", pictures["Help"], "Help");
+
+  // The desktop's usual keys, beside the access keys of the captions.
+  a.newProject->setShortcut(QKeySequence::New);
+  a.openProject->setShortcut(QKeySequence::Open);
+  a.save->setShortcut(QKeySequence::Save);
+  a.saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  a.print->setShortcut(QKeySequence::Print);
+  // Not QKeySequence::Quit: some platforms bind nothing to it.
+  a.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  a.helpContents->setShortcut(QKeySequence::HelpContents);
+  return a;
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,38 @@
+#pragma once
+// One QAction per window command: the menu item, the toolbar button and the shortcut of a
+// command are the same action, so they can never disagree about being enabled or what they do.
+// Each action carries its menu item's object name and caption; the toolbar shows its tooltip
+// and icon.
+#include <QList>
+
+class QAction;
+class QObject;
+
+namespace sorvane::ui {
+
+struct MainActions {
+  QAction* newProject = nullptr;
+  QAction* openProject = nullptr;
+  QAction* closeProject = nullptr;
+  QAction* save = nullptr;
+  QAction* saveAs = nullptr;
+  QAction* printPreview = nullptr;
+  QAction* print = nullptr;
+  QAction* plotPreview = nullptr;
+  QAction* plot = nullptr;
+  QAction* exportResultsPdf = nullptr;
+  QAction* exportPlotPdf = nullptr;
+  QAction* exit = nullptr;
+  QAction* showToolbar = nullptr;
+  QAction* showStatusBar = nullptr;
+  QAction* helpContents = nullptr;
+  QAction* helpSearch = nullptr;
+  QAction* about = nullptr;
+
+  // The commands that only make sense while results are shown.
+  QList<QAction*> printAndPlot() const { return {print, printPreview, plot, plotPreview}; }
+};
+
+MainActions CreateMainActions(QObject* owner);
+
+}  // namespace sorvane::ui

@@ -1,0 +1,45 @@
+#include "ui/main/project_history.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace sorvane::ui {
+
+namespace {
+constexpr char kRecentKey[] = "recentFiles";
+constexpr char kFolderKey[] = "lastFolder";
+
+// One spelling per file, so the same project reached by two paths is listed once.
+QString Canonical(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+}  // namespace
+
+QStringList ProjectHistory::recentFiles() const {
+  QStringList files = settings_.value(kRecentKey).toStringList();
+  files.removeAll(QString());
+  if (files.size() > kMaxRecent) files.resize(kMaxRecent);
+  return files;
+}
+
+void ProjectHistory::remember(const QString& path) {
+  const QString file = Canonical(path);
+  QStringList files = recentFiles();
+  files.removeAll(file);
+  files.prepend(file);
+  if (files.size() > kMaxRecent) files.resize(kMaxRecent);
+  settings_.setValue(kRecentKey, files);
+  setLastFolder(QFileInfo(file).absolutePath());
+}
+
+void ProjectHistory::forget(const QString& path) {
+  QStringList files = recentFiles();
+  files.removeAll(Canonical(path));
+  settings_.setValue(kRecentKey, files);
+}
+
+QString ProjectHistory::lastFolder() const { return settings_.value(kFolderKey).toString(); }
+
+void ProjectHistory::setLastFolder(const QString& folder) {
+  settings_.setValue(kFolderKey, folder);
+}
+
+}  // namespace sorvane::ui
