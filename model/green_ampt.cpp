@@ -26,12 +26,30 @@ double GreenAmptTime(double Ks, double Hw, double dT, double F, double Fs, doubl
   return ts + ((F - Fs) - Hw * dT * std::log((Hw * dT + F) / (Hw * dT + Fs))) / Ks;
 }
 
-double GreenAmptTimeVarMC(double Ks, double Hw, double dT, double Omega, double F, double Fs,
-                          double ts) {
+namespace {
+
+// t_v with a = sqrt(dT^2 - 2 Omega F) given, so that the depth limit itself (a = 0) can be
+// reached without the square root of a rounding error.
+double TimeVarMCWithRoot(double Ks, double Hw, double dT, double Omega, double F, double a,
+                         double Fs, double ts) {
   const double c = Omega * Hw + dT;
-  const double a = std::sqrt(dT * dT - 2 * Omega * F);
   const double b = std::sqrt(dT * dT - 2 * Omega * Fs);
   return ts + ((F - Fs) - Hw * (c * std::log((c - a) / (c - b)) + a - b)) / Ks;
+}
+
+}  // namespace
+
+double GreenAmptTimeVarMC(double Ks, double Hw, double dT, double Omega, double F, double Fs,
+                          double ts) {
+  return TimeVarMCWithRoot(Ks, Hw, dT, Omega, F, std::sqrt(dT * dT - 2 * Omega * F), Fs, ts);
+}
+
+double GreenAmptFillTimeVarMC(double Ks, double Hw, double dT, double Omega, double Fs, double ts) {
+  return TimeVarMCWithRoot(Ks, Hw, dT, Omega, VarMCDepthLimit(dT, Omega), 0, Fs, ts);
+}
+
+double GreenAmptCapacityAsDeficitRunsOut(double Ks, double Hw, double dT, double Omega) {
+  return Ks * (1 + Omega * Hw / dT);
 }
 
 namespace {

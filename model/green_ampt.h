@@ -22,6 +22,12 @@ double GreenAmptTime(double Ks, double Hw, double dT, double F, double Fs, doubl
 // t_v: the same for the varying deficit.
 double GreenAmptTimeVarMC(double Ks, double Hw, double dT, double Omega, double F, double Fs,
                           double ts);
+// t_v at the depth limit: when ponded infiltration after ponding at ts with depth Fs uses up
+// the varying deficit. From then on the soil takes nothing.
+double GreenAmptFillTimeVarMC(double Ks, double Hw, double dT, double Omega, double Fs, double ts);
+// The limit of f_v as F approaches the depth limit from below, the capacity just before it
+// drops to 0.
+double GreenAmptCapacityAsDeficitRunsOut(double Ks, double Hw, double dT, double Omega);
 
 // The soil as the run stored it.
 struct GreenAmptSoil {

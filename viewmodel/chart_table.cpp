@@ -21,6 +21,8 @@ constexpr double kInitialIntakeRate = 1000;
 constexpr double kRunoffStartStep = 0.01;  // h
 // A pass of many hours would otherwise take hundreds of thousands of root searches.
 constexpr int kMaxRunoffStartSteps = 20000;
+// A time beyond every pass: an intake curve that never drops to 0.
+constexpr double kNoDrop = std::numeric_limits<double>::infinity();
 
 // The chart is fed the "0.0000" texts of its values, read back as numbers.
 double TableValue(double v) { return LeadingNumber(FormatFixed(v, 4)); }
@@ -37,6 +39,16 @@ double FallingTimeAt(double ip, double tp, double r) {
   return tp + (tp / ip) * std::sqrt(std::max(0.0, ip * ip - r * r));
 }
 
+// The latest of some times; not a number when any is not.
+double Latest(std::initializer_list<double> times) {
+  double latest = -std::numeric_limits<double>::infinity();
+  for (double t : times) {
+    if (std::isnan(t)) return t;
+    latest = std::max(latest, t);
+  }
+  return latest;
+}
+
 // What the runoff marking needs of either infiltration model.
 struct RunoffRegion {
   double endRate = 0;  // intake rate at the end of runoff, mm/h: the floor of the hatching
@@ -44,7 +56,8 @@ struct RunoffRegion {
   // The runoff start, when the ponded excess fills the surface storage within the pass.
   std::optional<double> startTime;
   double startIntakeRate = 0, startApplicationRate = 0;
-  // Where the intake curve of the model falls to rate r after ponding (NaN where it cannot).
+  // When the drawn intake curve, after ponding, has fallen to rate r (infinite where it never
+  // does within the pass).
   std::function<double(double)> intakeTimeAt;
   double pondingTime = 0;
 };
@@ -68,11 +81,12 @@ class ChartBuilder {
     shift_ = ts_ > 0 ? IntakeTimeShift(intake_.K, intake_.N, ts_, is) : 0;
     dg_ = CumulativeApplication(ip_, tp_, tg_);
     depthLimit_ = VarMCDepthLimit(ctx_.dT, ctx_.Omega);
+    fillTime_ = ProfileFillTime();
   }
 
   void IntakeFamily() {
     const bool haveCurve = intake_.IsUsable();
-    FillCurves([&](double t) { return haveCurve ? FamilyIntakeRate(t) : kNotAvailable; });
+    FillCurves([&](double t) { return haveCurve ? FamilyIntakeRate(t) : kNotAvailable; }, kNoDrop);
     if (!haveCurve || !(te_ > 0) || !(percent_ > 0)) return;
 
     RunoffRegion region;
@@ -92,12 +106,14 @@ class ChartBuilder {
   }
 
   void GreenAmpt() {
-    FillCurves([&](double t) { return GreenAmptIntakeRate(t); });
+    FillCurves([&](double t) { return GreenAmptIntakeRate(t); }, fillTime_);
     if (!(percentGa_ > 0) || !GreenAmptUsable()) return;
 
     RunoffRegion region;
     region.pondingTime = tg_;
-    region.endRate = Capacity(fg_);
+    // Where the pass uses up the deficit, runoff lasts to the end of the pass, over an intake
+    // of 0.
+    region.endRate = fg_ >= depthLimit_ ? 0 : Capacity(fg_);
     region.topRate = tg_ < tp_ ? ip_ : ApplicationRate(ip_, tp_, tg_);
     region.intakeTimeAt = [&](double r) { return GreenAmptTimeAtRate(r); };
     if (storage_ > 0) FindGreenAmptRunoffStart(region);
@@ -126,10 +142,24 @@ class ChartBuilder {
            std::isfinite(depthLimit_);
   }
 
+  // When ponded infiltration uses up the deficit: from then on the soil takes nothing, as the
+  // model's capacity says. Infinite when that lies beyond the pass.
+  double ProfileFillTime() const {
+    if (!GreenAmptUsable() || !(tg_ <= 2 * tp_)) return kNoDrop;
+    if (IsDeficitUsedUp(ctx_.dT, ctx_.Omega, dg_)) return tg_;
+    const double t = GreenAmptFillTimeVarMC(ctx_.Ks, ctx_.Hw, ctx_.dT, ctx_.Omega, dg_, tg_);
+    return std::isfinite(t) && t < 2 * tp_ ? std::max(t, tg_) : kNoDrop;
+  }
+
   // Infiltrated depth at time t after ponding.
   double GreenAmptDepth(double t, double upper, double tol) const {
     return FindRoot(ctx_, Equation::kFindFGivenTVarMC, upper, dg_, tol,
                     {ctx_.Ks, ctx_.Hw, ctx_.dT, ctx_.Omega, t, tg_, dg_});
+  }
+  // The capacity after ponding at time t with the depth found for it: 0 once the deficit is
+  // used up, where the depth search can only creep up to the limit from below.
+  double PondedCapacity(double t, double depth) const {
+    return t >= fillTime_ ? 0 : Capacity(depth);
   }
 
   double GreenAmptIntakeRate(double t) const {
@@ -137,19 +167,21 @@ class ChartBuilder {
     // Until ponding every applied millimetre has infiltrated.
     if (IsAvailable(tg_) && t < tg_) return Capacity(CumulativeApplication(ip_, tp_, t));
     if (!GreenAmptUsable()) return kNotAvailable;
+    if (t >= fillTime_) return 0;
     return Capacity(GreenAmptDepth(t, depthLimit_, 0.00001));
   }
 
   // The time after ponding at which the varying-deficit capacity has fallen to rate r: the
-  // depth with f_v = r, then the time the infiltration equation needs to take it in.
+  // depth with f_v = r, then the time the infiltration equation needs to take it in. A rate
+  // at or below the capacity just before the deficit runs out is passed only by the drop to 0.
   double GreenAmptTimeAtRate(double r) const {
+    // Used up at ponding: the curve is 0 from ponding on.
+    if (IsDeficitUsedUp(ctx_.dT, ctx_.Omega, dg_)) return fillTime_;
     const double excess = r / ctx_.Ks - 1;
-    if (!(excess > 0)) return kNotAvailable;
-    const double gap = ctx_.Omega * ctx_.Hw / excess;  // dT - sqrt(dT^2 - 2 Omega F)
-    // Below the capacity left when the deficit is used up the curve drops at that depth.
-    const double root = std::max(0.0, ctx_.dT - gap);
-    const double depth =
-        std::min(depthLimit_, (ctx_.dT * ctx_.dT - root * root) / (2 * ctx_.Omega));
+    const double gap = excess > 0 ? ctx_.Omega * ctx_.Hw / excess : kNotAvailable;
+    const double root = ctx_.dT - gap;  // sqrt(dT^2 - 2 Omega F) at the depth with f_v = r
+    if (!(root > 0)) return fillTime_;
+    const double depth = (ctx_.dT * ctx_.dT - root * root) / (2 * ctx_.Omega);
     return GreenAmptTimeVarMC(ctx_.Ks, ctx_.Hw, ctx_.dT, ctx_.Omega, depth, dg_, tg_);
   }
 
@@ -167,37 +199,51 @@ class ChartBuilder {
       const double depth = GreenAmptDepth(t, passDepth, 0.001);
       if ((CumulativeApplication(ip_, tp_, t) - depth) - storage_ > 0) {
         region.startTime = t;
-        region.startIntakeRate = Capacity(depth);
+        region.startIntakeRate = PondedCapacity(t, depth);
         region.startApplicationRate = ApplicationRate(ip_, tp_, t);
         return;
       }
     }
   }
 
+  // `dropTime`: where the intake rate drops to 0, drawn as a step at that moment rather than
+  // as a slope across the neighbouring points.
   template <typename IntakeRate>
-  void FillCurves(IntakeRate intakeRate) {
+  void FillCurves(IntakeRate intakeRate, double dropTime) {
     auto& intake = table_.series[0];
     auto& application = table_.series[1];
     intake.role = ChartSeriesRole::kIntake;
     application.role = ChartSeriesRole::kApplication;
-    intake.points.reserve(kCurvePointCount);
+    intake.points.reserve(kCurvePointCount + 2);
     application.points.reserve(kCurvePointCount);
+    double previous = 0;
     for (int n = 0; n < kCurvePointCount; ++n) {
       const double t = (2 * tp_ * n) / 100;
       const double s = std::max(0.0, 2 * t * tp_ - t * t);
       const double i = (ip_ / tp_) * std::sqrt(s);
       const double f = intakeRate(t);
+      if (n > 0 && previous < dropTime && dropTime <= t) AddDropToZero(intake, dropTime);
       if (Finite({t, f}))
         intake.points.push_back({TableValue(t), TableValue(f / kMillimetresPerInch)});
       if (Finite({t, i}))
         application.points.push_back({TableValue(t), TableValue(i / kMillimetresPerInch)});
+      previous = t;
     }
   }
 
+  void AddDropToZero(ChartSeries& intake, double dropTime) const {
+    const double before = GreenAmptCapacityAsDeficitRunsOut(ctx_.Ks, ctx_.Hw, ctx_.dT, ctx_.Omega);
+    if (!Finite({dropTime, before})) return;
+    const double x = TableValue(dropTime);
+    intake.points.push_back({x, TableValue(before / kMillimetresPerInch)});
+    intake.points.push_back({x, 0});
+  }
+
   // The marker, when the runoff start is known, and five dashed lines at even rate steps
-  // across the region where the application exceeds the intake. Below the intake rate at the
-  // runoff start a line begins on the intake curve, in either display: starting it at the
-  // marker would draw it under the intake curve, outside the region.
+  // across the region where the application exceeds the intake. Each line starts where the
+  // region at its level begins: not before ponding or the runoff start, not before the
+  // application curve has risen above the level, and not before the intake curve has fallen
+  // below it.
   void MarkRunoff(const RunoffRegion& region) {
     const bool withStart = region.startTime && Finite({*region.startTime, region.startIntakeRate,
                                                        region.startApplicationRate});
@@ -214,16 +260,11 @@ class ChartBuilder {
     const double d = (top - region.endRate) / kHatchLineCount;
     for (int q = 0; q < kHatchLineCount; ++q, ++next) {
       const double r = region.endRate + d / 2 + q * d;
-      double left;
-      if (withStart) {
-        const double onIntake = r < region.startIntakeRate ? region.intakeTimeAt(r) : kNotAvailable;
-        left = std::isfinite(onIntake) ? onIntake : *region.startTime;
-      } else {
-        const double onIntake = region.intakeTimeAt(r);
-        left = onIntake > region.pondingTime ? onIntake : RisingTimeAt(ip_, tp_, r);
-      }
+      const double left =
+          Latest({region.pondingTime, RisingTimeAt(ip_, tp_, r), region.intakeTimeAt(r),
+                  withStart ? *region.startTime : region.pondingTime});
       const double right = FallingTimeAt(ip_, tp_, r);
-      if (!Finite({left, right, r})) continue;
+      if (!Finite({left, right, r}) || !(left < right)) continue;
       auto& line = table_.series[next];
       line.role = ChartSeriesRole::kHatch;
       const double y = TableValue(r / kMillimetresPerInch);
@@ -236,7 +277,23 @@ class ChartBuilder {
   IntakePowerLaw intake_;
   double ip_, tp_, ts_, te_, percent_, storage_, tg_, fg_, percentGa_;
   double shift_ = 0, dg_ = 0, depthLimit_ = 0;
+  double fillTime_ = kNoDrop;
 };
+
+// "Time to Saturation" of the model on show: the Green-Ampt display shows the ponding time of
+// the varying-deficit form, the one its table and chart come from. A location that does not
+// pond within the pass says so rather than showing a time (the model records 0 for the
+// intake family and twice the pass for Green-Ampt).
+std::string PondingTimeText(const AnalysisResults& results, DisplayModel model, int k, int j,
+                            int m) {
+  if (model == DisplayModel::kGreenAmpt) {
+    const double tg = results.vmTimeToPonding[k][j];
+    const double passEnd = 2 * results.timeToPeak[k][j][1];
+    return IsAvailable(tg) && tg > passEnd ? std::string(kNeverPondsText) : FormatFixed(tg, 2);
+  }
+  const double ts = results.timeToPonding[k][j][m];
+  return ts == 0 ? std::string(kNeverPondsText) : FormatFixed(ts, 2);
+}
 
 }  // namespace
 
@@ -278,7 +335,7 @@ ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& res
   const double tp = results.timeToPeak[k][j][m];
   table.charted = true;
   table.peakRate = FormatFixed(ip / kMillimetresPerInch, 1);
-  table.timeToPonding = FormatFixed(results.timeToPonding[k][j][m], 2);
+  table.timeToPonding = PondingTimeText(results, model, k, j, m);
   table.timeToPeak = FormatFixed(tp, 2);
   const RateAxisScale scale = RateAxisScaleFor(ip);
   table.yMax = scale.yMax;

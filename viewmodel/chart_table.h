@@ -3,6 +3,7 @@
 // shows on screen and on paper, computed without any drawing.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/analysis_case.h"
@@ -37,6 +38,8 @@ inline constexpr int kHatchLineCount = 5;
 
 inline constexpr const char* kChartTimeTitle = "Time (hr)";
 inline constexpr const char* kChartRateTitle = "Application & Intake Rate (in/hr)";
+// "Time to Saturation" of a location that does not pond within the pass.
+inline constexpr std::string_view kNeverPondsText = "none";
 
 struct ChartTable {
   // False when the cell is outside the percent-runoff columns or holds no computed value: then
@@ -56,9 +59,9 @@ struct ChartTable {
   std::string xTitle = kChartTimeTitle;
   std::string yTitle = kChartRateTitle;
 
-  // The "Location" fields.
+  // The "Location" fields, of the model on show.
   std::string peakRate;       // txtHP, in/hr
-  std::string timeToPonding;  // txtTS, h ("Time to Saturation")
+  std::string timeToPonding;  // txtTS, h ("Time to Saturation"); kNeverPondsText when none
   std::string timeToPeak;     // txtTP, h
 };
 

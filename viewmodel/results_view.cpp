@@ -30,6 +30,15 @@ std::string StepCaption(const ModelContext& ctx, int slot) {
   return FamilyLabel(ctx, slot) + std::string(kStepCaptionSuffix);
 }
 
+std::string StepToolTip(const ModelContext& ctx, int slot, DisplayModel model) {
+  if (model == DisplayModel::kGreenAmpt)
+    return "The Green-Ampt results are the same for every intake family. To step between "
+           "families, show the intake-family results with the \"" +
+           std::string(kShowingGreenAmptCaption) + "\" button on the Input Data tab.";
+  return "Run the analysis again and show the results of the " + FamilyLabel(ctx, slot) +
+         std::string(kFamilyLabelSuffix);
+}
+
 void SetNavigation(ResultsView& view, const ModelContext& ctx, int16_t familyPosition) {
   // The custom pair has no neighbours in the family table: there is nothing to step to.
   if (familyPosition == kCustomIntakeFamily) return;
@@ -37,8 +46,15 @@ void SetNavigation(ResultsView& view, const ModelContext& ctx, int16_t familyPos
   if (f == 0) return;
   view.nextVisible = view.intakeColumn < 3;
   view.prevVisible = view.intakeColumn > 1;
-  if (view.nextVisible) view.nextCaption = StepCaption(ctx, f + 1);
-  if (view.prevVisible) view.prevCaption = StepCaption(ctx, f - 1);
+  view.stepsEnabled = view.displayModel != DisplayModel::kGreenAmpt;
+  if (view.nextVisible) {
+    view.nextCaption = StepCaption(ctx, f + 1);
+    view.nextToolTip = StepToolTip(ctx, f + 1, view.displayModel);
+  }
+  if (view.prevVisible) {
+    view.prevCaption = StepCaption(ctx, f - 1);
+    view.prevToolTip = StepToolTip(ctx, f - 1, view.displayModel);
+  }
 }
 
 std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, int m,

@@ -67,9 +67,12 @@ struct ResultsView {
   std::array<std::array<bool, kResultColumns>, kResultRows> cellCharted{};
   // Summary rows, one text per capacity column: txtWARP, txtHours, txtHPV, txtTPV.
   std::array<std::string, 3> warp, hours, hpv, tpv;
-  // Intake-column navigation: cmdPrev and cmdNext.
+  // Intake-column navigation: cmdPrev and cmdNext. In the Green-Ampt display they keep their
+  // place and captions but are disabled: its results do not depend on the intake family.
   bool prevVisible = false, nextVisible = false;
+  bool stepsEnabled = true;
   std::string prevCaption{kPrevCaption}, nextCaption{kNextCaption};
+  std::string prevToolTip, nextToolTip;
 };
 
 // The whole view for intake column ShownIntakeColumn(family, intakeColumn). Reads the case's

@@ -62,5 +62,18 @@ TEST_F(ContentFromRun, PanelContentFollowsTheCurrentCell) {
       BuildChartTable(input, results, ctx, column, DisplayModel::kIntakeFamily, 5, 4).peakRate);
 }
 
+// The plot report shows the location fields of the display on show.
+TEST_F(ContentFromRun, GreenAmptDisplayGivesTheGreenAmptTimeToSaturation) {
+  ui::ResultsPanel panel;
+  panel.showRun(input, results, ctx, column, DisplayModel::kGreenAmpt);
+  const ReportContent c = ReportContentFromPanel(input, results, ctx, panel);
+  EXPECT_EQ(
+      c.timeToSaturationText,
+      BuildChartTable(input, results, ctx, column, DisplayModel::kGreenAmpt, 9, 4).timeToPonding);
+  EXPECT_NE(c.timeToSaturationText,
+            BuildChartTable(input, results, ctx, column, DisplayModel::kIntakeFamily, 9, 4)
+                .timeToPonding);
+}
+
 }  // namespace
 }  // namespace sorvane::ui

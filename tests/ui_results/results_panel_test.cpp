@@ -239,6 +239,34 @@ TEST_F(ResultsPanelTest, GreenAmptDisplaySwitchesTableLabelAndChart) {
   EXPECT_EQ(Text("lblIntakeFamily"), "1.0 NRCS Intake Family");
 }
 
+// The Green-Ampt results do not depend on the intake family: the steps stay where they are
+// but cannot be used, and say why; the location fields show the Green-Ampt values.
+TEST_F(ResultsPanelTest, GreenAmptDisplayDisablesTheStepsAndShowsItsOwnPondingTime) {
+  FollowSteps();
+  Show(2, DisplayModel::kGreenAmpt);
+  auto* prev = Find<QPushButton>("cmdPrev");
+  auto* next = Find<QPushButton>("cmdNext");
+  for (QPushButton* step : {prev, next}) {
+    EXPECT_FALSE(step->isHidden());
+    EXPECT_FALSE(step->isEnabled());
+    EXPECT_TRUE(step->toolTip().contains("same for every intake family"))
+        << step->toolTip().toStdString();
+  }
+  EXPECT_EQ(next->text(), "1.5 Intake");
+  EXPECT_EQ(Text("txtTS"), "0.07");
+  EXPECT_EQ(Text("txtHP"), "3.8");
+  EXPECT_EQ(Text("txtTP"), "0.17");
+  panel.setCurrentCell(0, 4);  // location 1 does not pond
+  EXPECT_EQ(Text("txtTS"), "none");
+
+  Show(2, DisplayModel::kIntakeFamily);
+  EXPECT_TRUE(prev->isEnabled());
+  EXPECT_TRUE(next->isEnabled());
+  EXPECT_EQ(next->toolTip(),
+            "Run the analysis again and show the results of the 1.5 NRCS Intake Family");
+  EXPECT_EQ(Text("txtTS"), "0.14");  // family "1.0" ponds later than Green-Ampt
+}
+
 TEST_F(ResultsPanelTest, CustomPairHidesTheSteps) {
   run.input.intakeFamilyIndex = kCustomIntakeFamily;
   run.Rerun();

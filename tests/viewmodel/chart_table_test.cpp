@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,19 @@ double CurveAt(const ChartSeries& curve, double t) {
       return p[n - 1].y + w * (p[n].y - p[n - 1].y);
     }
   return p.back().y;
+}
+
+// The lowest value of a curve series at time t: where it steps down (the Green-Ampt intake
+// at the used-up deficit), the foot of the step.
+double LowestCurveAt(const ChartSeries& curve, double t) {
+  const auto& p = curve.points;
+  double lowest = std::numeric_limits<double>::infinity();
+  for (size_t n = 1; n < p.size(); ++n) {
+    if (t < p[n - 1].x || t > p[n].x) continue;
+    const double w = p[n].x > p[n - 1].x ? (t - p[n - 1].x) / (p[n].x - p[n - 1].x) : 1;
+    lowest = std::min(lowest, p[n - 1].y + w * (p[n].y - p[n - 1].y));
+  }
+  return lowest;
 }
 
 // Whether the application curve passes the rate `level` (in/hr) within the rounding of a
@@ -234,8 +249,38 @@ TEST(ChartTable, LocationFieldsShowTheChartedPoint) {
   EXPECT_EQ(t.yTitle, "Application & Intake Rate (in/hr)");
   EXPECT_EQ(t.yMax, 4);
   EXPECT_EQ(t.yDivisions, 8);
-  // The Green-Ampt display still shows the intake family's time to saturation.
-  EXPECT_EQ(run.Chart(1, DisplayModel::kGreenAmpt, 9, 4).timeToPonding, "0.09");
+}
+
+// The location fields belong to the model whose table and chart are on show: in the Green-Ampt
+// display the time to saturation is the varying-deficit form's ponding time, where its curves
+// cross; a location that does not pond says "none", in either display.
+TEST(ChartTable, TimeToSaturationIsThatOfTheModelOnShow) {
+  const ChartRun run(ExampleCase("0"));
+  struct Row {
+    const char* name;
+    DisplayModel model;
+    int m, row;
+    const char* time;
+  };
+  for (const Row& row : {
+           Row{"family ponds", DisplayModel::kIntakeFamily, 1, 9, "0.09"},
+           Row{"Green-Ampt ponds", DisplayModel::kGreenAmpt, 1, 9, "0.07"},
+           Row{"Green-Ampt for every column", DisplayModel::kGreenAmpt, 3, 9, "0.07"},
+           Row{"family 1.5 does not pond", DisplayModel::kIntakeFamily, 3, 9, "none"},
+           Row{"Green-Ampt does not pond", DisplayModel::kGreenAmpt, 1, 0, "none"},
+       }) {
+    const ChartTable t = run.Chart(row.m, row.model, row.row, 4);
+    ASSERT_TRUE(t.charted) << row.name;
+    EXPECT_EQ(t.timeToPonding, row.time) << row.name;
+  }
+  ASSERT_EQ(run.results.timeToPonding[2][10][3], 0);
+  EXPECT_NEAR(run.results.vmTimeToPonding[2][10], 0.068, 0.001);
+  EXPECT_EQ(run.results.vmTimeToPonding[2][1], 4 * run.results.timeToPeak[2][1][1]);
+  // The rates and the time to peak are the pattern's, the same for both models.
+  const ChartTable family = run.Chart(1, DisplayModel::kIntakeFamily, 9, 4);
+  const ChartTable greenAmpt = run.Chart(1, DisplayModel::kGreenAmpt, 9, 4);
+  EXPECT_EQ(greenAmpt.peakRate, family.peakRate);
+  EXPECT_EQ(greenAmpt.timeToPeak, family.timeToPeak);
 }
 
 TEST(ChartTable, CellsWithoutAComputedValueAreNotCharted) {
@@ -322,6 +367,96 @@ TEST(ChartTable, RootFinderTroubleOfEveryPointFoldsToOneNotice) {
   ASSERT_TRUE(t.charted);
   EXPECT_EQ(t.series[0].points.size(), 101u);
   EXPECT_EQ(run.messages.notices, std::vector<std::string>{"Exceeded the max iterations of 40"});
+}
+
+// Soils whose deficit is used up within the pass (Omega 0.005 per mm: 6.25 mm against the
+// pass's 25.4 mm, at every location; 0.002: 15.6 mm, at locations 1 to 5), and the examples'
+// soil, whose deficit outlasts every pass; each without and with surface storage.
+std::vector<AnalysisCase> HatchCases() {
+  std::vector<AnalysisCase> cases;
+  for (const char* omega : {".0002", ".002", ".005"})
+    for (const char* storage : {"0", "0.1"}) {
+      cases.push_back(ExampleCase(storage));
+      cases.back().omega = omega;
+    }
+  return cases;
+}
+
+// How far a hatch line may dip under the drawn intake curve or rise over the application
+// curve: the curves are drawn through 101 points, and the ends are rounded to four decimals.
+constexpr double kHatchSlack = 0.01;  // in/hr
+
+// Every point of every hatch line lies in the runoff region as drawn: on or above the intake
+// curve, on or below the application curve, in either display.
+TEST(ChartTable, HatchLinesStayBetweenTheCurves) {
+  int fillCells = 0, hatchedLines = 0;
+  for (const AnalysisCase& c : HatchCases()) {
+    const ChartRun run(c);
+    for (auto model : {DisplayModel::kGreenAmpt, DisplayModel::kIntakeFamily})
+      for (int r = 0; r < kResultRows; ++r)
+        for (int col = kFirstCapacityColumn; col < kResultColumns; ++col) {
+          const ChartTable t = run.Chart(1, model, r, col);
+          if (!t.charted) continue;
+          const int k = col - 2, j = r + 1;
+          const double ip = run.results.peakRate[k][j][1], tp = run.results.timeToPeak[k][j][1];
+          if (model == DisplayModel::kGreenAmpt && t.series[0].points.size() > 101) ++fillCells;
+          for (const ChartSeries* line : SeriesWithRole(t, ChartSeriesRole::kHatch)) {
+            ++hatchedLines;
+            const ChartPoint from = line->points[0], to = line->points[1];
+            ASSERT_LT(from.x, to.x);
+            for (int n = 0; n <= 20; ++n) {
+              const double x = from.x + (to.x - from.x) * n / 20;
+              const std::string at = "omega " + c.omega + " storage " + c.surfStoreValue +
+                                     " cell " + std::to_string(r) + "," + std::to_string(col) +
+                                     " level " + std::to_string(from.y) + " x " + std::to_string(x);
+              EXPECT_GE(from.y, LowestCurveAt(t.series[0], x) - kHatchSlack) << at;
+              // The ends are rounded to four decimals where the application curve is steep.
+              const double x0 = std::clamp(x, from.x + 1e-4, to.x - 1e-4);
+              EXPECT_LE(from.y, ApplicationRate(ip, tp, x0) / kMmPerInch + kHatchSlack) << at;
+            }
+            // Not before the application rate has risen to the level, within the rounding of
+            // the end to four decimals.
+            EXPECT_GE(ApplicationRate(ip, tp, from.x + 1e-4) / kMmPerInch, from.y - 1e-4)
+                << "left end " << from.x << " level " << from.y;
+            if (t.hasRunoffStart) {
+              EXPECT_GE(from.x, t.series[2].points[0].x);
+            }
+          }
+        }
+  }
+  EXPECT_GT(fillCells, 10);  // the cases reach the used-up deficit
+  EXPECT_GT(hatchedLines, 500);
+}
+
+// Where the pass uses up the deficit the model takes nothing more, so neither does the chart:
+// the intake rate is 0 from that moment to the end of the pass, and runoff lasts to the end.
+TEST(ChartTable, GreenAmptIntakeIsZeroOnceTheDeficitIsUsedUp) {
+  AnalysisCase c = ExampleCase("0");
+  c.omega = ".005";
+  const ChartRun run(c);
+  const double limit = 0.25 * 0.25 / (2 * 0.005);  // 6.25 mm
+  ASSERT_DOUBLE_EQ(run.results.vmInfiltrationAtEnd[2][10], limit);
+  const ChartTable t = run.Chart(1, DisplayModel::kGreenAmpt, 9, 4);
+  const auto& intake = t.series[0].points;
+  ASSERT_EQ(intake.size(), 103u);  // the 101 points and the step down to 0
+  size_t drop = 0;
+  while (drop + 1 < intake.size() && intake[drop + 1].y > 0) ++drop;
+  ASSERT_LT(drop + 1, intake.size());
+  // A vertical step from the capacity just before the deficit runs out (Ks (1 + Omega Hw /
+  // dT) = 26.5 mm/h) down to 0, then 0 to the end of the pass.
+  EXPECT_EQ(intake[drop + 1].x, intake[drop].x);
+  EXPECT_NEAR(intake[drop].y, 5.3 * (1 + 0.005 * 200 / 0.25) / kMmPerInch, 1e-4);
+  EXPECT_GT(intake[drop].x, run.results.vmTimeToPonding[2][10]);
+  EXPECT_LT(intake[drop].x, 2 * run.results.timeToPeak[2][10][1]);
+  for (size_t n = drop + 1; n < intake.size(); ++n) EXPECT_EQ(intake[n].y, 0) << n;
+  // The hatching rests on the zero intake: the lowest line half a step above 0, and the lines
+  // below the capacity before the drop start at the drop.
+  const auto hatches = SeriesWithRole(t, ChartSeriesRole::kHatch);
+  ASSERT_EQ(hatches.size(), 5u);
+  const double step = hatches[1]->points[0].y - hatches[0]->points[0].y;
+  EXPECT_NEAR(hatches[0]->points[0].y, step / 2, 2e-4);
+  EXPECT_NEAR(hatches[0]->points[0].x, intake[drop].x, 1e-4);
+  EXPECT_TRUE(run.messages.notices.empty());
 }
 
 struct ScaleRow {

@@ -153,6 +153,10 @@ void ResultsPanel::showNavigation() {
   cmdNext_->setText(QString::fromStdString(view_.nextCaption));
   cmdPrev_->setVisible(view_.prevVisible);
   cmdNext_->setVisible(view_.nextVisible);
+  cmdPrev_->setEnabled(view_.stepsEnabled);
+  cmdNext_->setEnabled(view_.stepsEnabled);
+  cmdPrev_->setToolTip(QString::fromStdString(view_.prevToolTip));
+  cmdNext_->setToolTip(QString::fromStdString(view_.nextToolTip));
 }
 
 void ResultsPanel::showLocation() {
