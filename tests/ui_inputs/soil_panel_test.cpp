@@ -41,7 +41,14 @@ TEST_F(SoilPanelTest, StartsWithNoFamilyHiddenFramesAndInitialTexts) {
     EXPECT_EQ(list->itemText(position), entries[position]);
   EXPECT_EQ(list->currentIndex(), -1);
   EXPECT_EQ(list->placeholderText(), "NRCS Intake Family");
-  EXPECT_EQ(list->toolTip(), "Select the intake family from the dropdown list.");
+  EXPECT_EQ(list->toolTip().section('\n', 0, 0),
+            "Select the intake family from the dropdown list.");
+  // Every soil field and the model button say what they hold, in which unit.
+  for (const char* name : {"txtUk", "txtUN", "txtKS", "txtHW", "txtThetaS", "txtThetaI",
+                           "txtRzDepth", "txtOmega", "cmdInfModel"})
+    EXPECT_FALSE(panel().findChild<QWidget*>(name)->toolTip().isEmpty()) << name;
+  EXPECT_TRUE(panel().userKField()->toolTip().contains("mm/h"));
+  EXPECT_TRUE(panel().ksField()->toolTip().contains("mm/h"));
   EXPECT_EQ(panel().findChild<QLabel*>("lblIntakeFamilyList")->text(), "Intake Family");
 
   EXPECT_FALSE(shown(panel().userKNFrame()));

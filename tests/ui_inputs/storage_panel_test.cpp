@@ -55,14 +55,47 @@ TEST_F(StoragePanelTest, StartsWithTheConstantPercentFields) {
   EXPECT_FALSE(shown(panel().cellEditor()));
   EXPECT_FALSE(shown(panel().surfStoreGuide()));
   EXPECT_FALSE(shown(panel().residueGuide()));
-  EXPECT_EQ(panel().surfStoreField()->toolTip(),
+  EXPECT_EQ(panel().surfStoreField()->toolTip().section('\n', 0, 0),
             "Enter surface storage parameter relative to slope.");
-  EXPECT_EQ(panel().residueField()->toolTip(),
+  EXPECT_EQ(panel().residueField()->toolTip().section('\n', 0, 0),
             "Enter surface storage parameter relative to residue.");
-  EXPECT_EQ(grid().toolTip(), "Enter the surface storage parameters for slope and residue.");
+  EXPECT_EQ(grid().toolTip().section('\n', 0, 0),
+            "Enter the surface storage parameters for slope and residue.");
   EXPECT_EQ(grid().rowCount(), 11);
   EXPECT_EQ(grid().columnCount(), 3);
 }
+
+// The unit and usual range a tooltip gives follow the option: percent or inches, the fields'
+// limits or the cells'.
+struct TipCase {
+  int option;
+  const char* surfStore;  // in the field's tooltip
+  const char* residue;
+  const char* slopeCell;  // in the tooltip of every cell of column 1, heading included
+  const char* residueCell;
+};
+
+class StorageTipTest : public StoragePanelTest, public ::testing::WithParamInterface<TipCase> {};
+
+TEST_P(StorageTipTest, TooltipsGiveTheUnitAndRangeOfTheOption) {
+  const TipCase& c = GetParam();
+  choose(c.option);
+  EXPECT_TRUE(panel().surfStoreField()->toolTip().contains(c.surfStore))
+      << panel().surfStoreField()->toolTip().toStdString();
+  EXPECT_TRUE(panel().residueField()->toolTip().contains(c.residue))
+      << panel().residueField()->toolTip().toStdString();
+  for (int row = 0; row <= 10; ++row) {
+    EXPECT_TRUE(grid().item(row, 1)->toolTip().contains(c.slopeCell)) << row;
+    EXPECT_TRUE(grid().item(row, 2)->toolTip().contains(c.residueCell)) << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, StorageTipTest,
+    ::testing::Values(TipCase{0, "0.1 to 40 %", "0 to 100 %", "%", "%"},
+                      TipCase{1, "0.1 to 40 %", "0 to 100 %", "0 to 40 %", "0 to 100 %"},
+                      TipCase{2, "0 to 0.5 in", "0 to 0.4 in", "in", "in"},
+                      TipCase{3, "0 to 0.5 in", "0 to 0.4 in", "0 to 0.5 in", "0 to 0.4 in"}));
 
 struct LayoutCase {
   int option;

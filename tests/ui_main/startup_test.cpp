@@ -233,12 +233,15 @@ TEST_F(WindowTest, SwitchingTheInputsTouchesTheEditableFieldsOnly) {
 }
 
 TEST_F(WindowTest, FieldsCarryTheirTooltipsAndCaptions) {
+  // The field's own sentence first, then its unit and usual range.
   EXPECT_EQ(
-      edit("txtGPM")->toolTip(),
+      edit("txtGPM")->toolTip().section('\n', 0, 0),
       "Enter the capacity of the system in gallons per minute, without the end gun operating.");
+  EXPECT_TRUE(edit("txtGPM")->toolTip().contains("100 to 3000 gpm"));
   EXPECT_EQ(find<QLabel>("lblGPM")->text(), "System Capacity (GPM)        (w/o end gun)");
   EXPECT_EQ(find<QLabel>("lblDescription")->text(), "Producer");
-  EXPECT_EQ(edit("txtDesigner")->toolTip(), "Enter designers name or initials.");
+  EXPECT_EQ(edit("txtDesigner")->toolTip().section('\n', 0, 0),
+            "Enter designers name or initials.");
 }
 
 TEST_F(WindowTest, WettedDiameterGuideShowsWhileTheFieldHasTheFocus) {

@@ -14,6 +14,7 @@
 #include "model/case_fields.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/widgets/keep_place_when_hidden.h"
+#include "viewmodel/field_tips.h"
 #include "viewmodel/object_names.h"
 #include "viewmodel/soil_inputs.h"
 
@@ -21,6 +22,11 @@ namespace sorvane::ui {
 namespace {
 
 using Widgets = std::initializer_list<QWidget*>;
+
+// The soil fields' tooltips do not depend on the storage option.
+QString TipOf(std::string_view objectName) {
+  return QString::fromStdString(FieldTip(objectName, kConstantPercent));
+}
 
 QString DisplayModelCaption(DisplayModel model) {
   return QString::fromUtf8(CaptionForDisplayModel(model));
@@ -34,7 +40,7 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
   intakeLabel->setObjectName(names::lblIntakeFamilyList);
   intakeFamily_ = new QComboBox(this);
   intakeFamily_->setObjectName(QString::fromUtf8(intakeRow.objectName));
-  intakeFamily_->setToolTip("Select the intake family from the dropdown list.");
+  intakeFamily_->setToolTip(TipOf(intakeRow.objectName));
   intakeFamily_->setPlaceholderText(QString::fromUtf8(kIntakeFamilyPrompt));
   for (std::string_view entry : kIntakeFamilyEntries)
     intakeFamily_->addItem(QString::fromUtf8(entry));
@@ -48,6 +54,7 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
     auto* field = new QLineEdit(QString::fromStdString(startText), this);
     texts_.append({TextMemberOf(row), field});
     field->setObjectName(QString::fromUtf8(row.objectName));
+    field->setToolTip(TipOf(row.objectName));
     auto* label = new QLabel(QString::fromUtf8(row.caption));
     label->setObjectName(labelName);
     label->setBuddy(field);
@@ -76,6 +83,7 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
 
   infModel_ = new QPushButton(DisplayModelCaption(displayModel_), this);
   infModel_->setObjectName(names::cmdInfModel);
+  infModel_->setToolTip(TipOf(names::cmdInfModel));
 
   greenAmpt_ = new QAction("Green-Ampt", this);
   greenAmpt_->setObjectName(names::mnuOptionsGreenAmpt);

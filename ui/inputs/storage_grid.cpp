@@ -15,7 +15,6 @@ namespace sorvane::ui {
 StorageGrid::StorageGrid(QWidget* parent)
     : QTableWidget(kStorageGridRows, kStorageGridColumns, parent) {
   setObjectName(QString::fromUtf8(CaseFieldOf(&AnalysisCase::storageGrid).objectName));
-  setToolTip("Enter the surface storage parameters for slope and residue.");
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -62,6 +61,11 @@ QString StorageGrid::cellText(int row, int column) const {
 
 void StorageGrid::setCellText(int row, int column, const QString& text) {
   if (QTableWidgetItem* cell = item(row, column)) cell->setText(text);
+}
+
+void StorageGrid::setColumnToolTip(int column, const QString& tip) {
+  for (int row = 0; row < rowCount(); ++row)
+    if (QTableWidgetItem* cell = item(row, column)) cell->setToolTip(tip);
 }
 
 void StorageGrid::setCurrent(int row, int column) {

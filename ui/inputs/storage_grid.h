@@ -18,6 +18,8 @@ class StorageGrid : public QTableWidget {
   QString cellText(int row, int column) const;
   // Sets one cell without moving the current cell.
   void setCellText(int row, int column, const QString& text);
+  // The tooltip of every cell of `column`, its heading included.
+  void setColumnToolTip(int column, const QString& tip);
   // Moves the current cell (value cells only); currentCellChanged lets the editor write
   // back to the cell it was opened on.
   void setCurrent(int row, int column);

@@ -16,6 +16,7 @@
 #include "ui/inputs/storage_grid_editor.h"
 #include "ui/inputs/storage_options.h"
 #include "ui/widgets/keep_place_when_hidden.h"
+#include "viewmodel/field_tips.h"
 #include "viewmodel/object_names.h"
 #include "viewmodel/storage_layout.h"
 
@@ -74,10 +75,8 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   residueLabel_->setObjectName(names::Label51);
   surfStore_ = new QLineEdit(this);
   surfStore_->setObjectName(QString::fromUtf8(surfStoreRow.objectName));
-  surfStore_->setToolTip("Enter surface storage parameter relative to slope.");
   residue_ = new QLineEdit(this);
   residue_->setObjectName(QString::fromUtf8(residueRow.objectName));
-  residue_->setToolTip("Enter surface storage parameter relative to residue.");
   surfStoreLabel_->setBuddy(surfStore_);
   residueLabel_->setBuddy(residue_);
   for (QLineEdit* field : {surfStore_, residue_}) {
@@ -157,6 +156,15 @@ QLineEdit* StoragePanel::cellEditor() const { return gridEditor_->editor(); }
 void StoragePanel::layOutStorageInput() {
   gridEditor_->commitPendingEdit();
   const int option = options_->layoutOption();
+  // The units and usual ranges the tooltips give follow the option.
+  auto tip = [option](std::string_view objectName) {
+    return QString::fromStdString(FieldTip(objectName, option));
+  };
+  surfStore_->setToolTip(tip(surfStore_->objectName().toStdString()));
+  residue_->setToolTip(tip(residue_->objectName().toStdString()));
+  grid_->setToolTip(tip(grid_->objectName().toStdString()));
+  for (int column = 1; column < kStorageGridColumns; ++column)
+    grid_->setColumnToolTip(column, QString::fromStdString(StorageGridColumnTip(option, column)));
   if (!UsesStorageGrid(option)) {
     const StorageFieldCaptions captions = FieldCaptionsFor(option);
     surfStoreLabel_->setText(QString::fromStdString(captions.surfStore));

@@ -7,35 +7,12 @@
 #include <QLineEdit>
 
 #include "ui/inputs/wetted_diameter_guide.h"
+#include "viewmodel/field_tips.h"
 #include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
 
 namespace {
-
-struct Tooltip {
-  CaseTextMember member;
-  const char* text;
-};
-const Tooltip kTooltips[] = {
-    {&AnalysisCase::producer, "Enter the name of the producer or project."},
-    {&AnalysisCase::location, "Enter legal description for the field."},
-    {&AnalysisCase::county, "Enter County name."},
-    {&AnalysisCase::state, "Enter state name or initials."},
-    {&AnalysisCase::designer, "Enter designers name or initials."},
-    {&AnalysisCase::date, "Enter date designed."},
-    {&AnalysisCase::systemLengthFt, "Enter length of the Center Pivot in feet."},
-    {&AnalysisCase::capacityGpm,
-     "Enter the capacity of the system in gallons per minute, without the end gun operating."},
-    {&AnalysisCase::applicationDepthIn, "Enter the depth of application in inches."},
-    {&AnalysisCase::wettedDiameterFt, "Enter the wetted diameter of the nozzles in feet."},
-};
-
-QString TooltipOf(CaseTextMember member) {
-  for (const Tooltip& tip : kTooltips)
-    if (tip.member == member) return tip.text;
-  return {};
-}
 
 constexpr int kFirstSystemField = 6;
 // County, state, designer and date stay editable whatever the window's input switch says.
@@ -52,7 +29,7 @@ ProjectFields::ProjectFields(QWidget* owner) : QObject(owner) {
     if (row.file.section != FileSection::kDescriptionAndSystem) continue;
     auto* edit = new QLineEdit(owner);
     edit->setObjectName(QString::fromUtf8(row.objectName));
-    edit->setToolTip(TooltipOf(TextMemberOf(row)));
+    edit->setToolTip(QString::fromStdString(FieldTip(row.objectName, kConstantPercent)));
     auto* label = new QLabel(QString::fromUtf8(row.caption), owner);
     label->setObjectName(
         QString::fromStdString(names::FieldLabelName(std::string(row.objectName))));
