@@ -15,6 +15,7 @@ struct RangeCheck {
   const std::string* text;
   double low;
   double high;
+  std::string_view unit;  // as the allowed range is written: "ft", "gpm", "in", "%"
   // Empty when the check has no warning: a value above the limit is then an error.
   std::string_view warningBefore;
   std::string_view warningAfter;
@@ -24,8 +25,13 @@ struct RangeCheck {
 
 // The finding of one range check, or nothing when the value passes. An empty field is an
 // error even where the check has a warning: there is no typed value to accept.
+std::string RangeText(double low, double high, std::string_view unit) {
+  return FormatGeneral(low) + " to " + FormatGeneral(high) + " " + std::string(unit);
+}
+
 std::optional<InputFinding> Examine(const RangeCheck& check) {
   const std::string& text = *check.text;
+  const std::string allowed = RangeText(check.low, check.high, check.unit);
   const double v = LeadingNumber(text);
   const bool empty = IsEmptyField(text);
   if (!empty && v >= check.low && v <= check.high) return std::nullopt;
@@ -33,9 +39,9 @@ std::optional<InputFinding> Examine(const RangeCheck& check) {
     std::string message(check.warningBefore);
     message += TextForMessage(text);
     message += check.warningAfter;
-    return InputFinding{true, std::move(message), check.field};
+    return InputFinding{true, std::move(message), check.field, 0, allowed};
   }
-  return InputFinding{false, std::string(check.error), check.field};
+  return InputFinding{false, std::string(check.error), check.field, 0, allowed};
 }
 
 bool IsListedFamily(int position) { return position >= 0 && position <= kCustomIntakeFamily; }
@@ -45,10 +51,10 @@ bool IsListedFamily(int position) { return position >= 0 && position <= kCustomI
 std::optional<InputFinding> ExamineCustomPair(const AnalysisCase& input) {
   const double k = LeadingNumber(input.userK);
   if (!std::isfinite(k) || !(k > 0))
-    return InputFinding{false, "Invalid K value.", InputField::kUserK};
+    return InputFinding{false, "Invalid K value.", InputField::kUserK, 0, "above 0"};
   const double n = LeadingNumber(input.userN);
   if (!std::isfinite(n) || n == 0 || !(n > -1))
-    return InputFinding{false, "Invalid N value.", InputField::kUserN};
+    return InputFinding{false, "Invalid N value.", InputField::kUserN, 0, "above -1, not 0"};
   return std::nullopt;
 }
 
@@ -56,6 +62,7 @@ std::optional<InputFinding> ExamineCustomPair(const AnalysisCase& input) {
 // passes, as it always has: stored projects leave unused segments empty.
 struct GridColumnCheck {
   double high;
+  std::string_view unit;           // of the allowed range
   std::string_view warningBefore;  // then the cell's text
   std::string_view warningUnit;    // then " in segment N is excessive. ..."
   std::string_view error;          // then " in segment N."
@@ -63,12 +70,12 @@ struct GridColumnCheck {
 };
 
 constexpr GridColumnCheck kPercentColumns[2] = {
-    {40, "Slope of ", " %", "Invalid percent slope", InputField::kSurfStore},
-    {100, "Residue of ", " %", "Invalid percent residue", InputField::kResidue},
+    {40, "%", "Slope of ", " %", "Invalid percent slope", InputField::kSurfStore},
+    {100, "%", "Residue of ", " %", "Invalid percent residue", InputField::kResidue},
 };
 constexpr GridColumnCheck kStorageColumns[2] = {
-    {0.5, "Storage of ", " inches", "Invalid surface storage", InputField::kSurfStore},
-    {0.4, "Residue storage of ", " inches", "Invalid residue storage", InputField::kResidue},
+    {0.5, "in", "Storage of ", " inches", "Invalid surface storage", InputField::kSurfStore},
+    {0.4, "in", "Residue storage of ", " inches", "Invalid residue storage", InputField::kResidue},
 };
 
 std::optional<InputFinding> ExamineCell(const std::string& text, const GridColumnCheck& check,
@@ -76,15 +83,17 @@ std::optional<InputFinding> ExamineCell(const std::string& text, const GridColum
   if (IsEmptyField(text)) return std::nullopt;
   const std::optional<double> v = LeadingNumberIfAny(text);
   const std::string where = " in segment " + std::to_string(segment);
+  const std::string allowed = RangeText(0, check.high, check.unit);
   if (!v || *v < 0)
-    return InputFinding{false, std::string(check.error) + where + ".", check.field, segment};
+    return InputFinding{false, std::string(check.error) + where + ".", check.field, segment,
+                        allowed};
   if (*v <= check.high) return std::nullopt;
   std::string message(check.warningBefore);
   message += TextForMessage(text);
   message += check.warningUnit;
   message += where;
   message += " is excessive.  Press OK to proceed or Cancel to edit.";
-  return InputFinding{true, std::move(message), check.field, segment};
+  return InputFinding{true, std::move(message), check.field, segment, allowed};
 }
 
 // The columns the model reads the grid with, or nothing when it reads the two fields.
@@ -98,31 +107,43 @@ const GridColumnCheck* GridColumnsFor(int storageOption) {
 
 std::vector<InputFinding> CheckInput(const AnalysisCase& input) {
   std::vector<RangeCheck> checks = {
-      {&input.systemLengthFt, 150, 3000, "System length of  ",
+      {&input.systemLengthFt, 150, 3000, "ft", "System length of  ",
        " feet is excessive.  Press OK to proceed or Cancel to edit.", "Invalid system length.",
        InputField::kSystemLength},
-      {&input.capacityGpm, 100, 3000, "System capacity of  ",
+      {&input.capacityGpm, 100, 3000, "gpm", "System capacity of  ",
        " gpm is excessive.  Press OK to proceed or Cancel to edit.", "Invalid system capacity.",
        InputField::kCapacity},
-      {&input.applicationDepthIn, 0.25, 3, "Application rate of  ",
+      {&input.applicationDepthIn, 0.25, 3, "in", "Application rate of  ",
        " inches is excessive.  Press OK to proceed or Cancel to edit.",
        "Invalid application amount.", InputField::kApplicationDepth},
-      {&input.wettedDiameterFt, 1, 150, "Wetted diameter of  ",
+      {&input.wettedDiameterFt, 1, 150, "ft", "Wetted diameter of  ",
        " feet is excessive.  Press OK to proceed or Cancel to edit.", "Invalid wetted diameter.",
        InputField::kWettedDiameter},
   };
   // Option 0 is tested before option 2; under the grid options, or with no option checked,
   // the two fields are not looked at.
   if (input.storageOption == kConstantPercent) {
-    checks.push_back(
-        {&input.surfStoreValue, 0.1, 40, {}, {}, "Invalid percent slope.", InputField::kSurfStore});
-    checks.push_back(
-        {&input.residueValue, 0, 100, {}, {}, "Invalid percent residue.", InputField::kResidue});
+    checks.push_back({&input.surfStoreValue,
+                      0.1,
+                      40,
+                      "%",
+                      {},
+                      {},
+                      "Invalid percent slope.",
+                      InputField::kSurfStore});
+    checks.push_back({&input.residueValue,
+                      0,
+                      100,
+                      "%",
+                      {},
+                      {},
+                      "Invalid percent residue.",
+                      InputField::kResidue});
   } else if (input.storageOption == kUserConstant) {
-    checks.push_back({&input.surfStoreValue, 0, 0.5, "Storage of ",
+    checks.push_back({&input.surfStoreValue, 0, 0.5, "in", "Storage of ",
                       " inches is excessive.  Press OK to proceed or Cancel to edit.",
                       "Invalid surface storage.", InputField::kSurfStore});
-    checks.push_back({&input.residueValue, 0, 0.4, "Residue storage of ",
+    checks.push_back({&input.residueValue, 0, 0.4, "in", "Residue storage of ",
                       " inches is excessive.  Press OK to proceed or Cancel to edit.",
                       "Invalid residue storage.", InputField::kResidue});
   }

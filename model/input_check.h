@@ -28,6 +28,9 @@ struct InputFinding {
   // 1 to 10 for a cell of the storage grid: that segment's row, in the column of `field`
   // (kSurfStore column 1, kResidue column 2). 0 for the window field `field`.
   int segment = 0;
+  // The range the check allows, as the user reads it ("0.1 to 40 %", "above 0"); empty where
+  // there is none to give (the intake-family list).
+  std::string allowed = {};
 };
 
 // The findings in the order the check meets them: any warnings, then at most one error,

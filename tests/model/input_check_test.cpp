@@ -354,6 +354,51 @@ INSTANTIATE_TEST_SUITE_P(
                           F::kSurfStore, 1)}}),
     [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
 
+// The range each finding gives for the box's smaller print, as the user reads it.
+TEST(CheckInput, EachFindingGivesTheAllowedRange) {
+  const std::vector<std::pair<std::function<void(AnalysisCase&)>, std::string>> rows = {
+      {[](AnalysisCase& c) { c.systemLengthFt = "10"; }, "150 to 3000 ft"},
+      {[](AnalysisCase& c) { c.capacityGpm = "5000"; }, "100 to 3000 gpm"},
+      {[](AnalysisCase& c) { c.applicationDepthIn = ""; }, "0.25 to 3 in"},
+      {[](AnalysisCase& c) { c.wettedDiameterFt = "0"; }, "1 to 150 ft"},
+      {[](AnalysisCase& c) { c.surfStoreValue = "0"; }, "0.1 to 40 %"},
+      {[](AnalysisCase& c) { c.residueValue = "101"; }, "0 to 100 %"},
+      {[](AnalysisCase& c) {
+         c.storageOption = kUserConstant;
+         c.surfStoreValue = "1";
+       },
+       "0 to 0.5 in"},
+      {[](AnalysisCase& c) {
+         c.storageOption = kUserConstant;
+         c.surfStoreValue = "0";
+         c.residueValue = "-1";
+       },
+       "0 to 0.4 in"},
+      {[](AnalysisCase& c) { c.intakeFamilyIndex = kNoIntakeFamily; }, ""},
+      {[](AnalysisCase& c) {
+         c.intakeFamilyIndex = kCustomIntakeFamily;
+         c.userK = "0";
+       },
+       "above 0"},
+      {[](AnalysisCase& c) {
+         c.intakeFamilyIndex = kCustomIntakeFamily;
+         c.userN = "-2";
+       },
+       "above -1, not 0"},
+      {Grid(kVariablePercent, {{2, 0, "x"}}), "0 to 40 %"},
+      {Grid(kVariablePercent, {{2, 1, "200"}}), "0 to 100 %"},
+      {Grid(kUserVariable, {{2, 0, "-1"}}), "0 to 0.5 in"},
+      {Grid(kUserVariable, {{2, 1, "1"}}), "0 to 0.4 in"},
+  };
+  for (size_t i = 0; i < rows.size(); ++i) {
+    AnalysisCase input = ValidCase();
+    rows[i].first(input);
+    const std::vector<InputFinding> found = CheckInput(input);
+    ASSERT_EQ(found.size(), 1u) << "row " << i;
+    EXPECT_EQ(found[0].allowed, rows[i].second) << "row " << i;
+  }
+}
+
 TEST(CheckInput, NeverChangesTheCase) {
   AnalysisCase input = ValidCase();
   input.systemLengthFt = " 5000 ft ";

@@ -16,6 +16,7 @@ class ScriptedDialogs : public UserDialogs {
     QString kind;
     QString text;  // the message, or the dialog's proposed name
     FileDialogRequest request;
+    QString informative = {};  // the smaller print under an error's or a warning's text
   };
 
   QQueue<Answer> warningAnswers;
@@ -24,9 +25,13 @@ class ScriptedDialogs : public UserDialogs {
   QQueue<bool> printerAnswers;
   QList<Shown> shown;
 
-  void error(QWidget*, const QString& text) override { shown.append({"error", text, {}}); }
-  Answer warning(QWidget*, const QString& text) override {
-    shown.append({"warning", text, {}});
+  using UserDialogs::error;
+  using UserDialogs::warning;
+  void error(QWidget*, const QString& text, const QString& informative) override {
+    shown.append({"error", text, {}, informative});
+  }
+  Answer warning(QWidget*, const QString& text, const QString& informative) override {
+    shown.append({"warning", text, {}, informative});
     return warningAnswers.isEmpty() ? Answer::Ok : warningAnswers.dequeue();
   }
   void notice(QWidget*, const QString& text) override { shown.append({"notice", text, {}}); }

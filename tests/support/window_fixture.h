@@ -31,13 +31,15 @@ class TabWatchingDialogs : public ScriptedDialogs {
   QTabWidget* tabs = nullptr;
   QList<int> tabAtBox;
 
-  void error(QWidget* parent, const QString& text) override {
+  using ScriptedDialogs::error;
+  using ScriptedDialogs::warning;
+  void error(QWidget* parent, const QString& text, const QString& informative) override {
     tabAtBox << (tabs ? tabs->currentIndex() : -1);
-    ScriptedDialogs::error(parent, text);
+    ScriptedDialogs::error(parent, text, informative);
   }
-  Answer warning(QWidget* parent, const QString& text) override {
+  Answer warning(QWidget* parent, const QString& text, const QString& informative) override {
     tabAtBox << (tabs ? tabs->currentIndex() : -1);
-    return ScriptedDialogs::warning(parent, text);
+    return ScriptedDialogs::warning(parent, text, informative);
   }
 };
 

@@ -23,8 +23,10 @@ QString FilterLabelAt(const QString& pairs, int index) {
 
 namespace {
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                 const QString& text, QMessageBox::StandardButtons buttons) {
+                                 const QString& text, QMessageBox::StandardButtons buttons,
+                                 const QString& informative = QString()) {
   QMessageBox box(icon, title, text, buttons, parent);
+  box.setInformativeText(informative);
   if (buttons & QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -54,13 +56,14 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
 }
 }  // namespace
 
-void QtUserDialogs::error(QWidget* parent, const QString& text) {
-  Show(parent, QMessageBox::Warning, "Error", text, QMessageBox::Ok);
+void QtUserDialogs::error(QWidget* parent, const QString& text, const QString& informative) {
+  Show(parent, QMessageBox::Warning, "Error", text, QMessageBox::Ok, informative);
 }
 
-UserDialogs::Answer QtUserDialogs::warning(QWidget* parent, const QString& text) {
+UserDialogs::Answer QtUserDialogs::warning(QWidget* parent, const QString& text,
+                                           const QString& informative) {
   return Show(parent, QMessageBox::Information, "Warning", text,
-              QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok
+              QMessageBox::Ok | QMessageBox::Cancel, informative) == QMessageBox::Ok
              ? Answer::Ok
              : Answer::Cancel;
 }

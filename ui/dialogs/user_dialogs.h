@@ -25,9 +25,13 @@ class UserDialogs {
   virtual ~UserDialogs() = default;
 
   // Error box: title "Error", exclamation icon, OK.
-  virtual void error(QWidget* parent, const QString& text) = 0;
+  // `informative`, when not empty, stands under the text in the box's smaller print (the
+  // allowed range of the value the box is about, say).
+  virtual void error(QWidget* parent, const QString& text, const QString& informative) = 0;
+  void error(QWidget* parent, const QString& text) { error(parent, text, QString()); }
   // Warning box: title "Warning", information icon, OK and Cancel; closing it is Cancel.
-  virtual Answer warning(QWidget* parent, const QString& text) = 0;
+  virtual Answer warning(QWidget* parent, const QString& text, const QString& informative) = 0;
+  Answer warning(QWidget* parent, const QString& text) { return warning(parent, text, QString()); }
   // Plain notice: OK, no icon, the program's name as title.
   virtual void notice(QWidget* parent, const QString& text) = 0;
   // Information box with a title of the caller's: information icon, OK.
@@ -47,8 +51,10 @@ class UserDialogs {
 // The real dialogs of Qt.
 class QtUserDialogs : public UserDialogs {
  public:
-  void error(QWidget* parent, const QString& text) override;
-  Answer warning(QWidget* parent, const QString& text) override;
+  using UserDialogs::error;
+  using UserDialogs::warning;
+  void error(QWidget* parent, const QString& text, const QString& informative) override;
+  Answer warning(QWidget* parent, const QString& text, const QString& informative) override;
   void notice(QWidget* parent, const QString& text) override;
   void information(QWidget* parent, const QString& title, const QString& text) override;
   SaveChoice askToSave(QWidget* parent, const QString& question) override;
