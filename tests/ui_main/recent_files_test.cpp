@@ -1,9 +1,12 @@
 // The File menu's recent projects: the last six opened or saved, kept between runs, a missing
 // file said and dropped; and the PDF export's proposed names beside the project.
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "tests/support/window_fixture.h"
 
@@ -79,6 +82,25 @@ TEST_F(RecentFilesTest, ExportPdfProposesTheProjectNameBesideTheProject) {
   dialogs.shown.clear();
   action("mnuFileExportPdfResults")->trigger();
   action("mnuFileExportPdfPlot")->trigger();
+  EXPECT_EQ(dialogs.texts("save"),
+            QStringList({path("pivot-1300ft-results.pdf"), path("pivot-1300ft-plot.pdf")}));
+}
+
+// The preview's Export PDF... proposes the same name as the File menu's.
+TEST_F(RecentFilesTest, PreviewExportProposesTheProjectNameToo) {
+  fillValidCase();
+  saveAs("pivot-1300ft.sva");
+  showResults();
+  dialogs.shown.clear();
+  for (const char* preview : {"mnuFilePrintPreview", "mnuFilePlotPreview"}) {
+    QTimer::singleShot(0, [] {
+      QWidget* shown = QApplication::activeModalWidget();
+      ASSERT_NE(shown, nullptr);
+      shown->findChild<QAction*>("mnuExportPdf")->trigger();  // the save dialog is cancelled
+      shown->close();
+    });
+    action(preview)->trigger();
+  }
   EXPECT_EQ(dialogs.texts("save"),
             QStringList({path("pivot-1300ft-results.pdf"), path("pivot-1300ft-plot.pdf")}));
 }

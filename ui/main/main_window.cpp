@@ -517,26 +517,32 @@ reports::ReportContent MainWindow::reportContent() {
 }
 
 void MainWindow::showPrintPreview() {
-  reports::ShowReportPreview(this, dialogs_, reportContent(), reports::ReportKind::kResults);
+  reports::ShowReportPreview(this, dialogs_, reportContent(), reports::ReportKind::kResults,
+                             proposedPdfName(reports::ReportKind::kResults));
 }
 
 void MainWindow::print() { reports::PrintResultsReport(this, dialogs_, reportContent()); }
 
 void MainWindow::showPlotPreview() {
-  reports::ShowReportPreview(this, dialogs_, reportContent(), reports::ReportKind::kPlot);
+  reports::ShowReportPreview(this, dialogs_, reportContent(), reports::ReportKind::kPlot,
+                             proposedPdfName(reports::ReportKind::kPlot));
 }
 
 void MainWindow::plot() { reports::PrintPlotReport(this, dialogs_, reportContent()); }
 
-// The PDF is proposed beside the project, named after it ("pivot-results.pdf").
-void MainWindow::exportPdf(reports::ReportKind kind) {
+// The PDF is proposed beside the project, named after it ("pivot-results.pdf"), from the File
+// menu and from the preview alike.
+QString MainWindow::proposedPdfName(reports::ReportKind kind) const {
   const QString report = kind == reports::ReportKind::kResults ? "-results.pdf" : "-plot.pdf";
-  const QString proposed = projectFile_.isEmpty()
-                               ? QDir(proposedFolder()).filePath(kUntitled + report)
-                               : QFileInfo(projectFile_)
-                                     .dir()
-                                     .filePath(QFileInfo(projectFile_).completeBaseName() + report);
-  if (reports::ExportReportPdf(this, dialogs_, reportContent(), kind, proposed))
+  return projectFile_.isEmpty()
+             ? QDir(proposedFolder()).filePath(kUntitled + report)
+             : QFileInfo(projectFile_)
+                   .dir()
+                   .filePath(QFileInfo(projectFile_).completeBaseName() + report);
+}
+
+void MainWindow::exportPdf(reports::ReportKind kind) {
+  if (reports::ExportReportPdf(this, dialogs_, reportContent(), kind, proposedPdfName(kind)))
     showStatus("Exported the PDF");
 }
 

@@ -130,6 +130,8 @@ class MainWindow : public QMainWindow {
   void refreshRecentMenu();
   QString projectDisplayName() const;
   QString proposedFolder() const;
+  // The name Export PDF... proposes for a report of `kind`.
+  QString proposedPdfName(reports::ReportKind kind) const;
   // Shown results belong to the inputs they were computed from: once New, Open or Close
   // replaces the inputs, the window goes back to "Input Data" so the next look at the
   // results (and any report) recomputes them.
