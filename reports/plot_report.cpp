@@ -1,9 +1,9 @@
 #include "reports/plot_report.h"
 
-#include <cctype>
 #include <string>
 
 #include "reports/report_parts.h"
+#include "viewmodel/chart_table.h"
 #include "viewmodel/report_figures.h"
 
 namespace sorvane::reports {
@@ -12,11 +12,9 @@ constexpr double kCapacityIndent = 1440;
 // The chart's left edge stands this far left of the right margin, its right edge on it.
 constexpr double kPictureOffset = 6800;
 
-// A location figure and its unit; a figure that is a word rather than a number (the "none" of
-// a location that never ponds) stands alone.
+// A location figure and its unit; the "none" of a location that never ponds stands alone.
 std::string Figure(const std::string& text, const std::string& unit) {
-  const bool word = !text.empty() && std::isalpha(static_cast<unsigned char>(text.front()));
-  return word ? text : text + unit;
+  return text == kNeverPondsText ? text : text + unit;
 }
 }  // namespace
 

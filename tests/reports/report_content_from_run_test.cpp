@@ -62,29 +62,41 @@ TEST_F(ContentFromRun, UndeterminedCapacityChartsTheMiddleCapacityOfTheRow) {
   EXPECT_TRUE(s.find("Percent Runoff = " + c.view.cells[2][4] + "%"));
 }
 
-// The plot report of the Green-Ampt display: the location figures are the Green-Ampt ones of
-// the report's cell, as the Results tab shows them, and the page prints them as they come.
-TEST_F(ContentFromRun, GreenAmptDisplayCarriesAndPrintsTheGreenAmptLocationFigures) {
-  for (const auto& [row, column] : {std::pair{9, 4}, {0, 3}, {5, 5}}) {
-    const ReportContent c = ReportContentForCell(input, results, ctx, this->column,
-                                                 DisplayModel::kGreenAmpt, row, column);
-    EXPECT_EQ(c.view.displayModel, DisplayModel::kGreenAmpt);
-    const ChartTable chart =
-        BuildChartTable(input, results, ctx, this->column, DisplayModel::kGreenAmpt, row, column);
-    EXPECT_EQ(c.timeToSaturationText, chart.timeToPonding) << row << ", " << column;
-    EXPECT_EQ(c.peakRateText, chart.peakRate);
-    EXPECT_EQ(c.timeToPeakText, chart.timeToPeak);
+// The plot report shows the location figures of the display on show, those of the report's
+// cell as the Results tab shows them, and prints them as they come; a location that never
+// ponds reads "none", without a unit, in either display.
+TEST_F(ContentFromRun, PlotReportPrintsTheLocationFiguresOfTheDisplayOnShow) {
+  for (const DisplayModel model : {DisplayModel::kIntakeFamily, DisplayModel::kGreenAmpt}) {
+    int neverPonds = 0;
+    for (int row = 0; row < kResultRows; ++row)
+      for (int col = kFirstCapacityColumn; col < kFirstCapacityColumn + 3; ++col) {
+        const ReportContent c = ReportContentForCell(input, results, ctx, column, model, row, col);
+        const ChartTable chart = BuildChartTable(input, results, ctx, column, model, row, col);
+        EXPECT_EQ(c.timeToSaturationText, chart.timeToPonding) << row << ", " << col;
+        EXPECT_EQ(c.peakRateText, chart.peakRate);
+        EXPECT_EQ(c.timeToPeakText, chart.timeToPeak);
 
-    RecordingSurface s(12240);
-    DrawPlotReport(s, c);
-    EXPECT_TRUE(s.find("Green-Ampt Infiltration"));
-    EXPECT_TRUE(s.find("Percent Runoff = " + c.view.cells[row][column] + "%"))
-        << "the Green-Ampt percent of the cell";
-    const RecordedCall* saturation = s.findStarting("Time to Saturation = ");
-    ASSERT_TRUE(saturation);
-    EXPECT_TRUE(saturation->text.starts_with("Time to Saturation = " + chart.timeToPonding))
-        << saturation->text;
+        RecordingSurface s(12240);
+        DrawPlotReport(s, c);
+        EXPECT_EQ(s.find("Green-Ampt Infiltration") != nullptr, model == DisplayModel::kGreenAmpt);
+        EXPECT_TRUE(s.find("Percent Runoff = " + c.view.cells[row][col] + "%"))
+            << "the percent of the cell in the display on show";
+        const bool none = chart.timeToPonding == kNeverPondsText;
+        neverPonds += none;
+        const std::string saturation =
+            "Time to Saturation = " + (none ? std::string("none") : chart.timeToPonding + " hr");
+        EXPECT_TRUE(s.find(saturation)) << saturation;
+      }
+    EXPECT_GT(neverPonds, 0) << "near the pivot the example never ponds";
   }
+
+  // At the end of the lateral the two models pond at different times: the report of the
+  // Green-Ampt display shows the Green-Ampt one.
+  const ReportContent greenAmpt =
+      ReportContentForCell(input, results, ctx, column, DisplayModel::kGreenAmpt, 9, 4);
+  const ReportContent family =
+      ReportContentForCell(input, results, ctx, column, DisplayModel::kIntakeFamily, 9, 4);
+  EXPECT_NE(greenAmpt.timeToSaturationText, family.timeToSaturationText);
 }
 
 // The chart on show is taken as it is when it is the report's cell, with its figures.
