@@ -31,6 +31,9 @@ template <class... Ways>
 struct Overloaded : Ways... {
   using Ways::operator()...;
 };
+// Spelled out for clang 14 (the fuzz build), which does not deduce aggregates' arguments.
+template <class... Ways>
+Overloaded(Ways...) -> Overloaded<Ways...>;
 
 // The parts of the project file, in file order.
 enum class FileSection {

@@ -2,7 +2,6 @@
 // Which texts of an analysis case the project file holds, in file order, each named by the
 // caption of its window field so that messages name the field as the user sees it. The reader
 // and the writer both walk the case's field table, so the two cannot drift apart.
-#include <ranges>
 #include <string>
 #include <string_view>
 
@@ -12,11 +11,15 @@
 namespace sorvane {
 
 // The rows of a section that holds texts only (the description and system lines, the K and N
-// line, the Green-Ampt line), in file order.
-inline auto TextFieldsIn(FileSection section) {
-  return kCaseFields | std::views::filter([section](const CaseField& field) {
-           return field.file.section == section && TextMemberOf(field) != nullptr;
-         });
+// line, the Green-Ampt line), in file order: visit(row) for each, until one returns false.
+// A plain loop rather than a range view: the fuzz build's clang 14 cannot compile the
+// standard library's views.
+template <class Visit>
+bool EveryTextFieldIn(FileSection section, Visit visit) {
+  for (const CaseField& field : kCaseFields)
+    if (field.file.section == section && TextMemberOf(field) != nullptr && !visit(field))
+      return false;
+  return true;
 }
 
 inline constexpr std::string_view kIntakeFamilyLabel =

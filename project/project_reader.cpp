@@ -77,9 +77,9 @@ bool ProjectParser::Text(std::string& target, std::string_view label) {
 }
 
 bool ProjectParser::Texts(AnalysisCase& document, FileSection section) {
-  for (const CaseField& field : TextFieldsIn(section))
-    if (!Text(document.*TextMemberOf(field), field.caption)) return false;
-  return true;
+  return EveryTextFieldIn(section, [&](const CaseField& field) {
+    return Text(document.*TextMemberOf(field), field.caption);
+  });
 }
 
 bool ProjectParser::Number(double& value, RawField& field, std::string_view what) {

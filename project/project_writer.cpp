@@ -62,9 +62,9 @@ bool ProjectFormatter::Text(std::string_view label, const std::string& text, boo
 }
 
 bool ProjectFormatter::Texts(const AnalysisCase& document, FileSection section) {
-  for (const CaseField& field : TextFieldsIn(section))
-    if (!Text(field.caption, document.*TextMemberOf(field), field.file.endsLine)) return false;
-  return true;
+  return EveryTextFieldIn(section, [&](const CaseField& field) {
+    return Text(field.caption, document.*TextMemberOf(field), field.file.endsLine);
+  });
 }
 
 }  // namespace
