@@ -104,11 +104,18 @@ constexpr std::array kTips = {
 
 bool PercentOption(int option) { return option == kConstantPercent || option == kVariablePercent; }
 
+// The usual range on a line of its own: a tooltip does not wrap its lines.
+std::string RangeOnItsOwnLine(std::string text) {
+  const std::string_view range = ". Usual range";
+  if (const size_t at = text.find(range); at != std::string::npos) text[at + 1] = '\n';
+  return text;
+}
+
 std::string Joined(std::string_view instruction, std::string_view unitAndRange) {
   std::string text(instruction);
   if (!text.empty()) text += '\n';
   text += unitAndRange;
-  return text;
+  return RangeOnItsOwnLine(std::move(text));
 }
 
 constexpr std::string_view kSlopePercent =
@@ -131,9 +138,10 @@ std::string StorageGridColumnTip(int storageOption, int column) {
                                             "100 %"
                                           : "Storage from the crop residue, in. Usual range 0 to "
                                             "0.4 in"));
-  return text +
-         ": above it a warning; no number or below 0 an error, naming the segment. An empty cell "
-         "counts as 0.";
+  return RangeOnItsOwnLine(
+      text +
+      ": above it a warning; no number or below 0 an error, naming the segment. An empty "
+      "cell counts as 0.");
 }
 
 std::string FieldTip(std::string_view objectName, int storageOption) {

@@ -170,6 +170,15 @@ TEST(StorageTips, FollowTheOptionFromPercentToInches) {
   EXPECT_NE(StorageGridColumnTip(kUserVariable, 1).find("0 to 0.5 in"), std::string::npos);
 }
 
+// A tooltip does not wrap: the range stands on a line of its own.
+TEST(FieldTips, PutTheUsualRangeOnALineOfItsOwn) {
+  EXPECT_EQ(FieldTip("txtSYL", kConstantPercent),
+            "Enter length of the Center Pivot in feet.\nWetted length of the lateral, ft.\nUsual "
+            "range 150 to 3000 ft: below it an error, above it a warning.");
+  EXPECT_NE(StorageGridColumnTip(kUserVariable, 2).find("in.\nUsual range 0 to 0.4 in"),
+            std::string::npos);
+}
+
 TEST(FieldTips, KeepTheFieldsOwnInstructionAsTheirFirstLine) {
   EXPECT_EQ(FieldTip("txtSYL", kConstantPercent).substr(0, 42),
             "Enter length of the Center Pivot in feet.\n");
