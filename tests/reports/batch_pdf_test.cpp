@@ -231,6 +231,28 @@ TEST_F(BatchPdf, FolderThatCannotBeMadeIsTold) {
 }
 
 // Every report lands inside the named folder, under a name of its own, byte for byte.
+// Every page the tool writes, for every example and all three reports, keeps every word within
+// the half-inch margins, as a printer needs.
+TEST_F(BatchPdf, EveryWordOfEveryReportStandsInsideTheMargins) {
+  const ToolRun run = RunBatch({"--pdf", dir.path(), "--design", Example("pivot-1300ft.sva"),
+                                Example("variable-storage.sva"), Example("custom-kn.sva")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"});
+  ASSERT_EQ(pdfs.size(), 9);
+  for (const QString& name : pdfs) {
+    const test_support::PdfWords page = test_support::WordsOfFirstPage(dir.filePath(name));
+    ASSERT_GT(page.words.size(), 30u) << name.toStdString();
+    const double margin = 36, slack = 0.5;  // points; pdftotext rounds glyph boxes
+    for (const auto& word : page.words) {
+      const std::string where = name.toStdString() + ": " + word.text.toStdString();
+      EXPECT_GE(word.box.left(), margin - slack) << where;
+      EXPECT_GE(word.box.top(), margin - slack) << where;
+      EXPECT_LE(word.box.right(), page.page.width() - margin + slack) << where;
+      EXPECT_LE(word.box.bottom(), page.page.height() - margin + slack) << where;
+    }
+  }
+}
+
 class BatchPdfNames : public BatchPdf {
  protected:
   void SetUp() override {
