@@ -178,8 +178,10 @@ TEST_F(StoragePanelTest, ALargeScreenFontWidensColumnsInsteadOfCuttingTexts) {
     choose(option);
     for (int row = 0; row <= 10; ++row)
       EXPECT_LE(grid().fixedTextWidth(row, 0), grid().columnWidth(0)) << row;
+    // A heading breaks at its blanks onto the heading row's two lines: its words fit.
     for (int column = 1; column <= 2; ++column)
-      EXPECT_LE(grid().fixedTextWidth(0, column), grid().columnWidth(column)) << column;
+      EXPECT_LE(grid().headingWordWidth(column), grid().columnWidth(column)) << column;
+    EXPECT_GE(grid().rowHeight(0), 2 * grid().fontMetrics().lineSpacing());
     EXPECT_EQ(grid().columnWidth(1), grid().columnWidth(2));
     EXPECT_EQ(grid().width(),
               grid().columnWidth(0) + 2 * grid().columnWidth(1) + 2 * grid().frameWidth());

@@ -5,16 +5,35 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "model/case_fields.h"
 #include "viewmodel/storage_layout.h"
 
 namespace sorvane::ui {
+namespace {
+
+// The headings break at their blanks ("Surface" over "Storage"), so a heading needs no more
+// width than its longest word and the grid fits beside the soil inputs on a laptop screen.
+// The values and labels never wrap: a long value is cut with an ellipsis where it shows.
+class HeadingWrapDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.row() == 0) option->features |= QStyleOptionViewItem::WrapText;
+  }
+};
+
+}  // namespace
 
 StorageGrid::StorageGrid(QWidget* parent)
     : QTableWidget(kStorageGridRows, kStorageGridColumns, parent) {
   setObjectName(QString::fromUtf8(CaseFieldOf(&AnalysisCase::storageGrid).objectName));
+  setItemDelegate(new HeadingWrapDelegate(this));
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -81,27 +100,53 @@ QModelIndex StorageGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
   return isValueCell(next.row(), next.column()) ? next : current;
 }
 
+StorageGrid::ColumnWidths StorageGrid::columnWidths(int valueColumnWidthTwips, int gridWidthTwips,
+                                                    const QStringList& headings,
+                                                    const QStringList& labels) const {
+  int valueWidth = TwipsToPixels(valueColumnWidthTwips);
+  for (int column = 1; column < headings.size(); ++column)
+    valueWidth = std::max(valueWidth, headingWidth(headings[column]));
+  int labelWidth = TwipsToPixels(gridWidthTwips) - 2 * frameWidth() - 2 * valueWidth;
+  if (!headings.isEmpty()) labelWidth = std::max(labelWidth, headingWidth(headings[0]));
+  for (const QString& label : labels) labelWidth = std::max(labelWidth, textWidth(label));
+  return {labelWidth, valueWidth};
+}
+
 void StorageGrid::applyWidths(int valueColumnWidthTwips, int gridWidthTwips) {
-  const int frames = 2 * frameWidth();
-  const int valueWidth =
-      std::max({TwipsToPixels(valueColumnWidthTwips), fixedTextWidth(0, 1), fixedTextWidth(0, 2)});
-  int labelWidth = TwipsToPixels(gridWidthTwips) - frames - 2 * valueWidth;
-  for (int row = 0; row < kStorageGridRows; ++row)
-    labelWidth = std::max(labelWidth, fixedTextWidth(row, 0));
-  setColumnWidth(0, labelWidth);
-  setColumnWidth(1, valueWidth);
-  setColumnWidth(2, valueWidth);
-  setFixedWidth(frames + labelWidth + 2 * valueWidth);
+  QStringList headings, labels;
+  for (int column = 0; column < kStorageGridColumns; ++column) headings << cellText(0, column);
+  for (int row = 1; row < kStorageGridRows; ++row) labels << cellText(row, 0);
+  const ColumnWidths widths = columnWidths(valueColumnWidthTwips, gridWidthTwips, headings, labels);
+  setColumnWidth(0, widths.label);
+  setColumnWidth(1, widths.value);
+  setColumnWidth(2, widths.value);
+  setFixedWidth(2 * frameWidth() + widths.label + 2 * widths.value);
+}
+
+int StorageGrid::widthFor(int valueColumnWidthTwips, int gridWidthTwips,
+                          const QStringList& headings, const QStringList& labels) const {
+  const ColumnWidths widths = columnWidths(valueColumnWidthTwips, gridWidthTwips, headings, labels);
+  return 2 * frameWidth() + widths.label + 2 * widths.value;
 }
 
 int StorageGrid::fixedTextWidth(int row, int column) const {
+  return textWidth(cellText(row, column));
+}
+
+int StorageGrid::headingWidth(const QString& heading) const {
+  int width = 0;
+  for (const QString& word : heading.split(' ', Qt::SkipEmptyParts))
+    width = std::max(width, textWidth(word));
+  return width;
+}
+
+int StorageGrid::textWidth(const QString& text) const {
   // The item delegate keeps a focus-frame margin plus one pixel on each side and the grid
   // line takes one more; the text layout rounds differently from the font metrics, so
   // allow a character's width besides.
   const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
   const QFontMetrics metrics = fontMetrics();
-  return metrics.horizontalAdvance(cellText(row, column)) + 2 * margin + 1 +
-         metrics.averageCharWidth();
+  return metrics.horizontalAdvance(text) + 2 * margin + 1 + metrics.averageCharWidth();
 }
 
 QRect StorageGrid::cellRect(int row, int column) const {
@@ -109,8 +154,11 @@ QRect StorageGrid::cellRect(int row, int column) const {
 }
 
 void StorageGrid::fitHeight() {
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  setFixedHeight(kStorageGridRows * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
+  const int row = fontMetrics().height() + 4;
+  const int headingRow = row + fontMetrics().lineSpacing();  // two lines of heading
+  verticalHeader()->setDefaultSectionSize(row);
+  setRowHeight(0, headingRow);
+  setFixedHeight(headingRow + (kStorageGridRows - 1) * row + 2 * frameWidth());
 }
 
 void StorageGrid::keyPressEvent(QKeyEvent* event) {

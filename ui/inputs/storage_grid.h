@@ -4,6 +4,7 @@
 // editor lies over it). Only rows 1 to 10 of columns 1 and 2 are input: the fixed cells are
 // never current, so neither a click nor a key can open the editor over a heading or a label.
 #include <QString>
+#include <QStringList>
 #include <QTableWidget>
 
 namespace sorvane::ui {
@@ -30,10 +31,18 @@ class StorageGrid : public QTableWidget {
   // Column 1 and 2 widths and the grid's outer width, in twips; column 0 takes the rest.
   // A column is widened only as far as its heading and labels need in the grid's font, so a
   // screen font larger than the one the twips were measured for never cuts a label short.
-  // The height always fits the 11 rows exactly, so the grid never scrolls.
+  // The height always fits the 11 rows exactly, the heading row with two lines, so the grid
+  // never scrolls.
   void applyWidths(int valueColumnWidthTwips, int gridWidthTwips);
-  // Pixels the text of a fixed cell needs, margins included.
+  // The outer width in pixels applyWidths would give the grid for these headings (row 0) and
+  // segment labels (column 0), whatever the cells hold now.
+  int widthFor(int valueColumnWidthTwips, int gridWidthTwips, const QStringList& headings,
+               const QStringList& labels) const;
+  // Pixels the text of a fixed cell needs on one line, margins included; a heading may take
+  // two (headingWordWidth).
   int fixedTextWidth(int row, int column) const;
+  // Pixels the longest word of a heading needs.
+  int headingWordWidth(int column) const { return headingWidth(cellText(0, column)); }
 
   // Where a cell lies in the grid's viewport (the editor's parent).
   QRect cellRect(int row, int column) const;
@@ -56,6 +65,15 @@ class StorageGrid : public QTableWidget {
 
  private:
   void fitHeight();
+  int textWidth(const QString& text) const;
+  // A heading breaks at its blanks: its longest word.
+  int headingWidth(const QString& heading) const;
+  struct ColumnWidths {
+    int label;
+    int value;
+  };
+  ColumnWidths columnWidths(int valueColumnWidthTwips, int gridWidthTwips,
+                            const QStringList& headings, const QStringList& labels) const;
 };
 
 }  // namespace sorvane::ui

@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -85,8 +87,6 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   }
 
   grid_ = new StorageGrid(this);
-  const StorageGridLayout widest = GridLayoutFor(kUserVariable);
-  grid_->applyWidths(widest.valueColumnWidthTwips, widest.gridWidthTwips);
   gridEditor_ = new StorageGridEditor(*grid_);
   connect(gridEditor_, &StorageGridEditor::editorFocusEntered, this,
           &StoragePanel::showGuidesForEditorColumn);
@@ -108,8 +108,10 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
                                   {"70 %", 0.35}},
                                  2, "Enter storage amount.     ^^^", this);
 
-  // The fields and the grid share one place, and so do the two guides; hidden members keep
-  // their room so that changing the option or showing a guide never moves the window around.
+  // The fields and the grid share one place, wide and tall enough for the grid, so changing
+  // the option never moves the window around; the grid itself does not keep its room while
+  // hidden, so that a grid widened by long segment labels gives it back when it goes. The
+  // two guides share the place beside it and keep their room, so showing one moves nothing.
   auto* fields = new QGridLayout;
   fields->setHorizontalSpacing(8);
   fields->addWidget(surfStoreLabel_, 0, 0);
@@ -119,18 +121,16 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   fields->setColumnStretch(2, 1);
   fields->setRowStretch(2, 1);
 
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setHorizontalSpacing(12);
-  layout->addLayout(fields, 0, 0);
-  layout->addWidget(grid_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-  layout->addWidget(surfStoreGuide_, 0, 1, Qt::AlignLeft | Qt::AlignTop);
-  layout->addWidget(residueGuide_, 0, 1, Qt::AlignLeft | Qt::AlignTop);
-  layout->setColumnMinimumWidth(0, TwipsToPixels(widest.gridWidthTwips));
-  layout->setColumnStretch(2, 1);
-  layout->setRowStretch(1, 1);
-  for (QWidget* member : Widgets{grid_, surfStoreGuide_, residueGuide_})
-    KeepPlaceWhenHidden(member);
+  layout_ = new QGridLayout(this);
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setHorizontalSpacing(12);
+  layout_->addLayout(fields, 0, 0);
+  layout_->addWidget(grid_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+  layout_->addWidget(surfStoreGuide_, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+  layout_->addWidget(residueGuide_, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+  layout_->setColumnStretch(2, 1);
+  layout_->setRowStretch(1, 1);
+  for (QWidget* member : Widgets{surfStoreGuide_, residueGuide_}) KeepPlaceWhenHidden(member);
 
   setTabOrder(surfStore_, residue_);
   setTabOrder(residue_, grid_);
@@ -153,8 +153,26 @@ int StoragePanel::checkedOption() const { return options_->checkedOption(); }
 
 QLineEdit* StoragePanel::cellEditor() const { return gridEditor_->editor(); }
 
+void StoragePanel::reserveGridPlace() {
+  // The widest grid either grid option shows for a lateral of up to 3000 ft, the usual
+  // longest, in the grid's font as it is now.
+  QStringList labels;
+  for (const std::string& label : SegmentLabels("3000")) labels << QString::fromStdString(label);
+  int width = 0;
+  for (int option : {kVariablePercent, kUserVariable}) {
+    const StorageGridLayout layout = GridLayoutFor(option);
+    QStringList headings;
+    for (const std::string& heading : layout.headings) headings << QString::fromStdString(heading);
+    width = std::max(width, grid_->widthFor(layout.valueColumnWidthTwips, layout.gridWidthTwips,
+                                            headings, labels));
+  }
+  layout_->setColumnMinimumWidth(0, width);
+  layout_->setRowMinimumHeight(0, grid_->height());
+}
+
 void StoragePanel::layOutStorageInput() {
   gridEditor_->commitPendingEdit();
+  reserveGridPlace();
   const int option = options_->layoutOption();
   // The units and usual ranges the tooltips give follow the option.
   auto tip = [option](std::string_view objectName) {

@@ -11,6 +11,7 @@
 #include "model/analysis_case.h"
 
 class QAction;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -74,10 +75,12 @@ class StoragePanel : public QWidget {
 
  private:
   void showGuidesForEditorColumn(int column);
+  void reserveGridPlace();
   void hideGuides();
 
   std::function<QString()> systemLength_;
   StorageOptions* options_;
+  QGridLayout* layout_;
   QLabel* surfStoreLabel_;  // Label28
   QLabel* residueLabel_;    // Label51
   QLineEdit* surfStore_;

@@ -1,0 +1,64 @@
+// The "Input Data" tab at a laptop's width: the storage grid fits in the room kept for it, so
+// choosing it neither moves the soil inputs nor brings a side scroll bar, and a grid widened by
+// unusually long segment labels gives its room back when it goes.
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "tests/support/window_fixture.h"
+#include "ui/inputs/soil_panel.h"
+
+namespace sorvane::ui {
+namespace {
+
+class InputTabLayoutTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    area = find<QScrollArea>("tabInputDataScroll");
+    page = find<QWidget>("tabInputData");
+    soil = window->findChild<SoilPanel*>();
+    // As on a 1366-pixel screen: the window a little wider than the tab needs with the fields.
+    window->resize(page->minimumSizeHint().width() + 40, window->height());
+    settle();
+  }
+  void settle() const { QApplication::processEvents(); }
+  bool sideBarShown() const { return area->horizontalScrollBar()->isVisible(); }
+  void choose(int option) const {
+    action(("mnuOptionsSR" + std::to_string(option)).c_str())->trigger();
+    settle();
+  }
+
+  QScrollArea* area = nullptr;
+  QWidget* page = nullptr;
+  SoilPanel* soil = nullptr;
+};
+
+TEST_F(InputTabLayoutTest, TheGridComesAndGoesWithoutMovingAnythingOrScrolling) {
+  edit("txtSYL")->setText("3000");
+  const int soilLeft = soil->mapTo(page, QPoint()).x();
+  const int pageWidth = page->minimumSizeHint().width();
+  ASSERT_FALSE(sideBarShown());
+  for (int option : {3, 1, 0, 3}) {
+    choose(option);
+    EXPECT_FALSE(sideBarShown()) << "option " << option;
+    EXPECT_EQ(soil->mapTo(page, QPoint()).x(), soilLeft) << "option " << option;
+    EXPECT_EQ(page->minimumSizeHint().width(), pageWidth) << "option " << option;
+  }
+  action("mnuFileNew")->trigger();  // back to "Constant % Slope/Residue"
+  settle();
+  EXPECT_FALSE(sideBarShown());
+  EXPECT_EQ(soil->mapTo(page, QPoint()).x(), soilLeft);
+}
+
+TEST_F(InputTabLayoutTest, AGridWidenedByLongLabelsGivesItsRoomBackWhenItGoes) {
+  const int pageWidth = page->minimumSizeHint().width();
+  edit("txtSYL")->setText("123456789.123");
+  choose(3);
+  EXPECT_GT(page->minimumSizeHint().width(), pageWidth);  // the labels are not cut
+  choose(0);
+  EXPECT_EQ(page->minimumSizeHint().width(), pageWidth);
+  EXPECT_FALSE(sideBarShown());
+}
+
+}  // namespace
+}  // namespace sorvane::ui
