@@ -8,6 +8,7 @@
 #include "ui/about/program_info.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/main/main_window.h"
+#include "ui/widgets/quit_after_first_paint.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
   // else is open.
   window->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
+  if (qEnvironmentVariableIsSet(sorvane::ui::kQuitWhenShownVariable))
+    new sorvane::ui::QuitAfterFirstPaint(window);
   window->show();
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() == 2) window->openProjectFile(arguments.at(1));

@@ -4,15 +4,15 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "ui/widgets/drawn_icon.h"
+
 namespace sorvane::ui {
 
-QPixmap ProgramPixmap(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  // The picture is laid out on a 64-unit square and scaled to the size asked for.
-  p.scale(size / 64.0, size / 64.0);
+namespace {
+// The picture is laid out on a 64-unit square and scaled to the size asked for.
+constexpr double kUnits = 64;
+
+void DrawProgramPicture(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xc9, 0xa6, 0x6b));
   p.drawRoundedRect(QRectF(2, 2, 60, 60), 6, 6);
@@ -39,13 +39,19 @@ QPixmap ProgramPixmap(int size) {
   p.setBrush(QColor(0x33, 0x33, 0x33));
   p.drawEllipse(QPointF(44, 25), 2.5, 2.5);
   p.drawEllipse(QPointF(53, 19.8), 2.5, 2.5);
+}
+}  // namespace
+
+QPixmap ProgramPixmap(int size) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / kUnits, size / kUnits);
+  DrawProgramPicture(p);
   return pixmap;
 }
 
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(ProgramPixmap(size));
-  return icon;
-}
+QIcon ProgramIcon() { return DrawnIcon(DrawProgramPicture, kUnits, {16, 24, 32, 48, 64, 128}); }
 
 }  // namespace sorvane::ui

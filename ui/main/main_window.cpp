@@ -1,6 +1,7 @@
 #include "ui/main/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -92,7 +93,8 @@ MainWindow::MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* paren
       messages_(std::make_unique<WindowMessages>(dialogs, this)),
       showAbout_(ShowAboutModal) {
   setObjectName(names::ROAnalysis);
-  setWindowIcon(ProgramIcon());
+  // The program's own icon, unless the application has one for every window already.
+  if (QApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
   // The toolbar and status bar are shown and hidden through the View menu only.
   setContextMenuPolicy(Qt::NoContextMenu);
 
@@ -124,7 +126,8 @@ MainWindow::MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* paren
   watchInputChanges();
   refreshRecentMenu();
   markSaved(QString());
-  resize(FirstSize(*this));
+  firstSize_ = FirstSize(*this);
+  resize(firstSize_);
 }
 
 // The panels go before the message sink that their copies of the model context point to.
@@ -158,12 +161,29 @@ QWidget* MainWindow::buildInputTab() {
 }
 
 QWidget* MainWindow::buildResultsTab() {
-  auto* page = new QWidget;
-  page->setObjectName(names::tabResults);
-  auto* layout = new QVBoxLayout(page);
-  resultsPanel_ = new ResultsPanel(page);
-  layout->addWidget(resultsPanel_);
-  return page;
+  resultsPage_ = new QWidget;
+  resultsPage_->setObjectName(names::tabResults);
+  new QVBoxLayout(resultsPage_);
+  return resultsPage_;
+}
+
+// The Results tab, its table and chart are built the first time they are needed (the tab
+// shown, a report drawn), so the program starts as fast as a bare window would.
+ResultsPanel* MainWindow::resultsPanel() {
+  if (resultsPanel_) return resultsPanel_;
+  resultsPanel_ = new ResultsPanel(resultsPage_);
+  resultsPage_->layout()->addWidget(resultsPanel_);
+  // A layout shows a widget added to a shown page only later; the run is drawn right away.
+  resultsPanel_->show();
+  connect(resultsPanel_, &ResultsPanel::intakeColumnStepRequested, this,
+          &MainWindow::stepIntakeColumn);
+  // The first size was fitted to the input page alone; while the user has not sized the
+  // window, it grows to fit the Results tab too.
+  if (size() == firstSize_ && !isMaximized() && !isFullScreen()) {
+    firstSize_ = FirstSize(*this);
+    resize(firstSize_);
+  }
+  return resultsPanel_;
 }
 
 // The "Input Data" tab's fields in their tab order: the project fields, the intake family,
@@ -180,8 +200,6 @@ void MainWindow::connectCommands() {
   connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
   connect(fields_, &ProjectFields::systemLengthLeft, storage_,
           [this] { storage_->layOutStorageInput(); });
-  connect(resultsPanel_, &ResultsPanel::intakeColumnStepRequested, this,
-          &MainWindow::stepIntakeColumn);
   connect(soil_, &SoilPanel::displayModelChanged, this, [this] {
     if (tabs_->currentIndex() == kResultsTab && resultsComputed_) computeAndShow(currentCase());
   });
@@ -294,7 +312,7 @@ void MainWindow::computeAndShow(const AnalysisCase& input) {
   resultsComputed_ = true;
   // The table fills cell by cell; the user sees only the finished view.
   tabs_->setUpdatesEnabled(false);
-  resultsPanel_->showRun(input, results_, ctx_, intakeColumn_, soil_->displayModel());
+  resultsPanel()->showRun(input, results_, ctx_, intakeColumn_, soil_->displayModel());
   intakeColumn_ = resultsPanel_->view().intakeColumn;
   tabs_->setUpdatesEnabled(true);
 }
@@ -513,7 +531,7 @@ void MainWindow::showStatus(const QString& text) { statusBar_->showStatus(text);
 // ---- Reports --------------------------------------------------------------------------------
 
 reports::ReportContent MainWindow::reportContent() {
-  return ReportContentFromPanel(currentCase(), results_, ctx_, *resultsPanel_);
+  return ReportContentFromPanel(currentCase(), results_, ctx_, *resultsPanel());
 }
 
 void MainWindow::showPrintPreview() {

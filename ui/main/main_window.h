@@ -62,7 +62,8 @@ class MainWindow : public QMainWindow {
   DisplayModel displayModel() const;
 
   QTabWidget* tabs() const { return tabs_; }
-  ResultsPanel* resultsPanel() const { return resultsPanel_; }
+  // Built on first use.
+  ResultsPanel* resultsPanel();
   const MainActions& actions() const { return actions_; }
   QToolBar* toolBar() const { return toolBar_; }
 
@@ -157,7 +158,9 @@ class MainWindow : public QMainWindow {
   ProjectFields* fields_ = nullptr;
   SoilPanel* soil_ = nullptr;
   StoragePanel* storage_ = nullptr;
+  QWidget* resultsPage_ = nullptr;
   ResultsPanel* resultsPanel_ = nullptr;
+  QSize firstSize_;
   MainActions actions_;
   MainMenus menus_;
   QList<QAction*> recentActions_;

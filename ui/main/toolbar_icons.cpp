@@ -5,30 +5,21 @@
 #include <QPixmap>
 #include <functional>
 
+#include "ui/widgets/drawn_icon.h"
+
 namespace sorvane::ui {
 
 namespace {
 
-// Each picture is drawn on a 24-unit square and scaled to the pixel size asked for.
-using Drawing = std::function<void(QPainter&)>;
+// Each picture is drawn on a 24-unit square and scaled to the pixel size asked for, when it is
+// first shown.
+constexpr double kUnits = 24;
 
 const QColor kOutline(0x40, 0x46, 0x4e);
 const QColor kPaper(0xfb, 0xfb, 0xf8);
 const QColor kBlue(0x2f, 0x6f, 0x9f);
 
-QIcon Paint(const Drawing& draw) {
-  QIcon icon;
-  for (int size : {16, 20, 24, 32, 48}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 24.0, size / 24.0);
-    draw(p);
-    icon.addPixmap(pixmap);
-  }
-  return icon;
-}
+QIcon Paint(const IconDrawing& draw) { return DrawnIcon(draw, kUnits, {16, 20, 24, 32, 48}); }
 
 QPen Outline(double width = 1.4) {
   return QPen(kOutline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
