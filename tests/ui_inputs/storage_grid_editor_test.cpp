@@ -332,6 +332,19 @@ TEST_F(GridEditorTest, EditorGuidesFollowTheColumnUnderUserDefinedStorage) {
   EXPECT_FALSE(surface->isVisibleTo(&panel()));
 }
 
+TEST_F(GridEditorTest, AMessageBoxOrMenuOverTheEditorKeepsItsGuide) {
+  ASSERT_TRUE(host.active);
+  openAt(4, 2);
+  ASSERT_TRUE(panel().residueGuide()->isVisibleTo(&panel()));
+  for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+    QFocusEvent away(QEvent::FocusOut, reason);
+    QApplication::sendEvent(&editor(), &away);
+    EXPECT_TRUE(panel().residueGuide()->isVisibleTo(&panel())) << reason;
+  }
+  host.other->setFocus();  // the user leaving: the guide goes
+  EXPECT_FALSE(panel().residueGuide()->isVisibleTo(&panel()));
+}
+
 TEST_F(GridEditorTest, AnyTextIsWrittenAsTyped) {
   openAt(1, 1);
   editor().clear();

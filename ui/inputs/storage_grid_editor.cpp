@@ -31,7 +31,10 @@ class CellEditor : public QLineEdit {
   }
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
-    if (onFocusOut) onFocusOut();
+    // A message box or a menu coming up is not the user leaving the cell: its guide stays.
+    const bool left =
+        event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    if (left && onFocusOut) onFocusOut();
   }
 };
 

@@ -241,6 +241,9 @@ void StoragePanel::editGridCell(int segment, int column) {
   grid_->setFocus(Qt::OtherFocusReason);
   grid_->setCurrent(segment, column);
   gridEditor_->open();
+  // Right after a message box the window may not be active yet, and then the editor's
+  // focus-in that shows the guide comes late or not at all.
+  if (gridEditor_->isOpen()) showGuidesForEditorColumn(column);
 }
 
 void StoragePanel::clearForNewProject() {
