@@ -345,6 +345,21 @@ TEST_F(GridEditorTest, AMessageBoxOrMenuOverTheEditorKeepsItsGuide) {
   EXPECT_FALSE(panel().residueGuide()->isVisibleTo(&panel()));
 }
 
+// With another window in front (a message box just closing, say) the editor gets no focus
+// events; writing it back still takes its guide away.
+TEST_F(GridEditorTest, ClosingTheEditorWhileTheWindowIsInactiveHidesItsGuide) {
+  ASSERT_TRUE(host.active);
+  openAt(4, 2);
+  QWidget front;
+  front.show();
+  front.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
+  EXPECT_TRUE(panel().residueGuide()->isVisibleTo(&panel()));  // a window in front is no leave
+  panel().commitPendingEdit();
+  EXPECT_FALSE(editorShown());
+  EXPECT_FALSE(panel().residueGuide()->isVisibleTo(&panel()));
+}
+
 TEST_F(GridEditorTest, AnyTextIsWrittenAsTyped) {
   openAt(1, 1);
   editor().clear();

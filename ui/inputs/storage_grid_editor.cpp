@@ -93,6 +93,7 @@ void StorageGridEditor::commitPendingEdit() {
   const QString text = editor_->text();
   editor_->hide();
   grid_.setCellText(row_, column_, text);
+  emit closed();
 }
 
 void StorageGridEditor::drop() {
@@ -100,6 +101,7 @@ void StorageGridEditor::drop() {
   const QScopedValueRollback<bool> guard(dropping_, true);
   if (editor_->hasFocus()) grid_.setFocus(Qt::OtherFocusReason);
   editor_->hide();
+  emit closed();
 }
 
 bool StorageGridEditor::handleKey(int key) {

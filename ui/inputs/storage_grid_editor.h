@@ -39,6 +39,8 @@ class StorageGridEditor : public QObject {
  signals:
   void editorFocusEntered(int column);
   void editorFocusLeft();
+  // The editor was hidden, written back or dropped, whether or not a focus change said so.
+  void closed();
 
  private:
   // Enter, Esc, Up and Down; every other key edits the text as in any field.

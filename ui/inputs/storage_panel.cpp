@@ -91,6 +91,9 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   connect(gridEditor_, &StorageGridEditor::editorFocusEntered, this,
           &StoragePanel::showGuidesForEditorColumn);
   connect(gridEditor_, &StorageGridEditor::editorFocusLeft, this, &StoragePanel::hideGuides);
+  // Without an active window (just after a message box) no focus-out comes; the guides
+  // belong to the open editor all the same.
+  connect(gridEditor_, &StorageGridEditor::closed, this, &StoragePanel::hideGuides);
   connect(grid_, &StorageGrid::focusLeft, this, [this] { surfStoreGuide_->hide(); });
 
   surfStoreGuide_ =
