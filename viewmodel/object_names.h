@@ -194,5 +194,9 @@ inline constexpr char lblMapPoint[] = "lblMapPoint";
 inline constexpr char cmdUseDesign[] = "cmdUseDesign";
 inline constexpr char msgPackages[] = "msgPackages";
 inline constexpr char picPackageChart[] = "picPackageChart";
+// Its report in the File menu.
+inline constexpr char mnuFileDesignPreview[] = "mnuFileDesignPreview";
+inline constexpr char mnuFilePrintDesign[] = "mnuFilePrintDesign";
+inline constexpr char mnuFileExportPdfDesign[] = "mnuFileExportPdfDesign";
 
 }  // namespace sorvane::names

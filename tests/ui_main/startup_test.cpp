@@ -71,9 +71,12 @@ TEST_F(WindowTest, MenusHoldEveryItemInOrderWithItsCaption) {
       {"mnuFile", "mnuFilePrint", "&Print..."},
       {"mnuFile", "mnuFilePlotPreview", "Plot Preview"},
       {"mnuFile", "mnuFilePlot", "P&lot..."},
+      {"mnuFile", "mnuFileDesignPreview", "Design Preview"},
+      {"mnuFile", "mnuFilePrintDesign", "Print Design..."},
       {"mnuFile", "mnuFileExportPdf", "Export P&DF"},
       {"mnuFileExportPdf", "mnuFileExportPdfResults", "&Results Report..."},
       {"mnuFileExportPdf", "mnuFileExportPdfPlot", "&Plot Report..."},
+      {"mnuFileExportPdf", "mnuFileExportPdfDesign", "&Design Report..."},
       {"mnuFile", "mnuFileSeparator2", "-"},
       {"mnuFile", "mnuFileRecentBar", "-"},  // hidden until a project was opened or saved
       {"mnuFile", "mnuFileExit", "E&xit"},

@@ -63,7 +63,6 @@ QTableWidget* MakeTable(const char* name, int rows, int columns, QWidget* parent
 }  // namespace
 
 DesignPanel::DesignPanel(QWidget* parent) : QWidget(parent) {
-  setObjectName(names::tabDesign);
   computation_ = new DesignComputation(this);
 
   allowed_ = new QSpinBox(this);

@@ -47,6 +47,9 @@ class DesignPanel : public QWidget {
 
   // The report on show: null before the first and after a case that gives no design.
   const design::DesignReport* report() const { return report_.get(); }
+  std::shared_ptr<const design::DesignReport> sharedReport() const { return report_; }
+  design::DesignColumn shownColumn() const { return column_; }
+  bool greenAmptRowShown() const { return greenAmptShown_; }
   const AnalysisCase& shownCase() const { return input_; }
   DesignComputation& computation() { return *computation_; }
   // The capacity headings of the case on show ("700 GPM", ...).

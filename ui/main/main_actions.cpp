@@ -50,6 +50,9 @@ MainActions CreateMainActions(QObject* owner) {
   a.plot = Button(owner, names::mnuFilePlot, "P&lot...", pictures["Drawing"], "Plot with Chart");
   a.exportResultsPdf = Command(owner, names::mnuFileExportPdfResults, "&Results Report...");
   a.exportPlotPdf = Command(owner, names::mnuFileExportPdfPlot, "&Plot Report...");
+  a.designPreview = Command(owner, names::mnuFileDesignPreview, "Design Preview");
+  a.printDesign = Command(owner, names::mnuFilePrintDesign, "Print Design...");
+  a.exportDesignPdf = Command(owner, names::mnuFileExportPdfDesign, "&Design Report...");
   a.exit = Command(owner, names::mnuFileExit, "E&xit");
   a.showToolbar = Ticked(owner, names::mnuViewToolbar, "&Toolbar");
   a.showStatusBar = Ticked(owner, names::mnuViewStatusBar, "Status &Bar");

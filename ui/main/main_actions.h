@@ -22,6 +22,9 @@ struct MainActions {
   QAction* plot = nullptr;
   QAction* exportResultsPdf = nullptr;
   QAction* exportPlotPdf = nullptr;
+  QAction* designPreview = nullptr;
+  QAction* printDesign = nullptr;
+  QAction* exportDesignPdf = nullptr;
   QAction* exit = nullptr;
   QAction* showToolbar = nullptr;
   QAction* showStatusBar = nullptr;
@@ -30,7 +33,9 @@ struct MainActions {
   QAction* about = nullptr;
 
   // The commands that only make sense while results are shown.
-  QList<QAction*> printAndPlot() const { return {print, printPreview, plot, plotPreview}; }
+  QList<QAction*> printAndPlot() const {
+    return {print, printPreview, plot, plotPreview, designPreview, printDesign};
+  }
 };
 
 MainActions CreateMainActions(QObject* owner);

@@ -33,11 +33,12 @@ MainMenus BuildMainMenus(QMenuBar* bar, const MainActions& a, const QList<QActio
   AddSeparator(m.file, names::mnuFileBar1);
   m.file->addActions({a.save, a.saveAs});
   AddSeparator(m.file, names::mnuFileSeperator1);
-  m.file->addActions({a.printPreview, a.print, a.plotPreview, a.plot});
+  m.file->addActions(
+      {a.printPreview, a.print, a.plotPreview, a.plot, a.designPreview, a.printDesign});
   m.exportPdf = m.file->addMenu("Export P&DF");
   m.exportPdf->setObjectName(names::mnuFileExportPdf);
   m.exportPdf->menuAction()->setObjectName(names::mnuFileExportPdf);
-  m.exportPdf->addActions({a.exportResultsPdf, a.exportPlotPdf});
+  m.exportPdf->addActions({a.exportResultsPdf, a.exportPlotPdf, a.exportDesignPdf});
   AddSeparator(m.file, names::mnuFileSeparator2);
   m.recentProjectsEnd = AddSeparator(m.file, names::mnuFileRecentBar);
   m.recentProjectsEnd->setVisible(false);

@@ -26,6 +26,7 @@
 #include "reports/report_output.h"
 #include "ui/about/about_box.h"
 #include "ui/about/program_icon.h"
+#include "ui/design/design_panel.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/help/user_guide.h"
 #include "ui/inputs/soil_panel.h"
@@ -75,6 +76,7 @@ QScrollArea* Scrollable(QWidget* page) {
 }
 constexpr int kInputTab = 0;
 constexpr int kResultsTab = 1;
+constexpr int kDesignTab = 2;
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -103,6 +105,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* paren
   // Each tab scrolls when the screen (or a large scale factor) leaves too little room for it.
   tabs_->addTab(Scrollable(buildInputTab()), "Input Data");
   tabs_->addTab(Scrollable(buildResultsTab()), "Results");
+  tabs_->addTab(Scrollable(buildDesignTab()), "Design");
   setCentralWidget(tabs_);
 
   actions_ = CreateMainActions(this);
@@ -186,6 +189,24 @@ ResultsPanel* MainWindow::resultsPanel() {
   return resultsPanel_;
 }
 
+QWidget* MainWindow::buildDesignTab() {
+  designPage_ = new QWidget;
+  designPage_->setObjectName(names::tabDesign);
+  auto* layout = new QVBoxLayout(designPage_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  return designPage_;
+}
+
+// Like the Results tab, the Design tab is built when it is first needed.
+DesignPanel* MainWindow::designPanel() {
+  if (designPanel_) return designPanel_;
+  designPanel_ = new DesignPanel(designPage_);
+  designPage_->layout()->addWidget(designPanel_);
+  designPanel_->show();
+  connect(designPanel_, &DesignPanel::designChosen, this, &MainWindow::useDesign);
+  return designPanel_;
+}
+
 // The "Input Data" tab's fields in their tab order: the project fields, the intake family,
 // the storage input, then the rest of the soil panel as the panel chains it.
 void MainWindow::chainTabOrder() {
@@ -201,7 +222,7 @@ void MainWindow::connectCommands() {
   connect(fields_, &ProjectFields::systemLengthLeft, storage_,
           [this] { storage_->layOutStorageInput(); });
   connect(soil_, &SoilPanel::displayModelChanged, this, [this] {
-    if (tabs_->currentIndex() == kResultsTab && resultsComputed_) computeAndShow(currentCase());
+    if (tabs_->currentIndex() != kInputTab && resultsComputed_) computeAndShow(currentCase());
   });
 
   const MainActions& a = actions_;
@@ -218,6 +239,10 @@ void MainWindow::connectCommands() {
           [this] { exportPdf(reports::ReportKind::kResults); });
   connect(a.exportPlotPdf, &QAction::triggered, this,
           [this] { exportPdf(reports::ReportKind::kPlot); });
+  connect(a.designPreview, &QAction::triggered, this, &MainWindow::showDesignPreview);
+  connect(a.printDesign, &QAction::triggered, this, &MainWindow::printDesign);
+  connect(a.exportDesignPdf, &QAction::triggered, this,
+          [this] { exportPdf(reports::ReportKind::kDesign); });
   connect(a.exit, &QAction::triggered, this, &QWidget::close);
   connect(a.showToolbar, &QAction::toggled, toolBar_, &QWidget::setVisible);
   connect(a.showStatusBar, &QAction::toggled, statusBar_, &QWidget::setVisible);
@@ -268,7 +293,8 @@ void MainWindow::onTabChanged(int index) {
     case kInputTab:
       enterInputState();
       break;
-    case kResultsTab: {
+    case kResultsTab:
+    case kDesignTab: {
       const AnalysisCase input = currentCase();
       if (inputCheckPasses(input)) enterResultsState(input);
       break;
@@ -315,6 +341,19 @@ void MainWindow::computeAndShow(const AnalysisCase& input) {
   resultsPanel()->showRun(input, results_, ctx_, intakeColumn_, soil_->displayModel());
   intakeColumn_ = resultsPanel_->view().intakeColumn;
   tabs_->setUpdatesEnabled(true);
+  // The Design tab follows the results on show; it computes on its own threads.
+  const bool greenAmpt = soil_->displayModel() == DisplayModel::kGreenAmpt;
+  designPanel()->showCase(
+      input, greenAmpt ? design::kGreenAmptColumn : design::DesignColumn{false, intakeColumn_},
+      soil_->greenAmptAction()->isChecked());
+}
+
+void MainWindow::useDesign(const QString& depthText, const QString& diameterText) {
+  fields_->field(&AnalysisCase::applicationDepthIn)->setText(depthText);
+  fields_->field(&AnalysisCase::wettedDiameterFt)->setText(diameterText);
+  tabs_->setCurrentIndex(kInputTab);
+  showStatus("Application depth " + depthText + " in and wetted diameter " + diameterText +
+             " ft taken from the design map");
 }
 
 void MainWindow::stepIntakeColumn(int column) {
@@ -531,7 +570,21 @@ void MainWindow::showStatus(const QString& text) { statusBar_->showStatus(text);
 // ---- Reports --------------------------------------------------------------------------------
 
 reports::ReportContent MainWindow::reportContent() {
-  return ReportContentFromPanel(currentCase(), results_, ctx_, *resultsPanel());
+  reports::ReportContent content =
+      ReportContentFromPanel(currentCase(), results_, ctx_, *resultsPanel());
+  content.design = designPanel()->sharedReport();
+  content.designColumn = designPanel()->shownColumn();
+  content.designGreenAmptRow = designPanel()->greenAmptRowShown();
+  return content;
+}
+
+void MainWindow::showDesignPreview() {
+  reports::ShowReportPreview(this, dialogs_, reportContent(), reports::ReportKind::kDesign,
+                             proposedPdfName(reports::ReportKind::kDesign));
+}
+
+void MainWindow::printDesign() {
+  reports::PrintReport(this, dialogs_, reportContent(), reports::ReportKind::kDesign);
 }
 
 void MainWindow::showPrintPreview() {
@@ -551,7 +604,9 @@ void MainWindow::plot() { reports::PrintPlotReport(this, dialogs_, reportContent
 // The PDF is proposed beside the project, named after it ("pivot-results.pdf"), from the File
 // menu and from the preview alike.
 QString MainWindow::proposedPdfName(reports::ReportKind kind) const {
-  const QString report = kind == reports::ReportKind::kResults ? "-results.pdf" : "-plot.pdf";
+  const QString report = kind == reports::ReportKind::kResults ? "-results.pdf"
+                         : kind == reports::ReportKind::kPlot  ? "-plot.pdf"
+                                                               : "-design.pdf";
   return projectFile_.isEmpty()
              ? QDir(proposedFolder()).filePath(kUntitled + report)
              : QFileInfo(projectFile_)

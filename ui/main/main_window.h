@@ -25,6 +25,7 @@ class QToolBar;
 namespace sorvane::ui {
 
 class ProjectFields;
+class DesignPanel;
 class ResultsPanel;
 class SoilPanel;
 class StatusClockBar;
@@ -64,6 +65,8 @@ class MainWindow : public QMainWindow {
   QTabWidget* tabs() const { return tabs_; }
   // Built on first use.
   ResultsPanel* resultsPanel();
+  // Built with the first results.
+  DesignPanel* designPanel();
   const MainActions& actions() const { return actions_; }
   QToolBar* toolBar() const { return toolBar_; }
 
@@ -87,6 +90,8 @@ class MainWindow : public QMainWindow {
   void print();
   void showPlotPreview();
   void plot();
+  void showDesignPreview();
+  void printDesign();
   void exportPdf(reports::ReportKind kind);
   // Help > Contents (F1) and Help > Search For Help On...: the guide from its start, or with
   // its find field ready.
@@ -103,12 +108,15 @@ class MainWindow : public QMainWindow {
  private:
   QWidget* buildInputTab();
   QWidget* buildResultsTab();
+  QWidget* buildDesignTab();
+  // "Use this design": the picked depth and diameter go into their fields on "Input Data".
+  void useDesign(const QString& depthText, const QString& diameterText);
   void connectCommands();
   void watchInputChanges();
   void chainTabOrder();
 
-  // The tab change: tab 0 enters the Input state, tab 1 runs the check and, when it passes,
-  // the Results state.
+  // The tab change: tab 0 enters the Input state, tabs 1 and 2 ("Design") run the check and,
+  // when it passes, the Results state, which fills both.
   void onTabChanged(int index);
   void enterInputState();
   bool inputCheckPasses(const AnalysisCase& input);
@@ -161,6 +169,8 @@ class MainWindow : public QMainWindow {
   QWidget* resultsPage_ = nullptr;
   ResultsPanel* resultsPanel_ = nullptr;
   QSize firstSize_;
+  QWidget* designPage_ = nullptr;
+  DesignPanel* designPanel_ = nullptr;
   MainActions actions_;
   MainMenus menus_;
   QList<QAction*> recentActions_;

@@ -1,0 +1,108 @@
+// The "Design" tab in the window: filled by the same check and run as the Results tab, its
+// "Use this design" hands a point of the map to the input fields, and its report reaches the
+// print, preview and PDF commands.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "design/design_texts.h"
+#include "design/exact_number_text.h"
+#include "tests/support/window_fixture.h"
+#include "ui/design/design_computation.h"
+#include "ui/design/design_map_view.h"
+#include "ui/design/design_panel.h"
+#include "ui/results/results_panel.h"
+
+namespace sorvane::ui {
+namespace {
+
+constexpr int kDesignTab = 2;
+constexpr int kWaitMs = 20000;
+
+class DesignTabTest : public WindowTest {
+ protected:
+  // Turns to the Design tab and waits for its figures.
+  void showDesign() {
+    QSignalSpy shown(window->designPanel(), &DesignPanel::reportShown);
+    window->tabs()->setCurrentIndex(kDesignTab);
+    ASSERT_EQ(window->tabs()->currentIndex(), kDesignTab);
+    ASSERT_TRUE(shown.wait(kWaitMs));
+  }
+};
+
+TEST_F(DesignTabTest, TurningToItChecksRunsAndFillsIt) {
+  EXPECT_EQ(window->tabs()->tabText(kDesignTab), "Design");
+  fillValidCase();
+  showDesign();
+  const design::DesignReport* report = window->designPanel()->report();
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->map.grid.depthIn.size(), 41u);
+  // The same run as the Results tab's: its table is filled and the print commands are on.
+  EXPECT_FALSE(window->resultsPanel()->view().cells[9][4].empty());
+  EXPECT_TRUE(action(names::mnuFilePrintDesign)->isEnabled());
+  EXPECT_TRUE(action(names::mnuFileDesignPreview)->isEnabled());
+  showInput();
+  EXPECT_FALSE(action(names::mnuFilePrintDesign)->isEnabled());
+}
+
+TEST_F(DesignTabTest, BadInputIsStoppedAsForTheResults) {
+  fillValidCase();
+  edit("txtAPPL")->setText("0");
+  window->tabs()->setCurrentIndex(kDesignTab);
+  EXPECT_EQ(window->tabs()->currentIndex(), 0);
+  EXPECT_EQ(dialogs.texts("error"), QStringList{"Invalid application amount."});
+  EXPECT_EQ(focusName(), "txtAPPL");
+  EXPECT_FALSE(window->designPanel()->computation().isRunning());
+  EXPECT_EQ(window->designPanel()->report(), nullptr);
+}
+
+TEST_F(DesignTabTest, UseThisDesignFillsTheFieldsAndTheResultsFollow) {
+  fillValidCase();
+  showDesign();
+  auto* map = find<DesignMapView>(names::picDesignMap);
+  map->selectPoint(QPoint(12, 8));
+  find<QPushButton>(names::cmdUseDesign)->click();
+  EXPECT_EQ(window->tabs()->currentIndex(), 0) << "the input tab shows the new design";
+  const auto& grid = window->designPanel()->report()->map.grid;
+  EXPECT_EQ(edit("txtAPPL")->text().toStdString(), design::ExactNumberText(grid.depthIn[12]));
+  EXPECT_EQ(edit("txtWetDiam")->text().toStdString(),
+            design::ExactNumberText(grid.wettedDiameterFt[8]));
+  // Turning to the results computes the design just taken: its field average is the map's.
+  const double mapPercent = window->designPanel()->report()->map.percent[8][12];
+  showResults();
+  EXPECT_EQ(window->resultsPanel()->view().warp[1], design::PercentText(mapPercent));
+}
+
+TEST_F(DesignTabTest, DesignReportReachesPreviewPrinterAndPdf) {
+  fillValidCase();
+  showDesign();
+  QString caption;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      caption = modal->windowTitle();
+      modal->close();
+    }
+  });
+  action(names::mnuFileDesignPreview)->trigger();
+  EXPECT_EQ(caption, "Design Preview");
+
+  action(names::mnuFilePrintDesign)->trigger();
+  ASSERT_EQ(dialogs.shown.size(), 1);
+  EXPECT_EQ(dialogs.shown.front().kind, "printer");
+
+  QTemporaryDir folder;
+  const QString file = QDir(folder.path()).filePath("farm-design.pdf");
+  dialogs.fileAnswers.enqueue(file);
+  action(names::mnuFileExportPdfDesign)->trigger();
+  EXPECT_TRUE(dialogs.texts("error").isEmpty());
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+}  // namespace
+}  // namespace sorvane::ui
