@@ -1,7 +1,8 @@
-// The desktop program: one main window. Between runs it keeps only the recent projects and the
-// folder last used, in the user's settings. The one argument it takes is a project file to open, as
-// the desktop passes it when the user opens a .sva file.
+// The desktop program: one main window. Between runs it keeps only the recent projects, the
+// folder last used and the unit system, in the user's settings. The one argument it takes is a
+// project file to open, as the desktop passes it when the user opens a .sva file.
 #include <QApplication>
+#include <QLocale>
 #include <QSettings>
 
 #include "ui/about/program_icon.h"
@@ -26,6 +27,8 @@ int main(int argc, char* argv[]) {
   // else is open.
   window->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
+  // The unit system last chosen; the first start follows the system's locale.
+  window->restoreUnitSystem(QLocale::system());
   if (qEnvironmentVariableIsSet(sorvane::ui::kQuitWhenShownVariable))
     new sorvane::ui::QuitAfterFirstPaint(window);
   window->show();

@@ -6,6 +6,7 @@
 
 #include "model/message_text.h"
 #include "model/number_text.h"
+#include "model/unit_system.h"
 
 namespace sorvane {
 namespace {
@@ -25,13 +26,22 @@ struct RangeCheck {
 
 // The finding of one range check, or nothing when the value passes. An empty field is an
 // error even where the check has a warning: there is no typed value to accept.
-std::string RangeText(double low, double high, std::string_view unit) {
+// In Metric the range is told in the units the user types; the limits themselves apply to the
+// case, which is always in US customary units.
+std::string RangeText(double low, double high, std::string_view unit, UnitSystem system) {
+  const UnitKind kind = unit == "ft"    ? UnitKind::kLength
+                        : unit == "gpm" ? UnitKind::kFlow
+                        : unit == "in"  ? UnitKind::kDepth
+                                        : UnitKind::kNone;
+  if (system == UnitSystem::kMetric && kind != UnitKind::kNone)
+    return MetricNumberText(low * MetricPerUs(kind)) + " to " +
+           MetricNumberText(high * MetricPerUs(kind)) + " " + std::string(UnitSymbol(kind, system));
   return FormatGeneral(low) + " to " + FormatGeneral(high) + " " + std::string(unit);
 }
 
-std::optional<InputFinding> Examine(const RangeCheck& check) {
+std::optional<InputFinding> Examine(const RangeCheck& check, UnitSystem system) {
   const std::string& text = *check.text;
-  const std::string allowed = RangeText(check.low, check.high, check.unit);
+  const std::string allowed = RangeText(check.low, check.high, check.unit, system);
   const double v = LeadingNumber(text);
   const bool empty = IsEmptyField(text);
   if (!empty && v >= check.low && v <= check.high) return std::nullopt;
@@ -79,11 +89,11 @@ constexpr GridColumnCheck kStorageColumns[2] = {
 };
 
 std::optional<InputFinding> ExamineCell(const std::string& text, const GridColumnCheck& check,
-                                        int segment) {
+                                        int segment, UnitSystem system) {
   if (IsEmptyField(text)) return std::nullopt;
   const std::optional<double> v = LeadingNumberIfAny(text);
   const std::string where = " in segment " + std::to_string(segment);
-  const std::string allowed = RangeText(0, check.high, check.unit);
+  const std::string allowed = RangeText(0, check.high, check.unit, system);
   if (!v || *v < 0)
     return InputFinding{false, std::string(check.error) + where + ".", check.field, segment,
                         allowed};
@@ -105,7 +115,7 @@ const GridColumnCheck* GridColumnsFor(int storageOption) {
 
 }  // namespace
 
-std::vector<InputFinding> CheckInput(const AnalysisCase& input) {
+std::vector<InputFinding> CheckInput(const AnalysisCase& input, UnitSystem system) {
   std::vector<RangeCheck> checks = {
       {&input.systemLengthFt, 150, 3000, "ft", "System length of  ",
        " feet is excessive.  Press OK to proceed or Cancel to edit.", "Invalid system length.",
@@ -150,7 +160,7 @@ std::vector<InputFinding> CheckInput(const AnalysisCase& input) {
 
   std::vector<InputFinding> findings;
   for (const RangeCheck& check : checks) {
-    std::optional<InputFinding> finding = Examine(check);
+    std::optional<InputFinding> finding = Examine(check, system);
     if (!finding) continue;
     const bool stops = !finding->isWarning;
     findings.push_back(std::move(*finding));
@@ -173,7 +183,7 @@ std::vector<InputFinding> CheckInput(const AnalysisCase& input) {
     for (int segment = 1; segment <= kSegmentCount; ++segment) {
       for (int column = 0; column < 2; ++column) {
         std::optional<InputFinding> finding =
-            ExamineCell(input.storageGrid[segment - 1][column], columns[column], segment);
+            ExamineCell(input.storageGrid[segment - 1][column], columns[column], segment, system);
         if (!finding) continue;
         const bool stops = !finding->isWarning;
         findings.push_back(std::move(*finding));

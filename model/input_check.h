@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/analysis_case.h"
+#include "model/unit_system.h"
 
 namespace sorvane {
 
@@ -40,7 +41,9 @@ struct InputFinding {
 // After the single fields, the storage grid's cells, segment by segment, whenever the model
 // reads them (options 1 and 3, and no option checked, which the model takes as option 3): a
 // cell must be empty (it counts 0) or start with a number that is not negative; above the
-// usual range of its single field it gets that field's kind of warning.
-std::vector<InputFinding> CheckInput(const AnalysisCase& input);
+// usual range of its single field it gets that field's kind of warning. The allowed ranges are
+// told in `system`'s units; the limits and the texts are the same in both.
+std::vector<InputFinding> CheckInput(const AnalysisCase& input,
+                                     UnitSystem system = UnitSystem::kUsCustomary);
 
 }  // namespace sorvane

@@ -126,37 +126,74 @@ constexpr std::string_view kSlopeInches =
     "Surface storage from the slope, in. Usual range 0 to 0.5 in: above it a warning.";
 constexpr std::string_view kResidueInches =
     "Storage from the crop residue, in. Usual range 0 to 0.4 in: above it a warning.";
+constexpr std::string_view kSlopeMillimetres =
+    "Surface storage from the slope, mm. Usual range 0 to 12.7 mm: above it a warning.";
+constexpr std::string_view kResidueMillimetres =
+    "Storage from the crop residue, mm. Usual range 0 to 10.16 mm: above it a warning.";
+
+// The fields whose tips name a US customary unit, as Metric shows them: the same limits in
+// metric units (the input check's, converted as the fields convert).
+constexpr std::array kMetricTips = {
+    Tip{NameOf(&AnalysisCase::systemLengthFt), "Enter length of the Center Pivot in metres.",
+        "Wetted length of the lateral, m. Usual range 45.72 to 914.4 m: below it an error, "
+        "above it a warning."},
+    Tip{NameOf(&AnalysisCase::capacityGpm),
+        "Enter the capacity of the system in litres per second, without the end gun operating.",
+        "Capacity without the end gun, L/s; results also for 6.31 L/s below and above. Usual "
+        "range 6.31 to 189.27 L/s: below it an error, above it a warning."},
+    Tip{NameOf(&AnalysisCase::applicationDepthIn), "Enter the depth of application in millimetres.",
+        "Depth applied per revolution, mm. Usual range 6.35 to 76.2 mm: below it an error, above "
+        "it a warning."},
+    Tip{NameOf(&AnalysisCase::wettedDiameterFt),
+        "Enter the wetted diameter of the nozzles in metres.",
+        "Wetted diameter of the sprinklers, m (LEPA bubbles 0.3 - 0.6 m, impacts 18 - 34 m). "
+        "Usual range 0.3 to 45.72 m: below it an error, above it a warning."},
+};
 
 }  // namespace
 
-std::string StorageGridColumnTip(int storageOption, int column) {
+std::string StorageGridColumnTip(int storageOption, int column, UnitSystem system) {
   const bool percent = PercentOption(storageOption);
-  std::string text(column == 1 ? (percent ? "Field slope of the segment, %. Usual range 0 to 40 %"
-                                          : "Surface storage from the slope, in. Usual range 0 "
-                                            "to 0.5 in")
-                               : (percent ? "Residue cover of the segment, %. Usual range 0 to "
-                                            "100 %"
-                                          : "Storage from the crop residue, in. Usual range 0 to "
-                                            "0.4 in"));
+  const bool metric = system == UnitSystem::kMetric;
+  std::string text(column == 1 ? (percent  ? "Field slope of the segment, %. Usual range 0 to 40 %"
+                                  : metric ? "Surface storage from the slope, mm. Usual range 0 "
+                                             "to 12.7 mm"
+                                           : "Surface storage from the slope, in. Usual range 0 "
+                                             "to 0.5 in")
+                               : (percent  ? "Residue cover of the segment, %. Usual range 0 to "
+                                             "100 %"
+                                  : metric ? "Storage from the crop residue, mm. Usual range 0 to "
+                                             "10.16 mm"
+                                           : "Storage from the crop residue, in. Usual range 0 to "
+                                             "0.4 in"));
   return RangeOnItsOwnLine(
       text +
       ": above it a warning; no number or below 0 an error, naming the segment. An empty "
       "cell counts as 0.");
 }
 
-std::string FieldTip(std::string_view objectName, int storageOption) {
+std::string FieldTip(std::string_view objectName, int storageOption, UnitSystem system) {
   const bool percent = PercentOption(storageOption);
+  const bool metric = system == UnitSystem::kMetric;
   if (objectName == NameOf(&AnalysisCase::surfStoreValue))
-    return Joined("Enter surface storage parameter relative to slope.",
-                  percent ? kSlopePercent : kSlopeInches);
+    return Joined("Enter surface storage parameter relative to slope.", percent  ? kSlopePercent
+                                                                        : metric ? kSlopeMillimetres
+                                                                                 : kSlopeInches);
   if (objectName == NameOf(&AnalysisCase::residueValue))
-    return Joined("Enter surface storage parameter relative to residue.",
-                  percent ? kResiduePercent : kResidueInches);
+    return Joined("Enter surface storage parameter relative to residue.", percent ? kResiduePercent
+                                                                          : metric
+                                                                              ? kResidueMillimetres
+                                                                              : kResidueInches);
   if (objectName == NameOf(&AnalysisCase::storageGrid))
     return Joined("Enter the surface storage parameters for slope and residue.",
-                  percent ? "Per segment: % slope (0 to 40) and % residue (0 to 100)."
-                          : "Per segment: surface storage (0 to 0.5 in) and residue storage (0 "
-                            "to 0.4 in).");
+                  percent  ? "Per segment: % slope (0 to 40) and % residue (0 to 100)."
+                  : metric ? "Per segment: surface storage (0 to 12.7 mm) and residue storage (0 "
+                             "to 10.16 mm)."
+                           : "Per segment: surface storage (0 to 0.5 in) and residue storage (0 "
+                             "to 0.4 in).");
+  if (metric)
+    for (const Tip& tip : kMetricTips)
+      if (tip.objectName == objectName) return Joined(tip.instruction, tip.unitAndRange);
   for (const Tip& tip : kTips)
     if (tip.objectName == objectName) return Joined(tip.instruction, tip.unitAndRange);
   return {};

@@ -6,15 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include "model/unit_system.h"
+
 namespace sorvane {
 
 // The tooltip of the field named `objectName` (a case field, the display button, or a result
 // field; the three fields of a summary row share their row's name, "txtWARP" for "txtWARP_0" to
 // "txtWARP_2"). The storage fields and the storage grid follow `storageOption`. Empty for a name
 // without a tooltip of its own.
-std::string FieldTip(std::string_view objectName, int storageOption);
+// In Metric the fields that take metric units tell them (and their ranges) in those units.
+std::string FieldTip(std::string_view objectName, int storageOption,
+                     UnitSystem system = UnitSystem::kUsCustomary);
 
 // The tooltip of the storage grid's column 1 (slope) or 2 (residue) under `storageOption`.
-std::string StorageGridColumnTip(int storageOption, int column);
+std::string StorageGridColumnTip(int storageOption, int column,
+                                 UnitSystem system = UnitSystem::kUsCustomary);
 
 }  // namespace sorvane

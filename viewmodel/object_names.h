@@ -42,6 +42,9 @@ inline constexpr char mnuView[] = "mnuView";
 inline constexpr char mnuViewToolbar[] = "mnuViewToolbar";
 inline constexpr char mnuViewStatusBar[] = "mnuViewStatusBar";
 inline constexpr char mnuViewBar0[] = "mnuViewBar0";
+inline constexpr char mnuViewUnits[] = "mnuViewUnits";
+inline constexpr char mnuViewUnitsUS[] = "mnuViewUnitsUS";
+inline constexpr char mnuViewUnitsMetric[] = "mnuViewUnitsMetric";
 
 // Options menu: the four storage options mnuOptionsSR0 to mnuOptionsSR3, then Green-Ampt.
 inline constexpr char mnuOptions[] = "mnuOptions";

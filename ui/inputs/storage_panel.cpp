@@ -14,6 +14,7 @@
 
 #include "model/case_fields.h"
 #include "model/number_text.h"
+#include "model/units.h"
 #include "ui/inputs/storage_grid.h"
 #include "ui/inputs/storage_grid_editor.h"
 #include "ui/inputs/storage_options.h"
@@ -23,6 +24,20 @@
 #include "viewmodel/storage_layout.h"
 
 namespace sorvane::ui {
+// An amount of a guide frame: inches with the frame's decimals and the inch sign, or
+// millimetres as a metric field shows them.
+struct GuideAmount {
+  QLabel* label;
+  double inches;
+  int decimals;
+  void show(UnitSystem system) const {
+    const std::string text = system == UnitSystem::kMetric
+                                 ? MetricNumberText(inches * kMillimetresPerInch) + " mm"
+                                 : FormatFixed(inches, decimals) + " \"";
+    label->setText(QString::fromStdString(text));
+  }
+};
+
 namespace {
 
 using Widgets = std::initializer_list<QWidget*>;
@@ -36,7 +51,7 @@ struct GuideRow {
 // a number with `decimals` decimals, a blank and the inch sign, and a prompt below.
 QGroupBox* MakeGuideFrame(const char* objectName, const char* caption, const char* heading,
                           const std::vector<GuideRow>& rows, int decimals, const char* prompt,
-                          QWidget* parent) {
+                          QWidget* parent, std::vector<GuideAmount>& amounts) {
   auto* frame = new QGroupBox(caption, parent);
   frame->setObjectName(objectName);
   auto* table = new QGridLayout(frame);
@@ -55,7 +70,9 @@ QGroupBox* MakeGuideFrame(const char* objectName, const char* caption, const cha
   int row = 1;
   for (const GuideRow& entry : rows) {
     addLabel(entry.condition, row, 0);
-    addLabel(QString::fromStdString(FormatFixed(entry.storageInches, decimals)) + " \"", row, 1);
+    const GuideAmount amount{addLabel({}, row, 1), entry.storageInches, decimals};
+    amount.show(UnitSystem::kUsCustomary);
+    amounts.push_back(amount);
     ++row;
   }
   addLabel(prompt, row, 0, 2);
@@ -99,7 +116,7 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   surfStoreGuide_ =
       MakeGuideFrame(names::frmSurfStore, "Surface Storage Options", "Slope",
                      {{"0 - 1 %", 0.5}, {"1 -3 %", 0.3}, {"3 - 5 %", 0.1}, {"> 5 %", 0.0}}, 1,
-                     "Enter storage amount.     ^ ^", this);
+                     "Enter storage amount.     ^ ^", this, guideAmounts_);
   residueGuide_ = MakeGuideFrame(names::frmResidueStore, "Residue Storage Options", "Residue",
                                  {{"0 %", 0.00},
                                   {"10 %", 0.01},
@@ -109,7 +126,7 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
                                   {"50 %", 0.18},
                                   {"60 %", 0.24},
                                   {"70 %", 0.35}},
-                                 2, "Enter storage amount.     ^^^", this);
+                                 2, "Enter storage amount.     ^^^", this, guideAmounts_);
 
   // The fields and the grid share one place, wide and tall enough for the grid, so changing
   // the option never moves the window around; the grid itself does not keep its room while
@@ -176,16 +193,18 @@ void StoragePanel::reserveGridPlace() {
 void StoragePanel::layOutStorageInput() {
   gridEditor_->commitPendingEdit();
   reserveGridPlace();
+  reinterpretStorageTexts();
   const int option = options_->layoutOption();
   // The units and usual ranges the tooltips give follow the option.
-  auto tip = [option](std::string_view objectName) {
-    return QString::fromStdString(FieldTip(objectName, option));
+  auto tip = [this, option](std::string_view objectName) {
+    return QString::fromStdString(FieldTip(objectName, option, unitSystem_));
   };
   surfStore_->setToolTip(tip(surfStore_->objectName().toStdString()));
   residue_->setToolTip(tip(residue_->objectName().toStdString()));
   grid_->setToolTip(tip(grid_->objectName().toStdString()));
   for (int column = 1; column < kStorageGridColumns; ++column)
-    grid_->setColumnToolTip(column, QString::fromStdString(StorageGridColumnTip(option, column)));
+    grid_->setColumnToolTip(
+        column, QString::fromStdString(StorageGridColumnTip(option, column, unitSystem_)));
   if (!UsesStorageGrid(option)) {
     const StorageFieldCaptions captions = FieldCaptionsFor(option);
     surfStoreLabel_->setText(QString::fromStdString(captions.surfStore));
@@ -219,23 +238,58 @@ void StoragePanel::layOutStorageInput() {
 
 void StoragePanel::load(const AnalysisCase& input) {
   gridEditor_->drop();
-  surfStore_->setText(QString::fromStdString(input.surfStoreValue));
-  residue_->setText(QString::fromStdString(input.residueValue));
+  const UnitKind kind = KindUnderOption(UnitKind::kStorage, input.storageOption);
+  surfStoreText_ = UnitText(input.surfStoreValue, kind, unitSystem_);
+  residueText_ = UnitText(input.residueValue, kind, unitSystem_);
   for (int segment = 0; segment < kSegmentCount; ++segment)
     for (int value = 0; value < 2; ++value)
-      grid_->setCellText(segment + 1, value + 1,
-                         QString::fromStdString(input.storageGrid[segment][value]));
+      cellTexts_[segment][value] = UnitText(input.storageGrid[segment][value], kind, unitSystem_);
+  showStorageTexts();
   options_->setChecked(input.storageOption);
 }
 
 void StoragePanel::store(AnalysisCase& output) {
   commitPendingEdit();
-  output.surfStoreValue = surfStore_->text().toStdString();
-  output.residueValue = residue_->text().toStdString();
+  output.surfStoreValue = surfStoreText_.caseText(surfStore_->text().toStdString());
+  output.residueValue = residueText_.caseText(residue_->text().toStdString());
   for (int segment = 0; segment < kSegmentCount; ++segment)
     for (int value = 0; value < 2; ++value)
-      output.storageGrid[segment][value] = grid_->cellText(segment + 1, value + 1).toStdString();
+      output.storageGrid[segment][value] = cellTexts_[segment][value].caseText(
+          grid_->cellText(segment + 1, value + 1).toStdString());
   output.storageOption = checkedOption();
+}
+
+void StoragePanel::setUnitSystem(UnitSystem system) {
+  commitPendingEdit();
+  unitSystem_ = system;
+  surfStoreText_.switchTo(surfStore_->text().toStdString(), system);
+  residueText_.switchTo(residue_->text().toStdString(), system);
+  for (int segment = 0; segment < kSegmentCount; ++segment)
+    for (int value = 0; value < 2; ++value)
+      cellTexts_[segment][value].switchTo(grid_->cellText(segment + 1, value + 1).toStdString(),
+                                          system);
+  showStorageTexts();
+  for (const GuideAmount& amount : guideAmounts_) amount.show(system);
+  layOutStorageInput();
+}
+
+void StoragePanel::showStorageTexts() {
+  surfStore_->setText(QString::fromStdString(surfStoreText_.shown()));
+  residue_->setText(QString::fromStdString(residueText_.shown()));
+  for (int segment = 0; segment < kSegmentCount; ++segment)
+    for (int value = 0; value < 2; ++value)
+      grid_->setCellText(segment + 1, value + 1,
+                         QString::fromStdString(cellTexts_[segment][value].shown()));
+}
+
+void StoragePanel::reinterpretStorageTexts() {
+  const UnitKind kind = KindUnderOption(UnitKind::kStorage, checkedOption());
+  surfStoreText_.reinterpret(surfStore_->text().toStdString(), kind);
+  residueText_.reinterpret(residue_->text().toStdString(), kind);
+  for (int segment = 0; segment < kSegmentCount; ++segment)
+    for (int value = 0; value < 2; ++value)
+      cellTexts_[segment][value].reinterpret(grid_->cellText(segment + 1, value + 1).toStdString(),
+                                             kind);
 }
 
 void StoragePanel::commitPendingEdit() { gridEditor_->commitPendingEdit(); }
@@ -251,11 +305,10 @@ void StoragePanel::editGridCell(int segment, int column) {
 
 void StoragePanel::clearForNewProject() {
   gridEditor_->drop();
-  surfStore_->clear();
-  residue_->clear();
-  for (int row = 1; row <= kSegmentCount; ++row)
-    for (int column = 1; column < kStorageGridColumns; ++column)
-      grid_->setCellText(row, column, QString());
+  const UnitKind kind = KindUnderOption(UnitKind::kStorage, checkedOption());
+  surfStoreText_ = residueText_ = UnitText({}, kind, unitSystem_);
+  for (auto& segment : cellTexts_) segment.fill(UnitText({}, kind, unitSystem_));
+  showStorageTexts();
   chooseOption(kConstantPercent);
 }
 

@@ -6,9 +6,12 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "model/analysis_case.h"
+#include "model/unit_system.h"
 
 class QAction;
 class QGridLayout;
@@ -21,6 +24,7 @@ namespace sorvane::ui {
 class StorageGrid;
 class StorageGridEditor;
 class StorageOptions;
+struct GuideAmount;
 
 class StoragePanel : public QWidget {
   Q_OBJECT
@@ -58,6 +62,11 @@ class StoragePanel : public QWidget {
   // option chosen. Labels and headings stay.
   void clearForNewProject();
 
+  // Shows the storage values and the guides' amounts in `system` (depths in inches or
+  // millimetres, percents as they are) and lays out again; what is typed is converted, and a
+  // value not changed keeps the case's text exactly.
+  void setUnitSystem(UnitSystem system);
+
   // The Input state enables, the Results state disables: txtSurfStore, txtResidue and the grid.
   void setInputEnabled(bool enabled);
   // The Input state enables the four option items, the Results state disables them.
@@ -77,6 +86,9 @@ class StoragePanel : public QWidget {
   void showGuidesForEditorColumn(int column);
   void reserveGridPlace();
   void hideGuides();
+  void showStorageTexts();
+  // The option says what the storage numbers mean: a new option keeps the texts shown.
+  void reinterpretStorageTexts();
 
   std::function<QString()> systemLength_;
   StorageOptions* options_;
@@ -89,6 +101,12 @@ class StoragePanel : public QWidget {
   StorageGridEditor* gridEditor_;
   QGroupBox* surfStoreGuide_;
   QGroupBox* residueGuide_;
+  std::vector<GuideAmount> guideAmounts_;
+  UnitSystem unitSystem_ = UnitSystem::kUsCustomary;
+  // The case's texts behind the two fields and the grid's value cells.
+  UnitText surfStoreText_;
+  UnitText residueText_;
+  std::array<std::array<UnitText, 2>, kSegmentCount> cellTexts_;
 };
 
 }  // namespace sorvane::ui

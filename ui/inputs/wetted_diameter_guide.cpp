@@ -2,7 +2,11 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QStringList>
+#include <cmath>
 
+#include "model/number_text.h"
+#include "model/units.h"
 #include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
@@ -19,6 +23,28 @@ const WettedDiameterGuide::Row WettedDiameterGuide::kRows[10] = {
     {"Ultra Low Pressure (LEPA Spray Mode)", "12 - 18 ft"},
     {"Ultra Low Pressure (LEPA Bubble Mode)", "1 - 2 ft"},
 };
+
+namespace {
+
+// "80 - 110 ft" in metres; a text without a range in feet ("'H'") is the same in both.
+QString InMetres(const QString& feet) {
+  if (!feet.endsWith(" ft")) return feet;
+  QStringList ends = feet.chopped(3).split(" - ");
+  for (QString& end : ends) {
+    const double metres = LeadingNumber(end.toStdString()) * kMetresPerFoot;
+    end = QString::number(std::round(metres * 10) / 10, 'g', 15);
+  }
+  return ends.join(" - ") + " m";
+}
+
+}  // namespace
+
+void WettedDiameterGuide::setUnitSystem(UnitSystem system) {
+  for (int i = 0; i < diameters_.size(); ++i) {
+    const QString feet = kRows[i].diameter;
+    diameters_[i]->setText(system == UnitSystem::kMetric ? InMetres(feet) : feet);
+  }
+}
 
 const char* const WettedDiameterGuide::kPrompt =
     "        Enter a value for the wetted diameter.                  ^^^";
@@ -40,7 +66,8 @@ WettedDiameterGuide::WettedDiameterGuide(QWidget* parent) : QGroupBox("Wetted Di
   int row = 1;
   for (const Row& r : kRows) {
     grid->addWidget(new QLabel(r.package, this), row, 0);
-    grid->addWidget(new QLabel(r.diameter, this), row, 1);
+    diameters_.append(new QLabel(r.diameter, this));
+    grid->addWidget(diameters_.back(), row, 1);
     ++row;
   }
   // The prompt's blanks place its carets under the field; keep them as they are.

@@ -2,6 +2,11 @@
 // The guide frmWetDiam: typical wetted diameters by sprinkler package. It only informs and
 // takes no input.
 #include <QGroupBox>
+#include <QVector>
+
+#include "model/unit_system.h"
+
+class QLabel;
 
 namespace sorvane::ui {
 
@@ -16,6 +21,12 @@ class WettedDiameterGuide : public QGroupBox {
   };
   static const Row kRows[10];
   static const char* const kPrompt;
+
+  // The diameters in feet or, in Metric, in metres to a decimetre ("24.4 - 33.5 m").
+  void setUnitSystem(UnitSystem system);
+
+ private:
+  QVector<QLabel*> diameters_;
 };
 
 }  // namespace sorvane::ui

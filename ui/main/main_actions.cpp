@@ -1,6 +1,7 @@
 #include "ui/main/main_actions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 
 #include "ui/main/toolbar_icons.h"
@@ -56,6 +57,12 @@ MainActions CreateMainActions(QObject* owner) {
   a.exit = Command(owner, names::mnuFileExit, "E&xit");
   a.showToolbar = Ticked(owner, names::mnuViewToolbar, "&Toolbar");
   a.showStatusBar = Ticked(owner, names::mnuViewStatusBar, "Status &Bar");
+  a.usCustomaryUnits = Ticked(owner, names::mnuViewUnitsUS, "US Customary");
+  a.metricUnits = Command(owner, names::mnuViewUnitsMetric, "Metric");
+  a.metricUnits->setCheckable(true);
+  auto* units = new QActionGroup(owner);
+  units->addAction(a.usCustomaryUnits);
+  units->addAction(a.metricUnits);
   a.helpContents = Command(owner, names::mnuHelpContents, "&Contents");
   a.helpSearch = Command(owner, names::mnuHelpSearchForHelpOn, "&Search For Help On...");
   // The toolbar's "Help" button opens the about box.

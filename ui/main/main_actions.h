@@ -28,6 +28,9 @@ struct MainActions {
   QAction* exit = nullptr;
   QAction* showToolbar = nullptr;
   QAction* showStatusBar = nullptr;
+  // View > Units: exactly one of the two checked, US customary at first.
+  QAction* usCustomaryUnits = nullptr;
+  QAction* metricUnits = nullptr;
   QAction* helpContents = nullptr;
   QAction* helpSearch = nullptr;
   QAction* about = nullptr;

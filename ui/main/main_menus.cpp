@@ -48,6 +48,10 @@ MainMenus BuildMainMenus(QMenuBar* bar, const MainActions& a, const QList<QActio
   m.view->addActions({a.showToolbar, a.showStatusBar});
   // A trailing separator; the menu does not draw it.
   AddSeparator(m.view, names::mnuViewBar0);
+  QMenu* units = m.view->addMenu("&Units");
+  units->setObjectName(names::mnuViewUnits);
+  units->menuAction()->setObjectName(names::mnuViewUnits);
+  units->addActions({a.usCustomaryUnits, a.metricUnits});
 
   m.options = AddMenu(bar, names::mnuOptions, "&Options");
   m.options->addActions(storageOptions);

@@ -39,6 +39,7 @@
 #include "ui/main/project_file_dialog.h"
 #include "ui/main/report_content_from_panel.h"
 #include "ui/main/status_clock.h"
+#include "ui/main/unit_settings.h"
 #include "ui/main/window_messages.h"
 #include "ui/results/results_panel.h"
 #include "ui/widgets/keep_place_when_hidden.h"
@@ -93,7 +94,8 @@ MainWindow::MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* paren
       dialogs_(dialogs),
       history_(settings),
       messages_(std::make_unique<WindowMessages>(dialogs, this)),
-      showAbout_(ShowAboutModal) {
+      showAbout_(ShowAboutModal),
+      settings_(settings) {
   setObjectName(names::ROAnalysis);
   // The program's own icon, unless the application has one for every window already.
   if (QApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
@@ -246,9 +248,27 @@ void MainWindow::connectCommands() {
   connect(a.exit, &QAction::triggered, this, &QWidget::close);
   connect(a.showToolbar, &QAction::toggled, toolBar_, &QWidget::setVisible);
   connect(a.showStatusBar, &QAction::toggled, statusBar_, &QWidget::setVisible);
+  connect(a.usCustomaryUnits, &QAction::triggered, this,
+          [this] { setUnitSystem(UnitSystem::kUsCustomary); });
+  connect(a.metricUnits, &QAction::triggered, this, [this] { setUnitSystem(UnitSystem::kMetric); });
   connect(a.helpContents, &QAction::triggered, this, &MainWindow::showHelpContents);
   connect(a.helpSearch, &QAction::triggered, this, &MainWindow::showHelpSearch);
   connect(a.about, &QAction::triggered, this, &MainWindow::showAbout);
+}
+
+void MainWindow::restoreUnitSystem(const QLocale& locale) {
+  setUnitSystem(StoredUnitSystem(settings_, locale));
+}
+
+void MainWindow::setUnitSystem(UnitSystem system) {
+  (system == UnitSystem::kMetric ? actions_.metricUnits : actions_.usCustomaryUnits)
+      ->setChecked(true);
+  StoreUnitSystem(settings_, system);
+  if (system == unitSystem_) return;
+  unitSystem_ = system;
+  // The length first: the storage grid's segment labels are laid out from its new text.
+  fields_->setUnitSystem(system);
+  storage_->setUnitSystem(system);
 }
 
 // Every change a user can make to the case marks the window; the grid's cell editor counts
@@ -310,7 +330,7 @@ void MainWindow::enterInputState() {
 }
 
 bool MainWindow::inputCheckPasses(const AnalysisCase& input) {
-  const auto stoppedAt = ShowInputFindings(CheckInput(input), dialogs_, this,
+  const auto stoppedAt = ShowInputFindings(CheckInput(input, unitSystem_), dialogs_, this,
                                            [this] { tabs_->setCurrentIndex(kInputTab); });
   if (!stoppedAt) return true;
   tabs_->setCurrentIndex(kInputTab);

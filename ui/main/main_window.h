@@ -11,6 +11,7 @@
 #include "model/analysis_results.h"
 #include "model/input_check.h"
 #include "model/model_context.h"
+#include "model/unit_system.h"
 #include "reports/report_content.h"
 #include "ui/main/main_actions.h"
 #include "ui/main/main_menus.h"
@@ -18,6 +19,7 @@
 #include "viewmodel/results_view.h"
 
 class QCloseEvent;
+class QLocale;
 class QSettings;
 class QTabWidget;
 class QToolBar;
@@ -76,6 +78,14 @@ class MainWindow : public QMainWindow {
 
   // Enables or disables the editable input fields together.
   void setInputsEnabled(bool enabled);
+
+  // The unit system last chosen (View > Units), kept in the settings; with none kept, Metric
+  // where `locale` measures in metric. Until called, the window shows US customary units.
+  void restoreUnitSystem(const QLocale& locale);
+  // Shows the input in `system` (what is typed is converted, the case stays the same), checks
+  // its View > Units item and keeps the choice.
+  void setUnitSystem(UnitSystem system);
+  UnitSystem unitSystem() const { return unitSystem_; }
 
   // The commands, as their menu items, toolbar buttons and shortcuts reach them.
   void newProject();
@@ -178,6 +188,8 @@ class MainWindow : public QMainWindow {
   StatusClockBar* statusBar_ = nullptr;
   AboutShower showAbout_;
   UserGuide* guide_ = nullptr;
+  QSettings& settings_;
+  UnitSystem unitSystem_ = UnitSystem::kUsCustomary;
 };
 
 }  // namespace sorvane::ui

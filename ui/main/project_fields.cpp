@@ -35,7 +35,9 @@ ProjectFields::ProjectFields(QWidget* owner) : QObject(owner) {
         QString::fromStdString(names::FieldLabelName(std::string(row.objectName))));
     label->setBuddy(edit);
     label->setTextFormat(Qt::PlainText);
+    rows_.append(&row);
     members_.append(TextMemberOf(row));
+    units_.append(UnitText({}, row.unit, unitSystem_));
     edits_.append(edit);
     labels_.append(label);
   }
@@ -87,16 +89,29 @@ QLineEdit* ProjectFields::field(CaseTextMember member) const {
 }
 
 void ProjectFields::load(const AnalysisCase& input) {
-  for (int i = 0; i < edits_.size(); ++i)
-    edits_[i]->setText(QString::fromStdString(input.*members_[i]));
+  for (int i = 0; i < edits_.size(); ++i) {
+    units_[i] = UnitText(input.*members_[i], rows_[i]->unit, unitSystem_);
+    edits_[i]->setText(QString::fromStdString(units_[i].shown()));
+  }
 }
 
 void ProjectFields::store(AnalysisCase& input) const {
-  for (int i = 0; i < edits_.size(); ++i) input.*members_[i] = edits_[i]->text().toStdString();
+  for (int i = 0; i < edits_.size(); ++i)
+    input.*members_[i] = units_[i].caseText(edits_[i]->text().toStdString());
 }
 
-void ProjectFields::clear() {
-  for (QLineEdit* edit : edits_) edit->clear();
+void ProjectFields::clear() { load(AnalysisCase{}); }
+
+void ProjectFields::setUnitSystem(UnitSystem system) {
+  unitSystem_ = system;
+  for (int i = 0; i < edits_.size(); ++i) {
+    units_[i].switchTo(edits_[i]->text().toStdString(), system);
+    edits_[i]->setText(QString::fromStdString(units_[i].shown()));
+    labels_[i]->setText(QString::fromUtf8(CaptionIn(*rows_[i], system)));
+    edits_[i]->setToolTip(
+        QString::fromStdString(FieldTip(rows_[i]->objectName, kConstantPercent, system)));
+  }
+  frmWetDiam_->setUnitSystem(system);
 }
 
 void ProjectFields::setInputEnabled(bool enabled) {

@@ -7,6 +7,7 @@
 
 #include "model/analysis_case.h"
 #include "model/case_fields.h"
+#include "model/unit_system.h"
 
 class QLabel;
 class QLineEdit;
@@ -38,6 +39,9 @@ class ProjectFields : public QObject {
   void store(AnalysisCase& input) const;
   // File New: every field of this group empty.
   void clear();
+  // Shows the numbers, captions, tooltips and the guide in `system`; what is typed is
+  // converted, and a field not changed keeps the case's text exactly.
+  void setUnitSystem(UnitSystem system);
   // The fields that the window's setInputsEnabled switches: all but county, state, designer and
   // date.
   void setInputEnabled(bool enabled);
@@ -51,7 +55,10 @@ class ProjectFields : public QObject {
 
  private:
   // The table's rows of the description and system lines, each with its field and label.
+  QVector<const CaseField*> rows_;
   QVector<CaseTextMember> members_;
+  QVector<UnitText> units_;  // the case's text behind each field
+  UnitSystem unitSystem_ = UnitSystem::kUsCustomary;
   QVector<QLineEdit*> edits_;
   QVector<QLabel*> labels_;
   QGridLayout* description_ = nullptr;

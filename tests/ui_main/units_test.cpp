@@ -1,0 +1,219 @@
+// View > Units: the Input tab in Metric converts what is shown and typed, the project file keeps
+// its US customary texts, and the choice is kept between runs.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "tests/support/window_fixture.h"
+#include "ui/inputs/storage_grid.h"
+
+namespace sorvane::ui {
+namespace {
+
+class UnitsTest : public WindowTest {
+ protected:
+  QString path(const char* name) const { return QDir(folder.path()).filePath(name); }
+  static QByteArray bytesOf(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void write(const QString& file, const QByteArray& bytes) const {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  void open(const QString& file) {
+    dialogs.fileAnswers.enqueue(file);
+    action("mnuFileOpen")->trigger();
+    ASSERT_TRUE(dialogs.texts("error").isEmpty()) << dialogs.texts("error").join("|").toStdString();
+  }
+  // Save As, so that no example is ever written over.
+  void save(const QString& file) {
+    dialogs.fileAnswers.enqueue(file);
+    action("mnuFileSaveAs")->trigger();
+    ASSERT_TRUE(dialogs.texts("error").isEmpty()) << dialogs.texts("error").join("|").toStdString();
+  }
+  void metric() const { action("mnuViewUnitsMetric")->trigger(); }
+  void us() const { action("mnuViewUnitsUS")->trigger(); }
+  QString label(const char* name) const { return find<QLabel>(name)->text(); }
+  StorageGrid* grid() const { return find<StorageGrid>("msgSurfStore"); }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(UnitsTest, WithoutSettingsTheWindowShowsUsCustomary) {
+  EXPECT_TRUE(action("mnuViewUnitsUS")->isChecked());
+  EXPECT_FALSE(action("mnuViewUnitsMetric")->isChecked());
+  EXPECT_EQ(label("lblSYL"), "System Wetted Length (ft)");
+}
+
+TEST_F(UnitsTest, TheChoiceIsKeptAndTheFirstStartFollowsTheLocale) {
+  window->restoreUnitSystem(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(window->unitSystem(), UnitSystem::kMetric);
+  EXPECT_TRUE(action("mnuViewUnitsMetric")->isChecked());
+  EXPECT_EQ(label("lblSYL"), "System Wetted Length (m)");
+
+  us();
+  EXPECT_FALSE(action("mnuViewUnitsMetric")->isChecked());
+  // The kept choice wins over the locale at the next start.
+  MainWindow next(dialogs, settings);
+  next.restoreUnitSystem(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(next.unitSystem(), UnitSystem::kUsCustomary);
+
+  QSettings fresh(path("fresh.ini"), QSettings::IniFormat);
+  MainWindow american(dialogs, fresh);
+  american.restoreUnitSystem(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(american.unitSystem(), UnitSystem::kUsCustomary);
+  MainWindow german(dialogs, fresh);
+  german.restoreUnitSystem(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(german.unitSystem(), UnitSystem::kUsCustomary);  // the American start kept its choice
+}
+
+TEST_F(UnitsTest, TheInputTabInMetric) {
+  open(SORVANE_EXAMPLES_DIR "/variable-storage.sva");
+  metric();
+  EXPECT_EQ(edit("txtSYL")->text(), "396.24");
+  EXPECT_EQ(edit("txtGPM")->text(), "50.47");
+  EXPECT_EQ(edit("txtAPPL")->text(), "25.4");
+  EXPECT_EQ(edit("txtWetDiam")->text(), "12.19");
+  EXPECT_EQ(label("lblSYL"), "System Wetted Length (m)");
+  EXPECT_EQ(label("lblGPM"), "System Capacity (L/s)        (w/o end gun)");
+  EXPECT_EQ(label("lblAPPL"), "Application Amount (mm)");
+  EXPECT_EQ(label("lblWetDiam"), "Wetted Diameter (m)");
+  EXPECT_TRUE(edit("txtSYL")->toolTip().startsWith("Enter length of the Center Pivot in metres.\n"))
+      << edit("txtSYL")->toolTip().toStdString();
+  EXPECT_TRUE(edit("txtSYL")->toolTip().contains("45.72 to 914.4 m"));
+  // Percents stay percents; the segments are laid out in metres.
+  EXPECT_EQ(grid()->cellText(1, 1), "0.5");
+  EXPECT_EQ(grid()->cellText(1, 2), "40");
+  EXPECT_EQ(grid()->cellText(1, 0), "0 - 39.624");
+  EXPECT_EQ(grid()->cellText(10, 0), "356.616 - 396.24");
+  // The guides in metric units.
+  QStringList diameters;
+  for (QLabel* l : find("frmWetDiam")->findChildren<QLabel*>()) diameters << l->text();
+  EXPECT_TRUE(diameters.contains("24.4 - 33.5 m")) << diameters.join("|").toStdString();
+  EXPECT_TRUE(diameters.contains("0.3 - 0.6 m"));
+  QStringList amounts;
+  for (QLabel* l : find("frmResidueStore")->findChildren<QLabel*>()) amounts << l->text();
+  EXPECT_TRUE(amounts.contains("1.78 mm")) << amounts.join("|").toStdString();  // 0.07 in
+
+  us();
+  EXPECT_EQ(edit("txtSYL")->text(), "1300");
+  EXPECT_EQ(grid()->cellText(1, 0), "0 - 130");
+  EXPECT_EQ(label("lblAPPL"), "Application Amount (in)");
+  EXPECT_TRUE(edit("txtSYL")->toolTip().contains("150 to 3000 ft"));
+}
+
+// Texts in forms the program would never write itself survive any number of switches: the file
+// saved afterwards is byte for byte the one opened.
+TEST_F(UnitsTest, OpenSwitchBackAndForthAndSaveKeepsTheFile) {
+  const QByteArray file =
+      "\"Odd Farms\"\r\n\"\"\r\n\"\",\"\"\r\n\"\",\"\"\r\n"
+      "\"1300.50\",\"800 gpm\",\".75\",\"40.0\"\r\n3\r\n3\r\n"
+      "\"0.30\",\".07\"\r\n\"\",\"\"\r\n\"0.1\",\"0\"\r\n\"0.1\",\"0\"\r\n\"0.1\",\"0\"\r\n"
+      "\"0.1\",\"0\"\r\n\"0.1\",\"0\"\r\n\"0.1\",\"0\"\r\n\"0.1\",\"0\"\r\n\"1e1\",\"abc\"\r\n"
+      "\"5.3\",\"200\",\"0.5\",\"0.25\",\"1000\",\"0.0002\"\r\n";
+  write(path("odd.sva"), file);
+  open(path("odd.sva"));
+  for (int i = 0; i < 3; ++i) {
+    metric();
+    us();
+  }
+  metric();
+  EXPECT_EQ(grid()->cellText(1, 1), "7.62");
+  save(path("again.sva"));
+  EXPECT_EQ(bytesOf(path("again.sva")), file);
+}
+
+TEST_F(UnitsTest, AValueTypedInMetricIsSavedInFeetAndReopensAsTyped) {
+  open(SORVANE_EXAMPLES_DIR "/pivot-1300ft.sva");
+  metric();
+  edit("txtSYL")->setText("400");
+  edit("txtSurfStore")->setText("10");  // mm under "User Defined (Constant)"
+  save(path("typed.sva"));
+  const QByteArray bytes = bytesOf(path("typed.sva"));
+  EXPECT_TRUE(bytes.contains("\"1312.34\",\"800\",\"1\",\"40\"\r\n")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains("\"0.3937\",\"0\"\r\n")) << bytes.toStdString();
+
+  action("mnuFileNew")->trigger();
+  open(path("typed.sva"));
+  EXPECT_EQ(edit("txtSYL")->text(), "400");
+  EXPECT_EQ(edit("txtSurfStore")->text(), "10");
+  EXPECT_EQ(edit("txtGPM")->text(), "50.47");
+}
+
+struct LimitRow {
+  const char* name;
+  const char* field;
+  const char* typed;  // in Metric
+  const char* kind;   // the box shown, or "" for none
+  const char* text;
+  const char* allowed = "";
+};
+
+void PrintTo(const LimitRow& row, std::ostream* os) { *os << row.name; }
+
+class MetricLimits : public UnitsTest, public ::testing::WithParamInterface<LimitRow> {};
+
+// The limits follow the unit system: a value just inside passes, one just outside gets the
+// check's box with its text as always (naming the value the file will hold).
+TEST_P(MetricLimits, AreTheCheckLimitsInMetricUnits) {
+  const LimitRow row = GetParam();
+  fillValidCase();
+  metric();
+  edit(row.field)->setText(row.typed);
+  dialogs.warningAnswers.enqueue(UserDialogs::Answer::Cancel);
+  showResults();
+  if (std::string(row.kind).empty()) {
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.front().text.toStdString();
+    EXPECT_EQ(window->tabs()->currentIndex(), 1);
+  } else {
+    EXPECT_EQ(dialogs.texts(row.kind), QStringList{row.text});
+    EXPECT_EQ(dialogs.shown.back().informative, row.allowed);
+    EXPECT_EQ(focusName(), row.field);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, MetricLimits,
+    ::testing::Values(
+        LimitRow{"LengthAtTheTop", "txtSYL", "914.4", "", ""},
+        LimitRow{"LengthAboveTheTop", "txtSYL", "914.41", "warning",
+                 "System length of  3000.03 feet is excessive.  Press OK to proceed or Cancel "
+                 "to edit.",
+                 "Allowed: 45.72 to 914.4 m"},
+        LimitRow{"LengthAtTheBottom", "txtSYL", "45.72", "", ""},
+        LimitRow{"LengthBelowTheBottom", "txtSYL", "45.71", "error", "Invalid system length.",
+                 "Allowed: 45.72 to 914.4 m"},
+        LimitRow{"CapacityAtTheBottom", "txtGPM", "6.31", "", ""},
+        LimitRow{"CapacityBelowTheBottom", "txtGPM", "6.3", "error", "Invalid system capacity.",
+                 "Allowed: 6.31 to 189.27 L/s"},
+        LimitRow{"DepthAtTheBottom", "txtAPPL", "6.35", "", ""},
+        LimitRow{"DepthBelowTheBottom", "txtAPPL", "6.34", "error", "Invalid application amount.",
+                 "Allowed: 6.35 to 76.2 mm"},
+        LimitRow{"DiameterAtTheTop", "txtWetDiam", "45.72", "", ""},
+        LimitRow{"DiameterAboveTheTop", "txtWetDiam", "45.73", "warning",
+                 "Wetted diameter of  150.03 feet is excessive.  Press OK to proceed or Cancel "
+                 "to edit.",
+                 "Allowed: 0.3 to 45.72 m"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnitsTest, TheSameCaseGivesTheSameResultsInBothSystems) {
+  fillValidCase();
+  showResults();
+  const AnalysisResults inUs = window->results();
+  showInput();
+  metric();
+  showResults();
+  ASSERT_EQ(window->tabs()->currentIndex(), 1);
+  for (int k = 1; k <= 3; ++k)
+    for (int j = 1; j <= 10; ++j)
+      for (int m = 1; m <= 3; ++m)
+        EXPECT_EQ(window->results().percentRunoff[k][j][m], inUs.percentRunoff[k][j][m]);
+}
+
+}  // namespace
+}  // namespace sorvane::ui
