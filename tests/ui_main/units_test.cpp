@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "tests/support/window_fixture.h"
+#include "ui/design/design_panel.h"
 #include "ui/inputs/storage_grid.h"
 
 namespace sorvane::ui {
@@ -200,6 +201,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "to edit.",
                  "Allowed: 0.3 to 45.72 m"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The Design tab's pick is a case text in inches and feet: Metric shows it converted, and the
+// case holds it as picked.
+TEST_F(UnitsTest, ADesignPickedInMetricIsShownInMetricUnits) {
+  fillValidCase();
+  metric();
+  emit window->designPanel()->designChosen("1.5", "40");
+  EXPECT_EQ(edit("txtAPPL")->text(), "38.1");
+  EXPECT_EQ(edit("txtWetDiam")->text(), "12.19");
+  EXPECT_EQ(window->currentCase().applicationDepthIn, "1.5");
+  EXPECT_EQ(window->currentCase().wettedDiameterFt, "40");
+}
 
 TEST_F(UnitsTest, TheSameCaseGivesTheSameResultsInBothSystems) {
   fillValidCase();

@@ -369,11 +369,17 @@ void MainWindow::computeAndShow(const AnalysisCase& input) {
 }
 
 void MainWindow::useDesign(const QString& depthText, const QString& diameterText) {
-  fields_->field(&AnalysisCase::applicationDepthIn)->setText(depthText);
-  fields_->field(&AnalysisCase::wettedDiameterFt)->setText(diameterText);
+  // The design's texts are the case's (inches and feet); in Metric the fields show them
+  // converted.
+  fields_->setCaseText(&AnalysisCase::applicationDepthIn, depthText.toStdString());
+  fields_->setCaseText(&AnalysisCase::wettedDiameterFt, diameterText.toStdString());
   tabs_->setCurrentIndex(kInputTab);
-  showStatus("Application depth " + depthText + " in and wetted diameter " + diameterText +
-             " ft taken from the design map");
+  const auto shown = [this](CaseTextMember member, UnitKind kind) {
+    return fields_->field(member)->text() + " " + QString::fromUtf8(UnitSymbol(kind, unitSystem_));
+  };
+  showStatus("Application depth " + shown(&AnalysisCase::applicationDepthIn, UnitKind::kDepth) +
+             " and wetted diameter " + shown(&AnalysisCase::wettedDiameterFt, UnitKind::kLength) +
+             " taken from the design map");
 }
 
 void MainWindow::stepIntakeColumn(int column) {

@@ -95,6 +95,13 @@ void ProjectFields::load(const AnalysisCase& input) {
   }
 }
 
+void ProjectFields::setCaseText(CaseTextMember member, const std::string& caseText) {
+  const qsizetype i = members_.indexOf(member);
+  if (i < 0) return;
+  units_[i] = UnitText(caseText, rows_[i]->unit, unitSystem_);
+  edits_[i]->setText(QString::fromStdString(units_[i].shown()));
+}
+
 void ProjectFields::store(AnalysisCase& input) const {
   for (int i = 0; i < edits_.size(); ++i)
     input.*members_[i] = units_[i].caseText(edits_[i]->text().toStdString());

@@ -36,6 +36,9 @@ class ProjectFields : public QObject {
   const QVector<QLineEdit*>& fields() const { return edits_; }
 
   void load(const AnalysisCase& input);
+  // One field takes a case (US customary) text, shown in the current unit system, e.g. a value
+  // the Design tab picked.
+  void setCaseText(CaseTextMember member, const std::string& caseText);
   void store(AnalysisCase& input) const;
   // File New: every field of this group empty.
   void clear();
