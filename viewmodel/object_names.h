@@ -186,6 +186,11 @@ inline std::string FieldLabelName(const std::string& fieldName) {
 }
 inline std::string ScrollAreaName(const std::string& pageName) { return pageName + kScrollSuffix; }
 
+// ---- Green-Ampt soils by texture, in the soil panel's Green-Ampt frame ---------------------
+inline constexpr char lblSoilTexture[] = "lblSoilTexture";
+inline constexpr char cboSoilTexture[] = "cboSoilTexture";
+inline constexpr char lblSoilTextureNote[] = "lblSoilTextureNote";
+
 // ---- The Design tab --------------------------------------------------------------------------
 inline constexpr char tabDesign[] = "tabDesign";
 inline constexpr char spnAllowedPercent[] = "spnAllowedPercent";

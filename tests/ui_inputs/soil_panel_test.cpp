@@ -271,5 +271,31 @@ TEST_F(SoilPanelTest, InputEnabledStateCoversTheListAndEveryField) {
   EXPECT_TRUE(panel().intakeFamilyList()->isEnabled());
 }
 
+// A texture fills exactly the conductivity (cm/h x 10), the suction head (cm x 10) and the
+// saturated water content; the initial content, the root zone and omega stay the user's.
+TEST_F(SoilPanelTest, SoilTextureFillsTheThreeGreenAmptFields) {
+  auto* textures = panel().findChild<QComboBox*>("cboSoilTexture");
+  ASSERT_NE(textures, nullptr);
+  ASSERT_EQ(textures->count(), 11);
+  EXPECT_EQ(textures->itemText(0), "sand");
+  EXPECT_EQ(textures->itemText(10), "clay");
+  panel().thetaIField()->setText("0.2");
+  panel().rootZoneDepthField()->setText("90");
+  panel().omegaField()->setText("0.0031");
+  const QString userK = panel().userKField()->text();
+  textures->setCurrentIndex(3);
+  emit textures->activated(3);  // "loam"
+  EXPECT_EQ(panel().ksField()->text(), "3.4");
+  EXPECT_EQ(panel().suctionHeadField()->text(), "88.9");
+  EXPECT_EQ(panel().thetaSField()->text(), "0.463");
+  EXPECT_EQ(panel().thetaIField()->text(), "0.2");
+  EXPECT_EQ(panel().rootZoneDepthField()->text(), "90");
+  EXPECT_EQ(panel().omegaField()->text(), "0.0031");
+  EXPECT_EQ(panel().userKField()->text(), userK);
+  auto* note = panel().findChild<QLabel*>("lblSoilTextureNote");
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->text().contains("Green-Ampt values, about half of a measured saturated"));
+}
+
 }  // namespace
 }  // namespace sorvane::ui

@@ -1,5 +1,6 @@
 #include "ui/inputs/soil_panel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <initializer_list>
 
+#include "design/soil_textures.h"
 #include "model/case_fields.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/widgets/keep_place_when_hidden.h"
@@ -80,6 +82,7 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
   omega_ = addField(gaForm, names::lblOmega, CaseFieldOf(&AnalysisCase::omega), ".0002");
   for (QLineEdit* field : {userK_, userN_, ks_, hw_, thetaS_, thetaI_, rootZone_, omega_})
     field->setFixedWidth(90);
+  addSoilTextures(gaForm);
 
   infModel_ = new QPushButton(DisplayModelCaption(displayModel_), this);
   infModel_->setObjectName(names::cmdInfModel);
@@ -121,6 +124,38 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
   // Every change of the initial content is checked, the program's own included.
   connect(thetaI_, &QLineEdit::textChanged, this, &SoilPanel::checkWaterContent);
   for (QLineEdit* source : {thetaS_, thetaI_, rootZone_}) source->installEventFilter(this);
+}
+
+// A texture fills the conductivity, suction head and saturated water content; the initial
+// content, the root zone and omega stay as the user typed them.
+void SoilPanel::addSoilTextures(QFormLayout* form) {
+  auto* textures = new QComboBox(this);
+  textures->setObjectName(names::cboSoilTexture);
+  textures->setPlaceholderText("Choose...");
+  // As narrow as the fields above it, so the frame keeps its width; the list opens wider.
+  textures->setFixedWidth(90);
+  textures->view()->setMinimumWidth(150);
+  for (const design::SoilTexture& texture : design::SoilTextures())
+    textures->addItem(QString::fromUtf8(texture.name.data(), texture.name.size()));
+  textures->setCurrentIndex(-1);
+  auto* label = new QLabel("Soil Texture", this);
+  label->setObjectName(names::lblSoilTexture);
+  label->setBuddy(textures);
+  form->addRow(label, textures);
+  auto* note = new QLabel(QString::fromUtf8(design::kTextureConductivityNote.data(),
+                                            design::kTextureConductivityNote.size()),
+                          this);
+  note->setObjectName(names::lblSoilTextureNote);
+  note->setWordWrap(true);
+  form->addRow(note);
+  connect(textures, &QComboBox::activated, this, [this](int index) {
+    const auto all = design::SoilTextures();
+    if (index < 0 || index >= static_cast<int>(all.size())) return;
+    const design::TextureFieldTexts texts = design::FieldTextsOf(all[index]);
+    ks_->setText(QString::fromStdString(texts.ks));
+    hw_->setText(QString::fromStdString(texts.suctionHead));
+    thetaS_->setText(QString::fromStdString(texts.thetaS));
+  });
 }
 
 void SoilPanel::load(const AnalysisCase& input) {

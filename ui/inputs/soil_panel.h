@@ -14,6 +14,7 @@
 
 class QAction;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -72,6 +73,7 @@ class SoilPanel : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void addSoilTextures(QFormLayout* form);
   void showUserKNForFamily(int position);
   void applyGreenAmptOption();
   void switchDisplayModel();
