@@ -2,6 +2,7 @@
 // it where that field is explained.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
@@ -139,6 +140,18 @@ TEST_F(HelpCommandsTest, F1WhileEditingAGridCellOpensTheGuideAtTheGridAndKeepsTh
   ASSERT_TRUE(QTest::qWaitForWindowExposed(guide()));
   EXPECT_TRUE(test_support::AnchorInView(*browser(), "msgSurfStore"));
   EXPECT_TRUE(editor->text().endsWith("2.5"));
+}
+
+TEST_F(HelpCommandsTest, F1OnTheAllowedRunoffOpensTheGuideAtTheDesignTab) {
+  fillValidCase();
+  window->tabs()->setCurrentIndex(2);
+  auto* allowed = find<QAbstractSpinBox>("spnAllowedPercent");
+  ASSERT_NE(allowed, nullptr);
+  allowed->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);  // the spin box's own line edit
+  ASSERT_NE(guide(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(guide()));
+  EXPECT_TRUE(test_support::AnchorInView(*browser(), "spnAllowedPercent"));
 }
 
 TEST_F(HelpCommandsTest, F1OnTheResultsTableOpensTheGuideAtTheResults) {
