@@ -48,22 +48,12 @@ INSTANTIATE_TEST_SUITE_P(EveryCaseField, CaseFieldAnchor, ::testing::ValuesIn(Ca
 // step buttons, the location fields, the tabs (whose pages lead to their chapters) and the
 // Design tab's parts.
 std::vector<std::string> ResultAndTabNames() {
-  std::vector<std::string> list = {names::msgResults,
-                                   names::cmdPrev,
-                                   names::cmdNext,
-                                   names::txtHP,
-                                   names::txtTS,
-                                   names::txtTP,
-                                   names::Frame2,
-                                   names::tabInputData,
-                                   names::tabResults,
-                                   names::tabDesign,
-                                   names::spnAllowedPercent,
-                                   names::msgDeepestDepth,
-                                   names::picDesignMap,
-                                   names::cmdUseDesign,
-                                   names::msgPackages,
-                                   names::picPackageChart};
+  std::vector<std::string> list = {
+      names::msgResults,      names::cmdPrev,        names::cmdNext,      names::txtHP,
+      names::txtTS,           names::txtTP,          names::Frame2,       names::tabInputData,
+      names::tabResults,      names::cboSoilTexture, names::tabDesign,    names::spnAllowedPercent,
+      names::msgDeepestDepth, names::picDesignMap,   names::cmdUseDesign, names::msgPackages,
+      names::picPackageChart};
   for (const char* row : {names::txtWARP, names::txtHours, names::txtHPV, names::txtTPV})
     for (int k = 0; k < 3; ++k) list.push_back(std::string(row) + "_" + std::to_string(k));
   return list;
