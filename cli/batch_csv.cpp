@@ -39,12 +39,13 @@ void AppendCsvField(std::string& out, std::string_view text) {
   out.push_back('"');
 }
 
-std::string BatchCsvTable(std::string_view file, const ComputedFile& computed) {
+std::string BatchCsvTable(std::string_view file, const ComputedFile& computed, UnitSystem units) {
+  const bool metric = units == UnitSystem::kMetric;
   // The tab opens on the intake-family results; the Green-Ampt ones are in the JSON.
   std::vector<ResultsView> views;
   for (int m = 1; m <= 3; ++m) {
     ResultsView view = BuildResultsView(computed.input, computed.results, computed.ctx, m,
-                                        DisplayModel::kIntakeFamily);
+                                        DisplayModel::kIntakeFamily, units);
     // The custom pair shows one column whichever is asked for.
     const bool shown = std::any_of(views.begin(), views.end(), [&](const ResultsView& v) {
       return v.intakeColumn == view.intakeColumn;
@@ -55,8 +56,8 @@ std::string BatchCsvTable(std::string_view file, const ComputedFile& computed) {
 
   std::string out;
   const auto& headings = views.front().gpmHeading;
-  AppendRow(out, {"file", "intake family", "location", "distance (ft)", "storage (in)", headings[0],
-                  headings[1], headings[2]});
+  AppendRow(out, {"file", "intake family", "location", metric ? "distance (m)" : "distance (ft)",
+                  metric ? "storage (mm)" : "storage (in)", headings[0], headings[1], headings[2]});
   for (const ResultsView& view : views) {
     for (int r = 0; r < kResultRows; ++r) {
       const auto& cells = view.cells[r];

@@ -117,11 +117,13 @@ void WriteResults(JsonWriter& w, const AnalysisCase& c, const AnalysisResults& r
 }  // namespace
 
 std::string BatchJsonLine(std::string_view file, const AnalysisCase& input,
-                          const AnalysisResults& results) {
+                          const AnalysisResults& results, UnitSystem units) {
   JsonWriter w;
   w.BeginObject();
   w.Key("file");
   w.String(file);
+  w.Key("units");
+  w.String(units == UnitSystem::kMetric ? "metric" : "us");
   w.Key("case");
   WriteCase(w, input);
   w.Key("results");

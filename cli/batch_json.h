@@ -5,13 +5,17 @@
 
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
+#include "model/unit_system.h"
 
 namespace sorvane::cli {
 
 // One object on one line (no line end): "file", "case" (every field of the case under its own
 // name, texts as typed) and "results". The results' arrays count from 0 where the model counts
 // from 1; an entry that was not computed is null.
+// "units" ("us" or "metric") names the unit system the run was asked for; the case's texts are
+// US customary and the results the model's metric values in both.
 std::string BatchJsonLine(std::string_view file, const AnalysisCase& input,
-                          const AnalysisResults& results);
+                          const AnalysisResults& results,
+                          UnitSystem units = UnitSystem::kUsCustomary);
 
 }  // namespace sorvane::cli

@@ -24,6 +24,17 @@ std::string ParseAllowedPercent(BatchOptions& options, std::string_view text) {
   return {};
 }
 
+std::string ParseUnits(BatchOptions& options, std::string_view text) {
+  if (text == "us") {
+    options.units = UnitSystem::kUsCustomary;
+  } else if (text == "metric") {
+    options.units = UnitSystem::kMetric;
+  } else {
+    return "--units needs us or metric, not \"" + std::string(text) + "\"";
+  }
+  return {};
+}
+
 struct OptionRow {
   std::string_view name;
   std::string_view valueName;  // empty: the option takes no value
@@ -54,6 +65,9 @@ constexpr std::array kOptionTable{
     OptionRow{"--allowed", "P",
               "with --design: the percent runoff the deepest depths allow, 0 to 50 (default 0)",
               ParseAllowedPercent},
+    OptionRow{"--units", "U",
+              "us (default) or metric: the units of the CSV table; the JSON names them",
+              ParseUnits},
     OptionRow{"--help", "", "show this help and exit",
               [](BatchOptions& o, std::string_view) {
                 o.help = true;
@@ -110,6 +124,11 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string_view>& args) {
   if (parsed.options.files.empty() && !parsed.options.help) parsed.error = "no project file named";
   if (parsed.error.empty() && parsed.options.allowedGiven && !parsed.options.design)
     parsed.error = "--allowed needs --design";
+  // The printed reports are in US customary units only, so far; a metric choice that they
+  // would silently ignore is refused.
+  if (parsed.error.empty() && parsed.options.units == UnitSystem::kMetric &&
+      !parsed.options.pdfDir.empty())
+    parsed.error = "--units metric does not reach the PDF reports yet; leave out --pdf or --units";
   if (parsed.error.empty() && parsed.options.design && parsed.options.format == OutputFormat::kCsv)
     parsed.error = "--design adds to the JSON lines; it does not go with --csv";
   return parsed;

@@ -55,13 +55,13 @@ int main(int argc, char** argv) {
     if (!printResults) continue;
     switch (options.format) {
       case OutputFormat::kJson: {
-        std::string line = BatchJsonLine(file, computed->input, computed->results);
+        std::string line = BatchJsonLine(file, computed->input, computed->results, options.units);
         if (options.design) AppendDesignMember(line, computed->design.get());
         std::cout << line << '\n';
         break;
       }
       case OutputFormat::kCsv:
-        std::cout << BatchCsvTable(file, *computed);
+        std::cout << BatchCsvTable(file, *computed, options.units);
         break;
     }
     std::cout.flush();

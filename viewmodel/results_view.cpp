@@ -115,7 +115,9 @@ int SteppedIntakeColumn(int intakeColumn, int step) {
 }
 
 ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& results,
-                             const ModelContext& ctx, int intakeColumn, DisplayModel model) {
+                             const ModelContext& ctx, int intakeColumn, DisplayModel model,
+                             UnitSystem units) {
+  const bool metric = units == UnitSystem::kMetric;
   ResultsView view;
   view.displayModel = model;
   view.intakeColumn = ShownIntakeColumn(input.intakeFamilyIndex, intakeColumn);
@@ -129,10 +131,12 @@ ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& r
   const double wettedRadiusFt = LeadingNumber(input.wettedDiameterFt) / 2;
 
   for (int k = 1; k <= 3; ++k) {
-    view.gpmHeading[k - 1] =
-        FormatFixed((kCapacityStepLps * k + baseLps) / kLitresPerSecondPerGpm, 0);
+    const double capacityLps = kCapacityStepLps * k + baseLps;
+    view.gpmHeading[k - 1] = metric ? MetricNumberText(capacityLps)
+                                    : FormatFixed(capacityLps / kLitresPerSecondPerGpm, 0);
     view.hours[k - 1] = FormatFixed(results.hoursPerRevolution[k], 1);
-    view.hpv[k - 1] = FormatFixed(results.peakRate[k][kEndOfLateral][m] / kMillimetresPerInch, 1);
+    const double peakMmPerHour = results.peakRate[k][kEndOfLateral][m];
+    view.hpv[k - 1] = FormatFixed(metric ? peakMmPerHour : peakMmPerHour / kMillimetresPerInch, 1);
     // The application time is twice the time to peak as the table rounds it, two decimals.
     const double tp = results.timeToPeak[k][kEndOfLateral][m];
     view.tpv[k - 1] =
@@ -144,9 +148,15 @@ ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& r
   for (int r = 0; r < kResultRows; ++r) {
     const int j = r + 1;
     auto& row = view.cells[r];
-    row[0] = FormatGeneral((lengthM * (j * 0.1)) / kMetresPerFoot);
-    row[1] = FormatGeneral(2 * wettedRadiusFt);
-    row[2] = FormatGeneral(results.segmentStorageMm[j] / kMillimetresPerInch);
+    if (metric) {
+      row[0] = MetricNumberText(lengthM * (j * 0.1));
+      row[1] = MetricNumberText(2 * wettedRadiusFt * kMetresPerFoot);
+      row[2] = MetricNumberText(results.segmentStorageMm[j]);
+    } else {
+      row[0] = FormatGeneral((lengthM * (j * 0.1)) / kMetresPerFoot);
+      row[1] = FormatGeneral(2 * wettedRadiusFt);
+      row[2] = FormatGeneral(results.segmentStorageMm[j] / kMillimetresPerInch);
+    }
     for (int k = 1; k <= 3; ++k) {
       const int c = k + 2;
       row[c] = FormatFixed(ShownPercent(results, k, j, m, model), 1);

@@ -11,6 +11,7 @@
 #include "model/analysis_results.h"
 #include "model/intake_family.h"
 #include "model/model_context.h"
+#include "model/unit_system.h"
 
 namespace sorvane {
 
@@ -76,9 +77,11 @@ struct ResultsView {
 };
 
 // The whole view for intake column ShownIntakeColumn(family, intakeColumn). Reads the case's
-// texts with the leading-number rule, as the window does.
+// texts with the leading-number rule, as the window does. In Metric the distances, diameters,
+// storages, capacities (L/s) and peak rates (mm/h) are metric; percents and hours are the same.
 ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& results,
-                             const ModelContext& ctx, int intakeColumn, DisplayModel model);
+                             const ModelContext& ctx, int intakeColumn, DisplayModel model,
+                             UnitSystem units = UnitSystem::kUsCustomary);
 
 // Whether results cell (row, column) holds a computed percent runoff of the display model, with
 // the pattern it was computed from: the only cells a chart is drawn for.

@@ -57,6 +57,24 @@ TEST(BatchCsv, OneBlockOfTenRowsPerIntakeColumn) {
   EXPECT_EQ(lines[30], "a.sva,1.5 NRCS Intake Family,10,1300,1,31.1,32.1,33.1");
 }
 
+// The same run in Metric: the same percents, the distances, storages and capacities metric.
+TEST(BatchCsv, MetricShowsTheSamePercentsInMetricUnits) {
+  const std::vector<std::string> us = Lines(BatchCsvTable("a.sva", Computed(3)));
+  const std::vector<std::string> metric =
+      Lines(BatchCsvTable("a.sva", Computed(3), UnitSystem::kMetric));
+  ASSERT_EQ(metric.size(), us.size());
+  EXPECT_EQ(metric[0], "file,intake family,location,distance (m),storage (mm),44.16,50.47,56.78");
+  EXPECT_EQ(metric[1], "a.sva,0.5 NRCS Intake Family,1,39.62,2.54,11.0,12.0,13.0");
+  EXPECT_EQ(metric[10], "a.sva,0.5 NRCS Intake Family,10,396.24,25.4,11.1,12.1,13.1");
+  // The percents: everything after the fifth comma.
+  const auto percents = [](const std::string& line) {
+    size_t at = 0;
+    for (int comma = 0; comma < 5; ++comma) at = line.find(',', at) + 1;
+    return line.substr(at);
+  };
+  for (size_t i = 1; i < us.size(); ++i) EXPECT_EQ(percents(metric[i]), percents(us[i])) << i;
+}
+
 TEST(BatchCsv, CustomPairShowsItsOneColumn) {
   const std::vector<std::string> lines =
       Lines(BatchCsvTable("a.sva", Computed(kCustomIntakeFamily)));

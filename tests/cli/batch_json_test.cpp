@@ -56,6 +56,8 @@ JsonValue Line(const AnalysisCase& c, const AnalysisResults& r) {
 TEST(BatchJson, CarriesTheCaseAsTyped) {
   const JsonValue v = Line(SomeCase(), NumberedResults());
   EXPECT_EQ(v["file"].string, "fields/a,b.sva");
+  EXPECT_EQ(v["units"].string, "us");
+  EXPECT_EQ(v.names, (std::vector<std::string>{"file", "units", "case", "results"}));
   const JsonValue& c = v["case"];
   EXPECT_EQ(c["producer"].string, "Smith \"North\" Farms");
   EXPECT_EQ(c["systemLengthFt"].string, "1300 ft");

@@ -102,11 +102,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BatchUsage, NamesEveryOption) {
   EXPECT_EQ(UsageLine(),
-            "usage: sorvane-batch [--json|--csv] [--pdf DIR] [--design [--allowed P]] FILE.sva...");
+            "usage: sorvane-batch [--json|--csv] [--pdf DIR] [--design [--allowed P]] [--units U] "
+            "FILE.sva...");
   const std::string help = HelpText();
   EXPECT_EQ(help.rfind(UsageLine(), 0), 0u);
   for (const char* option : {"--json", "--csv", "--design", "--allowed", "--help"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+TEST(BatchUnits, UsByDefaultMetricOnRequestAndNothingElse) {
+  using Args = std::vector<std::string_view>;
+  EXPECT_EQ(ParseBatchOptions(Args{"a.sva"}).options.units, UnitSystem::kUsCustomary);
+  const ParsedOptions metric = ParseBatchOptions(Args{"--csv", "--units", "metric", "a.sva"});
+  EXPECT_EQ(metric.error, "");
+  EXPECT_EQ(metric.options.units, UnitSystem::kMetric);
+  EXPECT_EQ(ParseBatchOptions(Args{"--units=us", "a.sva"}).options.units, UnitSystem::kUsCustomary);
+  EXPECT_EQ(ParseBatchOptions(Args{"--units=feet", "a.sva"}).error,
+            "--units needs us or metric, not \"feet\"");
+  EXPECT_NE(ParseBatchOptions(Args{"--units", "metric", "--pdf", "out", "a.sva"}).error, "");
 }
 
 }  // namespace

@@ -103,10 +103,9 @@ TEST_F(BatchToolTest, UsageErrors) {
     const ToolRun run = Run(args);
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_TRUE(run.out.empty());
-    EXPECT_NE(
-        run.err.find(
-            "usage: sorvane-batch [--json|--csv] [--pdf DIR] [--design [--allowed P]] FILE.sva..."),
-        std::string::npos)
+    EXPECT_NE(run.err.find("usage: sorvane-batch [--json|--csv] [--pdf DIR] [--design [--allowed "
+                           "P]] [--units U] FILE.sva..."),
+              std::string::npos)
         << run.err;
   }
 }
