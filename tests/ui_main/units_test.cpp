@@ -129,6 +129,19 @@ TEST_F(UnitsTest, OpenSwitchBackAndForthAndSaveKeepsTheFile) {
   EXPECT_EQ(bytesOf(path("again.sva")), file);
 }
 
+// Switching units changes what the fields show, not the case: nothing to save.
+TEST_F(UnitsTest, SwitchingUnitsLeavesNothingUnsaved) {
+  open(SORVANE_EXAMPLES_DIR "/variable-storage.sva");
+  ASSERT_FALSE(window->hasUnsavedChanges());
+  metric();
+  EXPECT_FALSE(window->hasUnsavedChanges());
+  us();
+  EXPECT_FALSE(window->hasUnsavedChanges());
+  metric();
+  edit("txtSYL")->setText("400");
+  EXPECT_TRUE(window->hasUnsavedChanges());
+}
+
 TEST_F(UnitsTest, AValueTypedInMetricIsSavedInFeetAndReopensAsTyped) {
   open(SORVANE_EXAMPLES_DIR "/pivot-1300ft.sva");
   metric();
