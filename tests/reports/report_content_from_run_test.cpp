@@ -2,32 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "model/run_driver.h"
-#include "project/project_file.h"
 #include "reports/plot_report.h"
+#include "tests/support/example_project_run.h"
 #include "tests/support/recording_surface.h"
 
 namespace sorvane::reports {
 namespace {
 
-// A computed example project: the window's state after the change to the "Results" tab.
-class ContentFromRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const ProjectReadResult read =
-        ReadProjectFile(SORVANE_EXAMPLES_DIR "/pivot-1300ft.sva", AnalysisCase{});
-    ASSERT_TRUE(read.document) << read.error;
-    input = *read.document;
-    ctx = ModelContext::StartUp();
-    ASSERT_EQ(Calc_Results(input, ctx, results), RunOutcome::kComputed);
-    column = InitialIntakeColumn(input.intakeFamilyIndex);
-  }
-
-  AnalysisCase input;
-  AnalysisResults results;
-  ModelContext ctx;
-  int column = 1;
-};
+using ContentFromRun = test_support::ExampleProjectRun;
 
 TEST_F(ContentFromRun, CellContentCarriesTheViewAndTheChartOfThatCell) {
   const ReportContent c =
