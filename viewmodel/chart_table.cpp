@@ -297,6 +297,40 @@ std::string PondingTimeText(const AnalysisResults& results, DisplayModel model, 
 
 }  // namespace
 
+std::string_view LegendText(ChartSeriesRole role) {
+  switch (role) {
+    case ChartSeriesRole::kApplication:
+      return "Application rate";
+    case ChartSeriesRole::kIntake:
+      return "Intake rate";
+    case ChartSeriesRole::kRunoffStart:
+      return "Surface storage full";
+    case ChartSeriesRole::kHatch:
+      return "Runoff";
+    case ChartSeriesRole::kUnused:
+      break;
+  }
+  return {};
+}
+
+TimeAxisScale TimeAxisScaleFor(double passEndHours) {
+  TimeAxisScale scale;
+  if (!std::isfinite(passEndHours) || !(passEndHours > 0)) return scale;
+  scale.xMax = passEndHours;
+  // The largest interval that still gives five ticks; the next larger one, at most twice as
+  // large, gives fewer than five, so this one gives fewer than nine.
+  const int exponent = static_cast<int>(std::floor(std::log10(passEndHours))) + 1;
+  for (int e = exponent; e >= exponent - 3; --e)
+    for (double mantissa : {5.0, 2.5, 2.0, 1.0}) {
+      const double interval = mantissa * std::pow(10.0, e);
+      if (std::floor(passEndHours / interval + 1e-9) + 1 < 5) continue;
+      scale.interval = interval;
+      scale.decimals = std::max(0, -e) + (mantissa == 2.5 && e <= 0 ? 1 : 0);
+      return scale;
+    }
+  return scale;
+}
+
 RateAxisScale RateAxisScaleFor(double peakRateMmPerHour) {
   RateAxisScale scale;
   if (!std::isfinite(peakRateMmPerHour) || peakRateMmPerHour < 0) return scale;
@@ -340,6 +374,12 @@ ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& res
   const RateAxisScale scale = RateAxisScaleFor(ip);
   table.yMax = scale.yMax;
   table.yDivisions = scale.divisions;
+  const TimeAxisScale time = TimeAxisScaleFor(TableValue(2 * tp));
+  table.xMax = time.xMax;
+  table.xTickInterval = time.interval;
+  table.xLabelDecimals = time.decimals;
+  table.caption = DistanceText(input, j) + " ft from the pivot, " + CapacityHeading(input, k) +
+                  " gpm, " + FamilyLabelText(input, ctx, m, model);
 
   ChartBuilder builder(results, ctx, k, j, m, IntakeOfColumn(ctx, input.intakeFamilyIndex, m),
                        table);

@@ -32,6 +32,9 @@ struct ChartSeries {
   std::vector<ChartPoint> points;  // every point is finite
 };
 
+// The legend's entry of each role; the five hatch lines share one entry.
+std::string_view LegendText(ChartSeriesRole role);
+
 inline constexpr int kChartSeriesCount = 8;  // column pairs 0-1, 2-3, ..., 14-15
 inline constexpr int kCurvePointCount = 101;
 inline constexpr int kHatchLineCount = 5;
@@ -52,12 +55,19 @@ struct ChartTable {
   std::array<ChartSeries, kChartSeriesCount> series;
   bool hasRunoffStart = false;
 
-  // Y axis: 0 to yMax with yDivisions major divisions and 5 minor ones; x scales itself.
+  // Y axis: 0 to yMax with yDivisions major divisions and 5 minor ones.
   double yMax = 1;
   int yDivisions = 2;
   int yMinorDivisions = 5;
+  // X axis: 0 to the end of the pass, ticks every xTickInterval hours (5 to 8 of them), the
+  // labels with xLabelDecimals decimals.
+  double xMax = 1;
+  double xTickInterval = 0.2;
+  int xLabelDecimals = 1;
   std::string xTitle = kChartTimeTitle;
   std::string yTitle = kChartRateTitle;
+  // Names the point charted: "1300 ft from the pivot, 800 gpm, 1.0 NRCS Intake Family".
+  std::string caption;
 
   // The "Location" fields, of the model on show.
   std::string peakRate;       // txtHP, in/hr
@@ -71,6 +81,15 @@ struct RateAxisScale {
   int divisions = 2;
 };
 RateAxisScale RateAxisScaleFor(double peakRateMmPerHour);
+
+// The time axis of a pass of `passEndHours`: it ends there, with ticks at 0 and every
+// interval after it, 5 to 8 in all; the interval is 1, 2, 2.5 or 5 times a power of ten.
+struct TimeAxisScale {
+  double xMax = 1;
+  double interval = 0.2;
+  int decimals = 1;
+};
+TimeAxisScale TimeAxisScaleFor(double passEndHours);
 
 // The chart of results cell (row, column) as the tab shows it for intake column `intakeColumn`
 // and display model `model`. Root-finder trouble goes to ctx's messages as it comes, once per

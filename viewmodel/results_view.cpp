@@ -57,6 +57,8 @@ void SetNavigation(ResultsView& view, const ModelContext& ctx, int16_t familyPos
   }
 }
 
+}  // namespace
+
 std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, int m,
                             DisplayModel model) {
   if (model == DisplayModel::kGreenAmpt) return std::string(kGreenAmptFamilyLabel);
@@ -66,7 +68,15 @@ std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, 
          std::string(kFamilyLabelSuffix);
 }
 
-}  // namespace
+std::string DistanceText(const AnalysisCase& input, int j) {
+  const double lengthM = LeadingNumber(input.systemLengthFt) * kMetresPerFoot;
+  return FormatGeneral((lengthM * (j * 0.1)) / kMetresPerFoot);
+}
+
+std::string CapacityHeading(const AnalysisCase& input, int k) {
+  const double baseLps = (LeadingNumber(input.capacityGpm) - 200) * kLitresPerSecondPerGpm;
+  return FormatFixed((kCapacityStepLps * k + baseLps) / kLitresPerSecondPerGpm, 0);
+}
 
 std::string_view CaptionForDisplayModel(DisplayModel model) {
   return model == DisplayModel::kIntakeFamily ? kShowingIntakeFamilyCaption
@@ -137,10 +147,11 @@ ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& r
     view.hours[k - 1] = FormatFixed(results.hoursPerRevolution[k], 1);
     const double peakMmPerHour = results.peakRate[k][kEndOfLateral][m];
     view.hpv[k - 1] = FormatFixed(metric ? peakMmPerHour : peakMmPerHour / kMillimetresPerInch, 1);
-    // The application time is twice the time to peak as the table rounds it, two decimals.
+    // The application time is twice the time to peak as the table rounds it, two decimals,
+    // written with two decimals in each of the three fields (0.38, 0.34, 0.30).
     const double tp = results.timeToPeak[k][kEndOfLateral][m];
-    view.tpv[k - 1] =
-        IsAvailable(tp) ? FormatGeneral(2 * LeadingNumber(FormatFixed(tp, 2))) : FormatGeneral(tp);
+    view.tpv[k - 1] = IsAvailable(tp) ? FormatFixed(2 * LeadingNumber(FormatFixed(tp, 2)), 2)
+                                      : FormatFixed(tp, 2);
   }
 
   view.familyLabel = FamilyLabelText(input, ctx, m, model);

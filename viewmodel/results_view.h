@@ -83,6 +83,14 @@ ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& r
                              const ModelContext& ctx, int intakeColumn, DisplayModel model,
                              UnitSystem units = UnitSystem::kUsCustomary);
 
+// The texts the view and the chart's caption share: the distance of location j (1 to 10) from
+// the pivot in feet, the capacity of column k (1 to 3) in gpm, and the label of the intake
+// family of column m, or of Green-Ampt.
+std::string DistanceText(const AnalysisCase& input, int j);
+std::string CapacityHeading(const AnalysisCase& input, int k);
+std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, int m,
+                            DisplayModel model);
+
 // Whether results cell (row, column) holds a computed percent runoff of the display model, with
 // the pattern it was computed from: the only cells a chart is drawn for.
 bool IsChartableCell(const AnalysisResults& results, int intakeColumn, DisplayModel model, int row,

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPainter>
@@ -14,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QValueAxis>
 
 #include "tests/support/example_run.h"
 
@@ -21,7 +25,7 @@ namespace sorvane::ui {
 namespace {
 
 const QColor kBlue(0, 0, 255);
-const QColor kGrey(192, 192, 192);
+const QColor kHighlightText(255, 255, 255);  // white text on the blue, readable
 
 class ResultsPanelTest : public ::testing::Test {
  protected:
@@ -54,7 +58,7 @@ class ResultsPanelTest : public ::testing::Test {
   QTableWidget* Table() { return Find<QTableWidget>("msgResults"); }
   bool Highlighted(int row, int column) {
     const QTableWidgetItem* item = Table()->item(row, column);
-    return item->background().color() == kBlue && item->foreground().color() == kGrey &&
+    return item->background().color() == kBlue && item->foreground().color() == kHighlightText &&
            item->background().style() != Qt::NoBrush;
   }
   int HighlightedCount() {
@@ -265,6 +269,59 @@ TEST_F(ResultsPanelTest, GreenAmptDisplayDisablesTheStepsAndShowsItsOwnPondingTi
   EXPECT_EQ(next->toolTip(),
             "Run the analysis again and show the results of the 1.5 NRCS Intake Family");
   EXPECT_EQ(Text("txtTS"), "0.14");  // family "1.0" ponds later than Green-Ampt
+}
+
+// The chart on the tab carries its caption and a legend that names each kind of line once.
+TEST_F(ResultsPanelTest, ChartShowsItsCaptionLegendAndTheWholePass) {
+  run.input.surfStoreValue = "0.1";
+  run.Rerun();
+  panel.resize(1300, 700);
+  panel.show();
+  Show(1);
+  QApplication::processEvents();
+  ASSERT_TRUE(panel.chart().hasRunoffStart);
+  QChart* chart = Find<QChartView>("MSChart1")->chart();
+  EXPECT_EQ(chart->title().toStdString(), panel.chart().caption);
+  QStringList entries;
+  for (QLegendMarker* marker : chart->legend()->markers())
+    if (marker->isVisible()) entries << marker->label();
+  EXPECT_EQ(entries,
+            QStringList({"Intake rate", "Application rate", "Surface storage full", "Runoff"}));
+  auto* time = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+  ASSERT_NE(time, nullptr);
+  EXPECT_DOUBLE_EQ(time->max(), panel.chart().xMax);
+  EXPECT_DOUBLE_EQ(time->tickInterval(), panel.chart().xTickInterval);
+
+  run.input.surfStoreValue = "0";
+  run.Rerun();
+  Show(3);  // family "1.5" ponds nowhere: the curves alone
+  QApplication::processEvents();
+  entries.clear();
+  for (QLegendMarker* marker : chart->legend()->markers())
+    if (marker->isVisible()) entries << marker->label();
+  EXPECT_EQ(entries, QStringList({"Intake rate", "Application rate"}));
+}
+
+// A narrow tab puts the chart under the table rather than cutting it off; the panel is never
+// wider than the table needs.
+TEST_F(ResultsPanelTest, ChartGoesUnderTheTableWhenNarrow) {
+  Show(2);
+  panel.resize(1300, 700);
+  panel.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(panel.chartBesideTable());
+  const int narrow = panel.minimumSizeHint().width();
+  EXPECT_LT(narrow, 700);
+  panel.resize(narrow, 900);
+  QApplication::processEvents();
+  EXPECT_FALSE(panel.chartBesideTable());
+  auto* chart = Find<QChartView>("MSChart1");
+  EXPECT_GE(chart->y(),
+            Find<QTableWidget>("msgResults")->mapTo(&panel, QPoint(0, 0)).y() + Table()->height());
+  EXPECT_LE(chart->geometry().right(), panel.width());
+  panel.resize(1300, 700);
+  QApplication::processEvents();
+  EXPECT_TRUE(panel.chartBesideTable());
 }
 
 TEST_F(ResultsPanelTest, CustomPairHidesTheSteps) {

@@ -459,6 +459,44 @@ TEST(ChartTable, GreenAmptIntakeIsZeroOnceTheDeficitIsUsedUp) {
   EXPECT_TRUE(run.messages.notices.empty());
 }
 
+// The chart names what it shows: the location, the capacity and the model, and each kind of
+// line; the time axis ends with the pass.
+TEST(ChartTable, CaptionLegendAndTimeAxisExplainTheChart) {
+  const ChartRun run(ExampleCase("0.1"));
+  const ChartTable family = run.Chart(2, DisplayModel::kIntakeFamily, 9, 4);
+  EXPECT_EQ(family.caption, "1300 ft from the pivot, 800 gpm, 1.0 NRCS Intake Family");
+  EXPECT_EQ(run.Chart(2, DisplayModel::kGreenAmpt, 2, 5).caption,
+            "390 ft from the pivot, 900 gpm, Green and Ampt Infiltration");
+  EXPECT_EQ(family.xMax, family.series[1].points.back().x);
+  EXPECT_DOUBLE_EQ(family.xTickInterval, 0.05);  // 0.3377 h: ticks 0 to 0.30
+  EXPECT_EQ(family.xLabelDecimals, 2);
+  EXPECT_EQ(LegendText(ChartSeriesRole::kApplication), "Application rate");
+  EXPECT_EQ(LegendText(ChartSeriesRole::kIntake), "Intake rate");
+  EXPECT_EQ(LegendText(ChartSeriesRole::kHatch), "Runoff");
+  EXPECT_EQ(LegendText(ChartSeriesRole::kRunoffStart), "Surface storage full");
+  EXPECT_EQ(LegendText(ChartSeriesRole::kUnused), "");
+}
+
+TEST(TimeAxisScale, EndsWithThePassAndHasFiveToEightTicks) {
+  struct Row {
+    double passEnd, interval;
+    int decimals;
+  };
+  for (const Row& row : {Row{0.3377, 0.05, 2}, Row{3.3765, 0.5, 1}, Row{4, 1, 0},
+                         Row{0.02, 0.005, 3}, Row{1.2, 0.25, 2}, Row{13.5, 2.5, 1}}) {
+    const TimeAxisScale s = TimeAxisScaleFor(row.passEnd);
+    EXPECT_EQ(s.xMax, row.passEnd);
+    EXPECT_DOUBLE_EQ(s.interval, row.interval) << row.passEnd;
+    EXPECT_EQ(s.decimals, row.decimals) << row.passEnd;
+  }
+  for (double passEnd = 0.001; passEnd < 1000; passEnd *= 1.037) {
+    const TimeAxisScale s = TimeAxisScaleFor(passEnd);
+    const int ticks = static_cast<int>(std::floor(passEnd / s.interval + 1e-9)) + 1;
+    EXPECT_GE(ticks, 5) << passEnd;
+    EXPECT_LE(ticks, 8) << passEnd;
+  }
+}
+
 struct ScaleRow {
   double peakMmPerHour;
   double yMax;

@@ -84,11 +84,12 @@ TEST_F(ResultsViewTest, DiameterAndStorageColumnsShowTheInputsInFeetAndInches) {
 TEST_F(ResultsViewTest, SummaryRowsUseTheEndOfTheLateral) {
   results.timeToPeak[1][10][2] = 0.455;  // read back as 0.46 before doubling
   results.timeToPeak[2][10][2] = 0.5;
-  results.timeToPeak[3][10][2] = 0.16883;
+  results.timeToPeak[3][10][2] = 0.15;
   results.peakRate[2][10][2] = 95.78;
   results.hoursPerRevolution[2] = 68.9507;
   const auto view = Build();
-  EXPECT_EQ(view.tpv, (std::array<std::string, 3>{"0.92", "1", "0.34"}));
+  // Two decimals in every field of the row, so the three line up.
+  EXPECT_EQ(view.tpv, (std::array<std::string, 3>{"0.92", "1.00", "0.30"}));
   EXPECT_EQ(view.hpv[1], "3.8");
   EXPECT_EQ(view.hours[1], "69.0");
 }

@@ -3,6 +3,8 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
@@ -58,7 +60,11 @@ ChartParts PartsOf(QChart& chart) {
     chart.removeAxis(axis);
     delete axis;
   }
-  chart.legend()->hide();
+  // The legend names each kind of line once: the curves, the runoff-start marker and the
+  // hatching; lines drawn with the series' own pen, so dashed runoff reads as dashed.
+  chart.legend()->setVisible(true);
+  chart.legend()->setAlignment(Qt::AlignBottom);
+  chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
   parts = {};
   parts.x = new QValueAxis;
   parts.y = new QValueAxis;
@@ -99,12 +105,26 @@ void FillChart(QChart& chart, const ChartTable& table) {
     QLineSeries& line = *parts.lines[s];
     line.replace(points);
     Style(line, series.role);
+    line.setName(QString::fromUtf8(LegendText(series.role).data(),
+                                   static_cast<qsizetype>(LegendText(series.role).size())));
     line.setVisible(!points.isEmpty());
+    const bool firstOfItsRole =
+        std::none_of(table.series.begin(), table.series.begin() + s,
+                     [&](const ChartSeries& before) { return before.role == series.role; });
+    for (QLegendMarker* marker : chart.legend()->markers(&line))
+      marker->setVisible(!points.isEmpty() && firstOfItsRole);
   }
+  chart.setTitle(QString::fromStdString(table.caption));
 
-  // The time axis scales itself to the pass; the rate axis follows the table's scale.
-  parts.x->setRange(0, xMax > 0 ? xMax : 1);
-  parts.x->applyNiceNumbers();
+  // The time axis ends with the pass, ticks at round intervals; the rate axis follows the
+  // table's scale.
+  const double passEnd = table.xMax > 0 ? table.xMax : (xMax > 0 ? xMax : 1);
+  parts.x->setRange(0, passEnd);
+  parts.x->setTickType(QValueAxis::TicksDynamic);
+  parts.x->setTickAnchor(0);
+  parts.x->setTickInterval(table.xTickInterval > 0 ? table.xTickInterval : passEnd / 5);
+  parts.x->setMinorTickCount(0);
+  parts.x->setLabelFormat(QString("%.%1f").arg(std::clamp(table.xLabelDecimals, 0, 6)));
   int divisions = std::max(1, table.yDivisions);
   if (divisions > kMostYDivisions) divisions = 10;
   parts.y->setRange(0, table.yMax);

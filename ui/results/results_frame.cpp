@@ -7,6 +7,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "model/analysis_case.h"
+#include "viewmodel/field_tips.h"
 #include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
@@ -15,7 +17,12 @@ namespace {
 constexpr int kColumnWidth = 92;
 constexpr int kRowHeight = 22;
 const QColor kHighlightBackground(0, 0, 255);
-const QColor kHighlightText(192, 192, 192);
+// White on the blue: light grey there is hard to read at the table's size.
+const QColor kHighlightText(255, 255, 255);
+
+QString TipOf(const char* objectName) {
+  return QString::fromStdString(FieldTip(objectName, kUserConstant));
+}
 
 QLabel* HeaderLabel(const char* name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -77,6 +84,7 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
 
   msgResults_ = new QTableWidget(kResultRows, kResultColumns, this);
   msgResults_->setObjectName(names::msgResults);
+  msgResults_->setToolTip(TipOf(names::msgResults));
   msgResults_->horizontalHeader()->hide();
   msgResults_->verticalHeader()->hide();
   msgResults_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -117,6 +125,7 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
     grid->addWidget(label, at, 0, 1, 3);
     for (int k = 0; k < 3; ++k) {
       (*row.fields)[k] = SummaryField(QString("%1_%2").arg(row.field).arg(k), this);
+      (*row.fields)[k]->setToolTip(TipOf(row.field));
       grid->addWidget((*row.fields)[k], at, 3 + k);
     }
     ++at;

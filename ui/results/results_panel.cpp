@@ -10,12 +10,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRectF>
+#include <QResizeEvent>
 #include <QSizeF>
 #include <QVBoxLayout>
 
 #include "ui/chart/chart_drawing.h"
 #include "ui/results/results_frame.h"
 #include "ui/widgets/keep_place_when_hidden.h"
+#include "viewmodel/field_tips.h"
 #include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
@@ -24,6 +26,8 @@ namespace {
 // The size the chart is laid out at for paper when the caller names none: about the chart's
 // size on the tab, so fonts and pens keep their proportions to the plot.
 const QSizeF kDefaultPaperLayout(640, 440);
+// Room for the plot, its legend and caption; a small screen puts it under the table.
+const QSize kChartMinimumSize(360, 320);
 
 QLineEdit* HiddenField(const char* name, const QString& text, QWidget* parent) {
   auto* field = new QLineEdit(text, parent);
@@ -36,6 +40,7 @@ QLineEdit* HiddenField(const char* name, const QString& text, QWidget* parent) {
 QLineEdit* LocationField(const char* name, QWidget* parent) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(name);
+  field->setToolTip(QString::fromStdString(FieldTip(name, kUserConstant)));
   field->setReadOnly(true);
   field->setFocusPolicy(Qt::NoFocus);
   field->setAlignment(Qt::AlignCenter);
@@ -69,15 +74,15 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent), ctx_(ModelContext
   steps->addStretch();
   steps->addWidget(cmdNext_);
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(frame_);
-  left->addLayout(steps);
-  left->addStretch();
+  left_ = new QVBoxLayout;
+  left_->addWidget(frame_);
+  left_->addLayout(steps);
+  left_->addStretch();
 
   chartView_ = new QChartView(new QChart, this);
   chartView_->setObjectName(names::MSChart1);
   chartView_->setRenderHint(QPainter::Antialiasing);
-  chartView_->setMinimumSize(480, 360);
+  chartView_->setMinimumSize(kChartMinimumSize);
   KeepPlaceWhenHidden(chartView_);
   chartView_->hide();
 
@@ -97,9 +102,12 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent), ctx_(ModelContext
   right->addWidget(chartView_, 1);
   right->addWidget(frmLocation_, 0, Qt::AlignLeft);
 
-  auto* main = new QHBoxLayout(this);
-  main->addLayout(left);
-  main->addLayout(right, 1);
+  // Beside the table where the tab is wide enough for both, else under it: the panel is only
+  // as narrow as the table, so a small screen gets no side scroll.
+  main_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+  main_->setSizeConstraint(QLayout::SetNoConstraint);
+  main_->addLayout(left_);
+  main_->addLayout(right, 1);
 
   showNavigation();
   connect(frame_, &ResultsFrame::cellEntered, this, &ResultsPanel::enterCell);
@@ -110,6 +118,32 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent), ctx_(ModelContext
 }
 
 ResultsPanel::~ResultsPanel() = default;
+
+int ResultsPanel::sideBySideWidth() const {
+  const QMargins margins = main_->contentsMargins();
+  return margins.left() + left_->minimumSize().width() + main_->spacing() +
+         kChartMinimumSize.width() + margins.right();
+}
+
+bool ResultsPanel::chartBesideTable() const {
+  return main_->direction() == QBoxLayout::LeftToRight;
+}
+
+QSize ResultsPanel::minimumSizeHint() const {
+  const QMargins margins = main_->contentsMargins();
+  return {margins.left() + left_->minimumSize().width() + margins.right(),
+          main_->minimumSize().height()};
+}
+
+void ResultsPanel::resizeEvent(QResizeEvent* event) {
+  const auto direction = event->size().width() >= sideBySideWidth() ? QBoxLayout::LeftToRight
+                                                                    : QBoxLayout::TopToBottom;
+  if (main_->direction() != direction) {
+    main_->setDirection(direction);
+    updateGeometry();  // the height the panel needs changes with the arrangement
+  }
+  QWidget::resizeEvent(event);
+}
 
 void ResultsPanel::showRun(const AnalysisCase& input, const AnalysisResults& results,
                            const ModelContext& ctx, int intakeColumn, DisplayModel model) {

@@ -15,6 +15,7 @@
 #include "viewmodel/chart_table.h"
 #include "viewmodel/results_view.h"
 
+class QBoxLayout;
 class QChartView;
 class QGroupBox;
 class QLabel;
@@ -22,7 +23,9 @@ class QLineEdit;
 class QPainter;
 class QPushButton;
 class QRectF;
+class QResizeEvent;
 class QSizeF;
+class QVBoxLayout;
 
 namespace sorvane::ui {
 
@@ -55,6 +58,10 @@ class ResultsPanel : public QWidget {
   // The chart now shown (charted false until the first cell with a value).
   const ChartTable& chart() const { return chart_; }
   bool hasChart() const { return chart_.charted; }
+  // Whether the chart stands beside the table (wide enough) or under it.
+  bool chartBesideTable() const;
+
+  QSize minimumSizeHint() const override;
 
   // Draws the chart now shown onto any painter: a fresh chart of the same table, laid out at
   // `layoutSize` (logical pixels, which fixes fonts and pens relative to the plot) and scaled
@@ -67,7 +74,11 @@ class ResultsPanel : public QWidget {
   // Prev (-1) or Next (+1) was clicked: the column to show next, already kept within 1 to 3.
   void intakeColumnStepRequested(int newColumn);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  int sideBySideWidth() const;
   void enterCell(int row, int column);
   void showNavigation();
   void showLocation();
@@ -80,6 +91,8 @@ class ResultsPanel : public QWidget {
   int chartedColumn_ = -1;
   bool haveRun_ = false;
 
+  QBoxLayout* main_ = nullptr;
+  QVBoxLayout* left_ = nullptr;
   ResultsFrame* frame_ = nullptr;
   // Show the intake and charted columns; never read back.
   QLineEdit* txtIC_ = nullptr;
