@@ -300,11 +300,11 @@ std::string PondingTimeText(const AnalysisResults& results, DisplayModel model, 
 std::string_view LegendText(ChartSeriesRole role) {
   switch (role) {
     case ChartSeriesRole::kApplication:
-      return "Application rate";
+      return "Application";
     case ChartSeriesRole::kIntake:
-      return "Intake rate";
+      return "Intake";
     case ChartSeriesRole::kRunoffStart:
-      return "Surface storage full";
+      return "Storage full";
     case ChartSeriesRole::kHatch:
       return "Runoff";
     case ChartSeriesRole::kUnused:
@@ -379,7 +379,7 @@ ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& res
   table.xTickInterval = time.interval;
   table.xLabelDecimals = time.decimals;
   table.caption = DistanceText(input, j) + " ft from the pivot, " + CapacityHeading(input, k) +
-                  " gpm, " + FamilyLabelText(input, ctx, m, model);
+                  " gpm\n" + FamilyLabelText(input, ctx, m, model);
 
   ChartBuilder builder(results, ctx, k, j, m, IntakeOfColumn(ctx, input.intakeFamilyIndex, m),
                        table);

@@ -32,7 +32,8 @@ struct ChartSeries {
   std::vector<ChartPoint> points;  // every point is finite
 };
 
-// The legend's entry of each role; the five hatch lines share one entry.
+// The legend's entry of each role, short enough for four to fit a narrow chart (the axis
+// title says they are rates); the five hatch lines share one entry.
 std::string_view LegendText(ChartSeriesRole role);
 
 inline constexpr int kChartSeriesCount = 8;  // column pairs 0-1, 2-3, ..., 14-15
@@ -66,7 +67,8 @@ struct ChartTable {
   int xLabelDecimals = 1;
   std::string xTitle = kChartTimeTitle;
   std::string yTitle = kChartRateTitle;
-  // Names the point charted: "1300 ft from the pivot, 800 gpm, 1.0 NRCS Intake Family".
+  // Names the point charted, on two lines: "1300 ft from the pivot, 800 gpm" and the intake
+  // family ("1.0 NRCS Intake Family") or "Green and Ampt Infiltration".
   std::string caption;
 
   // The "Location" fields, of the model on show.

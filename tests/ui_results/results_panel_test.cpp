@@ -281,12 +281,11 @@ TEST_F(ResultsPanelTest, ChartShowsItsCaptionLegendAndTheWholePass) {
   QApplication::processEvents();
   ASSERT_TRUE(panel.chart().hasRunoffStart);
   QChart* chart = Find<QChartView>("MSChart1")->chart();
-  EXPECT_EQ(chart->title().toStdString(), panel.chart().caption);
+  EXPECT_EQ(chart->title(), "1300 ft from the pivot, 800 gpm<br>0.5 NRCS Intake Family");
   QStringList entries;
   for (QLegendMarker* marker : chart->legend()->markers())
     if (marker->isVisible()) entries << marker->label();
-  EXPECT_EQ(entries,
-            QStringList({"Intake rate", "Application rate", "Surface storage full", "Runoff"}));
+  EXPECT_EQ(entries, QStringList({"Intake", "Application", "Storage full", "Runoff"}));
   auto* time = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
   ASSERT_NE(time, nullptr);
   EXPECT_DOUBLE_EQ(time->max(), panel.chart().xMax);
@@ -299,7 +298,7 @@ TEST_F(ResultsPanelTest, ChartShowsItsCaptionLegendAndTheWholePass) {
   entries.clear();
   for (QLegendMarker* marker : chart->legend()->markers())
     if (marker->isVisible()) entries << marker->label();
-  EXPECT_EQ(entries, QStringList({"Intake rate", "Application rate"}));
+  EXPECT_EQ(entries, QStringList({"Intake", "Application"}));
 }
 
 // A narrow tab puts the chart under the table rather than cutting it off; the panel is never

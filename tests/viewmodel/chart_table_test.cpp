@@ -464,16 +464,16 @@ TEST(ChartTable, GreenAmptIntakeIsZeroOnceTheDeficitIsUsedUp) {
 TEST(ChartTable, CaptionLegendAndTimeAxisExplainTheChart) {
   const ChartRun run(ExampleCase("0.1"));
   const ChartTable family = run.Chart(2, DisplayModel::kIntakeFamily, 9, 4);
-  EXPECT_EQ(family.caption, "1300 ft from the pivot, 800 gpm, 1.0 NRCS Intake Family");
+  EXPECT_EQ(family.caption, "1300 ft from the pivot, 800 gpm\n1.0 NRCS Intake Family");
   EXPECT_EQ(run.Chart(2, DisplayModel::kGreenAmpt, 2, 5).caption,
-            "390 ft from the pivot, 900 gpm, Green and Ampt Infiltration");
+            "390 ft from the pivot, 900 gpm\nGreen and Ampt Infiltration");
   EXPECT_EQ(family.xMax, family.series[1].points.back().x);
   EXPECT_DOUBLE_EQ(family.xTickInterval, 0.05);  // 0.3377 h: ticks 0 to 0.30
   EXPECT_EQ(family.xLabelDecimals, 2);
-  EXPECT_EQ(LegendText(ChartSeriesRole::kApplication), "Application rate");
-  EXPECT_EQ(LegendText(ChartSeriesRole::kIntake), "Intake rate");
+  EXPECT_EQ(LegendText(ChartSeriesRole::kApplication), "Application");
+  EXPECT_EQ(LegendText(ChartSeriesRole::kIntake), "Intake");
   EXPECT_EQ(LegendText(ChartSeriesRole::kHatch), "Runoff");
-  EXPECT_EQ(LegendText(ChartSeriesRole::kRunoffStart), "Surface storage full");
+  EXPECT_EQ(LegendText(ChartSeriesRole::kRunoffStart), "Storage full");
   EXPECT_EQ(LegendText(ChartSeriesRole::kUnused), "");
 }
 

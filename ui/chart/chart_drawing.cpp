@@ -18,6 +18,7 @@ namespace {
 // Thirty twips on the screen's 15 twips per pixel.
 constexpr qreal kHatchPenWidth = 2;
 constexpr qreal kAxisTitlePointSize = 11;
+constexpr qreal kLegendPointSize = 8;
 // A y axis with more major ticks than this gets unreadable and slow to draw; only absurd
 // peak rates reach it, and they get ten divisions instead.
 constexpr int kMostYDivisions = 100;
@@ -65,6 +66,10 @@ ChartParts PartsOf(QChart& chart) {
   chart.legend()->setVisible(true);
   chart.legend()->setAlignment(Qt::AlignBottom);
   chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+  // Small enough for the four entries to fit a chart as narrow as the tab allows.
+  QFont legendFont = chart.legend()->font();
+  legendFont.setPointSizeF(kLegendPointSize);
+  chart.legend()->setFont(legendFont);
   parts = {};
   parts.x = new QValueAxis;
   parts.y = new QValueAxis;
@@ -114,7 +119,8 @@ void FillChart(QChart& chart, const ChartTable& table) {
     for (QLegendMarker* marker : chart.legend()->markers(&line))
       marker->setVisible(!points.isEmpty() && firstOfItsRole);
   }
-  chart.setTitle(QString::fromStdString(table.caption));
+  // The title is rich text: typed texts in the caption (the custom K and N) are escaped.
+  chart.setTitle(QString::fromStdString(table.caption).toHtmlEscaped().replace('\n', "<br>"));
 
   // The time axis ends with the pass, ticks at round intervals; the rate axis follows the
   // table's scale.
