@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -172,6 +174,40 @@ TEST_F(DesignPanelTest, PackageTableHasTheNinePackages) {
   EXPECT_EQ(table->item(8, 0)->text(), "Ultra Low Pressure (LEPA Bubble Mode)");
   EXPECT_EQ(table->item(8, 8)->text(), "runs off at every depth");
 }
+
+// The tab at the width of a 1366 x 768 screen's window and at a 1024 x 700 one: nothing needs a
+// sideways scroll bar and "Use this design" lies whole inside the visible width.
+class DesignPanelFitTest : public DesignPanelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DesignPanelFitTest, FitsTheWidthWithTheButtonInSight) {
+  QScrollArea area;
+  area.setFrameShape(QFrame::NoFrame);
+  area.setWidgetResizable(true);
+  auto* page = new DesignPanel;
+  area.setWidget(page);
+  QSignalSpy shown(page, &DesignPanel::reportShown);
+  page->showCase(test_support::WorkedCase(), {false, 2}, true);
+  ASSERT_TRUE(shown.wait(kWaitMs));
+  area.resize(GetParam(), 640);
+  area.show();
+  QCoreApplication::processEvents();
+  EXPECT_LE(page->minimumSizeHint().width(), area.viewport()->width());
+  EXPECT_EQ(area.horizontalScrollBar()->maximum(), 0);
+  auto* useDesign = page->findChild<QPushButton*>(names::cmdUseDesign);
+  ASSERT_NE(useDesign, nullptr);
+  const QRect button(useDesign->mapTo(area.viewport(), QPoint(0, 0)), useDesign->size());
+  EXPECT_GE(button.left(), 0);
+  EXPECT_LE(button.right(), area.viewport()->width() - 1);
+  for (const char* table : {names::msgPackages, names::msgDeepestDepth}) {
+    auto* widget = page->findChild<QTableWidget*>(table);
+    EXPECT_LE(widget->mapTo(area.viewport(), QPoint(widget->width(), 0)).x(),
+              area.viewport()->width())
+        << table;
+  }
+}
+
+// 1297 px is the window on a 1366 px wide screen, less the tab frame; 1000 px a 1024 px one.
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, DesignPanelFitTest, ::testing::Values(1285, 1000));
 
 TEST(DesignMapDrawing, DrawsAMapWithGapsWithoutFailing) {
   design::DesignMap map;

@@ -6,9 +6,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "design/design_texts.h"
 #include "design/exact_number_text.h"
@@ -22,6 +25,8 @@ namespace sorvane::ui {
 namespace {
 
 constexpr int kGreenAmptRow = 3;
+constexpr int kPackageColumnCap = 150;
+constexpr int kNarrowTableWidth = 480;
 
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -30,9 +35,12 @@ QTableWidgetItem* Cell(const QString& text) {
   return item;
 }
 
-// The tables show every row and column at once: the tab scrolls as a whole instead.
-void FitToContents(QTableWidget* table) {
+// The tables show every row and column at once: the tab scrolls as a whole instead. A column
+// wider than the cap wraps its cells, so the tab fits a small screen's width.
+void FitToContents(QTableWidget* table, int maxColumnWidth = QWIDGETSIZE_MAX) {
   table->resizeColumnsToContents();
+  for (int c = 0; c < table->columnCount(); ++c)
+    table->setColumnWidth(c, std::min(table->columnWidth(c), maxColumnWidth));
   table->resizeRowsToContents();
   int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
   for (int r = 0; r < table->rowCount(); ++r)
@@ -40,7 +48,14 @@ void FitToContents(QTableWidget* table) {
   int width = 2 * table->frameWidth();
   if (!table->verticalHeader()->isHidden()) width += table->verticalHeader()->sizeHint().width();
   for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
-  table->setFixedSize(width, height);
+  if (table->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+    table->setFixedSize(width, height);
+    return;
+  }
+  // A table too wide for a narrow window scrolls sideways on its own, below its last row.
+  table->setFixedHeight(height + table->horizontalScrollBar()->sizeHint().height());
+  table->setMinimumWidth(std::min(width, kNarrowTableWidth));
+  table->setMaximumWidth(width);
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -88,17 +103,22 @@ DesignPanel::DesignPanel(QWidget* parent) : QWidget(parent) {
   chart_ = new PackageChartView(packagesBox);
   auto* packagesLayout = new QVBoxLayout(packagesBox);
   packagesLayout->addWidget(chart_, 1);
-  auto* packagesTableBox = new QGroupBox("Sprinkler Packages at the Ends of Their Range", this);
+  auto* packagesTableBox = packagesTableBox_ =
+      new QGroupBox("Sprinkler Packages at the Ends of Their Range", this);
   packages_ = MakeTable(names::msgPackages, 0, 9, packagesTableBox);
+  packages_->setWordWrap(true);
+  packages_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   auto* packagesTableLayout = new QVBoxLayout(packagesTableBox);
-  packagesTableLayout->addWidget(packages_, 0, Qt::AlignLeft);
+  packagesTableLayout->addWidget(packages_);
 
-  auto* mapBox = new QGroupBox("Design Map", this);
+  auto* mapBox = mapBox_ = new QGroupBox("Design Map", this);
   mapTitle_ = new QLabel(mapBox);
   mapTitle_->setObjectName(names::lblMapTitle);
   map_ = new DesignMapView(mapBox);
   mapPoint_ = new QLabel(mapBox);
   mapPoint_->setObjectName(names::lblMapPoint);
+  // A long point text wraps rather than pushing the button out of sight.
+  mapPoint_->setWordWrap(true);
   useDesign_ = new QPushButton(kUseDesignCaption, mapBox);
   useDesign_->setObjectName(names::cmdUseDesign);
   useDesign_->setEnabled(false);
@@ -110,17 +130,19 @@ DesignPanel::DesignPanel(QWidget* parent) : QWidget(parent) {
   mapLayout->addWidget(map_, 1);
   mapLayout->addLayout(pointRow);
 
-  // The map beside the figures it explains; the package table below, across the tab.
+  // The map beside the figures it explains when there is room, below them otherwise; the
+  // package table below, across the tab.
   auto* top = new QVBoxLayout;
   top->addLayout(controls);
   top->addWidget(deepestBox);
   top->addWidget(packagesBox, 1);
-  auto* layout = new QGridLayout(this);
-  layout->addLayout(top, 0, 0);
-  layout->addWidget(mapBox, 0, 1);
-  layout->addWidget(packagesTableBox, 1, 0, 1, 2);
-  layout->setColumnStretch(0, 1);
-  layout->setColumnStretch(1, 1);
+  tablesColumn_ = top;
+  grid_ = new QGridLayout(this);
+  grid_->addLayout(top, 0, 0);
+  grid_->addWidget(mapBox, 0, 1);
+  grid_->addWidget(packagesTableBox, 1, 0, 1, 2);
+  grid_->setColumnStretch(0, 1);
+  grid_->setColumnStretch(1, 1);
 
   connect(allowed_, &QSpinBox::valueChanged, this, [this] { recompute(); });
   connect(computation_, &DesignComputation::busyChanged, computing_, &QWidget::setVisible);
@@ -140,6 +162,43 @@ DesignPanel::DesignPanel(QWidget* parent) : QWidget(parent) {
 }
 
 DesignPanel::~DesignPanel() = default;
+
+int DesignPanel::besideWidth() const {
+  const QMargins m = grid_->contentsMargins();
+  const int columns = tablesColumn_->minimumSize().width() + grid_->horizontalSpacing() +
+                      mapBox_->minimumSizeHint().width();
+  return std::max(columns, packagesTableBox_->minimumSizeHint().width()) + m.left() + m.right();
+}
+
+QSize DesignPanel::minimumSizeHint() const {
+  const QMargins m = grid_->contentsMargins();
+  const int width =
+      std::max({tablesColumn_->minimumSize().width(), mapBox_->minimumSizeHint().width(),
+                packagesTableBox_->minimumSizeHint().width()});
+  return {width + m.left() + m.right(), QWidget::minimumSizeHint().height()};
+}
+
+void DesignPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  arrange(event->size().width());
+}
+
+void DesignPanel::arrange(int width) {
+  const bool beside = width >= besideWidth();
+  if (beside == mapBeside_) return;
+  mapBeside_ = beside;
+  grid_->removeWidget(mapBox_);
+  grid_->removeWidget(packagesTableBox_);
+  if (beside) {
+    grid_->addWidget(mapBox_, 0, 1);
+    grid_->addWidget(packagesTableBox_, 1, 0, 1, 2);
+  } else {
+    grid_->addWidget(mapBox_, 1, 0);
+    grid_->addWidget(packagesTableBox_, 2, 0);
+  }
+  grid_->setColumnStretch(1, beside ? 1 : 0);
+  updateGeometry();
+}
 
 int DesignPanel::allowedPercent() const { return allowed_->value(); }
 void DesignPanel::setAllowedPercent(int percent) { allowed_->setValue(percent); }
@@ -246,7 +305,7 @@ void DesignPanel::fillPackages() {
                        Cell(RangeText(design::DeepestDepthText(p.ends[0].deepestDepth),
                                       design::DeepestDepthText(p.ends[1].deepestDepth))));
   }
-  FitToContents(packages_);
+  FitToContents(packages_, kPackageColumnCap);
   chart_->setPackages(rows, capacityLabels_);
 }
 

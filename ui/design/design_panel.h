@@ -15,6 +15,8 @@
 #include "design/design_report.h"
 #include "model/analysis_case.h"
 
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -57,6 +59,13 @@ class DesignPanel : public QWidget {
   // What the map follows, as its title says it.
   QString mapTitle() const;
 
+  // Narrow enough for the map to go below the tables, so the tab never needs to scroll
+  // sideways when the map fits there.
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  signals:
   // "Use this design": the picked point's depth (in) and wetted diameter (ft) as field texts.
   void designChosen(const QString& depthText, const QString& diameterText);
@@ -69,6 +78,9 @@ class DesignPanel : public QWidget {
   void fillDeepestDepths();
   void fillPackages();
   void showHovered(std::optional<QPoint> point);
+  // The map beside the tables when the width leaves room for both, below them otherwise.
+  void arrange(int width);
+  int besideWidth() const;
 
   AnalysisCase input_;
   design::DesignColumn column_;
@@ -87,6 +99,11 @@ class DesignPanel : public QWidget {
   QLabel* mapPoint_ = nullptr;
   QPushButton* useDesign_ = nullptr;
   QTableWidget* packages_ = nullptr;
+  QGridLayout* grid_ = nullptr;
+  QLayout* tablesColumn_ = nullptr;
+  QGroupBox* mapBox_ = nullptr;
+  QGroupBox* packagesTableBox_ = nullptr;
+  bool mapBeside_ = true;
   PackageChartView* chart_ = nullptr;
 };
 
