@@ -6,6 +6,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMargins>
 #include <QPainter>
 #include <QPen>
 #include <QValueAxis>
@@ -63,6 +64,9 @@ ChartParts PartsOf(QChart& chart) {
   }
   // The legend names each kind of line once: the curves, the runoff-start marker and the
   // hatching; lines drawn with the series' own pen, so dashed runoff reads as dashed.
+  // Thin outer margins: the caption and the legend take height from the plot, and the y
+  // axis's title must still fit beside it uncut.
+  chart.setMargins(QMargins(6, 4, 6, 2));
   chart.legend()->setVisible(true);
   chart.legend()->setAlignment(Qt::AlignBottom);
   chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
