@@ -9,6 +9,7 @@
 #include "design/design_report.h"
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
+#include "model/unit_system.h"
 #include "reports/report_surface.h"
 #include "sorvane_version.h"
 #include "viewmodel/results_view.h"
@@ -44,6 +45,9 @@ struct ReportContent {
   std::string timeToPeakText;
   // The chart as the Results tab shows it.
   ReportPicture chart;
+  // The units the window shows (View > Units); the reports print in them. The case's texts
+  // stay US customary, as the project file keeps them.
+  UnitSystem units = UnitSystem::kUsCustomary;
 
   // The Design tab's figures for the design report; null when it has none on show.
   std::shared_ptr<const design::DesignReport> design;
