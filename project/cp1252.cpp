@@ -89,6 +89,12 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+bool IsUtf8(std::string_view bytes) {
+  for (size_t pos = 0; pos < bytes.size();)
+    if (!NextCodePoint(bytes, pos)) return false;
+  return true;
+}
+
 Cp1252Encoding Utf8ToCp1252(std::string_view utf8) {
   Cp1252Encoding result;
   result.bytes.reserve(utf8.size());

@@ -17,4 +17,8 @@ struct Cp1252Encoding {
 };
 Cp1252Encoding Utf8ToCp1252(std::string_view utf8);
 
+// Whether `bytes` are well-formed UTF-8 (no overlong forms, surrogates or code points beyond
+// U+10FFFF).
+bool IsUtf8(std::string_view bytes);
+
 }  // namespace sorvane

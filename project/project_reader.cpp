@@ -45,7 +45,9 @@ std::string LineText(int line) { return "Line " + std::to_string(line); }
 
 class ProjectParser {
  public:
-  explicit ProjectParser(std::string_view bytes) : reader_(bytes) {}
+  // `utf8Texts`: the file's texts are UTF-8 (it starts with a byte-order mark and is valid
+  // UTF-8), not the format's Windows-1252.
+  ProjectParser(std::string_view bytes, bool utf8Texts) : reader_(bytes), utf8Texts_(utf8Texts) {}
 
   bool Parse(AnalysisCase& document);
   const std::string& error() const { return error_; }
@@ -58,6 +60,7 @@ class ProjectParser {
   bool Number(double& value, RawField& field, std::string_view what);
 
   FieldReader reader_;
+  bool utf8Texts_ = false;
   std::string error_;
 };
 
@@ -72,7 +75,7 @@ bool ProjectParser::Take(RawField& field, std::string_view what) {
 bool ProjectParser::Text(std::string& target, std::string_view label) {
   RawField field;
   if (!Take(field, "\"" + std::string(label) + "\"")) return false;
-  target = Cp1252ToUtf8(field.bytes);
+  target = utf8Texts_ ? field.bytes : Cp1252ToUtf8(field.bytes);
   return true;
 }
 
@@ -134,16 +137,19 @@ bool ProjectParser::Parse(AnalysisCase& document) {
 
 ProjectReadResult ParseProject(std::string_view bytes, const AnalysisCase& current) {
   // An editor that saved the file as UTF-8 may have put a byte-order mark in front; it is no
-  // part of the first text.
+  // part of the first text, and the texts after it are UTF-8 (read as Windows-1252, a typed
+  // "é" would come back as two characters and be saved so). A file with the mark that is not
+  // valid UTF-8 was not written as UTF-8 after all: its texts are read as the format's own.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  const bool marked = bytes.starts_with(kByteOrderMark);
+  if (marked) bytes.remove_prefix(kByteOrderMark.size());
   if (bytes.empty()) return {std::nullopt, "The file is empty, so it is not a project file."};
   if (bytes.size() > kMaxProjectFileBytes)
     return {std::nullopt,
             "The file is larger than 1 MiB; a project file is a few hundred bytes, so this is "
             "not a project file."};
   AnalysisCase document = current;
-  ProjectParser parser(bytes);
+  ProjectParser parser(bytes, marked && bytes.size() <= kMaxProjectFileBytes && IsUtf8(bytes));
   if (!parser.Parse(document)) return {std::nullopt, parser.error()};
   return {std::move(document), {}};
 }

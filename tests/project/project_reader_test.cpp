@@ -70,6 +70,30 @@ TEST(ProjectReader, ByteOrderMarkIsNoPartOfTheFirstText) {
   EXPECT_EQ(FormatProject(c).error, "");
 }
 
+// After a byte-order mark the texts are UTF-8, unless they are not valid UTF-8: then the mark
+// was a stray and the texts are the format's Windows-1252. Either way the text saves back to
+// the format's one byte per character.
+TEST(ProjectReader, TextsAfterAByteOrderMarkAreUtf8WhenTheyAreValidUtf8) {
+  const struct {
+    std::string_view producerBytes;
+    bool marked;
+  } rows[] = {
+      {"\"Zo\xC3\xAB\"", true},  // UTF-8, as an editor saving UTF-8 writes it
+      {"\"Zo\xEB\"", true},      // Windows-1252 behind a stray mark
+      {"\"Zo\xEB\"", false},     // the format's own
+  };
+  for (const auto& row : rows) {
+    std::string file = FileWith({"3", "0", R"("2","35")", kGreenAmptLine});
+    file.replace(0, kHead[0].size(), row.producerBytes);
+    if (row.marked) file.insert(0, "\xEF\xBB\xBF");
+    const AnalysisCase c = Read(file);
+    EXPECT_EQ(c.producer, "Zo\u00EB") << file;
+    const auto saved = FormatProject(c);
+    ASSERT_EQ(saved.error, "");
+    EXPECT_TRUE(saved.bytes.starts_with("\"Zo\xEB\"")) << saved.bytes;
+  }
+}
+
 TEST(ProjectReader, EmptyOptionIsOptionZeroWithOneStorageLine) {
   const AnalysisCase c = Read(FileWith({"3", "", R"("2","35")", kGreenAmptLine}));
   EXPECT_EQ(c.storageOption, kConstantPercent);
