@@ -65,8 +65,8 @@ struct RunoffRegion {
 class ChartBuilder {
  public:
   ChartBuilder(const AnalysisResults& results, const ModelContext& ctx, int k, int j, int m,
-               IntakePowerLaw intake, ChartTable& table)
-      : ctx_(ctx), table_(table), intake_(intake) {
+               IntakePowerLaw intake, UnitSystem units, ChartTable& table)
+      : ctx_(ctx), table_(table), intake_(intake), units_(units) {
     ip_ = results.peakRate[k][j][m];
     tp_ = results.timeToPeak[k][j][m];
     ts_ = results.timeToPonding[k][j][m];
@@ -121,6 +121,9 @@ class ChartBuilder {
   }
 
  private:
+  // A model rate (mm/h) in the chart's rate unit.
+  double Shown(double mmPerHour) const { return ShownRate(mmPerHour, units_); }
+
   double FamilyRate(double t) const { return IntakeRate(intake_.K, intake_.N, t - shift_); }
   double FamilyDepth(double t) const { return IntakeDepth(intake_.K, intake_.N, t - shift_); }
   double Capacity(double F) const {
@@ -223,10 +226,8 @@ class ChartBuilder {
       const double i = (ip_ / tp_) * std::sqrt(s);
       const double f = intakeRate(t);
       if (n > 0 && previous < dropTime && dropTime <= t) AddDropToZero(intake, dropTime);
-      if (Finite({t, f}))
-        intake.points.push_back({TableValue(t), TableValue(f / kMillimetresPerInch)});
-      if (Finite({t, i}))
-        application.points.push_back({TableValue(t), TableValue(i / kMillimetresPerInch)});
+      if (Finite({t, f})) intake.points.push_back({TableValue(t), TableValue(Shown(f))});
+      if (Finite({t, i})) application.points.push_back({TableValue(t), TableValue(Shown(i))});
       previous = t;
     }
   }
@@ -235,7 +236,7 @@ class ChartBuilder {
     const double before = GreenAmptCapacityAsDeficitRunsOut(ctx_.Ks, ctx_.Hw, ctx_.dT, ctx_.Omega);
     if (!Finite({dropTime, before})) return;
     const double x = TableValue(dropTime);
-    intake.points.push_back({x, TableValue(before / kMillimetresPerInch)});
+    intake.points.push_back({x, TableValue(Shown(before))});
     intake.points.push_back({x, 0});
   }
 
@@ -252,8 +253,8 @@ class ChartBuilder {
       const double tr = TableValue(*region.startTime);
       auto& marker = table_.series[next++];
       marker.role = ChartSeriesRole::kRunoffStart;
-      marker.points = {{tr, region.startIntakeRate / kMillimetresPerInch},
-                       {tr, region.startApplicationRate / kMillimetresPerInch}};
+      marker.points = {{tr, Shown(region.startIntakeRate)},
+                       {tr, Shown(region.startApplicationRate)}};
       table_.hasRunoffStart = true;
     }
     const double top = withStart ? region.startApplicationRate : region.topRate;
@@ -267,7 +268,7 @@ class ChartBuilder {
       if (!Finite({left, right, r}) || !(left < right)) continue;
       auto& line = table_.series[next];
       line.role = ChartSeriesRole::kHatch;
-      const double y = TableValue(r / kMillimetresPerInch);
+      const double y = TableValue(Shown(r));
       line.points = {{TableValue(left), y}, {TableValue(right), y}};
     }
   }
@@ -275,6 +276,7 @@ class ChartBuilder {
   const ModelContext& ctx_;
   ChartTable& table_;
   IntakePowerLaw intake_;
+  UnitSystem units_;
   double ip_, tp_, ts_, te_, percent_, storage_, tg_, fg_, percentGa_;
   double shift_ = 0, dg_ = 0, depthLimit_ = 0;
   double fillTime_ = kNoDrop;
@@ -331,7 +333,9 @@ TimeAxisScale TimeAxisScaleFor(double passEndHours) {
   return scale;
 }
 
-RateAxisScale RateAxisScaleFor(double peakRateMmPerHour) {
+namespace {
+
+RateAxisScale InchRateAxisScaleFor(double peakRateMmPerHour) {
   RateAxisScale scale;
   if (!std::isfinite(peakRateMmPerHour) || peakRateMmPerHour < 0) return scale;
   // Half-inch divisions for ordinary peaks, coarser steps as the peak grows.
@@ -355,9 +359,45 @@ RateAxisScale RateAxisScaleFor(double peakRateMmPerHour) {
   return scale;
 }
 
+// Steps of 5 mm/h and then 1, 2, 2.5 and 5 times a power of ten (10, 20, 25, 50, 100 mm/h, ...):
+// the finest that keeps the axis within kMaxMetricDivisions, ending at the first step above the
+// peak, so that the curve never touches the top; at least two divisions, as a flat chart of a
+// tiny peak is still read against a scale.
+constexpr int kMaxMetricDivisions = 10;
+constexpr double kFinestMetricStep = 5;  // mm/h
+
+RateAxisScale MetricRateAxisScaleFor(double peakMmPerHour) {
+  RateAxisScale scale{2 * kFinestMetricStep, 2};
+  if (!std::isfinite(peakMmPerHour) || peakMmPerHour < 0) return scale;
+  // With the step at the peak's own power of ten the peak lies below ten steps, so the search
+  // ends there; it starts one power lower, where the 2, 2.5 and 5 steps may already fit.
+  const int top =
+      std::max(0, static_cast<int>(std::floor(std::log10(std::max(peakMmPerHour, 1.0)))));
+  for (int e = std::max(0, top - 1); e <= top + 1; ++e)
+    for (double mantissa : {1.0, 2.0, 2.5, 5.0}) {
+      const double step = mantissa * std::pow(10.0, e);
+      if (step < kFinestMetricStep) continue;
+      const double steps = std::max(2.0, std::floor(peakMmPerHour / step) + 1);
+      if (steps > kMaxMetricDivisions) continue;
+      const double yMax = steps * step;
+      if (!std::isfinite(yMax)) continue;  // beyond the doubles: the default scale
+      scale.yMax = yMax;
+      scale.divisions = static_cast<int>(steps);
+      return scale;
+    }
+  return scale;
+}
+
+}  // namespace
+
+RateAxisScale RateAxisScaleFor(double peakRateMmPerHour, UnitSystem units) {
+  return units == UnitSystem::kMetric ? MetricRateAxisScaleFor(peakRateMmPerHour)
+                                      : InchRateAxisScaleFor(peakRateMmPerHour);
+}
+
 ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& results,
                            const ModelContext& ctx, int intakeColumn, DisplayModel model, int row,
-                           int column) {
+                           int column, UnitSystem units) {
   ChartTable table;
   table.row = row;
   table.column = column;
@@ -368,21 +408,25 @@ ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& res
   const double ip = results.peakRate[k][j][m];
   const double tp = results.timeToPeak[k][j][m];
   table.charted = true;
-  table.peakRate = FormatFixed(ip / kMillimetresPerInch, 1);
+  table.peakRate = FormatFixed(ShownRate(ip, units), 1);
   table.timeToPonding = PondingTimeText(results, model, k, j, m);
   table.timeToPeak = FormatFixed(tp, 2);
-  const RateAxisScale scale = RateAxisScaleFor(ip);
+  const RateAxisScale scale = RateAxisScaleFor(ip, units);
   table.yMax = scale.yMax;
   table.yDivisions = scale.divisions;
   const TimeAxisScale time = TimeAxisScaleFor(TableValue(2 * tp));
   table.xMax = time.xMax;
   table.xTickInterval = time.interval;
   table.xLabelDecimals = time.decimals;
-  table.caption = DistanceText(input, j) + " ft from the pivot, " + CapacityHeading(input, k) +
-                  " gpm\n" + FamilyLabelText(input, ctx, m, model);
+  if (units == UnitSystem::kMetric) table.yTitle = kChartRateTitleMetric;
+  table.caption = DistanceText(input, j, units) + " " +
+                  std::string(UnitSymbol(UnitKind::kLength, units)) + " from the pivot, " +
+                  CapacityHeading(input, k, units) + " " +
+                  std::string(UnitSymbol(UnitKind::kFlow, units)) + "\n" +
+                  FamilyLabelText(input, ctx, m, model);
 
   ChartBuilder builder(results, ctx, k, j, m, IntakeOfColumn(ctx, input.intakeFamilyIndex, m),
-                       table);
+                       units, table);
   if (model == DisplayModel::kGreenAmpt) {
     builder.GreenAmpt();
   } else {

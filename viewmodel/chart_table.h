@@ -15,7 +15,7 @@ namespace sorvane {
 
 struct ChartPoint {
   double x = 0;  // time, h
-  double y = 0;  // rate, in/hr
+  double y = 0;  // rate, in/hr (mm/h in Metric)
   bool operator==(const ChartPoint&) const = default;
 };
 
@@ -42,6 +42,7 @@ inline constexpr int kHatchLineCount = 5;
 
 inline constexpr const char* kChartTimeTitle = "Time (hr)";
 inline constexpr const char* kChartRateTitle = "Application & Intake Rate (in/hr)";
+inline constexpr const char* kChartRateTitleMetric = "Application & Intake Rate (mm/h)";
 // "Time to Saturation" of a location that does not pond within the pass.
 inline constexpr std::string_view kNeverPondsText = "none";
 
@@ -67,22 +68,26 @@ struct ChartTable {
   int xLabelDecimals = 1;
   std::string xTitle = kChartTimeTitle;
   std::string yTitle = kChartRateTitle;
-  // Names the point charted, on two lines: "1300 ft from the pivot, 800 gpm" and the intake
-  // family ("1.0 NRCS Intake Family") or "Green and Ampt Infiltration".
+  // Names the point charted, on two lines: "1300 ft from the pivot, 800 gpm" (in Metric
+  // "396.24 m from the pivot, 50.47 L/s") and the intake family ("1.0 NRCS Intake Family") or
+  // "Green and Ampt Infiltration".
   std::string caption;
 
   // The "Location" fields, of the model on show.
-  std::string peakRate;       // txtHP, in/hr
+  std::string peakRate;       // txtHP, in/hr (mm/h in Metric), one decimal
   std::string timeToPonding;  // txtTS, h ("Time to Saturation"); kNeverPondsText when none
   std::string timeToPeak;     // txtTP, h
 };
 
-// The y-axis scale for a peak application rate in mm/h: {Ymax, major divisions}.
+// The y-axis scale for a peak application rate in mm/h: {Ymax, major divisions}, in the rate
+// unit of `units`. US customary: half-inch divisions, coarser for large peaks. Metric: 5, 10,
+// 20, 25, 50, 100 mm/h ... divisions, at most ten of them.
 struct RateAxisScale {
   double yMax = 1;
   int divisions = 2;
 };
-RateAxisScale RateAxisScaleFor(double peakRateMmPerHour);
+RateAxisScale RateAxisScaleFor(double peakRateMmPerHour,
+                               UnitSystem units = UnitSystem::kUsCustomary);
 
 // The time axis of a pass of `passEndHours`: it ends there, with ticks at 0 and every
 // interval after it, 5 to 8 in all; the interval is 1, 2, 2.5 or 5 times a power of ten.
@@ -94,10 +99,11 @@ struct TimeAxisScale {
 TimeAxisScale TimeAxisScaleFor(double passEndHours);
 
 // The chart of results cell (row, column) as the tab shows it for intake column `intakeColumn`
-// and display model `model`. Root-finder trouble goes to ctx's messages as it comes, once per
+// and display model `model`, its rates, caption and peak rate in `units` (times are hours in
+// both). Root-finder trouble goes to ctx's messages as it comes, once per
 // failed search; the sink folds repeats (OncePerText).
 ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& results,
                            const ModelContext& ctx, int intakeColumn, DisplayModel model, int row,
-                           int column);
+                           int column, UnitSystem units = UnitSystem::kUsCustomary);
 
 }  // namespace sorvane

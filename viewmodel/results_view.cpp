@@ -68,14 +68,25 @@ std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, 
          std::string(kFamilyLabelSuffix);
 }
 
-std::string DistanceText(const AnalysisCase& input, int j) {
-  const double lengthM = LeadingNumber(input.systemLengthFt) * kMetresPerFoot;
-  return FormatGeneral((lengthM * (j * 0.1)) / kMetresPerFoot);
+std::string DistanceText(const AnalysisCase& input, int j, UnitSystem units) {
+  const double distanceM = LeadingNumber(input.systemLengthFt) * kMetresPerFoot * (j * 0.1);
+  return units == UnitSystem::kMetric ? MetricNumberText(distanceM)
+                                      : FormatGeneral(distanceM / kMetresPerFoot);
 }
 
-std::string CapacityHeading(const AnalysisCase& input, int k) {
+std::string CapacityHeading(const AnalysisCase& input, int k, UnitSystem units) {
   const double baseLps = (LeadingNumber(input.capacityGpm) - 200) * kLitresPerSecondPerGpm;
-  return FormatFixed((kCapacityStepLps * k + baseLps) / kLitresPerSecondPerGpm, 0);
+  const double capacityLps = kCapacityStepLps * k + baseLps;
+  return units == UnitSystem::kMetric ? MetricNumberText(capacityLps)
+                                      : FormatFixed(capacityLps / kLitresPerSecondPerGpm, 0);
+}
+
+double ShownRate(double mmPerHour, UnitSystem units) {
+  return units == UnitSystem::kMetric ? mmPerHour : mmPerHour / kMillimetresPerInch;
+}
+
+std::string_view RateSymbol(UnitSystem units) {
+  return units == UnitSystem::kMetric ? "mm/h" : "in/hr";
 }
 
 std::string_view CaptionForDisplayModel(DisplayModel model) {
@@ -136,17 +147,13 @@ ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& r
   SetNavigation(view, ctx, input.intakeFamilyIndex);
 
   const double lengthFt = LeadingNumber(input.systemLengthFt);
-  const double lengthM = lengthFt * kMetresPerFoot;
-  const double baseLps = (LeadingNumber(input.capacityGpm) - 200) * kLitresPerSecondPerGpm;
   const double wettedRadiusFt = LeadingNumber(input.wettedDiameterFt) / 2;
 
   for (int k = 1; k <= 3; ++k) {
-    const double capacityLps = kCapacityStepLps * k + baseLps;
-    view.gpmHeading[k - 1] = metric ? MetricNumberText(capacityLps)
-                                    : FormatFixed(capacityLps / kLitresPerSecondPerGpm, 0);
+    view.gpmHeading[k - 1] = CapacityHeading(input, k, units);
     view.hours[k - 1] = FormatFixed(results.hoursPerRevolution[k], 1);
     const double peakMmPerHour = results.peakRate[k][kEndOfLateral][m];
-    view.hpv[k - 1] = FormatFixed(metric ? peakMmPerHour : peakMmPerHour / kMillimetresPerInch, 1);
+    view.hpv[k - 1] = FormatFixed(ShownRate(peakMmPerHour, units), 1);
     // The application time is twice the time to peak as the table rounds it, two decimals,
     // written with two decimals in each of the three fields (0.38, 0.34, 0.30).
     const double tp = results.timeToPeak[k][kEndOfLateral][m];
@@ -159,12 +166,11 @@ ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& r
   for (int r = 0; r < kResultRows; ++r) {
     const int j = r + 1;
     auto& row = view.cells[r];
+    row[0] = DistanceText(input, j, units);
     if (metric) {
-      row[0] = MetricNumberText(lengthM * (j * 0.1));
       row[1] = MetricNumberText(2 * wettedRadiusFt * kMetresPerFoot);
       row[2] = MetricNumberText(results.segmentStorageMm[j]);
     } else {
-      row[0] = FormatGeneral((lengthM * (j * 0.1)) / kMetresPerFoot);
       row[1] = FormatGeneral(2 * wettedRadiusFt);
       row[2] = FormatGeneral(results.segmentStorageMm[j] / kMillimetresPerInch);
     }

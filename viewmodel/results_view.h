@@ -84,12 +84,19 @@ ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& r
                              UnitSystem units = UnitSystem::kUsCustomary);
 
 // The texts the view and the chart's caption share: the distance of location j (1 to 10) from
-// the pivot in feet, the capacity of column k (1 to 3) in gpm, and the label of the intake
-// family of column m, or of Green-Ampt.
-std::string DistanceText(const AnalysisCase& input, int j);
-std::string CapacityHeading(const AnalysisCase& input, int k);
+// the pivot in feet (m in Metric), the capacity of column k (1 to 3) in gpm (L/s in Metric),
+// and the label of the intake family of column m, or of Green-Ampt.
+std::string DistanceText(const AnalysisCase& input, int j,
+                         UnitSystem units = UnitSystem::kUsCustomary);
+std::string CapacityHeading(const AnalysisCase& input, int k,
+                            UnitSystem units = UnitSystem::kUsCustomary);
 std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, int m,
                             DisplayModel model);
+
+// A rate of the model (mm/h) in the results' rate unit: in/hr, or mm/h in Metric; and that
+// unit's symbol.
+double ShownRate(double mmPerHour, UnitSystem units);
+std::string_view RateSymbol(UnitSystem units);
 
 // Whether results cell (row, column) holds a computed percent runoff of the display model, with
 // the pattern it was computed from: the only cells a chart is drawn for.

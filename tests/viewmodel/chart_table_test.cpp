@@ -515,5 +515,108 @@ TEST(RateAxisScale, FollowsThePeakInCoarserStepsAsItGrows) {
   }
 }
 
+// Metric shows the same chart: the same times, the rates in mm/h, the same kinds of lines.
+TEST(ChartTable, MetricChartIsTheUsChartInMillimetresPerHour) {
+  struct Row {
+    const char* storageIn;
+    DisplayModel model;
+    int row, column;
+  };
+  for (const Row& c :
+       {Row{"0.1", DisplayModel::kIntakeFamily, 9, 4}, Row{"0", DisplayModel::kIntakeFamily, 4, 3},
+        Row{"0.1", DisplayModel::kGreenAmpt, 9, 5}, Row{"0.3", DisplayModel::kGreenAmpt, 6, 4}}) {
+    const ChartRun run(ExampleCase(c.storageIn));
+    const ChartTable us = run.Chart(2, c.model, c.row, c.column);
+    const ChartTable metric = BuildChartTable(run.input, run.results, run.ctx, 2, c.model, c.row,
+                                              c.column, UnitSystem::kMetric);
+    SCOPED_TRACE(std::string(c.storageIn) + " " + std::to_string(c.row) + "," +
+                 std::to_string(c.column));
+    ASSERT_TRUE(us.charted && metric.charted);
+    EXPECT_EQ(metric.hasRunoffStart, us.hasRunoffStart);
+    for (int s = 0; s < kChartSeriesCount; ++s) {
+      const auto& u = us.series[s];
+      const auto& m = metric.series[s];
+      EXPECT_EQ(m.role, u.role) << s;
+      ASSERT_EQ(m.points.size(), u.points.size()) << s;
+      for (size_t n = 0; n < u.points.size(); ++n) {
+        EXPECT_EQ(m.points[n].x, u.points[n].x) << s << " " << n;
+        // Both are rounded to four decimals: the US one's rounding grows 25.4 times.
+        EXPECT_NEAR(m.points[n].y, u.points[n].y * kMmPerInch, 0.0001 * kMmPerInch)
+            << s << " " << n;
+      }
+    }
+    EXPECT_EQ(metric.xMax, us.xMax);
+    EXPECT_EQ(metric.xTickInterval, us.xTickInterval);
+    EXPECT_EQ(metric.xTitle, us.xTitle);
+    EXPECT_EQ(metric.timeToPonding, us.timeToPonding);
+    EXPECT_EQ(metric.timeToPeak, us.timeToPeak);
+    EXPECT_EQ(metric.yTitle, "Application & Intake Rate (mm/h)");
+    const auto& application = metric.series[1].points;
+    const double peak =
+        std::max_element(application.begin(), application.end(), [](auto a, auto b) {
+          return a.y < b.y;
+        })->y;
+    EXPECT_GT(metric.yMax, peak);
+  }
+}
+
+TEST(ChartTable, MetricLocationFieldsAndCaptionNameMetricUnits) {
+  const ChartRun run(ExampleCase("0"));
+  const ChartTable t = BuildChartTable(run.input, run.results, run.ctx, 1,
+                                       DisplayModel::kIntakeFamily, 9, 4, UnitSystem::kMetric);
+  EXPECT_EQ(t.peakRate, "95.8");  // 3.8 in/hr
+  EXPECT_EQ(t.timeToPonding, "0.09");
+  EXPECT_EQ(t.timeToPeak, "0.17");
+  EXPECT_EQ(t.yMax, 100);
+  EXPECT_EQ(t.yDivisions, 10);
+  EXPECT_EQ(t.caption, "396.24 m from the pivot, 50.47 L/s\n0.5 NRCS Intake Family");
+  EXPECT_EQ(BuildChartTable(run.input, run.results, run.ctx, 2, DisplayModel::kGreenAmpt, 2, 5,
+                            UnitSystem::kMetric)
+                .caption,
+            "118.87 m from the pivot, 56.78 L/s\nGreen and Ampt Infiltration");
+}
+
+// A designer reads metric rates against 5, 10, 20, 25, 50 mm/h ... steps; the top is the first
+// step above the peak, with two to ten divisions whatever the peak.
+TEST(RateAxisScale, MetricStepsAreRoundMillimetresPerHour) {
+  const double huge = std::numeric_limits<double>::max();
+  const std::vector<ScaleRow> rows = {
+      {95.78, 100, 10},
+      {0, 10, 2},
+      {1e-9, 10, 2},
+      {4.9, 10, 2},
+      {5, 10, 2},
+      {10, 15, 3},
+      {25.4, 30, 6},
+      {49.9, 50, 10},
+      {50, 60, 6},
+      {150, 160, 8},
+      {254, 300, 6},
+      {1e7, 1.2e7, 6},
+      {-1, 10, 2},
+      {huge, 10, 2},
+      {std::nan(""), 10, 2},
+      {std::numeric_limits<double>::infinity(), 10, 2},
+  };
+  for (const auto& row : rows) {
+    const RateAxisScale s = RateAxisScaleFor(row.peakMmPerHour, UnitSystem::kMetric);
+    EXPECT_EQ(s.yMax, row.yMax) << row.peakMmPerHour;
+    EXPECT_EQ(s.divisions, row.divisions) << row.peakMmPerHour;
+  }
+  for (double peak = 0.01; peak < 1e12; peak *= 1.07) {
+    const RateAxisScale s = RateAxisScaleFor(peak, UnitSystem::kMetric);
+    const double step = s.yMax / s.divisions;
+    EXPECT_GT(s.yMax, peak);
+    EXPECT_GE(s.divisions, 2) << peak;
+    EXPECT_LE(s.divisions, 10) << peak;
+    EXPECT_LE(s.yMax - step, std::max(peak, step)) << peak;  // no empty step above the peak
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+    EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
+                std::abs(mantissa - 2.5) < 1e-9 || std::abs(mantissa - 5) < 1e-9)
+        << peak << " step " << step;
+    EXPECT_GE(step, 5) << peak;
+  }
+}
+
 }  // namespace
 }  // namespace sorvane
