@@ -30,6 +30,7 @@ enum class ChartSeriesRole {
 struct ChartSeries {
   ChartSeriesRole role = ChartSeriesRole::kUnused;
   std::vector<ChartPoint> points;  // every point is finite
+  bool operator==(const ChartSeries&) const = default;
 };
 
 // The legend's entry of each role, short enough for four to fit a narrow chart (the axis

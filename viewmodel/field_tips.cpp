@@ -132,7 +132,8 @@ constexpr std::string_view kResidueMillimetres =
     "Storage from the crop residue, mm. Usual range 0 to 10.16 mm: above it a warning.";
 
 // The fields whose tips name a US customary unit, as Metric shows them: the same limits in
-// metric units (the input check's, converted as the fields convert).
+// metric units (the input check's, converted as the fields convert), the results' distances,
+// capacities and rates in m, L/s and mm/h.
 constexpr std::array kMetricTips = {
     Tip{NameOf(&AnalysisCase::systemLengthFt), "Enter length of the Center Pivot in metres.",
         "Wetted length of the lateral, m. Usual range 45.72 to 914.4 m: below it an error, "
@@ -148,6 +149,16 @@ constexpr std::array kMetricTips = {
         "Enter the wetted diameter of the nozzles in metres.",
         "Wetted diameter of the sprinklers, m (LEPA bubbles 0.3 - 0.6 m, impacts 18 - 34 m). "
         "Usual range 0.3 to 45.72 m: below it an error, above it a warning."},
+    Tip{NameOf(&AnalysisCase::intakeFamilyIndex),
+        "Select the intake family from the dropdown list.",
+        "NRCS intake family, 0.1 (tight soil) to 3.0 (open soil); roughly the long-term intake "
+        "rate in in/hr (1.0 is about 25 mm/h). Customized Values takes your own K and N."},
+    Tip{names::msgResults,
+        {},
+        "Percent of the water applied by one pass that runs off, %, at ten distances from the "
+        "pivot (m) and three capacities (L/s). Click a cell to chart it."},
+    Tip{names::txtHPV, {}, "Peak water application rate at the end of the lateral, mm/h."},
+    Tip{names::txtHP, {}, "Peak application rate at the charted location, mm/h."},
 };
 
 }  // namespace

@@ -81,6 +81,12 @@ std::string CapacityHeading(const AnalysisCase& input, int k, UnitSystem units) 
                                       : FormatFixed(capacityLps / kLitresPerSecondPerGpm, 0);
 }
 
+ResultsHeadings ResultsHeadingsFor(UnitSystem units) {
+  if (units == UnitSystem::kMetric)
+    return {"System Length (m)", "Wetted Diameter (m)", "Surface Storage (mm)", "(L/s)"};
+  return {"System Length (feet)", "Wetted Diameter (feet)", "Surface Storage (in)", "(gpm)"};
+}
+
 double ShownRate(double mmPerHour, UnitSystem units) {
   return units == UnitSystem::kMetric ? mmPerHour : mmPerHour / kMillimetresPerInch;
 }

@@ -93,6 +93,14 @@ std::string CapacityHeading(const AnalysisCase& input, int k,
 std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, int m,
                             DisplayModel model);
 
+// The headings over the table's distance, diameter and storage columns (Label70, Label69,
+// Label68) and the unit line under each capacity heading (Label67, Label66, Label65).
+struct ResultsHeadings {
+  std::string distance, diameter, storage;
+  std::string capacityUnit;
+};
+ResultsHeadings ResultsHeadingsFor(UnitSystem units);
+
 // A rate of the model (mm/h) in the results' rate unit: in/hr, or mm/h in Metric; and that
 // unit's symbol.
 double ShownRate(double mmPerHour, UnitSystem units);

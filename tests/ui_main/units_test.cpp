@@ -10,6 +10,7 @@
 #include "tests/support/window_fixture.h"
 #include "ui/design/design_panel.h"
 #include "ui/inputs/storage_grid.h"
+#include "ui/results/results_panel.h"
 
 namespace sorvane::ui {
 namespace {
@@ -239,6 +240,49 @@ TEST_F(UnitsTest, TheSameCaseGivesTheSameResultsInBothSystems) {
     for (int j = 1; j <= 10; ++j)
       for (int m = 1; m <= 3; ++m)
         EXPECT_EQ(window->results().percentRunoff[k][j][m], inUs.percentRunoff[k][j][m]);
+}
+
+// The Results tab follows View > Units while it shows a run, without running again: the same
+// percentages, the headings and the chart in metric units, the current cell kept.
+TEST_F(UnitsTest, TheResultsTabTurnsWithTheUnits) {
+  fillValidCase();
+  showResults();
+  ASSERT_EQ(window->tabs()->currentIndex(), 1);
+  auto* panel = find<ResultsPanel>("ResultsPanel");
+  panel->setCurrentCell(6, 3);
+  const ResultsView inUs = panel->view();
+
+  metric();
+  EXPECT_EQ(window->tabs()->currentIndex(), 1);
+  EXPECT_EQ(label("lblGPM1"), "44.16");
+  EXPECT_EQ(label("lblGPM2"), "50.47");
+  EXPECT_EQ(label("Label67"), "(L/s)");
+  EXPECT_EQ(label("Label68"), "Surface Storage (mm)");
+  EXPECT_EQ(panel->currentRow(), 6);
+  EXPECT_EQ(panel->currentColumn(), 3);
+  EXPECT_EQ(panel->chart().caption, "277.37 m from the pivot, 44.16 L/s\n0.5 NRCS Intake Family");
+  EXPECT_EQ(panel->view().warp, inUs.warp);
+  EXPECT_EQ(panel->view().hours, inUs.hours);
+  for (int r = 0; r < kResultRows; ++r)
+    for (int c = kFirstCapacityColumn; c < kResultColumns; ++c)
+      EXPECT_EQ(panel->view().cells[r][c], inUs.cells[r][c]);
+
+  us();
+  EXPECT_EQ(label("lblGPM1"), "700");
+  EXPECT_EQ(label("Label67"), "(gpm)");
+  EXPECT_EQ(panel->view().cells, inUs.cells);
+  EXPECT_EQ(panel->chart().caption, "910 ft from the pivot, 700 gpm\n0.5 NRCS Intake Family");
+}
+
+// A window opened in Metric builds its Results tab in Metric.
+TEST_F(UnitsTest, TheResultsTabBuiltInMetricShowsMetric) {
+  fillValidCase();
+  metric();
+  showResults();
+  ASSERT_EQ(window->tabs()->currentIndex(), 1);
+  EXPECT_EQ(label("lblGPM3"), "56.78");
+  EXPECT_EQ(label("Label70"), "System Length (m)");
+  EXPECT_EQ(find<ResultsPanel>("ResultsPanel")->chart().yTitle, "Application & Intake Rate (mm/h)");
 }
 
 }  // namespace

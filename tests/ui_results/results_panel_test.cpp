@@ -372,5 +372,113 @@ TEST_F(ResultsPanelTest, ChartRendersOntoAnyPainter) {
   EXPECT_GT(picture.size(), 0u);
 }
 
+// In Metric the tab shows the same run in metric units: the headings are the three capacities in
+// L/s, the columns and the chart say so, and every percent, hour and time reads as in US units.
+TEST_F(ResultsPanelTest, MetricShowsTheSameRunInMetricUnits) {
+  Show(2);
+  const ResultsView us = panel.view();
+  const ChartTable usChart = panel.chart();
+  panel.setUnitSystem(UnitSystem::kMetric);
+  Show(2);
+  EXPECT_EQ(Text("lblGPM1"), "44.16");  // 700 gpm
+  EXPECT_EQ(Text("lblGPM2"), "50.47");
+  EXPECT_EQ(Text("lblGPM3"), "56.78");
+  for (const char* unit : {"Label65", "Label66", "Label67"}) EXPECT_EQ(Text(unit), "(L/s)");
+  EXPECT_EQ(Text("Label70"), "System Length (m)");
+  EXPECT_EQ(Text("Label69"), "Wetted Diameter (m)");
+  EXPECT_EQ(Text("Label68"), "Surface Storage (mm)");
+  QTableWidget* table = Table();
+  EXPECT_EQ(table->item(9, 0)->text(), "396.24");
+  EXPECT_EQ(table->item(0, 1)->text(), "12.19");  // 40 ft
+  for (int r = 0; r < kResultRows; ++r)
+    for (int c = kFirstCapacityColumn; c < kResultColumns; ++c)
+      EXPECT_EQ(table->item(r, c)->text().toStdString(), us.cells[r][c]) << r << "," << c;
+  for (int k = 0; k < 3; ++k) {
+    const std::string at = std::to_string(k);
+    EXPECT_EQ(Text(("txtWARP_" + at).c_str()).toStdString(), us.warp[k]);
+    EXPECT_EQ(Text(("txtHours_" + at).c_str()).toStdString(), us.hours[k]);
+    EXPECT_EQ(Text(("txtTPV_" + at).c_str()).toStdString(), us.tpv[k]);
+    EXPECT_NEAR(Text(("txtHPV_" + at).c_str()).toDouble(), std::stod(us.hpv[k]) * 25.4,
+                0.05 * 25.4);
+  }
+  EXPECT_EQ(Text("txtHP"), QString::fromStdString(panel.chart().peakRate));
+  EXPECT_NEAR(Text("txtHP").toDouble(), std::stod(usChart.peakRate) * 25.4, 0.05 * 25.4);
+  EXPECT_EQ(Text("txtTS").toStdString(), usChart.timeToPonding);
+  EXPECT_EQ(Text("txtTP").toStdString(), usChart.timeToPeak);
+  QChart* chart = Find<QChartView>("MSChart1")->chart();
+  EXPECT_EQ(chart->title(), "396.24 m from the pivot, 50.47 L/s<br>1.0 NRCS Intake Family");
+  auto* rate = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+  ASSERT_NE(rate, nullptr);
+  EXPECT_EQ(rate->titleText(), "Application & Intake Rate (mm/h)");
+  EXPECT_DOUBLE_EQ(rate->max(), panel.chart().yMax);
+  EXPECT_TRUE(Find<QLineEdit>("txtHP")->toolTip().contains("mm/h"));
+  EXPECT_TRUE(Find<QLineEdit>("txtHPV_1")->toolTip().contains("mm/h"));
+  EXPECT_TRUE(Table()->toolTip().contains("(L/s)"));
+}
+
+// Switching with a run on show turns the tab at once, on the same cell, intake column and model;
+// back in US units every text is the one shown before.
+TEST_F(ResultsPanelTest, SwitchingUnitsKeepsTheCellColumnAndModel) {
+  run.input.surfStoreValue = "0.1";
+  run.Rerun();
+  Show(3, DisplayModel::kGreenAmpt);
+  panel.setCurrentCell(4, 5);
+  const ResultsView us = panel.view();
+  const ChartTable usChart = panel.chart();
+  const QString usHp = Text("txtHP");
+  const QString usCaption = Find<QChartView>("MSChart1")->chart()->title();
+
+  panel.setUnitSystem(UnitSystem::kMetric);
+  EXPECT_EQ(panel.currentRow(), 4);
+  EXPECT_EQ(panel.currentColumn(), 5);
+  EXPECT_TRUE(Highlighted(4, 5));
+  EXPECT_EQ(HighlightedCount(), 1);
+  EXPECT_EQ(panel.view().intakeColumn, us.intakeColumn);
+  EXPECT_EQ(panel.view().displayModel, DisplayModel::kGreenAmpt);
+  EXPECT_EQ(Text("lblIntakeFamily"), "Green and Ampt Infiltration");
+  EXPECT_EQ(Text("lblGPM3"), "56.78");
+  EXPECT_EQ(Text("Label66"), "(L/s)");
+  EXPECT_EQ(Table()->item(4, 0)->text(), "198.12");
+  ASSERT_TRUE(panel.chart().charted);
+  EXPECT_EQ(panel.chart().row, 4);
+  EXPECT_EQ(panel.chart().column, 5);
+  EXPECT_EQ(Find<QChartView>("MSChart1")->chart()->title(),
+            "198.12 m from the pivot, 56.78 L/s<br>Green and Ampt Infiltration");
+  EXPECT_EQ(panel.chart().series[1].points.size(), usChart.series[1].points.size());
+  EXPECT_NEAR(panel.chart().series[1].points[50].y, usChart.series[1].points[50].y * 25.4, 0.01);
+  EXPECT_EQ(Text("txtTS").toStdString(), usChart.timeToPonding);
+  for (int r = 0; r < kResultRows; ++r)
+    for (int c = kFirstCapacityColumn; c < kResultColumns; ++c)
+      EXPECT_EQ(panel.view().cells[r][c], us.cells[r][c]);
+
+  panel.setUnitSystem(UnitSystem::kUsCustomary);
+  EXPECT_EQ(panel.view().cells, us.cells);
+  EXPECT_EQ(panel.view().gpmHeading, us.gpmHeading);
+  EXPECT_EQ(panel.view().hpv, us.hpv);
+  EXPECT_EQ(Text("txtHP"), usHp);
+  EXPECT_EQ(Find<QChartView>("MSChart1")->chart()->title(), usCaption);
+  EXPECT_EQ(Text("Label66"), "(gpm)");
+  EXPECT_EQ(panel.chart().series, usChart.series);
+}
+
+// Before any run the headings already follow the units; a cell that charts nothing keeps the
+// chart of the last charted one, and a switch redraws that one.
+TEST_F(ResultsPanelTest, SwitchingUnitsRedrawsTheChartOfTheCellChartedLast) {
+  panel.setUnitSystem(UnitSystem::kMetric);
+  EXPECT_EQ(Text("Label70"), "System Length (m)");
+  EXPECT_EQ(Text("Label67"), "(L/s)");
+  EXPECT_FALSE(panel.hasChart());
+  panel.setUnitSystem(UnitSystem::kUsCustomary);
+  Show(2);
+  panel.setCurrentCell(2, 3);
+  panel.setCurrentCell(7, 1);  // the diameter column: the chart stays on (2, 3)
+  panel.setUnitSystem(UnitSystem::kMetric);
+  EXPECT_EQ(panel.currentRow(), 7);
+  EXPECT_EQ(panel.currentColumn(), 1);
+  EXPECT_EQ(panel.chart().row, 2);
+  EXPECT_EQ(panel.chart().column, 3);
+  EXPECT_EQ(panel.chart().caption, "118.87 m from the pivot, 44.16 L/s\n1.0 NRCS Intake Family");
+}
+
 }  // namespace
 }  // namespace sorvane::ui

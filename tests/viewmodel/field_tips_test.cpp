@@ -186,5 +186,42 @@ TEST(FieldTips, KeepTheFieldsOwnInstructionAsTheirFirstLine) {
   EXPECT_TRUE(FieldTip("noSuchField", kConstantPercent).empty());
 }
 
+// In Metric no tooltip names a US customary unit; the intake family keeps its name's in/hr but
+// says what that is in mm/h.
+TEST(FieldTips, InMetricNameNoUsCustomaryUnit) {
+  const std::string family(CaseFieldOf(&AnalysisCase::intakeFamilyIndex).objectName);
+  for (const std::string& name : NamesWithTips())
+    for (int option = 0; option <= 3; ++option) {
+      const std::string tip = FieldTip(name, option, UnitSystem::kMetric);
+      EXPECT_FALSE(tip.empty()) << name;
+      for (const char* us : {" ft", "(ft)", "feet", "gpm", "gallons", " in.", " in:", " in)",
+                             " in,", "inches", "in/hr"}) {
+        if (name == family && std::string(us) == "in/hr") continue;
+        EXPECT_EQ(tip.find(us), std::string::npos) << name << " " << option << ": " << tip;
+      }
+    }
+  EXPECT_NE(FieldTip(family, kUserConstant, UnitSystem::kMetric).find("mm/h"), std::string::npos);
+}
+
+TEST(FieldTips, ResultFieldsInMetricNameTheirMetricUnits) {
+  struct Row {
+    const char* name;
+    std::vector<const char*> units;
+  };
+  for (const Row& row :
+       {Row{names::msgResults, {"%", "(m)", "(L/s)"}}, Row{names::txtHPV, {"mm/h"}},
+        Row{names::txtHP, {"mm/h"}}, Row{names::txtHours, {" h."}}, Row{names::txtTPV, {" h:"}},
+        Row{names::txtTS, {" h:"}}, Row{names::txtTP, {" h;"}}, Row{names::txtWARP, {"%"}}}) {
+    const std::string tip = FieldTip(row.name, kUserConstant, UnitSystem::kMetric);
+    for (const char* unit : row.units)
+      EXPECT_NE(tip.find(unit), std::string::npos) << row.name << ": " << tip;
+  }
+  // What does not change with the units reads the same in both.
+  for (const char* name : {names::txtHours, names::txtTPV, names::txtTS, names::txtTP,
+                           names::txtWARP, names::cmdPrev, names::cmdNext})
+    EXPECT_EQ(FieldTip(name, kUserConstant, UnitSystem::kMetric), FieldTip(name, kUserConstant))
+        << name;
+}
+
 }  // namespace
 }  // namespace sorvane

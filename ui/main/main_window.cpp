@@ -177,6 +177,7 @@ QWidget* MainWindow::buildResultsTab() {
 ResultsPanel* MainWindow::resultsPanel() {
   if (resultsPanel_) return resultsPanel_;
   resultsPanel_ = new ResultsPanel(resultsPage_);
+  resultsPanel_->setUnitSystem(unitSystem_);
   resultsPage_->layout()->addWidget(resultsPanel_);
   // A layout shows a widget added to a shown page only later; the run is drawn right away.
   resultsPanel_->show();
@@ -269,6 +270,7 @@ void MainWindow::setUnitSystem(UnitSystem system) {
   // The length first: the storage grid's segment labels are laid out from its new text.
   fields_->setUnitSystem(system);
   storage_->setUnitSystem(system);
+  if (resultsPanel_) resultsPanel_->setUnitSystem(system);
 }
 
 // Every change a user can make to the case marks the window; the grid's cell editor counts

@@ -20,9 +20,13 @@ const QColor kHighlightBackground(0, 0, 255);
 // White on the blue: light grey there is hard to read at the table's size.
 const QColor kHighlightText(255, 255, 255);
 
-QString TipOf(const char* objectName) {
-  return QString::fromStdString(FieldTip(objectName, kUserConstant));
+QString TipOf(const char* objectName, UnitSystem units) {
+  return QString::fromStdString(FieldTip(objectName, kUserConstant, units));
 }
+
+// The summary rows, top to bottom: the fields NAME_0 to NAME_2 share the tooltip of NAME.
+constexpr const char* kSummaryNames[] = {names::txtWARP, names::txtHours, names::txtHPV,
+                                         names::txtTPV};
 
 QLabel* HeaderLabel(const char* name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -69,22 +73,24 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
   lblIntakeFamily_->setFont(bold);
   grid->addWidget(lblIntakeFamily_, 0, 0, 1, 6);
 
-  grid->addWidget(HeaderLabel(names::Label70, "System Length (feet)", this), 1, 0, 2, 1);
-  grid->addWidget(HeaderLabel(names::Label69, "Wetted Diameter (feet)", this), 1, 1, 2, 1);
-  grid->addWidget(HeaderLabel(names::Label68, "Surface Storage (in)", this), 1, 2, 2, 1);
+  lengthHeading_ = HeaderLabel(names::Label70, QString(), this);
+  diameterHeading_ = HeaderLabel(names::Label69, QString(), this);
+  storageHeading_ = HeaderLabel(names::Label68, QString(), this);
+  grid->addWidget(lengthHeading_, 1, 0, 2, 1);
+  grid->addWidget(diameterHeading_, 1, 1, 2, 1);
+  grid->addWidget(storageHeading_, 1, 2, 2, 1);
   const char* gpmNames[] = {names::lblGPM1, names::lblGPM2, names::lblGPM3};
   const char* unitNames[] = {names::Label67, names::Label66, names::Label65};
   for (int k = 0; k < 3; ++k) {
     lblGPM_[k] = HeaderLabel(gpmNames[k], QString(), this);
     grid->addWidget(lblGPM_[k], 1, 3 + k);
-    auto* unit = HeaderLabel(unitNames[k], "(gpm)", this);
-    unit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    grid->addWidget(unit, 2, 3 + k);
+    capacityUnit_[k] = HeaderLabel(unitNames[k], QString(), this);
+    capacityUnit_[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    grid->addWidget(capacityUnit_[k], 2, 3 + k);
   }
 
   msgResults_ = new QTableWidget(kResultRows, kResultColumns, this);
   msgResults_->setObjectName(names::msgResults);
-  msgResults_->setToolTip(TipOf(names::msgResults));
   msgResults_->horizontalHeader()->hide();
   msgResults_->verticalHeader()->hide();
   msgResults_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -107,32 +113,46 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
   struct SummaryRow {
     const char* label;
     const char* caption;
-    const char* field;
-    std::array<QLineEdit*, 3>* fields;
   };
   const SummaryRow rows[] = {
-      {names::Label64, "Weighted Average Percent Runoff", names::txtWARP, &txtWARP_},
-      {names::Label63, "Hours per Revolution", names::txtHours, &txtHours_},
-      {names::Label62, "Peak Water Application Rate", names::txtHPV, &txtHPV_},
-      {names::Label61, "Water Application Time", names::txtTPV, &txtTPV_},
+      {names::Label64, "Weighted Average Percent Runoff"},
+      {names::Label63, "Hours per Revolution"},
+      {names::Label62, "Peak Water Application Rate"},
+      {names::Label61, "Water Application Time"},
   };
-  int at = 4;
-  for (const SummaryRow& row : rows) {
-    auto* label = new QLabel(row.caption, this);
-    label->setObjectName(row.label);
+  for (int n = 0; n < 4; ++n) {
+    const int at = 4 + n;
+    auto* label = new QLabel(rows[n].caption, this);
+    label->setObjectName(rows[n].label);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setContentsMargins(0, 0, 8, 0);
     grid->addWidget(label, at, 0, 1, 3);
+    auto& fields = summaryFields(n);
     for (int k = 0; k < 3; ++k) {
-      (*row.fields)[k] = SummaryField(QString("%1_%2").arg(row.field).arg(k), this);
-      (*row.fields)[k]->setToolTip(TipOf(row.field));
-      grid->addWidget((*row.fields)[k], at, 3 + k);
+      fields[k] = SummaryField(QString("%1_%2").arg(kSummaryNames[n]).arg(k), this);
+      grid->addWidget(fields[k], at, 3 + k);
     }
-    ++at;
   }
+  setUnitSystem(UnitSystem::kUsCustomary);
 
   connect(msgResults_, &QTableWidget::currentCellChanged, this,
           &ResultsFrame::onCurrentCellChanged);
+}
+
+std::array<QLineEdit*, 3>& ResultsFrame::summaryFields(int row) {
+  std::array<QLineEdit*, 3>* const rows[] = {&txtWARP_, &txtHours_, &txtHPV_, &txtTPV_};
+  return *rows[row];
+}
+
+void ResultsFrame::setUnitSystem(UnitSystem units) {
+  const ResultsHeadings headings = ResultsHeadingsFor(units);
+  lengthHeading_->setText(QString::fromStdString(headings.distance));
+  diameterHeading_->setText(QString::fromStdString(headings.diameter));
+  storageHeading_->setText(QString::fromStdString(headings.storage));
+  for (QLabel* unit : capacityUnit_) unit->setText(QString::fromStdString(headings.capacityUnit));
+  msgResults_->setToolTip(TipOf(names::msgResults, units));
+  for (int n = 0; n < 4; ++n)
+    for (QLineEdit* field : summaryFields(n)) field->setToolTip(TipOf(kSummaryNames[n], units));
 }
 
 void ResultsFrame::fill(const ResultsView& view) {

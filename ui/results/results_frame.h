@@ -17,6 +17,10 @@ class ResultsFrame : public QGroupBox {
  public:
   explicit ResultsFrame(QWidget* parent = nullptr);
 
+  // The column headings' units and the tooltips follow `units`; the view's own texts come with
+  // the next fill.
+  void setUnitSystem(UnitSystem units);
+
   // Writes every text of the view. The current cell and its highlight are left alone, and no
   // cell is entered: filling the table charts nothing.
   void fill(const ResultsView& view);
@@ -36,10 +40,15 @@ class ResultsFrame : public QGroupBox {
  private:
   void onCurrentCellChanged(int row, int column, int previousRow, int previousColumn);
   void setHighlight(int row, int column, bool on);
+  // The fields of summary row 0 (txtWARP) to 3 (txtTPV).
+  std::array<QLineEdit*, 3>& summaryFields(int row);
 
   QTableWidget* msgResults_ = nullptr;
   QLabel* lblIntakeFamily_ = nullptr;
-  std::array<QLabel*, 3> lblGPM_{};
+  QLabel* lengthHeading_ = nullptr;
+  QLabel* diameterHeading_ = nullptr;
+  QLabel* storageHeading_ = nullptr;
+  std::array<QLabel*, 3> lblGPM_{}, capacityUnit_{};
   std::array<QLineEdit*, 3> txtWARP_{}, txtHours_{}, txtHPV_{}, txtTPV_{};
 };
 

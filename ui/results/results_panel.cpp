@@ -40,7 +40,6 @@ QLineEdit* HiddenField(const char* name, const QString& text, QWidget* parent) {
 QLineEdit* LocationField(const char* name, QWidget* parent) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(name);
-  field->setToolTip(QString::fromStdString(FieldTip(name, kUserConstant)));
   field->setReadOnly(true);
   field->setFocusPolicy(Qt::NoFocus);
   field->setAlignment(Qt::AlignCenter);
@@ -110,6 +109,7 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent), ctx_(ModelContext
   main_->addLayout(right, 1);
 
   showNavigation();
+  setUnitSystem(units_);
   connect(frame_, &ResultsFrame::cellEntered, this, &ResultsPanel::enterCell);
   connect(cmdPrev_, &QPushButton::clicked, this,
           [this] { emit intakeColumnStepRequested(SteppedIntakeColumn(view_.intakeColumn, -1)); });
@@ -151,7 +151,7 @@ void ResultsPanel::showRun(const AnalysisCase& input, const AnalysisResults& res
   results_ = results;
   ctx_ = ctx;
   haveRun_ = true;
-  view_ = BuildResultsView(input_, results_, ctx_, intakeColumn, model);
+  view_ = BuildResultsView(input_, results_, ctx_, intakeColumn, model, units_);
   txtIC_->setText(QString::fromStdString(view_.intakeColumnText));
   showNavigation();
   frame_->fill(view_);
@@ -165,6 +165,22 @@ void ResultsPanel::showRun(const AnalysisCase& input, const AnalysisResults& res
   }
 }
 
+void ResultsPanel::setUnitSystem(UnitSystem units) {
+  units_ = units;
+  frame_->setUnitSystem(units);
+  for (QLineEdit* field : {txtHP_, txtTS_, txtTP_})
+    field->setToolTip(
+        QString::fromStdString(FieldTip(field->objectName().toStdString(), kUserConstant, units)));
+  if (!haveRun_) return;
+  view_ = BuildResultsView(input_, results_, ctx_, view_.intakeColumn, view_.displayModel, units_);
+  frame_->fill(view_);
+  // The chart of the cell charted last, which need not be the current cell (a distance cell
+  // leaves the chart as it was).
+  if (chart_.charted)
+    showChart(BuildChartTable(input_, results_, ctx_, view_.intakeColumn, view_.displayModel,
+                              chart_.row, chart_.column, units_));
+}
+
 void ResultsPanel::setCurrentCell(int row, int column) { frame_->makeCurrent(row, column); }
 
 int ResultsPanel::currentRow() const { return frame_->currentRow(); }
@@ -172,10 +188,14 @@ int ResultsPanel::currentColumn() const { return frame_->currentColumn(); }
 void ResultsPanel::enterCell(int row, int column) {
   chartedColumn_ = column;
   txtCol_->setText(QString::number(column));
-  ChartTable table =
-      BuildChartTable(input_, results_, ctx_, view_.intakeColumn, view_.displayModel, row, column);
+  ChartTable table = BuildChartTable(input_, results_, ctx_, view_.intakeColumn, view_.displayModel,
+                                     row, column, units_);
   // A cell without a computed value leaves the chart and the location fields as they were.
   if (!haveRun_ || !table.charted) return;
+  showChart(std::move(table));
+}
+
+void ResultsPanel::showChart(ChartTable table) {
   chart_ = std::move(table);
   FillChart(*chartView_->chart(), chart_);
   chartView_->show();

@@ -45,6 +45,12 @@ class ResultsPanel : public QWidget {
   void showRun(const AnalysisCase& input, const AnalysisResults& results, const ModelContext& ctx,
                int intakeColumn, DisplayModel model);
 
+  // Shows everything in `units` from now on. With a run on show, the table, its headings and the
+  // chart turn at once, on the same cell, intake column and display model: the run's
+  // percentages do not depend on the units, so nothing is computed again.
+  void setUnitSystem(UnitSystem units);
+  UnitSystem unitSystem() const { return units_; }
+
   // Moves the current cell as a click would: the old cell loses its highlight, the new one
   // gets it (percent-runoff columns) and is charted when it holds a computed value.
   void setCurrentCell(int row, int column);
@@ -82,6 +88,7 @@ class ResultsPanel : public QWidget {
   void enterCell(int row, int column);
   void showNavigation();
   void showLocation();
+  void showChart(ChartTable table);
 
   AnalysisCase input_;
   AnalysisResults results_;
@@ -90,6 +97,7 @@ class ResultsPanel : public QWidget {
   ChartTable chart_;
   int chartedColumn_ = -1;
   bool haveRun_ = false;
+  UnitSystem units_ = UnitSystem::kUsCustomary;
 
   QBoxLayout* main_ = nullptr;
   QVBoxLayout* left_ = nullptr;
