@@ -418,7 +418,10 @@ ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& res
   table.xMax = time.xMax;
   table.xTickInterval = time.interval;
   table.xLabelDecimals = time.decimals;
-  if (units == UnitSystem::kMetric) table.yTitle = kChartRateTitleMetric;
+  if (units == UnitSystem::kMetric) {
+    table.xTitle = kChartTimeTitleMetric;
+    table.yTitle = kChartRateTitleMetric;
+  }
   table.caption = DistanceText(input, j, units) + " " +
                   std::string(UnitSymbol(UnitKind::kLength, units)) + " from the pivot, " +
                   CapacityHeading(input, k, units) + " " +

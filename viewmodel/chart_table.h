@@ -42,6 +42,7 @@ inline constexpr int kCurvePointCount = 101;
 inline constexpr int kHatchLineCount = 5;
 
 inline constexpr const char* kChartTimeTitle = "Time (hr)";
+inline constexpr const char* kChartTimeTitleMetric = "Time (h)";
 inline constexpr const char* kChartRateTitle = "Application & Intake Rate (in/hr)";
 inline constexpr const char* kChartRateTitleMetric = "Application & Intake Rate (mm/h)";
 // "Time to Saturation" of a location that does not pond within the pass.

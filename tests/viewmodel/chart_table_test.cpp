@@ -547,7 +547,7 @@ TEST(ChartTable, MetricChartIsTheUsChartInMillimetresPerHour) {
     }
     EXPECT_EQ(metric.xMax, us.xMax);
     EXPECT_EQ(metric.xTickInterval, us.xTickInterval);
-    EXPECT_EQ(metric.xTitle, us.xTitle);
+    EXPECT_EQ(metric.xTitle, "Time (h)");
     EXPECT_EQ(metric.timeToPonding, us.timeToPonding);
     EXPECT_EQ(metric.timeToPeak, us.timeToPeak);
     EXPECT_EQ(metric.yTitle, "Application & Intake Rate (mm/h)");

@@ -49,7 +49,6 @@ class ResultsPanel : public QWidget {
   // chart turn at once, on the same cell, intake column and display model: the run's
   // percentages do not depend on the units, so nothing is computed again.
   void setUnitSystem(UnitSystem units);
-  UnitSystem unitSystem() const { return units_; }
 
   // Moves the current cell as a click would: the old cell loses its highlight, the new one
   // gets it (percent-runoff columns) and is charted when it holds a computed value.
