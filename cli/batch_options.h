@@ -19,8 +19,8 @@ struct BatchOptions {
   bool design = false;        // --design: the design aids in each JSON line
   double allowedPercent = 0;  // --allowed: the percent runoff the deepest depths allow
   bool allowedGiven = false;
-  // --units: the units of the CSV table; the JSON keeps the model's metric values and the
-  // case's texts and names the choice.
+  // --units: the units of the CSV table and the PDF reports; the JSON keeps the model's metric
+  // values and the case's texts and names the choice.
   UnitSystem units = UnitSystem::kUsCustomary;
   std::vector<std::string> files;
 };

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<PdfExporter> pdf;
   if (!options.pdfDir.empty()) {
     std::string why;
-    pdf = PdfExporter::Start(options.pdfDir, why);
+    pdf = PdfExporter::Start(options.pdfDir, options.units, why);
     if (!pdf) {
       std::cerr << "sorvane-batch: " << why << '\n';
       return kSomeFailed;

@@ -41,8 +41,8 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
 
 class QtPdfExporter : public PdfExporter {
  public:
-  explicit QtPdfExporter(std::filesystem::path dir)
-      : app_(MakeApplication(argc_, argv_)), dir_(std::move(dir)) {}
+  QtPdfExporter(std::filesystem::path dir, UnitSystem units)
+      : app_(MakeApplication(argc_, argv_)), dir_(std::move(dir)), units_(units) {}
 
   bool Write(const std::string& projectPath, const ComputedFile& computed,
              std::ostream& diagnostics) override {
@@ -61,10 +61,10 @@ class QtPdfExporter : public PdfExporter {
     }
     // The Results tab as it opens: the selected family's column, the intake-family display,
     // and the end of the lateral at the middle capacity charted.
-    reports::ReportContent content =
-        reports::ReportContentForCell(computed.input, computed.results, computed.ctx,
-                                      InitialIntakeColumn(computed.input.intakeFamilyIndex),
-                                      DisplayModel::kIntakeFamily, kRefillRow, kRefillColumn);
+    reports::ReportContent content = reports::ReportContentForCell(
+        computed.input, computed.results, computed.ctx,
+        InitialIntakeColumn(computed.input.intakeFamilyIndex), DisplayModel::kIntakeFamily,
+        kRefillRow, kRefillColumn, units_);
     // --design: the design report as the batch tool's design object has it.
     content.design = computed.design;
     content.designColumn = design::SelectedFamilyColumn(computed.input.intakeFamilyIndex);
@@ -95,12 +95,14 @@ class QtPdfExporter : public PdfExporter {
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> app_;
   std::filesystem::path dir_;
+  UnitSystem units_;
   std::set<std::string> written_;  // the base names, byte for byte
 };
 
 }  // namespace
 
-std::unique_ptr<PdfExporter> PdfExporter::Start(const std::string& dir, std::string& error) {
+std::unique_ptr<PdfExporter> PdfExporter::Start(const std::string& dir, UnitSystem units,
+                                                std::string& error) {
   if (dir.empty()) {
     error = "--pdf needs a folder";
     return nullptr;
@@ -113,12 +115,13 @@ std::unique_ptr<PdfExporter> PdfExporter::Start(const std::string& dir, std::str
     error = "cannot make the folder " + OneLine(dir) + " for the PDF reports";
     return nullptr;
   }
-  return std::make_unique<QtPdfExporter>(folder);
+  return std::make_unique<QtPdfExporter>(folder, units);
 }
 
 #else
 
-std::unique_ptr<PdfExporter> PdfExporter::Start(const std::string&, std::string& error) {
+std::unique_ptr<PdfExporter> PdfExporter::Start(const std::string&, UnitSystem,
+                                                std::string& error) {
   error = "--pdf is not available: this build has no reports (built without the window)";
   return nullptr;
 }

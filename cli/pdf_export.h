@@ -8,15 +8,17 @@
 #include <string>
 
 #include "cli/batch_run.h"
+#include "model/unit_system.h"
 
 namespace sorvane::cli {
 
 class PdfExporter {
  public:
   // Starts what drawing needs (the output folder, made when missing, and a headless
-  // application object). Null, with the reason in `error`, when that cannot be done or this
-  // build has no reports.
-  static std::unique_ptr<PdfExporter> Start(const std::string& dir, std::string& error);
+  // application object); the reports are printed in `units`. Null, with the reason in `error`,
+  // when that cannot be done or this build has no reports.
+  static std::unique_ptr<PdfExporter> Start(const std::string& dir, UnitSystem units,
+                                            std::string& error);
   virtual ~PdfExporter() = default;
 
   // Writes NAME-results.pdf and NAME-plot.pdf in the folder (NAME: ReportBaseName) for a

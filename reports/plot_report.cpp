@@ -30,12 +30,14 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
   DrawSystemLengthLine(s, c);
 
   PrintFields(
-      s,
-      {CapacityField(c),
-       {w / 2, "Surface Storage = ", ReportStorageInchesText(c.segmentStorageMm[row + 1]), " in"}});
-  PrintFields(s, {{kLeftMargin, "Application Depth = ", in.applicationDepthIn, " in"},
+      s, {CapacityField(c),
+          {w / 2, "Surface Storage = ", ReportStorageText(c.segmentStorageMm[row + 1], c.units),
+           UnitSuffix(c, UnitKind::kDepth)}});
+  PrintFields(s, {UnitField(c, kLeftMargin, "Application Depth = ", in.applicationDepthIn,
+                            UnitKind::kDepth),
                   {w / 2, "", "", ""}});
-  PrintFields(s, {{kLeftMargin, "Sprinkler Wetted Diameter = ", in.wettedDiameterFt, " ft"},
+  PrintFields(s, {UnitField(c, kLeftMargin, "Sprinkler Wetted Diameter = ", in.wettedDiameterFt,
+                            UnitKind::kLength),
                   {w / 2, "", "", ""}});
 
   DrawRule(s, s.currentY() + kRuleSpacing);
@@ -47,9 +49,11 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
   s.setBold(false);
   s.setItalic(false);
   PrintAt(s, kLeftMargin,
-          "Distance from Pivot = " + ReportDistanceText(in.systemLengthFt, row) + " ft",
+          "Distance from Pivot = " + ReportDistanceText(in.systemLengthFt, row, c.units) +
+              UnitSuffix(c, UnitKind::kLength),
           LineEnd::kNewLine);
-  PrintAt(s, kCapacityIndent, "  at " + ReportCapacityText(in.capacityGpm, k) + " gpm",
+  PrintAt(s, kCapacityIndent,
+          "  at " + ReportCapacityText(in.capacityGpm, k, c.units) + UnitSuffix(c, UnitKind::kFlow),
           LineEnd::kNewLine);
   PrintAt(s, kLeftMargin, " ", LineEnd::kNewLine);
 
@@ -57,11 +61,11 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
 
   const std::string& percent = c.view.cells[row][kFirstCapacityColumn + k - 1];
   PrintAt(s, kLeftMargin, "Percent Runoff = " + percent + "%", LineEnd::kNewLine);
-  PrintAt(s, kLeftMargin, "Peak Application Rate = " + Figure(c.peakRateText, " in/hr"),
+  PrintAt(s, kLeftMargin, "Peak Application Rate = " + Figure(c.peakRateText, RateSuffix(c)),
           LineEnd::kNewLine);
-  PrintAt(s, kLeftMargin, "Time to Saturation = " + Figure(c.timeToSaturationText, " hr"),
+  PrintAt(s, kLeftMargin, "Time to Saturation = " + Figure(c.timeToSaturationText, TimeSuffix(c)),
           LineEnd::kNewLine);
-  PrintAt(s, kLeftMargin, "Time to Peak Application = " + Figure(c.timeToPeakText, " hr"),
+  PrintAt(s, kLeftMargin, "Time to Peak Application = " + Figure(c.timeToPeakText, TimeSuffix(c)),
           LineEnd::kNewLine);
 }
 

@@ -53,8 +53,9 @@ ReportPicture ChartPicture(const ChartTable& table) {
 
 ReportContent ReportContentForView(const AnalysisCase& input, const AnalysisResults& results,
                                    const ModelContext& ctx, const ResultsView& view, int currentRow,
-                                   int chartedColumn, const ChartTable* onShow) {
+                                   int chartedColumn, const ChartTable* onShow, UnitSystem units) {
   ReportContent content;
+  content.units = units;
   content.input = input;
   content.view = view;
   content.segmentStorageMm = results.segmentStorageMm;
@@ -66,10 +67,10 @@ ReportContent ReportContentForView(const AnalysisCase& input, const AnalysisResu
 
 ReportContent ReportContentForCell(const AnalysisCase& input, const AnalysisResults& results,
                                    const ModelContext& ctx, int intakeColumn, DisplayModel model,
-                                   int row, int column) {
+                                   int row, int column, UnitSystem units) {
   return ReportContentForView(input, results, ctx,
-                              BuildResultsView(input, results, ctx, intakeColumn, model), row,
-                              column, nullptr);
+                              BuildResultsView(input, results, ctx, intakeColumn, model, units),
+                              row, column, nullptr, units);
 }
 
 }  // namespace sorvane::reports

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "viewmodel/report_figures.h"
 
@@ -72,6 +73,31 @@ void PrintSignOff(ReportSurface& s, double x, double dateX) {
 }
 
 }  // namespace
+
+LineField UnitField(const ReportContent& content, double x, std::string caption,
+                    const std::string& caseText, UnitKind kind) {
+  const bool metric = content.units == UnitSystem::kMetric;
+  return {x, std::move(caption), metric ? MetricText(caseText, kind) : caseText,
+          UnitSuffix(content, kind)};
+}
+
+std::string UnitSuffix(const ReportContent& content, UnitKind kind) {
+  return " " + std::string(UnitSymbol(kind, content.units));
+}
+
+std::string RateSuffix(const ReportContent& content) {
+  return content.units == UnitSystem::kMetric ? " mm/h" : " in/hr";
+}
+
+std::string TimeSuffix(const ReportContent& content) {
+  return content.units == UnitSystem::kMetric ? " h" : " hr";
+}
+
+std::string HeadingUnit(const ReportContent& content, UnitKind kind) {
+  // The US table spells its feet out; every other heading unit is the unit's symbol.
+  if (content.units == UnitSystem::kUsCustomary && kind == UnitKind::kLength) return "(feet)";
+  return "(" + std::string(UnitSymbol(kind, content.units)) + ")";
+}
 
 int ReportCapacity(const ReportContent& content) {
   return ReportCapacityIndex(content.chartedColumn);
@@ -209,13 +235,15 @@ void DrawSystemLengthLine(ReportSurface& s, const ReportContent& content) {
   s.setFontSize(12);
   s.setBold(false);
   s.setUnderline(false);
-  PrintFields(s, {{kLeftMargin, "System Length = ", content.input.systemLengthFt, " ft"},
+  PrintFields(s, {UnitField(content, kLeftMargin, "System Length = ", content.input.systemLengthFt,
+                            UnitKind::kLength),
                   InfiltrationField(s, content.view)});
 }
 
 LineField CapacityField(const ReportContent& content) {
   return {kLeftMargin, "System Capacity = ",
-          ReportCapacityText(content.input.capacityGpm, ReportCapacity(content)), " gpm"};
+          ReportCapacityText(content.input.capacityGpm, ReportCapacity(content), content.units),
+          UnitSuffix(content, UnitKind::kFlow)};
 }
 
 void DrawWeightedAverageLine(ReportSurface& s, const ReportContent& content) {

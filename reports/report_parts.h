@@ -27,6 +27,18 @@ struct LineField {
   std::string unit;
 };
 
+// A field of the case as a report prints it in the report's units: its (US) text, or the text
+// the field shows in Metric, with the unit of `kind` after it.
+LineField UnitField(const ReportContent& content, double x, std::string caption,
+                    const std::string& caseText, UnitKind kind);
+// " ft", " m", " gpm", ...: the unit of `kind` after a number of the report's units.
+std::string UnitSuffix(const ReportContent& content, UnitKind kind);
+// The units of a rate and of a time after a number: " in/hr" and " hr", or " mm/h" and " h".
+std::string RateSuffix(const ReportContent& content);
+std::string TimeSuffix(const ReportContent& content);
+// A results-table heading's unit: "(feet)", "(in)", "(gpm)", or "(m)", "(mm)", "(L/s)".
+std::string HeadingUnit(const ReportContent& content, UnitKind kind);
+
 // The capacity k (1 to 3) the report shows and the results row (0 to 9) of its location.
 int ReportCapacity(const ReportContent& content);
 int ReportRow(const ReportContent& content);
@@ -45,7 +57,7 @@ void DrawProjectLines(ReportSurface& s, const ReportContent& content);
 void DrawSystemHeadings(ReportSurface& s);
 // "System Length = ..." and the infiltration model beside it.
 void DrawSystemLengthLine(ReportSurface& s, const ReportContent& content);
-// "System Capacity = ... gpm", the first field of its line.
+// "System Capacity = ... gpm" (or L/s), the first field of its line.
 LineField CapacityField(const ReportContent& content);
 // The weighted average percent runoff of the report's capacity, centred, and an empty line.
 void DrawWeightedAverageLine(ReportSurface& s, const ReportContent& content);

@@ -30,32 +30,38 @@ std::vector<TableColumn> TableColumns(const ReportContent& c, double x0, double 
   const int option = c.input.storageOption;
   const bool percent = option == kVariablePercent;
   const bool user = option == kUserVariable;
+  const std::string length = HeadingUnit(c, UnitKind::kLength);
+  const std::string depth = HeadingUnit(c, UnitKind::kDepth);
+  const std::string grid = percent ? "(%)" : depth;
+  const std::string flow = HeadingUnit(c, UnitKind::kFlow);
   std::vector<TableColumn> columns;
-  columns.push_back({x0 - d, {"System", "Length", "(feet)"}});
-  columns.push_back({x0 - d + kColumnPitch, {"Wetted", "Diameter", "(feet)"}});
+  columns.push_back({x0 - d, {"System", "Length", length}});
+  columns.push_back({x0 - d + kColumnPitch, {"Wetted", "Diameter", length}});
   if (d > 0) {
     columns.push_back(
-        {x0 + kColumnPitch,
-         {user ? "Slope" : "", percent ? "Slope" : "Storage", percent ? "(%)" : "(in)"}});
+        {x0 + kColumnPitch, {user ? "Slope" : "", percent ? "Slope" : "Storage", grid}});
     columns.push_back(
-        {x0 + d + kColumnPitch,
-         {user ? "Residue" : "", percent ? "Residue" : "Storage", percent ? "(%)" : "(in)"}});
+        {x0 + d + kColumnPitch, {user ? "Residue" : "", percent ? "Residue" : "Storage", grid}});
   }
-  columns.push_back({x0 + d + 2 * kColumnPitch, {"Surface", "Storage", "(in)"}});
+  columns.push_back({x0 + d + 2 * kColumnPitch, {"Surface", "Storage", depth}});
   for (int k = 0; k < 3; ++k)
-    columns.push_back({x0 + d + (3 + k) * kColumnPitch, {"", c.view.gpmHeading[k], "(gpm)"}});
+    columns.push_back({x0 + d + (3 + k) * kColumnPitch, {"", c.view.gpmHeading[k], flow}});
   return columns;
 }
 
-// The texts of results row r in column order. The storage grid's cells are printed as typed;
-// one too long for its column is shortened rather than run into its neighbour.
+// The texts of results row r in column order. The storage grid's cells are printed as the grid
+// shows them (typed, or the typed depths in Metric); one too long for its column is shortened
+// rather than run into its neighbour.
 std::vector<std::string> RowValues(const ReportSurface& s, const ReportContent& c, int r,
                                    bool variable) {
   const auto& cells = c.view.cells[r];
   std::vector<std::string> values = {cells[0], cells[1]};
   if (variable) {
-    for (const std::string& typed : c.input.storageGrid[r])
-      values.push_back(FittedText(s, {0, "", typed, ""}, kColumnPitch - kCellGap));
+    const UnitKind kind = KindUnderOption(UnitKind::kStorage, c.input.storageOption);
+    for (const std::string& typed : c.input.storageGrid[r]) {
+      const LineField cell = UnitField(c, 0, "", typed, kind);
+      values.push_back(FittedText(s, {0, "", cell.typed, ""}, kColumnPitch - kCellGap));
+    }
   }
   for (int column = 2; column < kResultColumns; ++column) values.push_back(cells[column]);
   return values;
@@ -85,8 +91,9 @@ LineField StorageSide(const ReportSurface& s, const ReportContent& c, bool resid
     case kVariablePercent:
       return {x, residueLine ? "Percent residue varies " : "Slope (%) varies ", "", ""};
     case kUserConstant:
-      return residueLine ? LineField{x, "Residue storage = ", in.residueValue, " in"}
-                         : LineField{x, "Surface storage = ", in.surfStoreValue, " in"};
+      return residueLine
+                 ? UnitField(c, x, "Residue storage = ", in.residueValue, UnitKind::kDepth)
+                 : UnitField(c, x, "Surface storage = ", in.surfStoreValue, UnitKind::kDepth);
     default:
       return {x, residueLine ? "Residue storage varies" : "Surface storage varies", "", ""};
   }
@@ -129,9 +136,11 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
   DrawSystemLengthLine(s, c);
 
   PrintFields(s, {CapacityField(c), StorageSide(s, c, false)});
-  PrintFields(s, {{kLeftMargin, "Application Depth = ", in.applicationDepthIn, " in"},
+  PrintFields(s, {UnitField(c, kLeftMargin, "Application Depth = ", in.applicationDepthIn,
+                            UnitKind::kDepth),
                   StorageSide(s, c, true)});
-  PrintFields(s, {{kLeftMargin, "Sprinkler Wetted Diameter = ", in.wettedDiameterFt, " ft"},
+  PrintFields(s, {UnitField(c, kLeftMargin, "Sprinkler Wetted Diameter = ", in.wettedDiameterFt,
+                            UnitKind::kLength),
                   {w / 2, "", "", ""}});
 
   DrawRule(s, s.currentY() + kRuleSpacing);

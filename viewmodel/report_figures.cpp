@@ -11,7 +11,7 @@ int ReportCapacityIndex(int chartedColumn) {
   return 2;
 }
 
-std::string ReportCapacityText(std::string_view capacityGpmText, int k) {
+std::string ReportCapacityText(std::string_view capacityGpmText, int k, UnitSystem units) {
   const double typed = LeadingNumber(capacityGpmText);
   const double step = k * kCapacityStepLps;
   const double offset = (typed - 200) * kLitresPerSecondPerGpm;
@@ -21,15 +21,19 @@ std::string ReportCapacityText(std::string_view capacityGpmText, int k) {
   if (std::isfinite(litresPerSecond) &&
       std::fabs(litresPerSecond) <= 1e-12 * (std::fabs(step) + std::fabs(offset)))
     litresPerSecond = 0;
+  if (units == UnitSystem::kMetric) return MetricNumberText(litresPerSecond);
   return FormatGeneral(litresPerSecond / kLitresPerSecondPerGpm);
 }
 
-std::string ReportDistanceText(std::string_view systemLengthFtText, int row) {
+std::string ReportDistanceText(std::string_view systemLengthFtText, int row, UnitSystem units) {
   const double lengthM = LeadingNumber(systemLengthFtText) * kMetresPerFoot;
-  return FormatGeneral(lengthM * ((row + 1) * 0.1) / kMetresPerFoot);
+  const double distanceM = lengthM * ((row + 1) * 0.1);
+  if (units == UnitSystem::kMetric) return MetricNumberText(distanceM);
+  return FormatGeneral(distanceM / kMetresPerFoot);
 }
 
-std::string ReportStorageInchesText(double storageMm) {
+std::string ReportStorageText(double storageMm, UnitSystem units) {
+  if (units == UnitSystem::kMetric) return MetricNumberText(storageMm);
   return FormatGeneral(storageMm / kMillimetresPerInch);
 }
 

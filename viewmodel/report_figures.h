@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/unit_system.h"
+
 namespace sorvane {
 
 // The capacity column k (1, 2 or 3) of the results table column last charted (3, 4 or 5).
@@ -11,14 +13,19 @@ namespace sorvane {
 int ReportCapacityIndex(int chartedColumn);
 
 // "System Capacity" of capacity k for the typed capacity text: G - 100, G or G + 100 gpm,
-// worked through litres per second as the results headings are, in the general number form.
-std::string ReportCapacityText(std::string_view capacityGpmText, int k);
+// worked through litres per second as the results headings are, in the general number form;
+// in Metric the litres per second as the Metric headings show them.
+std::string ReportCapacityText(std::string_view capacityGpmText, int k,
+                               UnitSystem units = UnitSystem::kUsCustomary);
 
 // "Distance from Pivot" of results row r (location r + 1) for the typed system length, feet,
-// worked through metres, in the general number form.
-std::string ReportDistanceText(std::string_view systemLengthFtText, int row);
+// worked through metres, in the general number form; in Metric the metres as the Metric
+// results table shows them.
+std::string ReportDistanceText(std::string_view systemLengthFtText, int row,
+                               UnitSystem units = UnitSystem::kUsCustomary);
 
-// A segment's surface storage, stored in millimetres, shown in inches in the general form.
-std::string ReportStorageInchesText(double storageMm);
+// A segment's surface storage, stored in millimetres: in inches in the general form, or in
+// Metric the millimetres as the Metric results table shows them.
+std::string ReportStorageText(double storageMm, UnitSystem units);
 
 }  // namespace sorvane

@@ -119,7 +119,10 @@ TEST(BatchUnits, UsByDefaultMetricOnRequestAndNothingElse) {
   EXPECT_EQ(ParseBatchOptions(Args{"--units=us", "a.sva"}).options.units, UnitSystem::kUsCustomary);
   EXPECT_EQ(ParseBatchOptions(Args{"--units=feet", "a.sva"}).error,
             "--units needs us or metric, not \"feet\"");
-  EXPECT_NE(ParseBatchOptions(Args{"--units", "metric", "--pdf", "out", "a.sva"}).error, "");
+  const ParsedOptions reports =
+      ParseBatchOptions(Args{"--units", "metric", "--pdf", "out", "a.sva"});
+  EXPECT_EQ(reports.error, "") << "the PDF reports are printed in metric";
+  EXPECT_EQ(reports.options.units, UnitSystem::kMetric);
 }
 
 }  // namespace

@@ -17,13 +17,13 @@ using ContentFromRun = test_support::ExampleProjectRun;
 TEST_F(ContentFromRun, PanelContentFollowsTheCurrentCell) {
   ui::ResultsPanel panel;
   panel.showRun(input, results, ctx, column, DisplayModel::kIntakeFamily);
-  ReportContent c = ReportContentFromPanel(input, results, ctx, panel);
+  ReportContent c = ReportContentFromPanel(input, results, ctx, panel, UnitSystem::kUsCustomary);
   EXPECT_EQ(c.currentRow, 9);
   EXPECT_EQ(c.chartedColumn, 4);
   EXPECT_EQ(c.peakRateText, panel.chart().peakRate);
 
   panel.setCurrentCell(3, 3);
-  c = ReportContentFromPanel(input, results, ctx, panel);
+  c = ReportContentFromPanel(input, results, ctx, panel, UnitSystem::kUsCustomary);
   EXPECT_EQ(c.currentRow, 3);
   EXPECT_EQ(c.chartedColumn, 3);
   EXPECT_EQ(c.timeToPeakText, panel.chart().timeToPeak);
@@ -33,10 +33,12 @@ TEST_F(ContentFromRun, PanelContentFollowsTheCurrentCell) {
   ASSERT_NE(txtCol, nullptr);
   EXPECT_EQ(txtCol->text(), "3");
   txtCol->setText("5");
-  EXPECT_EQ(ReportContentFromPanel(input, results, ctx, panel).chartedColumn, 3);
+  EXPECT_EQ(
+      ReportContentFromPanel(input, results, ctx, panel, UnitSystem::kUsCustomary).chartedColumn,
+      3);
 
   panel.setCurrentCell(5, 0);
-  c = ReportContentFromPanel(input, results, ctx, panel);
+  c = ReportContentFromPanel(input, results, ctx, panel, UnitSystem::kUsCustomary);
   EXPECT_EQ(c.currentRow, 5);
   EXPECT_EQ(c.chartedColumn, 0);
   EXPECT_EQ(
@@ -48,7 +50,8 @@ TEST_F(ContentFromRun, PanelContentFollowsTheCurrentCell) {
 TEST_F(ContentFromRun, GreenAmptDisplayGivesTheGreenAmptTimeToSaturation) {
   ui::ResultsPanel panel;
   panel.showRun(input, results, ctx, column, DisplayModel::kGreenAmpt);
-  const ReportContent c = ReportContentFromPanel(input, results, ctx, panel);
+  const ReportContent c =
+      ReportContentFromPanel(input, results, ctx, panel, UnitSystem::kUsCustomary);
   EXPECT_EQ(
       c.timeToSaturationText,
       BuildChartTable(input, results, ctx, column, DisplayModel::kGreenAmpt, 9, 4).timeToPonding);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/analysis_results.h"
+#include "model/model_context.h"
+#include "viewmodel/results_view.h"
 
 namespace sorvane {
 namespace {
@@ -39,10 +41,47 @@ TEST(ReportFigures, DistanceIsTheShareOfTheLengthWithoutRoundingNoise) {
 }
 
 TEST(ReportFigures, StorageShowsInchesUnformattedAndMissingAsDash) {
-  EXPECT_EQ(ReportStorageInchesText(7.62), "0.3");
-  EXPECT_EQ(ReportStorageInchesText(0), "0");
-  EXPECT_EQ(ReportStorageInchesText(10), "0.393700787401575");
-  EXPECT_EQ(ReportStorageInchesText(kNotAvailable), "-");
+  const UnitSystem us = UnitSystem::kUsCustomary;
+  EXPECT_EQ(ReportStorageText(7.62, us), "0.3");
+  EXPECT_EQ(ReportStorageText(0, us), "0");
+  EXPECT_EQ(ReportStorageText(10, us), "0.393700787401575");
+  EXPECT_EQ(ReportStorageText(kNotAvailable, us), "-");
+}
+
+// In Metric each figure is the text the Metric results table shows for it: the capacity
+// heading in L/s, the location's distance in m, its storage in mm.
+TEST(ReportFigures, MetricFiguresAreTheMetricTablesTexts) {
+  const AnalysisCase input = [] {
+    AnalysisCase c;
+    c.systemLengthFt = "1300";
+    c.capacityGpm = "800";
+    return c;
+  }();
+  const AnalysisResults results;
+  const ModelContext ctx = ModelContext::StartUp();
+  const ResultsView view =
+      BuildResultsView(input, results, ctx, 1, DisplayModel::kIntakeFamily, UnitSystem::kMetric);
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_EQ(ReportCapacityText(input.capacityGpm, k, UnitSystem::kMetric), view.gpmHeading[k - 1])
+        << k;
+  for (int r = 0; r < kResultRows; ++r)
+    EXPECT_EQ(ReportDistanceText(input.systemLengthFt, r, UnitSystem::kMetric), view.cells[r][0])
+        << r;
+
+  const struct {
+    const char* typed;
+    int k;
+    const char* text;
+  } capacities[] = {{"800", 1, "44.16"}, {"800", 2, "50.47"}, {"800", 3, "56.78"}, {"100", 1, "0"},
+                    {"", 2, "0"},        {"abc", 1, "-6.31"}, {"1E999", 2, "-"}};
+  for (const auto& row : capacities)
+    EXPECT_EQ(ReportCapacityText(row.typed, row.k, UnitSystem::kMetric), row.text)
+        << row.typed << " k=" << row.k;
+  EXPECT_EQ(ReportDistanceText("1300", 9, UnitSystem::kMetric), "396.24");
+  EXPECT_EQ(ReportDistanceText("1300", 3, UnitSystem::kMetric), "158.5");
+  EXPECT_EQ(ReportStorageText(7.62, UnitSystem::kMetric), "7.62");
+  EXPECT_EQ(ReportStorageText(10, UnitSystem::kMetric), "10");
+  EXPECT_EQ(ReportStorageText(kNotAvailable, UnitSystem::kMetric), "-");
 }
 
 }  // namespace

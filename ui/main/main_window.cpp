@@ -599,7 +599,7 @@ void MainWindow::showStatus(const QString& text) { statusBar_->showStatus(text);
 
 reports::ReportContent MainWindow::reportContent() {
   reports::ReportContent content =
-      ReportContentFromPanel(currentCase(), results_, ctx_, *resultsPanel());
+      ReportContentFromPanel(currentCase(), results_, ctx_, *resultsPanel(), unitSystem_);
   content.design = designPanel()->sharedReport();
   content.designColumn = designPanel()->shownColumn();
   content.designGreenAmptRow = designPanel()->greenAmptRowShown();

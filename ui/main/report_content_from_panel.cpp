@@ -6,9 +6,10 @@ namespace sorvane::ui {
 
 reports::ReportContent ReportContentFromPanel(const AnalysisCase& input,
                                               const AnalysisResults& results,
-                                              const ModelContext& ctx, const ResultsPanel& panel) {
+                                              const ModelContext& ctx, const ResultsPanel& panel,
+                                              UnitSystem units) {
   return reports::ReportContentForView(input, results, ctx, panel.view(), panel.currentRow(),
-                                       panel.chartedColumn(), &panel.chart());
+                                       panel.chartedColumn(), &panel.chart(), units);
 }
 
 }  // namespace sorvane::ui
