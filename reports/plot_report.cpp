@@ -48,16 +48,22 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
   s.setFontSize(12);
   s.setBold(false);
   s.setItalic(false);
-  PrintAt(s, kLeftMargin,
-          "Distance from Pivot = " + ReportDistanceText(in.systemLengthFt, row, c.units) +
-              UnitSuffix(c, UnitKind::kLength),
-          LineEnd::kNewLine);
-  PrintAt(s, kCapacityIndent,
-          "  at " + ReportCapacityText(in.capacityGpm, k, c.units) + UnitSuffix(c, UnitKind::kFlow),
-          LineEnd::kNewLine);
+  // The distance and the capacity end before the chart: a metric number of a huge typed
+  // length or capacity is written out in full and could otherwise run into it.
+  const double pictureX = WholeTwips(RightEdge(s) - kPictureOffset);
+  const double figuresRight = pictureX - kFieldGap;
+  PrintFields(
+      s,
+      {{kLeftMargin, "Distance from Pivot = ", ReportDistanceText(in.systemLengthFt, row, c.units),
+        UnitSuffix(c, UnitKind::kLength)}},
+      figuresRight, LineEnd::kNewLine);
+  PrintFields(s,
+              {{kCapacityIndent, "  at ", ReportCapacityText(in.capacityGpm, k, c.units),
+                UnitSuffix(c, UnitKind::kFlow)}},
+              figuresRight, LineEnd::kNewLine);
   PrintAt(s, kLeftMargin, " ", LineEnd::kNewLine);
 
-  s.drawPicture(c.chart, WholeTwips(RightEdge(s) - kPictureOffset), figuresTop);
+  s.drawPicture(c.chart, pictureX, figuresTop);
 
   const std::string& percent = c.view.cells[row][kFirstCapacityColumn + k - 1];
   PrintAt(s, kLeftMargin, "Percent Runoff = " + percent + "%", LineEnd::kNewLine);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
@@ -113,7 +114,7 @@ std::vector<std::string> Entries(const std::filesystem::path& folder) {
 QString Example(const char* name) { return QString(SORVANE_EXAMPLES_DIR "/") + name; }
 
 // The texts the window would show for an example: what its reports must carry.
-ReportContent ExpectedContent(const char* name) {
+ReportContent ExpectedContent(const char* name, UnitSystem units = UnitSystem::kUsCustomary) {
   const ProjectReadResult read = ReadProjectFile(Example(name).toStdString(), AnalysisCase{});
   EXPECT_TRUE(read.document) << read.error;
   if (!read.document) return {};
@@ -122,7 +123,7 @@ ReportContent ExpectedContent(const char* name) {
   Calc_Results(*read.document, ctx, results);
   return ReportContentForCell(*read.document, results, ctx,
                               InitialIntakeColumn(read.document->intakeFamilyIndex),
-                              DisplayModel::kIntakeFamily, kRefillRow, kRefillColumn);
+                              DisplayModel::kIntakeFamily, kRefillRow, kRefillColumn, units);
 }
 
 bool Holds(const QString& text, const std::string& expected) {
@@ -230,17 +231,10 @@ TEST_F(BatchPdf, FolderThatCannotBeMadeIsTold) {
   EXPECT_TRUE(run.out.isEmpty());
 }
 
-// Every report lands inside the named folder, under a name of its own, byte for byte.
-// Every page the tool writes, for every example and all three reports, keeps every word within
-// the half-inch margins, as a printer needs.
-TEST_F(BatchPdf, EveryWordOfEveryReportStandsInsideTheMargins) {
-  const ToolRun run = RunBatch({"--pdf", dir.path(), "--design", Example("pivot-1300ft.sva"),
-                                Example("variable-storage.sva"), Example("custom-kn.sva")});
-  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  const QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"});
-  ASSERT_EQ(pdfs.size(), 9);
+// Every word of every PDF in `folder` within the half-inch margins, as a printer needs.
+void ExpectEveryWordInsideTheMargins(const QDir& folder, const QStringList& pdfs) {
   for (const QString& name : pdfs) {
-    const test_support::PdfWords page = test_support::WordsOfFirstPage(dir.filePath(name));
+    const test_support::PdfWords page = test_support::WordsOfFirstPage(folder.filePath(name));
     ASSERT_GT(page.words.size(), 30u) << name.toStdString();
     const double margin = 36, slack = 0.5;  // points; pdftotext rounds glyph boxes
     for (const auto& word : page.words) {
@@ -251,6 +245,65 @@ TEST_F(BatchPdf, EveryWordOfEveryReportStandsInsideTheMargins) {
       EXPECT_LE(word.box.bottom(), page.page.height() - margin + slack) << where;
     }
   }
+}
+
+// Every report lands inside the named folder, under a name of its own, byte for byte.
+// Every page the tool writes, for every example and all three reports, keeps every word within
+// the half-inch margins, as a printer needs.
+TEST_F(BatchPdf, EveryWordOfEveryReportStandsInsideTheMargins) {
+  const ToolRun run = RunBatch({"--pdf", dir.path(), "--design", Example("pivot-1300ft.sva"),
+                                Example("variable-storage.sva"), Example("custom-kn.sva")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"});
+  ASSERT_EQ(pdfs.size(), 9);
+  ExpectEveryWordInsideTheMargins(QDir(dir.path()), pdfs);
+}
+
+// --units metric: the same reports of the same runs, every length, depth, rate, flow and time
+// in metric units, the percents those of the US reports; no US unit is left on any page.
+TEST_F(BatchPdf, MetricReportsOfEveryExampleCarryMetricUnitsOnly) {
+  const QString out = dir.filePath("metric");
+  const ToolRun run = RunBatch({"--units", "metric", "--pdf", out, Example("pivot-1300ft.sva"),
+                                Example("variable-storage.sva"), Example("custom-kn.sva")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.isEmpty()) << "the reports are the output";
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+  const QStringList pdfs = QDir(out).entryList({"*.pdf"});
+  ASSERT_EQ(pdfs.size(), 6);
+  const QRegularExpression usUnit(R"(\b(gpm|GPM|ft|feet|in|hr)\b)");
+  for (const QString& name : pdfs) {
+    EXPECT_EQ(PdfPageCount(QDir(out).filePath(name)), 1) << name.toStdString();
+    const QString text = PdfText(QDir(out).filePath(name));
+    const auto found = usUnit.match(text);
+    EXPECT_FALSE(found.hasMatch()) << name.toStdString() << ": \"" << found.captured().toStdString()
+                                   << "\" in " << text.toStdString();
+  }
+  ExpectEveryWordInsideTheMargins(QDir(out), pdfs);
+
+  const ReportContent us = ExpectedContent("pivot-1300ft.sva");
+  const ReportContent metric = ExpectedContent("pivot-1300ft.sva", UnitSystem::kMetric);
+  ASSERT_EQ(metric.view.warp, us.view.warp) << "the same percents in both";
+  const QString results = PdfText(QDir(out).filePath("pivot-1300ft-results.pdf"));
+  for (const std::string& expected :
+       {std::string("System Length = 396.24 m"), std::string("System Capacity = 50.47 L/s"),
+        std::string("Application Depth = 25.4 mm"),
+        std::string("Sprinkler Wetted Diameter = 12.19 m"), std::string("Surface storage = 0 mm"),
+        std::string("(m) (m) (mm) (L/s) (L/s) (L/s)"), std::string("44.16 50.47 56.78"),
+        "Weighted Average Percent Runoff = " + us.view.warp[1] + "%",
+        "Peak Water Application Rate " + metric.view.hpv[0]})
+    EXPECT_TRUE(Holds(results, expected)) << expected;
+
+  const QString plot = PdfText(QDir(out).filePath("pivot-1300ft-plot.pdf"));
+  for (const std::string& expected :
+       {std::string("Distance from Pivot = 396.24 m"), std::string("at 50.47 L/s"),
+        "Percent Runoff = " + us.view.cells[9][4] + "%",
+        "Peak Application Rate = " + metric.peakRateText + " mm/h",
+        "Time to Peak Application = " + us.timeToPeakText + " h"})
+    EXPECT_TRUE(Holds(plot, expected)) << expected;
+
+  const QString variable = PdfText(QDir(out).filePath("variable-storage-results.pdf"));
+  EXPECT_TRUE(Holds(variable, "Slope (%) varies"));
+  EXPECT_TRUE(Holds(variable, "(%) (%) (mm)")) << "the grid's percents stay percents";
 }
 
 class BatchPdfNames : public BatchPdf {

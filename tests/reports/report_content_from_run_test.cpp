@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "reports/plot_report.h"
+#include "reports/results_report.h"
 #include "tests/support/example_project_run.h"
 #include "tests/support/recording_surface.h"
 
@@ -91,6 +96,68 @@ TEST_F(ContentFromRun, ViewContentTakesTheGreenAmptChartOnShow) {
   RecordingSurface s(12240);
   DrawPlotReport(s, c);
   EXPECT_TRUE(s.find("Time to Saturation = none"));
+}
+
+// The texts of a drawn report by where they end: the same place holds the same figure in
+// both unit systems.
+std::map<std::pair<double, double>, std::string> TextsByPlace(const RecordingSurface& s) {
+  std::map<std::pair<double, double>, std::string> texts;
+  for (const RecordedCall& call : s.prints()) texts[{call.x + s.widthOf(call), call.y}] = call.text;
+  return texts;
+}
+
+RecordingSurface Drawn(ReportKind kind, const ReportContent& c) {
+  RecordingSurface s(12240);
+  if (kind == ReportKind::kResults)
+    DrawResultsReport(s, c);
+  else
+    DrawPlotReport(s, c);
+  return s;
+}
+
+// One case, one run: the Metric reports print the same percents and hours as the US ones, in
+// the same places; only lengths, depths, rates and flows change.
+TEST_F(ContentFromRun, BothUnitSystemsPrintTheSamePercentsAndHours) {
+  const ReportContent usContent =
+      ReportContentForCell(input, results, ctx, column, DisplayModel::kIntakeFamily, 6, 4);
+  const ReportContent metricContent = ReportContentForCell(
+      input, results, ctx, column, DisplayModel::kIntakeFamily, 6, 4, UnitSystem::kMetric);
+  ASSERT_EQ(metricContent.units, UnitSystem::kMetric);
+  const ResultsView& v = usContent.view;
+  const auto isSameInBoth = [&](const std::string& text) {
+    if (text.find('%') != std::string::npos) return true;
+    // A peak rate that reads like a percent is a rate all the same.
+    for (const std::string& rate : v.hpv)
+      if (text == rate) return false;
+    for (const auto& row : v.cells)
+      for (int col = kFirstCapacityColumn; col < kResultColumns; ++col)
+        if (text == row[col]) return true;
+    for (const auto* group : {&v.warp, &v.hours, &v.tpv})
+      for (const std::string& figure : *group)
+        if (text == figure) return true;
+    return false;
+  };
+  for (const ReportKind kind : {ReportKind::kResults, ReportKind::kPlot}) {
+    const RecordingSurface us = Drawn(kind, usContent);
+    const RecordingSurface metric = Drawn(kind, metricContent);
+    const auto metricTexts = TextsByPlace(metric);
+    int same = 0;
+    for (const auto& [place, text] : TextsByPlace(us)) {
+      if (!isSameInBoth(text)) continue;
+      ++same;
+      const auto found = metricTexts.find(place);
+      ASSERT_NE(found, metricTexts.end()) << "\"" << text << "\" is not in the Metric report";
+      EXPECT_EQ(found->second, text);
+    }
+    EXPECT_GE(same, kind == ReportKind::kResults ? 30 : 2);
+    if (kind != ReportKind::kPlot) continue;
+    // The hours of the location, "h" for "hr".
+    for (const char* time : {"Time to Saturation = ", "Time to Peak Application = "}) {
+      std::string usText = us.findStarting(time)->text;
+      if (usText.ends_with(" hr")) usText.pop_back();
+      EXPECT_EQ(metric.findStarting(time)->text, usText);
+    }
+  }
 }
 
 }  // namespace

@@ -178,6 +178,7 @@ struct TableCase {
   // Per heading line: the texts and their centres, left to right.
   std::vector<std::pair<std::string, double>> heading[3];
   std::vector<std::pair<std::string, double>> firstRow;  // texts and right edges
+  UnitSystem units = UnitSystem::kUsCustomary;
 };
 
 // x0 = W/2 - 2500 = 3620.
@@ -272,7 +273,107 @@ const TableCase kTables[] = {
       {"c03", 7770},
       {"c04", 8770},
       {"c05", 9770}}},
+    // In Metric the same columns carry metric units; percents stay percents.
+    {kConstantPercent,
+     "Slope = 2 %",
+     "Residue = 30 %",
+     {{{"System", 3620}, {"Wetted", 4620}, {"Surface", 5620}},
+      {{"Length", 3620},
+       {"Diameter", 4620},
+       {"Storage", 5620},
+       {"44.16", 6620},
+       {"50.47", 7620},
+       {"56.78", 8620}},
+      {{"(m)", 3620},
+       {"(m)", 4620},
+       {"(mm)", 5620},
+       {"(L/s)", 6620},
+       {"(L/s)", 7620},
+       {"(L/s)", 8620}}},
+     {{"c00", 3770}, {"c01", 4770}, {"c02", 5770}, {"c03", 6770}, {"c04", 7770}, {"c05", 8770}},
+     UnitSystem::kMetric},
+    {kUserConstant,
+     "Surface storage = 50.8 mm",
+     "Residue storage = 762 mm",
+     {{{"System", 3620}, {"Wetted", 4620}, {"Surface", 5620}},
+      {{"Length", 3620},
+       {"Diameter", 4620},
+       {"Storage", 5620},
+       {"44.16", 6620},
+       {"50.47", 7620},
+       {"56.78", 8620}},
+      {{"(m)", 3620},
+       {"(m)", 4620},
+       {"(mm)", 5620},
+       {"(L/s)", 6620},
+       {"(L/s)", 7620},
+       {"(L/s)", 8620}}},
+     {{"c00", 3770}, {"c01", 4770}, {"c02", 5770}, {"c03", 6770}, {"c04", 7770}, {"c05", 8770}},
+     UnitSystem::kMetric},
+    {kVariablePercent,
+     "Slope (%) varies ",
+     "Percent residue varies ",
+     {{{"System", 2620}, {"Wetted", 3620}, {"Surface", 6620}},
+      {{"Length", 2620},
+       {"Diameter", 3620},
+       {"Slope", 4620},
+       {"Residue", 5620},
+       {"Storage", 6620},
+       {"44.16", 7620},
+       {"50.47", 8620},
+       {"56.78", 9620}},
+      {{"(m)", 2620},
+       {"(m)", 3620},
+       {"(%)", 4620},
+       {"(%)", 5620},
+       {"(mm)", 6620},
+       {"(L/s)", 7620},
+       {"(L/s)", 8620},
+       {"(L/s)", 9620}}},
+     {{"c00", 2770},
+      {"c01", 3770},
+      {"s1", 4770},
+      {"q1", 5770},
+      {"c02", 6770},
+      {"c03", 7770},
+      {"c04", 8770},
+      {"c05", 9770}},
+     UnitSystem::kMetric},
+    {kUserVariable,
+     "Surface storage varies",
+     "Residue storage varies",
+     {{{"System", 2620}, {"Wetted", 3620}, {"Slope", 4620}, {"Residue", 5620}, {"Surface", 6620}},
+      {{"Length", 2620},
+       {"Diameter", 3620},
+       {"Storage", 4620},
+       {"Storage", 5620},
+       {"Storage", 6620},
+       {"44.16", 7620},
+       {"50.47", 8620},
+       {"56.78", 9620}},
+      {{"(m)", 2620},
+       {"(m)", 3620},
+       {"(mm)", 4620},
+       {"(mm)", 5620},
+       {"(mm)", 6620},
+       {"(L/s)", 7620},
+       {"(L/s)", 8620},
+       {"(L/s)", 9620}}},
+     {{"c00", 2770},
+      {"c01", 3770},
+      {"s1", 4770},
+      {"q1", 5770},
+      {"c02", 6770},
+      {"c03", 7770},
+      {"c04", 8770},
+      {"c05", 9770}},
+     UnitSystem::kMetric},
 };
+
+ReportContent TableContent(const TableCase& t) {
+  return t.units == UnitSystem::kMetric ? test_support::MetricSampleContent(t.option)
+                                        : SampleContent(t.option);
+}
 
 class ResultsTable : public ::testing::TestWithParam<TableCase> {};
 
@@ -289,7 +390,7 @@ std::vector<std::vector<RecordedCall>> TableLines(const RecordingSurface& s) {
 
 TEST_P(ResultsTable, HeadingsAndValuesStandInTheirColumns) {
   const TableCase& t = GetParam();
-  const RecordingSurface s = Draw(ReportKind::kResults, SampleContent(t.option));
+  const RecordingSurface s = Draw(ReportKind::kResults, TableContent(t));
   const auto lines = TableLines(s);
   ASSERT_EQ(lines.size(), 3u + 10u + 4u);
 
@@ -323,7 +424,7 @@ TEST_P(ResultsTable, HeadingsAndValuesStandInTheirColumns) {
 
 TEST_P(ResultsTable, SummaryRowsStandUnderTheCapacityColumns) {
   const TableCase& t = GetParam();
-  const RecordingSurface s = Draw(ReportKind::kResults, SampleContent(t.option));
+  const RecordingSurface s = Draw(ReportKind::kResults, TableContent(t));
   const auto lines = TableLines(s);
   const double capacityEdge = t.firstRow[t.firstRow.size() - 3].second;
   const char* labels[] = {"Weighted Average Percent Runoff", "Hours per Revolution",
@@ -347,17 +448,56 @@ TEST_P(ResultsTable, SummaryRowsStandUnderTheCapacityColumns) {
 
 TEST_P(ResultsTable, StorageSideFollowsTheOption) {
   const TableCase& t = GetParam();
-  const RecordingSurface s = Draw(ReportKind::kResults, SampleContent(t.option));
+  const RecordingSurface s = Draw(ReportKind::kResults, TableContent(t));
   const RecordedCall& slope = Must(s, t.slopeSide);
   const RecordedCall& residue = Must(s, t.residueSide);
   EXPECT_DOUBLE_EQ(slope.x, kW / 2);
-  EXPECT_DOUBLE_EQ(slope.y, Must(s, "System Capacity = 800 gpm").y);
-  EXPECT_DOUBLE_EQ(residue.y, Must(s, "Application Depth = 1.0 in").y);
+  const bool metric = t.units == UnitSystem::kMetric;
+  EXPECT_DOUBLE_EQ(slope.y,
+                   Must(s, metric ? "System Capacity = 50.47 L/s" : "System Capacity = 800 gpm").y);
+  EXPECT_DOUBLE_EQ(
+      residue.y, Must(s, metric ? "Application Depth = 25.4 mm" : "Application Depth = 1.0 in").y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, ResultsTable, ::testing::ValuesIn(kTables), [](const auto& info) {
-  return "Option" + std::to_string(info.param.option);
+  return "Option" + std::to_string(info.param.option) +
+         (info.param.units == UnitSystem::kMetric ? "Metric" : "");
 });
+
+// The case keeps its US texts; a Metric report prints the numbers the Metric fields show.
+TEST(MetricReports, InputFieldsPrintAsTheMetricFieldsShowThem) {
+  for (const ReportKind kind : {ReportKind::kResults, ReportKind::kPlot}) {
+    const RecordingSurface s = Draw(kind, test_support::MetricSampleContent(kUserConstant));
+    for (const char* text : {"System Length = 396.24 m", "System Capacity = 50.47 L/s",
+                             "Application Depth = 25.4 mm", "Sprinkler Wetted Diameter = 12.19 m"})
+      EXPECT_DOUBLE_EQ(Must(s, text).x, 720) << text;
+    for (const RecordedCall& call : s.prints())
+      for (const char* us : {" ft", " gpm", " in", "(feet)", "(gpm)", "(in)", "in/hr", " hr"})
+        EXPECT_FALSE(call.text.ends_with(us) ||
+                     call.text.find(std::string(us) + " ") != std::string::npos)
+            << "a US unit in \"" << call.text << "\"";
+  }
+}
+
+// Under the user-defined variable option the grid holds depths, shown in millimetres; under
+// the percent option its percents print as typed. A cell the grid cannot read stays as typed.
+TEST(MetricReports, GridDepthsPrintInMillimetresAndPercentsAsTyped) {
+  const struct {
+    int option;
+    std::string slope, residue;
+  } rows[] = {{kUserVariable, "38.1", "6.35"}, {kVariablePercent, "1.5", "0.25"}};
+  for (const auto& row : rows) {
+    ReportContent c = test_support::MetricSampleContent(row.option);
+    for (auto& cells : c.input.storageGrid) cells = {"1.5", "0.25"};
+    c.input.storageGrid[9] = {"", "abc"};
+    const RecordingSurface s = Draw(ReportKind::kResults, c);
+    const auto lines = TableLines(s);
+    ASSERT_EQ(lines.size(), 3u + 10u + 4u);
+    EXPECT_EQ(lines[3][2].text, row.slope) << row.option;
+    EXPECT_EQ(lines[3][3].text, row.residue) << row.option;
+    EXPECT_EQ(lines[12][2].text, "abc") << "an empty cell prints nothing";
+  }
+}
 
 TEST(ResultsReport, NoCheckedOptionReadsAsVariableUserStorageInTheText) {
   const RecordingSurface s = Draw(ReportKind::kResults, SampleContent(kNoStorageOption));
@@ -441,6 +581,27 @@ TEST(PlotReport, PictureAndFiguresStartTogetherBelowTheSecondRule) {
   // Distance, capacity and a blank line, then the percent runoff: the picture moved nothing.
   EXPECT_DOUBLE_EQ(Must(s, "Percent Runoff = c94%").y, y3 + 3 * 12 * 23);
   EXPECT_DOUBLE_EQ(Must(s, "Time to Peak Application = 0.46 hr").y, y3 + 6 * 12 * 23);
+}
+
+TEST(PlotReport, MetricFiguresOfTheSelectedLocation) {
+  ReportContent c = test_support::MetricSampleContent();
+  c.currentRow = 3;
+  c.chartedColumn = 5;
+  c.segmentStorageMm[4] = 7.62;
+  const RecordingSurface s = Draw(ReportKind::kPlot, c);
+  EXPECT_TRUE(s.find("Distance from Pivot = 158.5 m"));
+  EXPECT_DOUBLE_EQ(Must(s, "Surface Storage = 7.62 mm").x, kW / 2);
+  EXPECT_DOUBLE_EQ(Must(s, "  at 56.78 L/s").x, 1440);
+  EXPECT_TRUE(s.find("Percent Runoff = c35%")) << "the percent as the Results tab shows it";
+  EXPECT_TRUE(s.find("Peak Application Rate = 96.5 mm/h"));
+  EXPECT_TRUE(s.find("Time to Saturation = 0.21 h"));
+  EXPECT_TRUE(s.find("Time to Peak Application = 0.46 h"));
+
+  c.timeToSaturationText = "none";
+  c.segmentStorageMm[4] = kNotAvailable;
+  const RecordingSurface never = Draw(ReportKind::kPlot, c);
+  EXPECT_TRUE(never.find("Time to Saturation = none"));
+  EXPECT_TRUE(never.find("Surface Storage = - mm"));
 }
 
 TEST(PlotReport, StorageLineReplacesTheOptionTexts) {

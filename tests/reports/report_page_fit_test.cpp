@@ -33,12 +33,13 @@ struct PageCase {
   Metrics metrics;
   ReportKind kind;
   int storageOption;
+  UnitSystem units = UnitSystem::kUsCustomary;
 };
 
 std::string Name(const PageCase& c) {
   return std::string(c.kind == ReportKind::kResults ? "Results" : "Plot") + c.paper.name +
          (c.metrics == Metrics::kFixed ? "Fixed" : "ReportFont") + "Option" +
-         std::to_string(c.storageOption);
+         std::to_string(c.storageOption) + (c.units == UnitSystem::kMetric ? "Metric" : "");
 }
 std::string Name(const ::testing::TestParamInfo<PageCase>& info) { return Name(info.param); }
 void PrintTo(const PageCase& c, std::ostream* os) { *os << Name(c); }
@@ -49,13 +50,14 @@ std::vector<PageCase> AllPages() {
     for (Metrics metrics : {Metrics::kFixed, Metrics::kReportFont})
       for (ReportKind kind : {ReportKind::kResults, ReportKind::kPlot})
         for (int option : {kConstantPercent, kVariablePercent, kUserConstant, kUserVariable})
-          cases.push_back({paper, metrics, kind, option});
+          for (UnitSystem units : {UnitSystem::kUsCustomary, UnitSystem::kMetric})
+            cases.push_back({paper, metrics, kind, option, units});
   return cases;
 }
 
 // The sample as the examples fill it: typed texts of ordinary length, and results figures
-// of the widths a run gives.
-ReportContent OrdinaryContent(int option) {
+// of the widths a run gives, in the units asked for.
+ReportContent OrdinaryContent(int option, UnitSystem units = UnitSystem::kUsCustomary) {
   ReportContent c = SampleContent(option);
   c.input.producer = "Example Farms (rolling quarter)";
   c.input.designer = "A. Designer";
@@ -71,12 +73,22 @@ ReportContent OrdinaryContent(int option) {
   c.view.hours = {"178.8", "69.0", "61.3"};
   c.view.hpv = {"13.3", "3.8", "4.2"};
   c.view.tpv = {"0.38", "0.34", "0.3"};
+  if (units == UnitSystem::kMetric) {
+    c.units = units;
+    // The widest of each column a run of the examples gives in Metric.
+    for (int r = 0; r < kResultRows; ++r)
+      c.view.cells[r] = {"396.24", "12.19", "14.48", "100.0", "12.5", "0.0"};
+    c.view.gpmHeading = {"144.16", "150.47", "156.78"};
+    c.view.hpv = {"337.8", "96.5", "106.7"};
+    c.peakRateText = "337.8";
+  }
   return c;
 }
 
-// Every typed text far longer than its room.
-ReportContent LongTypedContent(int option) {
-  ReportContent c = OrdinaryContent(option);
+// Every typed text far longer than its room. In Metric a field shows the typed number alone,
+// so there the numbers themselves are long.
+ReportContent LongTypedContent(int option, UnitSystem units = UnitSystem::kUsCustomary) {
+  ReportContent c = OrdinaryContent(option, units);
   std::string tail;
   for (int i = 0; i < 3; ++i) tail += " and a great deal more typed here than any line could hold";
   AnalysisCase& in = c.input;
@@ -86,6 +98,13 @@ ReportContent LongTypedContent(int option) {
     *typed += tail;
   c.view.familyLabel += tail;
   for (auto& cells : in.storageGrid) cells = {"12.3456789012", "0.2500000000001"};
+  if (units == UnitSystem::kMetric) {
+    const std::string huge(200, '9');
+    for (std::string* typed : {&in.systemLengthFt, &in.applicationDepthIn, &in.wettedDiameterFt,
+                               &in.surfStoreValue, &in.residueValue})
+      *typed = huge + tail;
+    for (auto& cells : in.storageGrid) cells = {huge, "0." + huge};
+  }
   return c;
 }
 
@@ -147,7 +166,8 @@ void ExpectNoTextRunsIntoAnother(const RecordingSurface& s) {
 class ReportOnPaper : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(ReportOnPaper, OrdinaryCaseStaysInsideAndNothingIsCut) {
-  const RecordingSurface s = Draw(GetParam(), OrdinaryContent(GetParam().storageOption));
+  const RecordingSurface s =
+      Draw(GetParam(), OrdinaryContent(GetParam().storageOption, GetParam().units));
   ExpectInsideTheMargins(s, GetParam().paper);
   ExpectNoTextRunsIntoAnother(s);
   for (const RecordedCall& call : s.prints())
@@ -160,7 +180,8 @@ TEST_P(ReportOnPaper, OrdinaryCaseStaysInsideAndNothingIsCut) {
 }
 
 TEST_P(ReportOnPaper, LongTypedTextsAreShortenedWithinTheirRoomCaptionsKept) {
-  const RecordingSurface s = Draw(GetParam(), LongTypedContent(GetParam().storageOption));
+  const RecordingSurface s =
+      Draw(GetParam(), LongTypedContent(GetParam().storageOption, GetParam().units));
   ExpectInsideTheMargins(s, GetParam().paper);
   ExpectNoTextRunsIntoAnother(s);
   for (const char* caption :
@@ -176,7 +197,10 @@ TEST_P(ReportOnPaper, LongTypedTextsAreShortenedWithinTheirRoomCaptionsKept) {
   for (const char* unit :
        {"System Length = ", "Application Depth = ", "Sprinkler Wetted Diameter = "}) {
     const std::string text = s.findStarting(unit)->text;
-    EXPECT_TRUE(text.ends_with(" ft") || text.ends_with(" in")) << "the unit stays: " << text;
+    const bool metric = GetParam().units == UnitSystem::kMetric;
+    EXPECT_TRUE(metric ? text.ends_with(" m") || text.ends_with(" mm")
+                       : text.ends_with(" ft") || text.ends_with(" in"))
+        << "the unit stays: " << text;
   }
 }
 

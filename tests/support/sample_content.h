@@ -56,4 +56,14 @@ inline ReportContent SampleContent(int storageOption = kConstantPercent) {
   return c;
 }
 
+// The same sample as the window would hand it over in Metric: the case keeps its US texts, the
+// view's capacity headings are the Metric ones (L/s) and the location figures metric.
+inline ReportContent MetricSampleContent(int storageOption = kConstantPercent) {
+  ReportContent c = SampleContent(storageOption);
+  c.units = UnitSystem::kMetric;
+  c.view.gpmHeading = {"44.16", "50.47", "56.78"};
+  c.peakRateText = "96.5";
+  return c;
+}
+
 }  // namespace sorvane::test_support
