@@ -26,7 +26,7 @@ ChartTable ChartOfReportCell(const AnalysisCase& input, const AnalysisResults& r
   ModelContext quiet = ctx;
   quiet.messages = nullptr;
   return BuildChartTable(input, results, quiet, content.view.intakeColumn,
-                         content.view.displayModel, row, column);
+                         content.view.displayModel, row, column, content.units);
 }
 
 void TakeChart(ReportContent& content, const ChartTable& table) {

@@ -86,7 +86,7 @@ std::string UnitSuffix(const ReportContent& content, UnitKind kind) {
 }
 
 std::string RateSuffix(const ReportContent& content) {
-  return content.units == UnitSystem::kMetric ? " mm/h" : " in/hr";
+  return " " + std::string(RateSymbol(content.units));
 }
 
 std::string TimeSuffix(const ReportContent& content) {

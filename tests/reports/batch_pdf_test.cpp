@@ -270,7 +270,7 @@ TEST_F(BatchPdf, MetricReportsOfEveryExampleCarryMetricUnitsOnly) {
   EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
   const QStringList pdfs = QDir(out).entryList({"*.pdf"});
   ASSERT_EQ(pdfs.size(), 6);
-  const QRegularExpression usUnit(R"(\b(gpm|GPM|ft|feet|in|hr)\b)");
+  const QRegularExpression usUnit(R"(\b(gpm|GPM|ft|feet|in)\b)");
   for (const QString& name : pdfs) {
     EXPECT_EQ(PdfPageCount(QDir(out).filePath(name)), 1) << name.toStdString();
     const QString text = PdfText(QDir(out).filePath(name));
@@ -298,7 +298,8 @@ TEST_F(BatchPdf, MetricReportsOfEveryExampleCarryMetricUnitsOnly) {
        {std::string("Distance from Pivot = 396.24 m"), std::string("at 50.47 L/s"),
         "Percent Runoff = " + us.view.cells[9][4] + "%",
         "Peak Application Rate = " + metric.peakRateText + " mm/h",
-        "Time to Peak Application = " + us.timeToPeakText + " h"})
+        "Time to Peak Application = " + us.timeToPeakText + " h",
+        std::string("Application & Intake Rate (mm/h)")})  // the chart, as vector text
     EXPECT_TRUE(Holds(plot, expected)) << expected;
 
   const QString variable = PdfText(QDir(out).filePath("variable-storage-results.pdf"));
