@@ -270,7 +270,7 @@ TEST_F(BatchPdf, MetricReportsOfEveryExampleCarryMetricUnitsOnly) {
   EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
   const QStringList pdfs = QDir(out).entryList({"*.pdf"});
   ASSERT_EQ(pdfs.size(), 6);
-  const QRegularExpression usUnit(R"(\b(gpm|GPM|ft|feet|in)\b)");
+  const QRegularExpression usUnit(R"(\b(gpm|GPM|ft|feet|in|hr)\b)");
   for (const QString& name : pdfs) {
     EXPECT_EQ(PdfPageCount(QDir(out).filePath(name)), 1) << name.toStdString();
     const QString text = PdfText(QDir(out).filePath(name));

@@ -60,5 +60,27 @@ TEST_F(ContentFromRun, GreenAmptDisplayGivesTheGreenAmptTimeToSaturation) {
                 .timeToPonding);
 }
 
+// In Metric the reports take the panel's Metric texts and its Metric chart as they stand: the
+// percents of the same run, the lengths, flows and rates metric.
+TEST_F(ContentFromRun, MetricPanelGivesMetricContentOfTheSameRun) {
+  ui::ResultsPanel panel;
+  panel.showRun(input, results, ctx, column, DisplayModel::kIntakeFamily);
+  const ReportContent us =
+      ReportContentFromPanel(input, results, ctx, panel, UnitSystem::kUsCustomary);
+  panel.setUnitSystem(UnitSystem::kMetric);
+  panel.setCurrentCell(6, 5);
+  const ReportContent metric =
+      ReportContentFromPanel(input, results, ctx, panel, UnitSystem::kMetric);
+  EXPECT_EQ(metric.units, UnitSystem::kMetric);
+  EXPECT_EQ(metric.view.gpmHeading, panel.view().gpmHeading);
+  EXPECT_EQ(metric.view.cells[9][0], "396.24");
+  EXPECT_EQ(metric.view.warp, us.view.warp);
+  EXPECT_EQ(metric.peakRateText, panel.chart().peakRate);
+  EXPECT_EQ(metric.peakRateText,
+            BuildChartTable(input, results, ctx, column, DisplayModel::kIntakeFamily, 6, 5,
+                            UnitSystem::kMetric)
+                .peakRate);
+}
+
 }  // namespace
 }  // namespace sorvane::ui
