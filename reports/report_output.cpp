@@ -170,21 +170,22 @@ Status WriteReportPdf(const std::string& path, const ReportContent& content, Rep
   return written.ok() ? written : Status::Failed(prefix + written.message());
 }
 
-bool ExportReportPdf(QWidget* parent, ui::UserDialogs& dialogs, const ReportContent& content,
-                     ReportKind kind, const QString& proposedName) {
+std::optional<QString> ExportReportPdf(QWidget* parent, ui::UserDialogs& dialogs,
+                                       const ReportContent& content, ReportKind kind,
+                                       const QString& proposedName) {
   ui::FileDialogRequest request;
   request.title = kExportPdfTitle;
   request.filter = kPdfFilter;
   request.proposedName = proposedName;
   const std::optional<QString> chosen = dialogs.saveFileName(parent, request);
-  if (!chosen || chosen->trimmed().isEmpty()) return false;
-  const Status written =
-      WriteReportPdf(QFile::encodeName(WithPdfSuffix(*chosen)).toStdString(), content, kind);
+  if (!chosen || chosen->trimmed().isEmpty()) return std::nullopt;
+  const QString path = WithPdfSuffix(*chosen);
+  const Status written = WriteReportPdf(QFile::encodeName(path).toStdString(), content, kind);
   if (!written.ok()) {
     dialogs.error(parent, QString::fromStdString(written.message()));
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return path;
 }
 
 }  // namespace sorvane::reports

@@ -3,6 +3,7 @@
 // failure is told in one error box and leaves the program running.
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "project/atomic_write.h"
@@ -57,9 +58,10 @@ using PageDrawing = std::function<void(QPainter&)>;
 
 // File > "Export PDF...": the save dialog (filter "PDF Files (*.pdf)|*.pdf"), then the report
 // as a one-page letter-size PDF. A cancelled dialog writes nothing and says nothing. Returns
-// true when the file was written.
-bool ExportReportPdf(QWidget* parent, ui::UserDialogs& dialogs, const ReportContent& content,
-                     ReportKind kind, const QString& proposedName = {});
+// the path written (the chosen name with ".pdf" added where it lacked it), or nothing.
+std::optional<QString> ExportReportPdf(QWidget* parent, ui::UserDialogs& dialogs,
+                                       const ReportContent& content, ReportKind kind,
+                                       const QString& proposedName = {});
 
 inline constexpr const char* kPdfFilter = "PDF Files (*.pdf)|*.pdf";
 inline constexpr const char* kExportPdfTitle = "Export PDF";

@@ -153,8 +153,9 @@ TEST_F(ReportOutput, UnwritablePlaceIsToldWithItsName) {
 TEST_F(ReportOutput, ExportAsksForAPdfNameAndAddsTheSuffix) {
   ui::ScriptedDialogs dialogs;
   dialogs.fileAnswers.enqueue(Path("field-7"));
-  EXPECT_TRUE(
-      ExportReportPdf(nullptr, dialogs, SampleContent(), ReportKind::kResults, "proposed.pdf"));
+  EXPECT_EQ(
+      ExportReportPdf(nullptr, dialogs, SampleContent(), ReportKind::kResults, "proposed.pdf"),
+      Path("field-7.pdf"));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, "save");
   EXPECT_EQ(dialogs.shown[0].request.filter, "PDF Files (*.pdf)|*.pdf");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -51,10 +52,12 @@ TEST_F(ReportCommandsTest, EachPreviewShowsItsOwnReport) {
 
 TEST_F(ReportCommandsTest, ExportWritesThePdfChosen) {
   QTemporaryDir folder;
+  // Typed without its suffix: the file written, and the one the status bar names, has it.
   const QString file = QDir(folder.path()).filePath("farm-results.pdf");
-  dialogs.fileAnswers.enqueue(file);
+  dialogs.fileAnswers.enqueue(QDir(folder.path()).filePath("farm-results"));
   action("mnuFileExportPdfResults")->trigger();
   EXPECT_TRUE(dialogs.texts("error").isEmpty());
+  EXPECT_EQ(find<QLabel>("sbStatusBar_Text")->text(), "Exported farm-results.pdf");
   QFile pdf(file);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");

@@ -643,8 +643,9 @@ QString MainWindow::proposedPdfName(reports::ReportKind kind) const {
 }
 
 void MainWindow::exportPdf(reports::ReportKind kind) {
-  if (reports::ExportReportPdf(this, dialogs_, reportContent(), kind, proposedPdfName(kind)))
-    showStatus("Exported the PDF");
+  if (const auto written =
+          reports::ExportReportPdf(this, dialogs_, reportContent(), kind, proposedPdfName(kind)))
+    showStatus("Exported " + QFileInfo(*written).fileName());
 }
 
 // ---- Help -----------------------------------------------------------------------------------
