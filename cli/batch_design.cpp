@@ -1,9 +1,35 @@
 #include "cli/batch_design.h"
 
+#include <cmath>
+
 #include "cli/json_text.h"
 
 namespace sorvane::cli {
 namespace {
+
+// The depths and diameters of the aids in the line's units, with the unit in their keys. The
+// aids' figures have at most four decimals and a foot is 0.3048 m, an inch 25.4 mm, so a
+// metric figure is an exact decimal of at most eight (five) places: rounded there, it shows no
+// binary noise of the product and loses nothing.
+class Units {
+ public:
+  explicit Units(UnitSystem units) : metric_(units == UnitSystem::kMetric) {}
+  std::string depthKey(const char* stem) const {
+    return std::string(stem) + (metric_ ? "Mm" : "In");
+  }
+  std::string diameterKey(const char* stem) const {
+    return std::string(stem) + (metric_ ? "M" : "Ft");
+  }
+  double depth(double in) const { return Shown(in, UnitKind::kDepth, 1e5); }
+  double diameter(double ft) const { return Shown(ft, UnitKind::kLength, 1e8); }
+
+ private:
+  double Shown(double us, UnitKind kind, double scale) const {
+    if (!metric_ || !IsAvailable(us)) return us;
+    return std::round(FromUs(us, kind, UnitSystem::kMetric) * scale) / scale;
+  }
+  bool metric_;
+};
 
 template <typename Values, typename WriteOne>
 void WriteArray(JsonWriter& w, const Values& values, WriteOne writeOne) {
@@ -16,46 +42,48 @@ void WriteNumbers(JsonWriter& w, const auto& values) {
   WriteArray(w, values, [&w](double v) { w.Number(v); });
 }
 
-void WriteDepths(JsonWriter& w, const auto& depths) {
-  WriteArray(w, depths, [&w](const design::DeepestDepth& d) { w.Number(d.depthIn); });
+void WriteDepths(JsonWriter& w, const auto& depths, const Units& u) {
+  WriteArray(w, depths, [&](const design::DeepestDepth& d) { w.Number(u.depth(d.depthIn)); });
 }
 
-void WriteDeepestDepths(JsonWriter& w, const design::DeepestDepthTable& t) {
+void WriteDeepestDepths(JsonWriter& w, const design::DeepestDepthTable& t, const Units& u) {
   w.BeginObject();
   w.Key("endOfLateral");
-  WriteArray(w, t.endOfLateral, [&w](const auto& perK) { WriteDepths(w, perK); });
+  WriteArray(w, t.endOfLateral, [&](const auto& perK) { WriteDepths(w, perK, u); });
   w.Key("fieldAverage");
-  WriteArray(w, t.fieldAverage, [&w](const auto& perK) { WriteDepths(w, perK); });
+  WriteArray(w, t.fieldAverage, [&](const auto& perK) { WriteDepths(w, perK, u); });
   w.Key("greenAmptEndOfLateral");
-  WriteDepths(w, t.greenAmptEndOfLateral);
+  WriteDepths(w, t.greenAmptEndOfLateral, u);
   w.Key("greenAmptFieldAverage");
-  WriteDepths(w, t.greenAmptFieldAverage);
+  WriteDepths(w, t.greenAmptFieldAverage, u);
   w.EndObject();
 }
 
-void WriteMap(JsonWriter& w, const design::DesignMap& map) {
+void WriteMap(JsonWriter& w, const design::DesignMap& map, const Units& u) {
   w.BeginObject();
-  w.Key("depthIn");
-  WriteNumbers(w, map.grid.depthIn);
-  w.Key("wettedDiameterFt");
-  WriteNumbers(w, map.grid.wettedDiameterFt);
+  w.Key(u.depthKey("depth"));
+  WriteArray(w, map.grid.depthIn, [&](double in) { w.Number(u.depth(in)); });
+  w.Key(u.diameterKey("wettedDiameter"));
+  WriteArray(w, map.grid.wettedDiameterFt, [&](double ft) { w.Number(u.diameter(ft)); });
   w.Key("percent");
   WriteArray(w, map.percent, [&w](const auto& row) { WriteNumbers(w, row); });
   w.EndObject();
 }
 
-void WritePackage(JsonWriter& w, const design::PackageComparison& p) {
+void WritePackage(JsonWriter& w, const design::PackageComparison& p, const Units& u) {
   w.BeginObject();
   w.Key("name");
   w.String(p.name);
-  w.Key("wettedDiameterFt");
-  WriteArray(w, p.ends, [&w](const design::PackageEnd& e) { w.Number(e.wettedDiameterFt); });
+  w.Key(u.diameterKey("wettedDiameter"));
+  WriteArray(w, p.ends,
+             [&](const design::PackageEnd& e) { w.Number(u.diameter(e.wettedDiameterFt)); });
   w.Key("fieldAverage");
   WriteArray(w, p.ends, [&w](const design::PackageEnd& e) { WriteNumbers(w, e.fieldAverage); });
   w.Key("endOfLateral");
   WriteArray(w, p.ends, [&w](const design::PackageEnd& e) { WriteNumbers(w, e.endOfLateral); });
-  w.Key("deepestDepthIn");
-  WriteArray(w, p.ends, [&w](const design::PackageEnd& e) { w.Number(e.deepestDepth.depthIn); });
+  w.Key(u.depthKey("deepestDepth"));
+  WriteArray(w, p.ends,
+             [&](const design::PackageEnd& e) { w.Number(u.depth(e.deepestDepth.depthIn)); });
   w.EndObject();
 }
 
@@ -73,27 +101,30 @@ std::shared_ptr<const design::DesignReport> BatchDesign(const ComputedFile& comp
   return std::make_shared<const design::DesignReport>(std::move(*report));
 }
 
-std::string DesignJsonObject(const design::DesignReport& report) {
+std::string DesignJsonObject(const design::DesignReport& report, UnitSystem units) {
+  const Units u(units);
   JsonWriter w;
   w.BeginObject();
   w.Key("allowedPercent");
   w.Number(report.allowedPercent);
-  w.Key("deepestDepthIn");
-  WriteDeepestDepths(w, report.deepestDepths);
+  w.Key(u.depthKey("deepestDepth"));
+  WriteDeepestDepths(w, report.deepestDepths, u);
   w.Key("map");
-  WriteMap(w, report.map);
+  WriteMap(w, report.map, u);
   w.Key("packages");
-  WriteArray(w, report.packages, [&w](const design::PackageComparison& p) { WritePackage(w, p); });
+  WriteArray(w, report.packages,
+             [&](const design::PackageComparison& p) { WritePackage(w, p, u); });
   w.EndObject();
   return w.text();
 }
 
-void AppendDesignMember(std::string& objectLine, const design::DesignReport* report) {
+void AppendDesignMember(std::string& objectLine, const design::DesignReport* report,
+                        UnitSystem units) {
   if (objectLine.empty() || objectLine.back() != '}') return;
   objectLine.pop_back();
   if (objectLine.back() != '{') objectLine += ',';
   objectLine += "\"design\":";
-  objectLine += report ? DesignJsonObject(*report) : std::string("null");
+  objectLine += report ? DesignJsonObject(*report, units) : std::string("null");
   objectLine += '}';
 }
 

@@ -5,6 +5,7 @@
 
 #include "cli/batch_run.h"
 #include "design/design_report.h"
+#include "model/unit_system.h"
 
 namespace sorvane::cli {
 
@@ -19,10 +20,14 @@ std::shared_ptr<const design::DesignReport> BatchDesign(const ComputedFile& comp
 // wettedDiameterFt and percent ([diameter index][depth index]); packages, each with name,
 // wettedDiameterFt [small, large], fieldAverage and endOfLateral ([end][k-1]) and
 // deepestDepthIn ([end]). A deepest depth reads 0 where every depth runs off and 10 where
-// 10 in still meets the allowed percent; null stands where nothing was computed.
-std::string DesignJsonObject(const design::DesignReport& report);
+// 10 in still meets the allowed percent; null stands where nothing was computed. In Metric
+// the depths are in millimetres and the diameters in metres, their keys saying so
+// (deepestDepthMm, depthMm, wettedDiameterM); the percents are the same.
+std::string DesignJsonObject(const design::DesignReport& report,
+                             UnitSystem units = UnitSystem::kUsCustomary);
 
 // Adds "design" as the last member of a JSON object line (null without a report).
-void AppendDesignMember(std::string& objectLine, const design::DesignReport* report);
+void AppendDesignMember(std::string& objectLine, const design::DesignReport* report,
+                        UnitSystem units = UnitSystem::kUsCustomary);
 
 }  // namespace sorvane::cli

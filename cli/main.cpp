@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     switch (options.format) {
       case OutputFormat::kJson: {
         std::string line = BatchJsonLine(file, computed->input, computed->results, options.units);
-        if (options.design) AppendDesignMember(line, computed->design.get());
+        if (options.design) AppendDesignMember(line, computed->design.get(), options.units);
         std::cout << line << '\n';
         break;
       }

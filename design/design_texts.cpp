@@ -3,21 +3,57 @@
 #include "model/model_context.h"
 #include "model/number_text.h"
 #include "model/run_quantities.h"
+#include "model/units.h"
+#include "viewmodel/report_figures.h"
 
 namespace sorvane::design {
 
-std::string DeepestDepthText(const DeepestDepth& depth) {
+namespace {
+
+std::string MetricFigure(double usValue, UnitKind kind) {
+  return MetricNumberText(FromUs(usValue, kind, UnitSystem::kMetric));
+}
+
+}  // namespace
+
+std::string DeepestDepthText(const DeepestDepth& depth, UnitSystem units) {
+  const bool metric = units == UnitSystem::kMetric;
   switch (depth.outcome) {
     case DepthOutcome::kRunsOffAtEveryDepth:
       return std::string(kRunsOffAtEveryDepthText);
     case DepthOutcome::kDeeperThanRange:
-      return std::string(kDeeperThanRangeText);
+      return DeeperThanRangeText(units);
     case DepthOutcome::kFound:
-      return FormatFixed(depth.depthIn, 3);
+      // Fixed decimals, so a column of depths lines up.
+      return metric ? FormatFixed(FromUs(depth.depthIn, UnitKind::kDepth, units), kMetricDecimals)
+                    : FormatFixed(depth.depthIn, 3);
     case DepthOutcome::kNotAvailable:
       break;
   }
   return std::string(kNotAvailableText);
+}
+
+std::string DeeperThanRangeText(UnitSystem units) {
+  if (units != UnitSystem::kMetric) return std::string(kDeeperThanRangeText);
+  return "more than " + MetricFigure(kDeepestDepthIn, UnitKind::kDepth) + " " +
+         std::string(UnitSymbol(UnitKind::kDepth, units));
+}
+
+std::string DepthText(double depthIn, UnitSystem units) {
+  return units == UnitSystem::kMetric ? MetricFigure(depthIn, UnitKind::kDepth)
+                                      : FormatGeneral(depthIn);
+}
+
+std::string DiameterText(double diameterFt, UnitSystem units) {
+  return units == UnitSystem::kMetric ? MetricFigure(diameterFt, UnitKind::kLength)
+                                      : FormatGeneral(diameterFt);
+}
+
+std::string CapacityText(const AnalysisCase& input, int k, UnitSystem units) {
+  if (units != UnitSystem::kMetric) return ReportCapacityText(input.capacityGpm, k);
+  // The run's own capacities: steps of 100 gpm in litres per second about the typed one.
+  const double offset = (LeadingNumber(input.capacityGpm) - 200) * kLitresPerSecondPerGpm;
+  return MetricNumberText(k * kCapacityStepLps + offset);
 }
 
 std::string IntakeColumnLabel(const AnalysisCase& input, int m) {

@@ -6,15 +6,28 @@
 #include "design/deepest_depth.h"
 #include "design/design_column.h"
 #include "model/analysis_case.h"
+#include "model/unit_system.h"
 
 namespace sorvane::design {
 
 inline constexpr std::string_view kRunsOffAtEveryDepthText = "runs off at every depth";
 inline constexpr std::string_view kDeeperThanRangeText = "more than 10 in";
 
-// A deepest depth in inches to the thousandth, or what stands instead of one: "-" when the
-// figure is not computed.
-std::string DeepestDepthText(const DeepestDepth& depth);
+// A deepest depth in inches to the thousandth (the search's resolution) or in millimetres to
+// the hundredth, or what stands instead of one: "-" when the figure is not computed.
+std::string DeepestDepthText(const DeepestDepth& depth,
+                             UnitSystem units = UnitSystem::kUsCustomary);
+// What stands for a depth beyond the search: "more than 10 in", "more than 254 mm".
+std::string DeeperThanRangeText(UnitSystem units);
+
+// A depth (in) or a wetted diameter (ft) the aids tried, as they show it: the general number
+// form in US customary units, metric to the hundredth (as a metric field shows it).
+std::string DepthText(double depthIn, UnitSystem units);
+std::string DiameterText(double diameterFt, UnitSystem units);
+
+// Capacity k (1 to 3) of the case as the Results tab's headings give it: gpm in the general
+// number form, or litres per second to the hundredth.
+std::string CapacityText(const AnalysisCase& input, int k, UnitSystem units);
 
 // The family of intake column m (1 to 3) for the case's selected family: "1.0 Intake Family",
 // "Customized Values" for the user's pair, "-" for a column without a family.

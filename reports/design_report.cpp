@@ -24,6 +24,25 @@ constexpr double kPictureHeight = 4100;
 constexpr double kTableFirstColumn = 3300;
 constexpr double kPackageNameWidth = 3200;
 
+// Capacity k (0 to 2) as the report's headings name it: "800 gpm", "50.47 L/s".
+std::string Capacity(const ReportContent& c, int k) {
+  if (c.units != UnitSystem::kMetric) return c.view.gpmHeading[k] + " gpm";
+  return design::CapacityText(c.input, k + 1, c.units) + " " +
+         std::string(UnitSymbol(UnitKind::kFlow, c.units));
+}
+
+std::string InUnits(const ReportContent& c, UnitKind kind) {
+  return "(" + std::string(UnitSymbol(kind, c.units)) + ")";
+}
+
+// A typed field of the case in the report's units, as its field shows it.
+LineField TypedField(const ReportContent& c, std::string caption, const std::string& caseText,
+                     UnitKind kind) {
+  const bool metric = c.units == UnitSystem::kMetric;
+  return {kLeftMargin, std::move(caption), metric ? MetricText(caseText, kind) : caseText,
+          " " + std::string(UnitSymbol(kind, c.units))};
+}
+
 std::string Range(const std::string& small, const std::string& large) {
   return small == large ? small : small + " - " + large;
 }
@@ -56,15 +75,15 @@ void DrawSectionTitle(ReportSurface& s, const std::string& title) {
 
 void DrawDeepestDepths(ReportSurface& s, const ReportContent& c) {
   const design::DesignReport& d = *c.design;
-  DrawSectionTitle(s, "Deepest Application per Revolution without Runoff (in), allowing " +
+  DrawSectionTitle(s, "Deepest Application per Revolution without Runoff " +
+                          InUnits(c, UnitKind::kDepth) + ", allowing " +
                           FormatGeneral(d.allowedPercent) + " % Runoff");
   s.setFontSize(10);
   const double pitch = (RightEdge(s) - kTableFirstColumn) / 6;
   auto centre = [&](int column) { return kTableFirstColumn + (column + 0.5) * pitch; };
   for (int k = 0; k < 3; ++k) {
-    PrintCentred(s, centre(2 * k), c.view.gpmHeading[k] + " gpm", LineEnd::kStay);
-    PrintCentred(s, centre(2 * k + 1), c.view.gpmHeading[k] + " gpm",
-                 k == 2 ? LineEnd::kNewLine : LineEnd::kStay);
+    PrintCentred(s, centre(2 * k), Capacity(c, k), LineEnd::kStay);
+    PrintCentred(s, centre(2 * k + 1), Capacity(c, k), k == 2 ? LineEnd::kNewLine : LineEnd::kStay);
   }
   for (int k = 0; k < 3; ++k) {
     PrintCentred(s, centre(2 * k), "End of Lateral", LineEnd::kStay);
@@ -75,8 +94,9 @@ void DrawDeepestDepths(ReportSurface& s, const ReportContent& c) {
   auto row = [&](const std::string& label, auto endOfLateral, auto fieldAverage) {
     PrintAt(s, kLeftMargin, label);
     for (int k = 0; k < 3; ++k) {
-      PrintCentred(s, centre(2 * k), design::DeepestDepthText(endOfLateral(k)), LineEnd::kStay);
-      PrintCentred(s, centre(2 * k + 1), design::DeepestDepthText(fieldAverage(k)),
+      PrintCentred(s, centre(2 * k), design::DeepestDepthText(endOfLateral(k), c.units),
+                   LineEnd::kStay);
+      PrintCentred(s, centre(2 * k + 1), design::DeepestDepthText(fieldAverage(k), c.units),
                    k == 2 ? LineEnd::kNewLine : LineEnd::kStay);
     }
   };
@@ -98,27 +118,26 @@ void DrawPackageTable(ReportSurface& s, const ReportContent& c) {
   const double pitch = (RightEdge(s) - first) / 5;
   auto centre = [&](int column) { return first + (column + 0.5) * pitch; };
   PrintCentred(s, centre(0), "Wetted Diameter", LineEnd::kStay);
-  for (int k = 0; k < 3; ++k)
-    PrintCentred(s, centre(1 + k), c.view.gpmHeading[k] + " gpm", LineEnd::kStay);
+  for (int k = 0; k < 3; ++k) PrintCentred(s, centre(1 + k), Capacity(c, k), LineEnd::kStay);
   PrintCentred(s, centre(4), "Deepest Depth", LineEnd::kNewLine);
   // The last column ends at the right margin: "runs off at every depth" is its longest text.
   PrintAt(s, kLeftMargin, "Sprinkler Package");
-  PrintCentred(s, centre(0), "(ft)", LineEnd::kStay);
+  PrintCentred(s, centre(0), InUnits(c, UnitKind::kLength), LineEnd::kStay);
   for (int k = 0; k < 3; ++k) PrintCentred(s, centre(1 + k), "Field Average (%)", LineEnd::kStay);
-  PrintCentred(s, centre(4), "(in)", LineEnd::kNewLine);
+  PrintCentred(s, centre(4), InUnits(c, UnitKind::kDepth), LineEnd::kNewLine);
   for (const design::PackageComparison& p : c.design->packages) {
     PrintAt(s, kLeftMargin, FittedText(s, {0, "", p.name, ""}, kPackageNameWidth - 120));
-    PrintCentred(
-        s, centre(0),
-        Range(FormatGeneral(p.ends[0].wettedDiameterFt), FormatGeneral(p.ends[1].wettedDiameterFt)),
-        LineEnd::kStay);
+    PrintCentred(s, centre(0),
+                 Range(design::DiameterText(p.ends[0].wettedDiameterFt, c.units),
+                       design::DiameterText(p.ends[1].wettedDiameterFt, c.units)),
+                 LineEnd::kStay);
     for (int k = 0; k < 3; ++k)
       PrintCentred(s, centre(1 + k),
                    Range(design::PercentText(p.ends[0].fieldAverage[k]),
                          design::PercentText(p.ends[1].fieldAverage[k])),
                    LineEnd::kStay);
-    const std::string deepest = Range(design::DeepestDepthText(p.ends[0].deepestDepth),
-                                      design::DeepestDepthText(p.ends[1].deepestDepth));
+    const std::string deepest = Range(design::DeepestDepthText(p.ends[0].deepestDepth, c.units),
+                                      design::DeepestDepthText(p.ends[1].deepestDepth, c.units));
     if (s.textWidth(deepest) / 2 > RightEdge(s) - centre(4)) {
       PrintRightAligned(s, RightEdge(s), deepest, LineEnd::kNewLine);
     } else {
@@ -134,17 +153,19 @@ ReportPicture DesignMapPicture(const ReportContent& content, double widthTwips,
   const auto report = content.design;
   const QPointF current(LeadingNumber(content.input.applicationDepthIn),
                         LeadingNumber(content.input.wettedDiameterFt));
-  return Picture(widthTwips, heightTwips, [report, current](QPainter& painter, const QRectF& r) {
-    if (report) ui::DrawDesignMap(painter, r, report->map, {current, std::nullopt});
-  });
+  const UnitSystem units = content.units;
+  return Picture(widthTwips, heightTwips,
+                 [report, current, units](QPainter& painter, const QRectF& r) {
+                   if (report)
+                     ui::DrawDesignMap(painter, r, report->map, {current, std::nullopt}, units);
+                 });
 }
 
 ReportPicture PackageChartPicture(const ReportContent& content, double widthTwips,
                                   double heightTwips) {
   const auto report = content.design;
   std::array<QString, 3> labels;
-  for (int k = 0; k < 3; ++k)
-    labels[k] = QString::fromStdString(content.view.gpmHeading[k] + " gpm");
+  for (int k = 0; k < 3; ++k) labels[k] = QString::fromStdString(Capacity(content, k));
   return Picture(widthTwips, heightTwips, [report, labels](QPainter& painter, const QRectF& r) {
     if (report) ui::DrawPackageChart(painter, r, report->packages, labels);
   });
@@ -158,10 +179,11 @@ void DrawDesignReport(ReportSurface& s, const ReportContent& c) {
   DrawSystemHeadings(s);
   DrawSystemLengthLine(s, c);
   PrintFields(s, {CapacityField(c), {w / 2, "", "", ""}});
-  PrintFields(s, {{kLeftMargin, "Application Depth = ", in.applicationDepthIn, " in"},
+  PrintFields(s, {TypedField(c, "Application Depth = ", in.applicationDepthIn, UnitKind::kDepth),
                   {w / 2, "", "", ""}});
-  PrintFields(s, {{kLeftMargin, "Sprinkler Wetted Diameter = ", in.wettedDiameterFt, " ft"},
-                  {w / 2, "", "", ""}});
+  PrintFields(
+      s, {TypedField(c, "Sprinkler Wetted Diameter = ", in.wettedDiameterFt, UnitKind::kLength),
+          {w / 2, "", "", ""}});
   DrawRule(s, s.currentY() + kRuleSpacing);
 
   if (!c.design) {
@@ -178,9 +200,9 @@ void DrawDesignReport(ReportSurface& s, const ReportContent& c) {
   s.setBold(true);
   const double half = (RightEdge(s) - kLeftMargin - kPictureGap) / 2;
   const double right = kLeftMargin + half + kPictureGap;
-  PrintAt(s, kLeftMargin,
-          "Field Average Runoff at " + c.view.gpmHeading[1] + " gpm, " +
-              design::ColumnLabel(in, c.designColumn));
+  PrintAt(
+      s, kLeftMargin,
+      "Field Average Runoff at " + Capacity(c, 1) + ", " + design::ColumnLabel(in, c.designColumn));
   PrintAt(s, right, "Sprinkler Packages, Small to Large Wetted Diameter", LineEnd::kNewLine);
   s.setBold(false);
   const double top = WholeTwips(s.currentY());

@@ -13,8 +13,9 @@
 namespace sorvane::ui {
 namespace {
 
-constexpr const char* kDepthTitle = "Application Depth (in)";
-constexpr const char* kDiameterTitle = "Wetted Diameter (ft)";
+QString AxisTitle(const char* caption, UnitKind kind, UnitSystem units) {
+  return QString("%1 (%2)").arg(caption, QString::fromUtf8(UnitSymbol(kind, units)));
+}
 constexpr const char* kScaleTitle = "Field Average Runoff (%)";
 
 bool HasCells(const design::DesignMap& map) {
@@ -142,7 +143,7 @@ double ColourScaleTop(const design::DesignMap& map) {
 }
 
 void DrawDesignMap(QPainter& painter, const QRectF& area, const design::DesignMap& map,
-                   const MapMarks& marks) {
+                   const MapMarks& marks, UnitSystem units) {
   if (!HasCells(map)) return;
   painter.save();
   const QFontMetricsF metrics(painter.font());
@@ -174,19 +175,23 @@ void DrawDesignMap(QPainter& painter, const QRectF& area, const design::DesignMa
   painter.drawRect(g.plot);
   const double depthLow = g.depth0 - g.depthStep / 2,
                depthHigh = map.grid.depthIn.back() + g.depthStep / 2;
-  for (const double t : AxisTicks(std::max(0.0, depthLow), depthHigh)) {
-    const double x = g.xOfDepth(t);
+  // Ticks at round figures of the units on show, placed by the inches they stand for.
+  const double perInch = FromUs(1, UnitKind::kDepth, units);
+  for (const double t : AxisTicks(std::max(0.0, depthLow) * perInch, depthHigh * perInch)) {
+    const double x = g.xOfDepth(t / perInch);
     if (x < g.plot.left() - 0.01 || x > g.plot.right() + 0.01) continue;
     painter.drawLine(QLineF(x, g.plot.bottom(), x, g.plot.bottom() + 4));
     painter.drawText(QRectF(x - 40, g.plot.bottom() + 5, 80, h), Qt::AlignHCenter | Qt::AlignTop,
                      TickText(t));
   }
   painter.drawText(QRectF(g.plot.left(), g.plot.bottom() + 1.4 * h, g.plot.width(), h),
-                   Qt::AlignHCenter | Qt::AlignTop, kDepthTitle);
+                   Qt::AlignHCenter | Qt::AlignTop,
+                   AxisTitle("Application Depth", UnitKind::kDepth, units));
   const double diameterLow = g.diameter0 - g.diameterStep / 2;
   const double diameterHigh = map.grid.wettedDiameterFt.back() + g.diameterStep / 2;
-  for (const double t : AxisTicks(std::max(0.0, diameterLow), diameterHigh)) {
-    const double y = g.yOfDiameter(t);
+  const double perFoot = FromUs(1, UnitKind::kLength, units);
+  for (const double t : AxisTicks(std::max(0.0, diameterLow) * perFoot, diameterHigh * perFoot)) {
+    const double y = g.yOfDiameter(t / perFoot);
     if (y < g.plot.top() - 0.01 || y > g.plot.bottom() + 0.01) continue;
     painter.drawLine(QLineF(g.plot.left() - 4, y, g.plot.left(), y));
     painter.drawText(QRectF(g.plot.left() - 86, y - h / 2, 80, h),
@@ -196,7 +201,7 @@ void DrawDesignMap(QPainter& painter, const QRectF& area, const design::DesignMa
   painter.translate(area.left() + 0.2 * h, g.plot.center().y());
   painter.rotate(-90);
   painter.drawText(QRectF(-g.plot.height() / 2, 0, g.plot.height(), h), Qt::AlignCenter,
-                   kDiameterTitle);
+                   AxisTitle("Wetted Diameter", UnitKind::kLength, units));
   painter.restore();
 
   // Colour scale with the contour levels marked on it.

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "design/design_map.h"
+#include "model/unit_system.h"
 
 class QFontMetricsF;
 class QPainter;
@@ -33,8 +34,10 @@ QColor PercentColour(double percent, double top);
 // The top of the colour scale for a map: its largest figure rounded up to ten, at least 20.
 double ColourScaleTop(const design::DesignMap& map);
 
+// The map's cells and marks stand where their inches and feet put them; in Metric its axes are
+// ticked and titled in millimetres and metres.
 void DrawDesignMap(QPainter& painter, const QRectF& area, const design::DesignMap& map,
-                   const MapMarks& marks);
+                   const MapMarks& marks, UnitSystem units = UnitSystem::kUsCustomary);
 
 // The grid point nearest to `position` (depth index, diameter index), none outside the cells.
 std::optional<QPoint> MapPointAt(const QRectF& area, const QFontMetricsF& metrics,

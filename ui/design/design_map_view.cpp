@@ -27,6 +27,12 @@ void DesignMapView::clear() {
   update();
 }
 
+void DesignMapView::setUnitSystem(UnitSystem units) {
+  if (units == units_) return;
+  units_ = units;
+  update();
+}
+
 void DesignMapView::selectPoint(const QPoint& point) {
   if (point.x() < 0 || point.y() < 0 || point.x() >= static_cast<int>(map_.grid.depthIn.size()) ||
       point.y() >= static_cast<int>(map_.grid.wettedDiameterFt.size()))
@@ -39,7 +45,7 @@ void DesignMapView::selectPoint(const QPoint& point) {
 void DesignMapView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().base());
-  DrawDesignMap(painter, QRectF(rect()), map_, marks_);
+  DrawDesignMap(painter, QRectF(rect()), map_, marks_, units_);
 }
 
 std::optional<QPoint> DesignMapView::pointAt(const QPointF& position) const {

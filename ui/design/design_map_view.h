@@ -20,6 +20,9 @@ class DesignMapView : public QWidget {
 
   void setMap(const design::DesignMap& map, std::optional<QPointF> currentDesign);
   void clear();
+  // The units its axes are ticked and titled in.
+  void setUnitSystem(UnitSystem units);
+  UnitSystem unitSystem() const { return units_; }
   const design::DesignMap& map() const { return map_; }
   const MapMarks& marks() const { return marks_; }
   // Picks a point as a click on it does (depth index, diameter index).
@@ -44,6 +47,7 @@ class DesignMapView : public QWidget {
 
   design::DesignMap map_;
   MapMarks marks_;
+  UnitSystem units_ = UnitSystem::kUsCustomary;
 };
 
 // The package comparison's bar chart on the Design tab.

@@ -19,7 +19,6 @@
 #include "ui/design/design_computation.h"
 #include "ui/design/design_map_view.h"
 #include "viewmodel/object_names.h"
-#include "viewmodel/report_figures.h"
 
 namespace sorvane::ui {
 namespace {
@@ -64,6 +63,14 @@ QString RangeText(const std::string& small, const std::string& large) {
   return small == large ? Text(small) : Text(small) + " - " + Text(large);
 }
 
+QString UnitOf(UnitKind kind, UnitSystem units) {
+  return QString::fromUtf8(UnitSymbol(kind, units));
+}
+
+QString DeepestTitle(UnitSystem units) {
+  return "Deepest Application per Revolution (" + UnitOf(UnitKind::kDepth, units) + ")";
+}
+
 QTableWidget* MakeTable(const char* name, int rows, int columns, QWidget* parent) {
   auto* table = new QTableWidget(rows, columns, parent);
   table->setObjectName(name);
@@ -94,7 +101,7 @@ DesignPanel::DesignPanel(QWidget* parent) : QWidget(parent) {
   controls->addWidget(computing_);
   controls->addStretch();
 
-  auto* deepestBox = new QGroupBox("Deepest Application per Revolution (in)", this);
+  auto* deepestBox = deepestBox_ = new QGroupBox(DeepestTitle(units_), this);
   deepest_ = MakeTable(names::msgDeepestDepth, 4, 6, deepestBox);
   auto* deepestLayout = new QVBoxLayout(deepestBox);
   deepestLayout->addWidget(deepest_, 0, Qt::AlignLeft);
@@ -203,14 +210,29 @@ void DesignPanel::arrange(int width) {
 int DesignPanel::allowedPercent() const { return allowed_->value(); }
 void DesignPanel::setAllowedPercent(int percent) { allowed_->setValue(percent); }
 
+void DesignPanel::setUnitSystem(UnitSystem units) {
+  if (units == units_) return;
+  units_ = units;
+  deepestBox_->setTitle(DeepestTitle(units_));
+  map_->setUnitSystem(units_);
+  if (!haveCase_) return;
+  nameCapacities();
+  showFigures();
+}
+
+void DesignPanel::nameCapacities() {
+  const QString unit = units_ == UnitSystem::kMetric ? UnitOf(UnitKind::kFlow, units_) : "GPM";
+  for (int k = 1; k <= 3; ++k)
+    capacityLabels_[k - 1] = Text(design::CapacityText(input_, k, units_)) + " " + unit;
+}
+
 void DesignPanel::showCase(const AnalysisCase& input, design::DesignColumn column,
                            bool greenAmptShown) {
   input_ = input;
   column_ = column;
   greenAmptShown_ = greenAmptShown;
   haveCase_ = true;
-  for (int k = 1; k <= 3; ++k)
-    capacityLabels_[k - 1] = Text(ReportCapacityText(input.capacityGpm, k)) + " GPM";
+  nameCapacities();
   recompute();
 }
 
@@ -231,18 +253,25 @@ void DesignPanel::showReport(std::shared_ptr<const design::DesignReport> report)
   report_ = std::move(report);
   selected_.reset();
   useDesign_->setEnabled(false);
-  mapPoint_->clear();
+  if (report_) {
+    map_->setMap(report_->map, QPointF(LeadingNumber(input_.applicationDepthIn),
+                                       LeadingNumber(input_.wettedDiameterFt)));
+  } else {
+    map_->clear();
+  }
+  showFigures();
+  emit reportShown();
+}
+
+void DesignPanel::showFigures() {
   fillDeepestDepths();
   fillPackages();
   if (report_) {
     mapTitle_->setText(mapTitle());
-    map_->setMap(report_->map, QPointF(LeadingNumber(input_.applicationDepthIn),
-                                       LeadingNumber(input_.wettedDiameterFt)));
   } else {
     mapTitle_->clear();
-    map_->clear();
   }
-  emit reportShown();
+  showHovered(std::nullopt);
 }
 
 void DesignPanel::fillDeepestDepths() {
@@ -259,27 +288,29 @@ void DesignPanel::fillDeepestDepths() {
   deepest_->setRowHidden(kGreenAmptRow, !greenAmptShown_);
   const design::DeepestDepthTable empty;
   const design::DeepestDepthTable& t = report_ ? report_->deepestDepths : empty;
+  const auto Depth = [this](const design::DeepestDepth& d) {
+    return Text(design::DeepestDepthText(d, units_));
+  };
   for (int k = 1; k <= 3; ++k) {
     const int c = 2 * (k - 1);
     for (int m = 1; m <= 3; ++m) {
-      deepest_->setItem(m - 1, c, Cell(Text(DeepestDepthText(t.endOfLateral[m - 1][k - 1]))));
-      deepest_->setItem(m - 1, c + 1, Cell(Text(DeepestDepthText(t.fieldAverage[m - 1][k - 1]))));
+      deepest_->setItem(m - 1, c, Cell(Depth(t.endOfLateral[m - 1][k - 1])));
+      deepest_->setItem(m - 1, c + 1, Cell(Depth(t.fieldAverage[m - 1][k - 1])));
     }
-    deepest_->setItem(kGreenAmptRow, c,
-                      Cell(Text(DeepestDepthText(t.greenAmptEndOfLateral[k - 1]))));
-    deepest_->setItem(kGreenAmptRow, c + 1,
-                      Cell(Text(DeepestDepthText(t.greenAmptFieldAverage[k - 1]))));
+    deepest_->setItem(kGreenAmptRow, c, Cell(Depth(t.greenAmptEndOfLateral[k - 1])));
+    deepest_->setItem(kGreenAmptRow, c + 1, Cell(Depth(t.greenAmptFieldAverage[k - 1])));
   }
   FitToContents(deepest_);
 }
 
 void DesignPanel::fillPackages() {
-  QStringList columns{"Sprinkler Package", "Wetted Diameter\n(ft)"};
+  QStringList columns{"Sprinkler Package",
+                      "Wetted Diameter\n(" + UnitOf(UnitKind::kLength, units_) + ")"};
   for (const QString& gpm : capacityLabels_) {
     columns << gpm + "\nField Average (%)";
     columns << gpm + "\nEnd of Lateral (%)";
   }
-  columns << "Deepest Depth\n(in)";
+  columns << "Deepest Depth\n(" + UnitOf(UnitKind::kDepth, units_) + ")";
   packages_->setHorizontalHeaderLabels(columns);
   packages_->verticalHeader()->hide();
   const std::vector<design::PackageComparison> none;
@@ -291,8 +322,8 @@ void DesignPanel::fillPackages() {
     name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     packages_->setItem(r, 0, name);
     packages_->setItem(r, 1,
-                       Cell(RangeText(FormatGeneral(p.ends[0].wettedDiameterFt),
-                                      FormatGeneral(p.ends[1].wettedDiameterFt))));
+                       Cell(RangeText(design::DiameterText(p.ends[0].wettedDiameterFt, units_),
+                                      design::DiameterText(p.ends[1].wettedDiameterFt, units_))));
     for (int k = 1; k <= 3; ++k) {
       packages_->setItem(r, 2 * k,
                          Cell(RangeText(design::PercentText(p.ends[0].fieldAverage[k - 1]),
@@ -302,8 +333,8 @@ void DesignPanel::fillPackages() {
                                         design::PercentText(p.ends[1].endOfLateral[k - 1]))));
     }
     packages_->setItem(r, 8,
-                       Cell(RangeText(design::DeepestDepthText(p.ends[0].deepestDepth),
-                                      design::DeepestDepthText(p.ends[1].deepestDepth))));
+                       Cell(RangeText(design::DeepestDepthText(p.ends[0].deepestDepth, units_),
+                                      design::DeepestDepthText(p.ends[1].deepestDepth, units_))));
   }
   FitToContents(packages_, kPackageColumnCap);
   chart_->setPackages(rows, capacityLabels_);
@@ -319,9 +350,11 @@ void DesignPanel::showHovered(std::optional<QPoint> point) {
   const double depth = map.grid.depthIn[point->x()];
   const double diameter = map.grid.wettedDiameterFt[point->y()];
   const double percent = map.percent[point->y()][point->x()];
-  mapPoint_->setText(QString("Depth %1 in, Wetted Diameter %2 ft: %3 %")
-                         .arg(Text(FormatGeneral(depth)), Text(FormatGeneral(diameter)),
-                              Text(design::PercentText(percent))));
+  mapPoint_->setText(
+      QString("Depth %1 %2, Wetted Diameter %3 %4: %5 %")
+          .arg(Text(design::DepthText(depth, units_)), UnitOf(UnitKind::kDepth, units_),
+               Text(design::DiameterText(diameter, units_)), UnitOf(UnitKind::kLength, units_),
+               Text(design::PercentText(percent))));
 }
 
 }  // namespace sorvane::ui

@@ -14,6 +14,7 @@
 #include "design/design_column.h"
 #include "design/design_report.h"
 #include "model/analysis_case.h"
+#include "model/unit_system.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -47,6 +48,11 @@ class DesignPanel : public QWidget {
   int allowedPercent() const;
   void setAllowedPercent(int percent);
 
+  // The units every depth, diameter and capacity of the tab is shown in. The figures stay: the
+  // aids compute in the case's own units whichever the window shows.
+  void setUnitSystem(UnitSystem units);
+  UnitSystem unitSystem() const { return units_; }
+
   // The report on show: null before the first and after a case that gives no design.
   const design::DesignReport* report() const { return report_.get(); }
   std::shared_ptr<const design::DesignReport> sharedReport() const { return report_; }
@@ -54,7 +60,7 @@ class DesignPanel : public QWidget {
   bool greenAmptRowShown() const { return greenAmptShown_; }
   const AnalysisCase& shownCase() const { return input_; }
   DesignComputation& computation() { return *computation_; }
-  // The capacity headings of the case on show ("700 GPM", ...).
+  // The capacity headings of the case on show ("700 GPM", ... or "44.16 L/s", ...).
   const std::array<QString, 3>& capacityLabels() const { return capacityLabels_; }
   // What the map follows, as its title says it.
   QString mapTitle() const;
@@ -77,6 +83,10 @@ class DesignPanel : public QWidget {
   void showReport(std::shared_ptr<const design::DesignReport> report);
   void fillDeepestDepths();
   void fillPackages();
+  // Everything that names a unit or shows a figure in one, after a new report or units.
+  void showFigures();
+  // The three capacity headings of the case in the units on show.
+  void nameCapacities();
   void showHovered(std::optional<QPoint> point);
   // The map beside the tables when the width leaves room for both, below them otherwise.
   void arrange(int width);
@@ -86,6 +96,7 @@ class DesignPanel : public QWidget {
   design::DesignColumn column_;
   bool greenAmptShown_ = false;
   bool haveCase_ = false;
+  UnitSystem units_ = UnitSystem::kUsCustomary;
   std::shared_ptr<const design::DesignReport> report_;
   std::array<QString, 3> capacityLabels_;
   std::optional<QPoint> selected_;
@@ -93,6 +104,7 @@ class DesignPanel : public QWidget {
   DesignComputation* computation_ = nullptr;
   QSpinBox* allowed_ = nullptr;
   QLabel* computing_ = nullptr;
+  QGroupBox* deepestBox_ = nullptr;
   QTableWidget* deepest_ = nullptr;
   QLabel* mapTitle_ = nullptr;
   DesignMapView* map_ = nullptr;

@@ -204,6 +204,7 @@ QWidget* MainWindow::buildDesignTab() {
 DesignPanel* MainWindow::designPanel() {
   if (designPanel_) return designPanel_;
   designPanel_ = new DesignPanel(designPage_);
+  designPanel_->setUnitSystem(unitSystem_);
   designPage_->layout()->addWidget(designPanel_);
   designPanel_->show();
   connect(designPanel_, &DesignPanel::designChosen, this, &MainWindow::useDesign);
@@ -271,6 +272,7 @@ void MainWindow::setUnitSystem(UnitSystem system) {
   fields_->setUnitSystem(system);
   storage_->setUnitSystem(system);
   if (resultsPanel_) resultsPanel_->setUnitSystem(system);
+  if (designPanel_) designPanel_->setUnitSystem(system);
 }
 
 // Every change a user can make to the case marks the window; the grid's cell editor counts
