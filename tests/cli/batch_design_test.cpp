@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "cli/batch_json.h"
@@ -30,6 +31,13 @@ void ExpectWritten(const JsonValue& written, double value) {
     EXPECT_EQ(written.number, value);
   } else {
     EXPECT_TRUE(written.IsNull()) << written.number;
+  }
+}
+
+void ExpectSameNumber(const JsonValue& a, const JsonValue& b) {
+  EXPECT_EQ(a.IsNull(), b.IsNull());
+  if (!a.IsNull()) {
+    EXPECT_EQ(a.number, b.number);
   }
 }
 
@@ -108,6 +116,64 @@ TEST(BatchDesign, TheBoundsOfTheSearchReadZeroAndTen) {
   EXPECT_EQ(d["deepestDepthIn"]["endOfLateral"][0][1].number, 10);
   EXPECT_TRUE(d["deepestDepthIn"]["endOfLateral"][0][2].IsNull());
   EXPECT_TRUE(d["map"]["percent"].array.empty());
+}
+
+// In Metric the same figures, in millimetres and metres with their keys saying so, exact to
+// the decimals the conversion gives (no binary noise of the product); the percents unchanged.
+TEST(BatchDesign, MetricWritesTheSameFiguresInMillimetresAndMetres) {
+  const auto report = BatchDesign(Computed(test_support::WorkedCase()), 5);
+  ASSERT_TRUE(report);
+  const JsonValue us = ParsedDesign(*report);
+  const std::optional<JsonValue> parsed = ParseJson(DesignJsonObject(*report, UnitSystem::kMetric));
+  ASSERT_TRUE(parsed.has_value());
+  const JsonValue& d = *parsed;
+  EXPECT_EQ(d.names,
+            (std::vector<std::string>{"allowedPercent", "deepestDepthMm", "map", "packages"}));
+  EXPECT_EQ(d["allowedPercent"].number, 5);
+  EXPECT_EQ(d["map"].names, (std::vector<std::string>{"depthMm", "wettedDiameterM", "percent"}));
+  EXPECT_EQ(d["packages"][0].names,
+            (std::vector<std::string>{"name", "wettedDiameterM", "fieldAverage", "endOfLateral",
+                                      "deepestDepthMm"}));
+
+  const design::DeepestDepthTable& t = report->deepestDepths;
+  for (int m = 0; m < 3; ++m)
+    for (int k = 0; k < 3; ++k) {
+      const double in = t.fieldAverage[m][k].depthIn;
+      if (!IsAvailable(in)) continue;
+      // A thousandth of an inch is 0.0254 mm: four decimals hold every depth exactly.
+      EXPECT_EQ(d["deepestDepthMm"]["fieldAverage"][m][k].number,
+                std::round(in * 25.4 * 1e4) / 1e4);
+    }
+  EXPECT_EQ(d["map"]["depthMm"][0].number, 2.54);
+  EXPECT_EQ(d["map"]["depthMm"][1].number, 4.3815);                  // 0.1725 in
+  EXPECT_EQ(d["map"]["wettedDiameterM"][1].number, 1.44018);         // 4.725 ft
+  EXPECT_EQ(d["map"]["wettedDiameterM"][40].number, 45.72);          // 150 ft
+  EXPECT_EQ(d["packages"][0]["wettedDiameterM"][0].number, 24.384);  // 80 ft
+  EXPECT_EQ(d["packages"][0]["wettedDiameterM"][1].number, 33.528);  // 110 ft
+
+  // The percents are the very numbers of the US customary object.
+  for (size_t diameter : {0, 13, 40})
+    for (size_t depth : {0, 21, 40}) {
+      ExpectSameNumber(d["map"]["percent"][diameter][depth], us["map"]["percent"][diameter][depth]);
+    }
+  for (size_t i = 0; i < 9; ++i)
+    for (size_t end = 0; end < 2; ++end)
+      for (size_t k = 0; k < 3; ++k) {
+        ExpectSameNumber(d["packages"][i]["fieldAverage"][end][k],
+                         us["packages"][i]["fieldAverage"][end][k]);
+      }
+}
+
+// The bounds of the search in Metric: 0 and 254 mm; null stays null.
+TEST(BatchDesign, MetricBoundsReadZeroAndTwoHundredFiftyFour) {
+  design::DesignReport report;
+  report.deepestDepths.endOfLateral[0][0] = {design::DepthOutcome::kRunsOffAtEveryDepth, 0};
+  report.deepestDepths.endOfLateral[0][1] = {design::DepthOutcome::kDeeperThanRange, 10};
+  const std::optional<JsonValue> d = ParseJson(DesignJsonObject(report, UnitSystem::kMetric));
+  ASSERT_TRUE(d.has_value());
+  EXPECT_EQ((*d)["deepestDepthMm"]["endOfLateral"][0][0].number, 0);
+  EXPECT_EQ((*d)["deepestDepthMm"]["endOfLateral"][0][1].number, 254);
+  EXPECT_TRUE((*d)["deepestDepthMm"]["endOfLateral"][0][2].IsNull());
 }
 
 TEST(BatchDesign, BecomesTheLastMemberOfTheLine) {

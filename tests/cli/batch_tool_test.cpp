@@ -169,6 +169,24 @@ TEST_F(BatchToolTest, DesignAddsItsObjectOnlyWhenAsked) {
   EXPECT_NE(bad.err.find("--allowed needs a percent from 0 to 50"), std::string::npos) << bad.err;
 }
 
+TEST_F(BatchToolTest, MetricDesignIsInMillimetresAndMetres) {
+  const ToolRun us = Run({"--design", "--allowed", "5", kExample});
+  const ToolRun run = Run({"--units", "metric", "--design", "--allowed", "5", kExample});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::optional<JsonValue> usLine = ParseJson(us.outLines().at(0));
+  const std::optional<JsonValue> line = ParseJson(run.outLines().at(0));
+  ASSERT_TRUE(line.has_value() && usLine.has_value());
+  EXPECT_EQ((*line)["units"].string, "metric");
+  const JsonValue& d = (*line)["design"];
+  EXPECT_FALSE(d.Has("deepestDepthIn"));
+  EXPECT_FALSE(d["map"].Has("wettedDiameterFt"));
+  const double inches = (*usLine)["design"]["deepestDepthIn"]["endOfLateral"][1][1].number;
+  EXPECT_DOUBLE_EQ(d["deepestDepthMm"]["endOfLateral"][1][1].number, inches * 25.4);
+  EXPECT_EQ(d["map"]["wettedDiameterM"][40].number, 45.72);
+  EXPECT_EQ(d["map"]["percent"][13][21].number,
+            (*usLine)["design"]["map"]["percent"][13][21].number);
+}
+
 TEST_F(BatchToolTest, CsvShowsTheResultsTable) {
   const ToolRun run = Run({"--csv", kExample});
   ASSERT_EQ(run.status, 0) << run.err;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -16,6 +17,7 @@
 
 #include "design/design_texts.h"
 #include "design/exact_number_text.h"
+#include "model/number_text.h"
 #include "tests/support/model_test_support.h"
 #include "ui/design/design_computation.h"
 #include "ui/design/design_map_drawing.h"
@@ -175,20 +177,117 @@ TEST_F(DesignPanelTest, PackageTableHasTheNinePackages) {
   EXPECT_EQ(table->item(8, 8)->text(), "runs off at every depth");
 }
 
+// Every cell of both tables as shown.
+std::vector<QString> Cells(const QTableWidget* table) {
+  std::vector<QString> cells;
+  for (int r = 0; r < table->rowCount(); ++r)
+    for (int c = 0; c < table->columnCount(); ++c)
+      cells.push_back(table->item(r, c) ? table->item(r, c)->text() : QString());
+  return cells;
+}
+
+// The same case in Metric: every depth in millimetres (25.4 to the inch), every diameter in
+// metres, the capacities in litres per second; the percents and the figures themselves are
+// the US customary ones.
+TEST_F(DesignPanelTest, MetricShowsTheSameFiguresInMetricUnits) {
+  panel.setUnitSystem(UnitSystem::kMetric);
+  Show(WorkedCase());
+  const design::DeepestDepthTable& t = panel.report()->deepestDepths;
+  auto* deepest = Child<QTableWidget>(names::msgDeepestDepth);
+  EXPECT_EQ(deepest->horizontalHeaderItem(0)->text(), "44.16 L/s\nEnd of Lateral");
+  EXPECT_EQ(deepest->horizontalHeaderItem(3)->text(), "50.47 L/s\nField Average");
+  for (int m = 1; m <= 3; ++m) {
+    for (int k = 1; k <= 3; ++k) {
+      const design::DeepestDepth& d = t.endOfLateral[m - 1][k - 1];
+      if (d.outcome != design::DepthOutcome::kFound) continue;
+      EXPECT_EQ(Deepest(m - 1, 2 * (k - 1)).toStdString(), FormatFixed(d.depthIn * 25.4, 2));
+    }
+  }
+  EXPECT_EQ(Deepest(1, 2), "14.61");  // 0.575 in
+  EXPECT_EQ(panel.capacityLabels()[1], "50.47 L/s");
+  EXPECT_TRUE(panel.mapTitle().startsWith("Field average runoff at 50.47 L/s, "))
+      << panel.mapTitle().toStdString();
+
+  auto* packages = Child<QTableWidget>(names::msgPackages);
+  EXPECT_EQ(packages->horizontalHeaderItem(1)->text(), "Wetted Diameter\n(m)");
+  EXPECT_EQ(packages->horizontalHeaderItem(2)->text(), "44.16 L/s\nField Average (%)");
+  EXPECT_EQ(packages->horizontalHeaderItem(8)->text(), "Deepest Depth\n(mm)");
+  EXPECT_EQ(packages->item(0, 1)->text(), "24.38 - 33.53");
+  EXPECT_EQ(packages->item(8, 1)->text(), "0.3 - 0.61");
+  EXPECT_EQ(packages->item(8, 8)->text(), "runs off at every depth");
+
+  auto* map = Child<DesignMapView>(names::picDesignMap);
+  EXPECT_EQ(map->unitSystem(), UnitSystem::kMetric);
+  map->selectPoint(QPoint(6, 10));
+  EXPECT_TRUE(Child<QLabel>(names::lblMapPoint)
+                  ->text()
+                  .startsWith("Depth 13.59 mm, Wetted Diameter 11.66 m: "))
+      << Child<QLabel>(names::lblMapPoint)->text().toStdString();
+  // What "Use this design" hands over stays the case's own text (in and ft).
+  QSignalSpy chosen(&panel, &DesignPanel::designChosen);
+  Child<QPushButton>(names::cmdUseDesign)->click();
+  ASSERT_EQ(chosen.count(), 1);
+  EXPECT_EQ(chosen.first()[0].toString(), "0.535");
+  EXPECT_EQ(chosen.first()[1].toString(), "38.25");
+}
+
+// Switching units with the tab on show refreshes every text at once, from the figures on
+// show (no new computation), and switching back gives the very texts it had.
+TEST_F(DesignPanelTest, SwitchingUnitsRefreshesTheTabFromTheSameFigures) {
+  Show(WorkedCase());
+  auto* deepest = Child<QTableWidget>(names::msgDeepestDepth);
+  auto* packages = Child<QTableWidget>(names::msgPackages);
+  auto* map = Child<DesignMapView>(names::picDesignMap);
+  map->selectPoint(QPoint(6, 10));
+  const auto* report = panel.report();
+  const std::vector<QString> usDeepest = Cells(deepest), usPackages = Cells(packages);
+  const QString usTitle = panel.mapTitle();
+  const QString usPoint = Child<QLabel>(names::lblMapPoint)->text();
+
+  QSignalSpy shown(&panel, &DesignPanel::reportShown);
+  panel.setUnitSystem(UnitSystem::kMetric);
+  EXPECT_EQ(shown.count(), 0) << "the figures are the same; nothing is computed again";
+  EXPECT_EQ(panel.report(), report);
+  EXPECT_EQ(deepest->horizontalHeaderItem(0)->text(), "44.16 L/s\nEnd of Lateral");
+  EXPECT_EQ(Deepest(1, 2), "14.61");
+  EXPECT_EQ(Child<QLabel>(names::lblMapTitle)->text(), panel.mapTitle());
+  EXPECT_TRUE(panel.mapTitle().contains("50.47 L/s"));
+  EXPECT_EQ(map->unitSystem(), UnitSystem::kMetric);
+  EXPECT_TRUE(Child<QLabel>(names::lblMapPoint)->text().startsWith("Depth 13.59 mm"));
+  auto* deepestBox = qobject_cast<QGroupBox*>(deepest->parentWidget());
+  ASSERT_NE(deepestBox, nullptr);
+  EXPECT_EQ(deepestBox->title(), "Deepest Application per Revolution (mm)");
+  // The percents are the same texts in both units.
+  const std::vector<QString> metricPackages = Cells(packages);
+  for (int r = 0; r < packages->rowCount(); ++r)
+    for (int c = 2; c <= 7; ++c)
+      EXPECT_EQ(metricPackages[r * 9 + c], usPackages[r * 9 + c]) << r << ", " << c;
+
+  panel.setUnitSystem(UnitSystem::kUsCustomary);
+  EXPECT_EQ(Cells(deepest), usDeepest);
+  EXPECT_EQ(Cells(packages), usPackages);
+  EXPECT_EQ(panel.mapTitle(), usTitle);
+  EXPECT_EQ(Child<QLabel>(names::lblMapPoint)->text(), usPoint);
+  EXPECT_EQ(deepestBox->title(), "Deepest Application per Revolution (in)");
+}
+
 // The tab at the width of a 1366 x 768 screen's window and at a 1024 x 700 one: nothing needs a
 // sideways scroll bar and "Use this design" lies whole inside the visible width.
-class DesignPanelFitTest : public DesignPanelTest, public ::testing::WithParamInterface<int> {};
+class DesignPanelFitTest : public DesignPanelTest,
+                           public ::testing::WithParamInterface<std::tuple<int, UnitSystem>> {};
 
 TEST_P(DesignPanelFitTest, FitsTheWidthWithTheButtonInSight) {
   QScrollArea area;
   area.setFrameShape(QFrame::NoFrame);
   area.setWidgetResizable(true);
+  const auto [width, units] = GetParam();
   auto* page = new DesignPanel;
+  page->setUnitSystem(units);
   area.setWidget(page);
   QSignalSpy shown(page, &DesignPanel::reportShown);
   page->showCase(test_support::WorkedCase(), {false, 2}, true);
   ASSERT_TRUE(shown.wait(kWaitMs));
-  area.resize(GetParam(), 640);
+  area.resize(width, 640);
   area.show();
   QCoreApplication::processEvents();
   EXPECT_LE(page->minimumSizeHint().width(), area.viewport()->width());
@@ -207,7 +306,10 @@ TEST_P(DesignPanelFitTest, FitsTheWidthWithTheButtonInSight) {
 }
 
 // 1297 px is the window on a 1366 px wide screen, less the tab frame; 1000 px a 1024 px one.
-INSTANTIATE_TEST_SUITE_P(ScreenWidths, DesignPanelFitTest, ::testing::Values(1285, 1000));
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, DesignPanelFitTest,
+                         ::testing::Combine(::testing::Values(1285, 1000),
+                                            ::testing::Values(UnitSystem::kUsCustomary,
+                                                              UnitSystem::kMetric)));
 
 TEST(DesignMapDrawing, DrawsAMapWithGapsWithoutFailing) {
   design::DesignMap map;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -75,6 +76,40 @@ TEST_F(DesignTabTest, UseThisDesignFillsTheFieldsAndTheResultsFollow) {
   const double mapPercent = window->designPanel()->report()->map.percent[8][12];
   showResults();
   EXPECT_EQ(window->resultsPanel()->view().warp[1], design::PercentText(mapPercent));
+}
+
+// View > Units with the Design tab on show turns its texts at once, from the figures on show.
+TEST_F(DesignTabTest, SwitchingUnitsRefreshesTheTabOnShow) {
+  fillValidCase();
+  showDesign();
+  DesignPanel* panel = window->designPanel();
+  const design::DesignReport* report = panel->report();
+  auto* deepest = panel->findChild<QTableWidget*>(names::msgDeepestDepth);
+  ASSERT_NE(deepest, nullptr);
+  const QString usHeading = deepest->horizontalHeaderItem(0)->text();
+  EXPECT_TRUE(usHeading.contains("GPM")) << usHeading.toStdString();
+
+  action("mnuViewUnitsMetric")->trigger();
+  EXPECT_EQ(window->tabs()->currentIndex(), kDesignTab);
+  EXPECT_EQ(panel->unitSystem(), UnitSystem::kMetric);
+  EXPECT_EQ(panel->report(), report) << "the same figures, not computed again";
+  EXPECT_TRUE(deepest->horizontalHeaderItem(0)->text().contains(" L/s"))
+      << deepest->horizontalHeaderItem(0)->text().toStdString();
+  EXPECT_EQ(
+      deepest->item(1, 2)->text().toStdString(),
+      design::DeepestDepthText(report->deepestDepths.endOfLateral[1][1], UnitSystem::kMetric));
+
+  action("mnuViewUnitsUS")->trigger();
+  EXPECT_EQ(deepest->horizontalHeaderItem(0)->text(), usHeading);
+}
+
+// A tab first built after Metric was chosen shows Metric from the start.
+TEST_F(DesignTabTest, BuiltInMetricWhenMetricWasChosenFirst) {
+  fillValidCase();
+  action("mnuViewUnitsMetric")->trigger();
+  showDesign();
+  EXPECT_EQ(window->designPanel()->unitSystem(), UnitSystem::kMetric);
+  EXPECT_TRUE(window->designPanel()->capacityLabels()[0].endsWith(" L/s"));
 }
 
 TEST_F(DesignTabTest, DesignReportReachesPreviewPrinterAndPdf) {

@@ -175,9 +175,12 @@ void DrawDesignMap(QPainter& painter, const QRectF& area, const design::DesignMa
   painter.drawRect(g.plot);
   const double depthLow = g.depth0 - g.depthStep / 2,
                depthHigh = map.grid.depthIn.back() + g.depthStep / 2;
-  // Ticks at round figures of the units on show, placed by the inches they stand for.
+  // Ticks at round figures of the units on show, placed by the inches they stand for. The
+  // millimetre axis takes a few more, so its steps are 10 mm rather than 20.
   const double perInch = FromUs(1, UnitKind::kDepth, units);
-  for (const double t : AxisTicks(std::max(0.0, depthLow) * perInch, depthHigh * perInch)) {
+  const int depthTicks = units == UnitSystem::kMetric ? 8 : 6;
+  for (const double t :
+       AxisTicks(std::max(0.0, depthLow) * perInch, depthHigh * perInch, depthTicks)) {
     const double x = g.xOfDepth(t / perInch);
     if (x < g.plot.left() - 0.01 || x > g.plot.right() + 0.01) continue;
     painter.drawLine(QLineF(x, g.plot.bottom(), x, g.plot.bottom() + 4));

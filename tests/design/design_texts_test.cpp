@@ -1,0 +1,74 @@
+#include "design/design_texts.h"
+
+#include <gtest/gtest.h>
+
+#include "model/model_context.h"
+#include "model/number_text.h"
+#include "model/run_driver.h"
+#include "tests/support/model_test_support.h"
+#include "viewmodel/results_view.h"
+
+namespace sorvane::design {
+namespace {
+
+constexpr UnitSystem kUs = UnitSystem::kUsCustomary;
+constexpr UnitSystem kMetric = UnitSystem::kMetric;
+
+struct DepthRow {
+  DeepestDepth depth;
+  const char* us;
+  const char* metric;
+};
+
+// A found depth is the same depth in both: 25.4 mm to the inch, to the hundredth of a
+// millimetre; the bounds of the search are named in the units on show.
+TEST(DesignTexts, DeepestDepthInEitherUnits) {
+  for (const DepthRow& row : std::initializer_list<DepthRow>{
+           {{DepthOutcome::kFound, 0.575}, "0.575", "14.61"},
+           {{DepthOutcome::kFound, 0.5}, "0.500", "12.70"},
+           {{DepthOutcome::kFound, 0.01}, "0.010", "0.25"},
+           {{DepthOutcome::kFound, 9.999}, "9.999", "253.97"},
+           {{DepthOutcome::kRunsOffAtEveryDepth, 0},
+            "runs off at every depth",
+            "runs off at every depth"},
+           {{DepthOutcome::kDeeperThanRange, 10}, "more than 10 in", "more than 254 mm"},
+           {{DepthOutcome::kNotAvailable, kNotAvailable}, "-", "-"},
+       }) {
+    EXPECT_EQ(DeepestDepthText(row.depth, kUs), row.us);
+    EXPECT_EQ(DeepestDepthText(row.depth, kMetric), row.metric) << row.us;
+    EXPECT_EQ(DeepestDepthText(row.depth), row.us) << "US customary unless told";
+  }
+}
+
+TEST(DesignTexts, DepthsAndDiametersTheAidsTried) {
+  EXPECT_EQ(DepthText(0.535, kUs), "0.535");
+  EXPECT_EQ(DepthText(0.535, kMetric), "13.59");
+  EXPECT_EQ(DiameterText(38.25, kUs), "38.25");
+  EXPECT_EQ(DiameterText(38.25, kMetric), "11.66");
+  EXPECT_EQ(DiameterText(80, kMetric), "24.38");
+  EXPECT_EQ(DiameterText(1, kMetric), "0.3");
+}
+
+// In Metric the capacities are named as the Results tab heads its columns, in litres per
+// second; in US customary units as the reports' system capacity.
+TEST(DesignTexts, CapacitiesAreTheResultsTabsHeadings) {
+  for (const char* gpm : {"800", "1000", "650.5", "100"}) {
+    const AnalysisCase input = test_support::PivotCase("1300", gpm, "1", "40");
+    ModelContext ctx = ModelContext::StartUp();
+    AnalysisResults results;
+    Calc_Results(input, ctx, results);
+    const ResultsView view =
+        BuildResultsView(input, results, ctx, 2, DisplayModel::kIntakeFamily, kMetric);
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_EQ(CapacityText(input, k, kMetric), view.gpmHeading[k - 1])
+          << gpm << " gpm, k = " << k;
+  }
+  const AnalysisCase input = test_support::PivotCase("1300", "800", "1", "40");
+  EXPECT_EQ(CapacityText(input, 1, kUs), "700");
+  EXPECT_EQ(CapacityText(test_support::PivotCase("1300", "650.5", "1", "40"), 1, kUs), "550.5");
+  EXPECT_EQ(CapacityText(input, 1, kMetric), "44.16");
+  EXPECT_EQ(CapacityText(input, 3, kMetric), "56.78");
+}
+
+}  // namespace
+}  // namespace sorvane::design

@@ -1,0 +1,197 @@
+// The design report in both unit systems: on Letter and A4 every text and picture stays within
+// the half-inch margins and nothing runs into anything else; in Metric every depth, diameter
+// and capacity is metric and the figures are those of the US customary report.
+#include "reports/design_report.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/case_probe.h"
+#include "design/design_report.h"
+#include "design/design_texts.h"
+#include "reports/report_output.h"
+#include "tests/support/model_test_support.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/recording_surface.h"
+#include "tests/support/sample_content.h"
+
+namespace sorvane::reports {
+namespace {
+
+using Metrics = RecordingSurface::Metrics;
+
+constexpr double kMargin = 720;
+constexpr const char* kEllipsis = "\u2026";
+
+struct Paper {
+  const char* name;
+  double width, height;  // twips
+};
+constexpr Paper kLetter{"Letter", 12240, 15840};
+constexpr Paper kA4{"A4", 11906, 16838};
+
+// The worked case's design aids, computed once for every test here.
+std::shared_ptr<const design::DesignReport> WorkedDesign() {
+  static const auto report = [] {
+    const auto probe = design::CaseProbe::Start(test_support::WorkedCase());
+    design::DesignOptions options;
+    options.allowedPercent = 5;
+    options.column = design::SelectedFamilyColumn(test_support::WorkedCase().intakeFamilyIndex);
+    auto computed = design::ComputeDesignReport(*probe, options);
+    return std::make_shared<const design::DesignReport>(std::move(*computed));
+  }();
+  return report;
+}
+
+ReportContent DesignContent(UnitSystem units) {
+  ReportContent c = test_support::SampleContent();
+  const AnalysisCase worked = test_support::WorkedCase();
+  c.input.systemLengthFt = worked.systemLengthFt;
+  c.input.capacityGpm = worked.capacityGpm;
+  c.input.applicationDepthIn = worked.applicationDepthIn;
+  c.input.wettedDiameterFt = worked.wettedDiameterFt;
+  c.input.intakeFamilyIndex = worked.intakeFamilyIndex;
+  c.units = units;
+  c.design = WorkedDesign();
+  c.designColumn = design::SelectedFamilyColumn(worked.intakeFamilyIndex);
+  c.designGreenAmptRow = true;
+  return c;
+}
+
+struct PageCase {
+  Paper paper;
+  Metrics metrics;
+  UnitSystem units;
+};
+
+std::string Name(const ::testing::TestParamInfo<PageCase>& info) {
+  const PageCase& c = info.param;
+  return std::string(c.paper.name) + (c.metrics == Metrics::kFixed ? "Fixed" : "ReportFont") +
+         (c.units == UnitSystem::kMetric ? "Metric" : "Us");
+}
+
+std::vector<PageCase> AllPages() {
+  std::vector<PageCase> cases;
+  for (const Paper& paper : {kLetter, kA4})
+    for (Metrics metrics : {Metrics::kFixed, Metrics::kReportFont})
+      for (UnitSystem units : {UnitSystem::kUsCustomary, UnitSystem::kMetric})
+        cases.push_back({paper, metrics, units});
+  return cases;
+}
+
+struct Box {
+  double left, top, right, bottom;
+  std::string what;
+};
+
+std::vector<Box> Boxes(const RecordingSurface& s) {
+  std::vector<Box> boxes;
+  for (const RecordedCall& call : s.prints())
+    boxes.push_back({call.x, call.y, call.x + s.widthOf(call), call.y + s.heightOf(call),
+                     "\"" + call.text + "\""});
+  for (const RecordedCall& picture : s.pictures())
+    boxes.push_back(
+        {picture.x, picture.y, picture.x + picture.x2, picture.y + picture.y2, "a picture"});
+  return boxes;
+}
+
+bool Overlap(double a0, double a1, double b0, double b1) { return a0 < b1 && b0 < a1; }
+
+class DesignReportOnPaper : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(DesignReportOnPaper, StaysInsideTheMarginsWithNothingCutOrOverlapping) {
+  const PageCase& page = GetParam();
+  RecordingSurface s(page.paper.width, page.metrics);
+  DrawDesignReport(s, DesignContent(page.units));
+  const std::vector<Box> boxes = Boxes(s);
+  ASSERT_GT(boxes.size(), 60u);
+  const double eps = 1e-6;
+  for (const Box& b : boxes) {
+    EXPECT_GE(b.left, kMargin - eps) << b.what;
+    EXPECT_GE(b.top, kMargin - eps) << b.what;
+    EXPECT_LE(b.right, page.paper.width - kMargin + eps) << b.what;
+    EXPECT_LE(b.bottom, page.paper.height - kMargin + eps) << b.what;
+  }
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(Overlap(boxes[i].top, boxes[i].bottom, boxes[j].top, boxes[j].bottom) &&
+                   Overlap(boxes[i].left, boxes[i].right, boxes[j].left, boxes[j].right))
+          << boxes[i].what << " runs into " << boxes[j].what;
+  for (const RecordedCall& call : s.prints())
+    EXPECT_EQ(call.text.find(kEllipsis), std::string::npos) << "cut: \"" << call.text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, DesignReportOnPaper, ::testing::ValuesIn(AllPages()), Name);
+
+std::vector<std::string> Texts(const ReportContent& content) {
+  RecordingSurface s(kLetter.width);
+  DrawDesignReport(s, content);
+  std::vector<std::string> texts;
+  for (const RecordedCall& call : s.prints()) texts.push_back(call.text);
+  return texts;
+}
+
+// The design's own lines in Metric, and its figures the same as in US customary units: each
+// depth the US report prints in inches the Metric one prints in millimetres, at its place.
+TEST(DesignReportUnits, MetricPrintsTheSameFiguresInMetricUnits) {
+  RecordingSurface s(kLetter.width);
+  DrawDesignReport(s, DesignContent(UnitSystem::kMetric));
+  for (const char* expected :
+       {"Application Depth = 25.4 mm", "Sprinkler Wetted Diameter = 12.19 m",
+        "Deepest Application per Revolution without Runoff (mm), allowing 5 % Runoff", "44.16 L/s",
+        "56.78 L/s", "(m)", "(mm)", "24.38 - 33.53", "0.3 - 0.61", "runs off at every depth"})
+    EXPECT_TRUE(s.find(expected)) << expected;
+  EXPECT_TRUE(s.findStarting("Field Average Runoff at 50.47 L/s, 1.0 Intake Family"));
+  for (const RecordedCall& call : s.prints()) {
+    if (call.text.starts_with("System ")) continue;  // the lines the reports share
+    for (const char* us : {" gpm", "(in)", "(ft)"})
+      EXPECT_EQ(call.text.find(us), std::string::npos) << call.text;
+  }
+
+  const std::vector<std::string> us = Texts(DesignContent(UnitSystem::kUsCustomary));
+  const std::vector<std::string> metric = Texts(DesignContent(UnitSystem::kMetric));
+  ASSERT_EQ(us.size(), metric.size());
+  const design::DeepestDepthTable& t = WorkedDesign()->deepestDepths;
+  int depthsSeen = 0;
+  for (size_t i = 0; i < us.size(); ++i) {
+    for (int m = 0; m < 3; ++m)
+      for (int k = 0; k < 3; ++k) {
+        const design::DeepestDepth& d = t.fieldAverage[m][k];
+        if (d.outcome != design::DepthOutcome::kFound || us[i] != design::DeepestDepthText(d))
+          continue;
+        EXPECT_EQ(metric[i], design::DeepestDepthText(d, UnitSystem::kMetric)) << us[i];
+        ++depthsSeen;
+      }
+  }
+  EXPECT_GT(depthsSeen, 0);
+  // The percents of the package table are printed alike.
+  for (const design::PackageComparison& p : WorkedDesign()->packages)
+    for (int k = 0; k < 3; ++k) {
+      const std::string small = design::PercentText(p.ends[0].fieldAverage[k]);
+      const std::string large = design::PercentText(p.ends[1].fieldAverage[k]);
+      const std::string range = small == large ? small : small + " - " + large;
+      EXPECT_TRUE(s.find(range)) << p.name << ": " << range;
+    }
+}
+
+// The pictures are vector text on the PDF page: the map's axes and the chart's legend are in
+// the report's units.
+TEST(DesignReportUnits, MetricPdfHasMetricAxesAndLegend) {
+  if (!test_support::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  QTemporaryDir dir;
+  const std::string path = QDir(dir.path()).filePath("metric-design.pdf").toStdString();
+  ASSERT_TRUE(WriteReportPdf(path, DesignContent(UnitSystem::kMetric), ReportKind::kDesign).ok());
+  const QString text = test_support::PdfText(QString::fromStdString(path));
+  for (const char* expected : {"Application Depth (mm)", "Wetted Diameter (m)", "44.16 L/s"})
+    EXPECT_TRUE(text.contains(expected)) << expected;
+  for (const char* us : {"Application Depth (in)", "Wetted Diameter (ft)", "(in)", "(ft)"})
+    EXPECT_FALSE(text.contains(us)) << us;
+}
+
+}  // namespace
+}  // namespace sorvane::reports
