@@ -66,8 +66,8 @@ constexpr std::array kOptionTable{
               "with --design: the percent runoff the deepest depths allow, 0 to 50 (default 0)",
               ParseAllowedPercent},
     OptionRow{"--units", "U",
-              "us (default) or metric: the units of the CSV table and the PDF reports; the JSON "
-              "names them",
+              "us (default) or metric: the units of the CSV table, the PDF reports and the "
+              "design aids; the JSON names them",
               ParseUnits},
     OptionRow{"--help", "", "show this help and exit",
               [](BatchOptions& o, std::string_view) {
@@ -125,12 +125,6 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string_view>& args) {
   if (parsed.options.files.empty() && !parsed.options.help) parsed.error = "no project file named";
   if (parsed.error.empty() && parsed.options.allowedGiven && !parsed.options.design)
     parsed.error = "--allowed needs --design";
-  // The design report is printed in US customary units only, so far; a metric choice that it
-  // would silently ignore is refused.
-  if (parsed.error.empty() && parsed.options.units == UnitSystem::kMetric &&
-      !parsed.options.pdfDir.empty() && parsed.options.design)
-    parsed.error =
-        "--units metric does not reach the PDF design report yet; leave out --design or --units";
   if (parsed.error.empty() && parsed.options.design && parsed.options.format == OutputFormat::kCsv)
     parsed.error = "--design adds to the JSON lines; it does not go with --csv";
   return parsed;

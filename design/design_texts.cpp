@@ -3,7 +3,6 @@
 #include "model/model_context.h"
 #include "model/number_text.h"
 #include "model/run_quantities.h"
-#include "model/units.h"
 #include "viewmodel/report_figures.h"
 
 namespace sorvane::design {
@@ -50,10 +49,7 @@ std::string DiameterText(double diameterFt, UnitSystem units) {
 }
 
 std::string CapacityText(const AnalysisCase& input, int k, UnitSystem units) {
-  if (units != UnitSystem::kMetric) return ReportCapacityText(input.capacityGpm, k);
-  // The run's own capacities: steps of 100 gpm in litres per second about the typed one.
-  const double offset = (LeadingNumber(input.capacityGpm) - 200) * kLitresPerSecondPerGpm;
-  return MetricNumberText(k * kCapacityStepLps + offset);
+  return ReportCapacityText(input.capacityGpm, k, units);
 }
 
 std::string IntakeColumnLabel(const AnalysisCase& input, int m) {

@@ -27,20 +27,11 @@ constexpr double kPackageNameWidth = 3200;
 // Capacity k (0 to 2) as the report's headings name it: "800 gpm", "50.47 L/s".
 std::string Capacity(const ReportContent& c, int k) {
   if (c.units != UnitSystem::kMetric) return c.view.gpmHeading[k] + " gpm";
-  return design::CapacityText(c.input, k + 1, c.units) + " " +
-         std::string(UnitSymbol(UnitKind::kFlow, c.units));
+  return design::CapacityText(c.input, k + 1, c.units) + UnitSuffix(c, UnitKind::kFlow);
 }
 
 std::string InUnits(const ReportContent& c, UnitKind kind) {
   return "(" + std::string(UnitSymbol(kind, c.units)) + ")";
-}
-
-// A typed field of the case in the report's units, as its field shows it.
-LineField TypedField(const ReportContent& c, std::string caption, const std::string& caseText,
-                     UnitKind kind) {
-  const bool metric = c.units == UnitSystem::kMetric;
-  return {kLeftMargin, std::move(caption), metric ? MetricText(caseText, kind) : caseText,
-          " " + std::string(UnitSymbol(kind, c.units))};
 }
 
 std::string Range(const std::string& small, const std::string& large) {
@@ -179,11 +170,12 @@ void DrawDesignReport(ReportSurface& s, const ReportContent& c) {
   DrawSystemHeadings(s);
   DrawSystemLengthLine(s, c);
   PrintFields(s, {CapacityField(c), {w / 2, "", "", ""}});
-  PrintFields(s, {TypedField(c, "Application Depth = ", in.applicationDepthIn, UnitKind::kDepth),
+  PrintFields(s, {UnitField(c, kLeftMargin, "Application Depth = ", in.applicationDepthIn,
+                            UnitKind::kDepth),
                   {w / 2, "", "", ""}});
-  PrintFields(
-      s, {TypedField(c, "Sprinkler Wetted Diameter = ", in.wettedDiameterFt, UnitKind::kLength),
-          {w / 2, "", "", ""}});
+  PrintFields(s, {UnitField(c, kLeftMargin, "Sprinkler Wetted Diameter = ", in.wettedDiameterFt,
+                            UnitKind::kLength),
+                  {w / 2, "", "", ""}});
   DrawRule(s, s.currentY() + kRuleSpacing);
 
   if (!c.design) {

@@ -123,9 +123,9 @@ TEST(BatchUnits, UsByDefaultMetricOnRequestAndNothingElse) {
       ParseBatchOptions(Args{"--units", "metric", "--pdf", "out", "a.sva"});
   EXPECT_EQ(reports.error, "") << "the PDF reports are printed in metric";
   EXPECT_EQ(reports.options.units, UnitSystem::kMetric);
-  EXPECT_NE(ParseBatchOptions(Args{"--units", "metric", "--pdf", "out", "--design", "a.sva"}).error,
+  EXPECT_EQ(ParseBatchOptions(Args{"--units", "metric", "--pdf", "out", "--design", "a.sva"}).error,
             "")
-      << "the design report is not printed in metric";
+      << "the design report is printed in metric too";
 }
 
 }  // namespace

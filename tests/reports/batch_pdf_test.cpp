@@ -307,6 +307,37 @@ TEST_F(BatchPdf, MetricReportsOfEveryExampleCarryMetricUnitsOnly) {
   EXPECT_TRUE(Holds(variable, "(%) (%) (mm)")) << "the grid's percents stay percents";
 }
 
+// --units metric --design: the design report of every example in metric units only, within
+// the margins, its depths the US report's in millimetres.
+TEST_F(BatchPdf, MetricDesignReportsCarryMetricUnitsOnly) {
+  const QString out = dir.filePath("metric-design");
+  const ToolRun run = RunBatch({"--units", "metric", "--pdf", out, "--design", "--allowed", "5",
+                                Example("pivot-1300ft.sva"), Example("variable-storage.sva"),
+                                Example("custom-kn.sva")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QStringList pdfs = QDir(out).entryList({"*-design.pdf"});
+  ASSERT_EQ(pdfs.size(), 3);
+  const QRegularExpression usUnit(R"(\b(gpm|GPM|ft|feet|in|hr)\b)");
+  for (const QString& name : pdfs) {
+    EXPECT_EQ(PdfPageCount(QDir(out).filePath(name)), 1) << name.toStdString();
+    const QString text = PdfText(QDir(out).filePath(name));
+    const auto found = usUnit.match(text);
+    EXPECT_FALSE(found.hasMatch()) << name.toStdString() << ": \"" << found.captured().toStdString()
+                                   << "\" in " << text.toStdString();
+  }
+  ExpectEveryWordInsideTheMargins(QDir(out), pdfs);
+
+  const QString text = PdfText(QDir(out).filePath("pivot-1300ft-design.pdf"));
+  for (const std::string expected :
+       {"System Capacity = 50.47 L/s", "Application Depth = 25.4 mm",
+        "Sprinkler Wetted Diameter = 12.19 m",
+        "Deepest Application per Revolution without Runoff (mm), allowing 5 % Runoff", "44.16 L/s",
+        "24.38 - 33.53", "runs off at every depth",
+        // The map and the chart are on the page as vector text.
+        "Application Depth (mm)", "Wetted Diameter (m)"})
+    EXPECT_TRUE(Holds(text, expected)) << expected;
+}
+
 class BatchPdfNames : public BatchPdf {
  protected:
   void SetUp() override {

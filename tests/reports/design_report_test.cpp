@@ -148,7 +148,6 @@ TEST(DesignReportUnits, MetricPrintsTheSameFiguresInMetricUnits) {
     EXPECT_TRUE(s.find(expected)) << expected;
   EXPECT_TRUE(s.findStarting("Field Average Runoff at 50.47 L/s, 1.0 Intake Family"));
   for (const RecordedCall& call : s.prints()) {
-    if (call.text.starts_with("System ")) continue;  // the lines the reports share
     for (const char* us : {" gpm", "(in)", "(ft)"})
       EXPECT_EQ(call.text.find(us), std::string::npos) << call.text;
   }
@@ -189,7 +188,7 @@ TEST(DesignReportUnits, MetricPdfHasMetricAxesAndLegend) {
   const QString text = test_support::PdfText(QString::fromStdString(path));
   for (const char* expected : {"Application Depth (mm)", "Wetted Diameter (m)", "44.16 L/s"})
     EXPECT_TRUE(text.contains(expected)) << expected;
-  for (const char* us : {"Application Depth (in)", "Wetted Diameter (ft)", "(in)", "(ft)"})
+  for (const char* us : {"Application Depth (in)", "Wetted Diameter (ft)", " gpm", " ft"})
     EXPECT_FALSE(text.contains(us)) << us;
 }
 
