@@ -288,17 +288,17 @@ void DesignPanel::fillDeepestDepths() {
   deepest_->setRowHidden(kGreenAmptRow, !greenAmptShown_);
   const design::DeepestDepthTable empty;
   const design::DeepestDepthTable& t = report_ ? report_->deepestDepths : empty;
-  const auto Depth = [this](const design::DeepestDepth& d) {
+  const auto depthText = [this](const design::DeepestDepth& d) {
     return Text(design::DeepestDepthText(d, units_));
   };
   for (int k = 1; k <= 3; ++k) {
     const int c = 2 * (k - 1);
     for (int m = 1; m <= 3; ++m) {
-      deepest_->setItem(m - 1, c, Cell(Depth(t.endOfLateral[m - 1][k - 1])));
-      deepest_->setItem(m - 1, c + 1, Cell(Depth(t.fieldAverage[m - 1][k - 1])));
+      deepest_->setItem(m - 1, c, Cell(depthText(t.endOfLateral[m - 1][k - 1])));
+      deepest_->setItem(m - 1, c + 1, Cell(depthText(t.fieldAverage[m - 1][k - 1])));
     }
-    deepest_->setItem(kGreenAmptRow, c, Cell(Depth(t.greenAmptEndOfLateral[k - 1])));
-    deepest_->setItem(kGreenAmptRow, c + 1, Cell(Depth(t.greenAmptFieldAverage[k - 1])));
+    deepest_->setItem(kGreenAmptRow, c, Cell(depthText(t.greenAmptEndOfLateral[k - 1])));
+    deepest_->setItem(kGreenAmptRow, c + 1, Cell(depthText(t.greenAmptFieldAverage[k - 1])));
   }
   FitToContents(deepest_);
 }
