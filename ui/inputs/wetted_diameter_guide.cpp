@@ -2,48 +2,37 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QStringList>
 #include <cmath>
 
-#include "model/number_text.h"
+#include "design/sprinkler_packages.h"
 #include "model/units.h"
 #include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
 
-const WettedDiameterGuide::Row WettedDiameterGuide::kRows[10] = {
-    {"High Pressure Impact (Constant Spacing)", "'H'"},
-    {"High Pressure Impact (Variable Spacing)", "80 - 110 ft"},
-    {"Medium Pressure Impact", "70 - 90 ft"},
-    {"Low Pressure Impact", "60 - 70 ft"},
-    {"Low Pressure w/Rotators", "50 - 60 ft"},
-    {"Low Pressure Spray on Pipeline", "30 - 40 ft"},
-    {"Low Pressure Spray on Drop Tube", "20 - 30 ft"},
-    {"Low Pressure Spray (180 Degrees)", "16 - 20 ft"},
-    {"Ultra Low Pressure (LEPA Spray Mode)", "12 - 18 ft"},
-    {"Ultra Low Pressure (LEPA Bubble Mode)", "1 - 2 ft"},
-};
-
 namespace {
 
-// "80 - 110 ft" in metres; a text without a range in feet ("'H'") is the same in both.
-QString InMetres(const QString& feet) {
-  if (!feet.endsWith(" ft")) return feet;
-  QStringList ends = feet.chopped(3).split(" - ");
-  for (QString& end : ends) {
-    const double metres = LeadingNumber(end.toStdString()) * kMetresPerFoot;
-    end = QString::number(std::round(metres * 10) / 10, 'g', 15);
-  }
-  return ends.join(" - ") + " m";
+// The one package the guide gives no range of diameters for.
+constexpr const char* kConstantSpacingPackage = "High Pressure Impact (Constant Spacing)";
+constexpr const char* kConstantSpacingDiameter = "'H'";
+
+// "80 - 110 ft", or in Metric "24.4 - 33.5 m": metres to a decimetre, as the guide is only a
+// reminder of the usual sizes.
+QString RangeText(const design::SprinklerPackage& package, UnitSystem system) {
+  if (system != UnitSystem::kMetric)
+    return QString("%1 - %2 ft").arg(package.smallFt).arg(package.largeFt);
+  const auto metres = [](double feet) {
+    return QString::number(std::round(feet * kMetresPerFoot * 10) / 10, 'g', 15);
+  };
+  return metres(package.smallFt) + " - " + metres(package.largeFt) + " m";
 }
 
 }  // namespace
 
 void WettedDiameterGuide::setUnitSystem(UnitSystem system) {
-  for (int i = 0; i < diameters_.size(); ++i) {
-    const QString feet = kRows[i].diameter;
-    diameters_[i]->setText(system == UnitSystem::kMetric ? InMetres(feet) : feet);
-  }
+  const auto packages = design::SprinklerPackagesWithRange();
+  for (qsizetype i = 0; i < diameters_.size(); ++i)
+    diameters_[i]->setText(RangeText(packages[static_cast<size_t>(i)], system));
 }
 
 const char* const WettedDiameterGuide::kPrompt =
@@ -63,10 +52,13 @@ WettedDiameterGuide::WettedDiameterGuide(QWidget* parent) : QGroupBox("Wetted Di
   };
   grid->addWidget(heading("Sprinkler Package"), 0, 0);
   grid->addWidget(heading("Wetted Diameter"), 0, 1);
-  int row = 1;
-  for (const Row& r : kRows) {
-    grid->addWidget(new QLabel(r.package, this), row, 0);
-    diameters_.append(new QLabel(r.diameter, this));
+  grid->addWidget(new QLabel(kConstantSpacingPackage, this), 1, 0);
+  grid->addWidget(new QLabel(kConstantSpacingDiameter, this), 1, 1);
+  int row = 2;
+  for (const design::SprinklerPackage& package : design::SprinklerPackagesWithRange()) {
+    grid->addWidget(new QLabel(QString::fromUtf8(package.name.data(), package.name.size()), this),
+                    row, 0);
+    diameters_.append(new QLabel(RangeText(package, UnitSystem::kUsCustomary), this));
     grid->addWidget(diameters_.back(), row, 1);
     ++row;
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The guide frmWetDiam: typical wetted diameters by sprinkler package. It only informs and
-// takes no input.
+// The guide frmWetDiam: typical wetted diameters by sprinkler package, the packages the Design
+// tab compares (design/sprinkler_packages.h). It only informs and takes no input.
 #include <QGroupBox>
 #include <QVector>
 
@@ -15,11 +15,6 @@ class WettedDiameterGuide : public QGroupBox {
  public:
   explicit WettedDiameterGuide(QWidget* parent = nullptr);
 
-  struct Row {
-    const char* package;
-    const char* diameter;
-  };
-  static const Row kRows[10];
   static const char* const kPrompt;
 
   // The diameters in feet or, in Metric, in metres to a decimetre ("24.4 - 33.5 m").
