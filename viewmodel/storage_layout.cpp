@@ -36,13 +36,18 @@ StorageGridLayout GridLayoutFor(int layoutOption) {
   return {{"Segment", "Surface Storage", "Residue Storage"}, 1310, 3670};
 }
 
-std::array<std::string, kSegmentCount> SegmentLabels(std::string_view systemLengthText) {
+std::array<std::string, kSegmentCount> SegmentLabels(std::string_view systemLengthText,
+                                                     UnitSystem units) {
   const double step = LeadingNumber(systemLengthText) / kSegmentCount;
+  const auto end = [units](double at) {
+    return units == UnitSystem::kMetric && std::isfinite(at) ? MetricNumberText(at)
+                                                             : FormatGeneral(at);
+  };
   std::array<std::string, kSegmentCount> labels;
-  labels[0] = "0 - " + FormatGeneral(step);
+  labels[0] = "0 - " + end(step);
   // Each end is its own product, not a running sum, so no rounding error piles up.
   for (int i = 2; i <= kSegmentCount; ++i)
-    labels[i - 1] = FormatGeneral((i - 1) * step) + " - " + FormatGeneral(i * step);
+    labels[i - 1] = end((i - 1) * step) + " - " + end(i * step);
   return labels;
 }
 

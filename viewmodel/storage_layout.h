@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/analysis_case.h"
+#include "model/unit_system.h"
 
 namespace sorvane {
 
@@ -47,9 +48,12 @@ struct StorageGridLayout {
 };
 StorageGridLayout GridLayoutFor(int layoutOption);
 
-// Labels of grid rows 1 to 10 for the system length text L (leading-number rule): segment i
-// runs from (i - 1) * L / 10 to i * L / 10 feet, both ends in the general number form, so
-// 3 * 123.4 reads 370.2. The first label always starts with "0 - ".
-std::array<std::string, kSegmentCount> SegmentLabels(std::string_view systemLengthText);
+// Labels of grid rows 1 to 10 for the system length text L (leading-number rule) as the length
+// field shows it: segment i runs from (i - 1) * L / 10 to i * L / 10, in feet both ends in the
+// general number form, so 3 * 123.4 reads 370.2; in Metric (L in metres) both ends to the
+// centimetre, as the length field and the Results tab show metres. The first label always
+// starts with "0 - ".
+std::array<std::string, kSegmentCount> SegmentLabels(std::string_view systemLengthText,
+                                                     UnitSystem units = UnitSystem::kUsCustomary);
 
 }  // namespace sorvane

@@ -226,7 +226,7 @@ void StoragePanel::layOutStorageInput() {
   for (int column = 0; column < kStorageGridColumns; ++column)
     grid_->setCellText(0, column, QString::fromStdString(layout.headings[column]));
   const std::string length = systemLength_ ? systemLength_().toStdString() : std::string();
-  const auto labels = SegmentLabels(length);
+  const auto labels = SegmentLabels(length, unitSystem_);
   for (int row = 1; row <= kSegmentCount; ++row)
     grid_->setCellText(row, 0, QString::fromStdString(labels[row - 1]));
   // After the texts: a column widens only as far as they need.
