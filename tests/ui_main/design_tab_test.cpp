@@ -50,6 +50,23 @@ TEST_F(DesignTabTest, TurningToItChecksRunsAndFillsIt) {
   EXPECT_FALSE(action(names::mnuFilePrintDesign)->isEnabled());
 }
 
+// Options > Green-Ampt while the Design tab is on show: its Green-Ampt row follows at once, and
+// so does the design report, without waiting for the next computation.
+TEST_F(DesignTabTest, GreenAmptOptionShowsAndHidesItsRowAtOnce) {
+  fillValidCase();
+  showDesign();
+  auto* deepest = window->designPanel()->findChild<QTableWidget*>(names::msgDeepestDepth);
+  ASSERT_NE(deepest, nullptr);
+  const int greenAmptRow = 3;
+  EXPECT_TRUE(deepest->isRowHidden(greenAmptRow));
+  action(names::mnuOptionsGreenAmpt)->trigger();
+  EXPECT_FALSE(deepest->isRowHidden(greenAmptRow));
+  EXPECT_TRUE(window->designPanel()->greenAmptRowShown());
+  action(names::mnuOptionsGreenAmpt)->trigger();
+  EXPECT_TRUE(deepest->isRowHidden(greenAmptRow));
+  EXPECT_FALSE(window->designPanel()->greenAmptRowShown());
+}
+
 TEST_F(DesignTabTest, BadInputIsStoppedAsForTheResults) {
   fillValidCase();
   edit("txtAPPL")->setText("0");

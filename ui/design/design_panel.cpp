@@ -274,6 +274,11 @@ void DesignPanel::showFigures() {
   showHovered(std::nullopt);
 }
 
+void DesignPanel::setGreenAmptRowShown(bool shown) {
+  greenAmptShown_ = shown;
+  deepest_->setRowHidden(kGreenAmptRow, !greenAmptShown_);
+}
+
 void DesignPanel::fillDeepestDepths() {
   QStringList columns;
   for (const QString& gpm : capacityLabels_) {

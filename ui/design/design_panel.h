@@ -45,6 +45,10 @@ class DesignPanel : public QWidget {
   // the last case stay until the new ones are ready.
   void showCase(const AnalysisCase& input, design::DesignColumn column, bool greenAmptShown);
 
+  // Options > Green-Ampt turned on or off with the figures on show: the Green-Ampt row of the
+  // deepest depths appears or goes at once (its figures are computed either way).
+  void setGreenAmptRowShown(bool shown);
+
   int allowedPercent() const;
   void setAllowedPercent(int percent);
 

@@ -228,6 +228,11 @@ void MainWindow::connectCommands() {
   connect(soil_, &SoilPanel::displayModelChanged, this, [this] {
     if (tabs_->currentIndex() != kInputTab && resultsComputed_) computeAndShow(currentCase());
   });
+  // Turning Green-Ampt off on the Design tab recomputes through the display model above; turning
+  // it on changes no figure, only whether the Green-Ampt row is shown.
+  connect(soil_->greenAmptAction(), &QAction::triggered, this, [this](bool on) {
+    if (designPanel_) designPanel_->setGreenAmptRowShown(on);
+  });
 
   const MainActions& a = actions_;
   connect(a.newProject, &QAction::triggered, this, &MainWindow::newProject);
