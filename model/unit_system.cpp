@@ -96,8 +96,8 @@ double FromUs(double usValue, UnitKind kind, UnitSystem system) {
   return system == UnitSystem::kMetric ? usValue * MetricPerUs(kind) : usValue;
 }
 
-std::string MetricNumberText(double metricValue) {
-  return WithoutTrailingZeros(FormatFixed(metricValue, kMetricDecimals));
+std::string MetricNumberText(double metricValue, int decimals) {
+  return WithoutTrailingZeros(FormatFixed(metricValue, decimals));
 }
 
 std::string MetricText(std::string_view usText, UnitKind kind) {

@@ -35,8 +35,9 @@ double FromUs(double usValue, UnitKind kind, UnitSystem system);
 // second and of a millimetre.
 inline constexpr int kMetricDecimals = 2;
 
-// A metric value as a metric field shows it: rounded to kMetricDecimals, no trailing zeros.
-std::string MetricNumberText(double metricValue);
+// A metric value as a metric field shows it: rounded to kMetricDecimals (or `decimals`), no
+// trailing zeros.
+std::string MetricNumberText(double metricValue, int decimals = kMetricDecimals);
 
 // The text a field shows in Metric for a case (US) text: its leading number converted and
 // written as MetricNumberText. Blank texts, texts that do not start with a number and numbers

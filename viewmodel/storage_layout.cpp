@@ -36,12 +36,16 @@ StorageGridLayout GridLayoutFor(int layoutOption) {
   return {{"Segment", "Surface Storage", "Residue Storage"}, 1310, 3670};
 }
 
+// Metres to a decimetre.
+constexpr int kSegmentEndDecimals = 1;
+
 std::array<std::string, kSegmentCount> SegmentLabels(std::string_view systemLengthText,
                                                      UnitSystem units) {
   const double step = LeadingNumber(systemLengthText) / kSegmentCount;
   const auto end = [units](double at) {
-    return units == UnitSystem::kMetric && std::isfinite(at) ? MetricNumberText(at)
-                                                             : FormatGeneral(at);
+    return units == UnitSystem::kMetric && std::isfinite(at)
+               ? MetricNumberText(at, kSegmentEndDecimals)
+               : FormatGeneral(at);
   };
   std::array<std::string, kSegmentCount> labels;
   labels[0] = "0 - " + end(step);

@@ -51,8 +51,9 @@ StorageGridLayout GridLayoutFor(int layoutOption);
 // Labels of grid rows 1 to 10 for the system length text L (leading-number rule) as the length
 // field shows it: segment i runs from (i - 1) * L / 10 to i * L / 10, in feet both ends in the
 // general number form, so 3 * 123.4 reads 370.2; in Metric (L in metres) both ends to the
-// centimetre, as the length field and the Results tab show metres. The first label always
-// starts with "0 - ".
+// decimetre, which places a segment well enough and keeps the labels as narrow as the feet
+// (the grid then fits beside the guides as it does in feet). The first label always starts
+// with "0 - ".
 std::array<std::string, kSegmentCount> SegmentLabels(std::string_view systemLengthText,
                                                      UnitSystem units = UnitSystem::kUsCustomary);
 

@@ -50,6 +50,23 @@ TEST_F(InputTabLayoutTest, TheGridComesAndGoesWithoutMovingAnythingOrScrolling) 
   EXPECT_EQ(soil->mapTo(page, QPoint()).x(), soilLeft);
 }
 
+// In Metric the grid of the longest usual lateral (914.4 m) still fits a 1366-pixel screen's
+// window (95 % of it) beside the guides: no option brings a side scroll bar or moves the soil
+// inputs.
+TEST_F(InputTabLayoutTest, MetricSegmentLabelsFitALaptopWindow) {
+  window->resize(1297, window->height());
+  window->setUnitSystem(UnitSystem::kMetric);
+  edit("txtSYL")->setText("914.4");
+  choose(3);
+  settle();
+  const int soilLeft = soil->mapTo(page, QPoint()).x();
+  for (int option : {1, 0, 3, 2}) {
+    choose(option);
+    EXPECT_FALSE(sideBarShown()) << "option " << option;
+    EXPECT_EQ(soil->mapTo(page, QPoint()).x(), soilLeft) << "option " << option;
+  }
+}
+
 TEST_F(InputTabLayoutTest, AGridWidenedByLongLabelsGivesItsRoomBackWhenItGoes) {
   const int pageWidth = page->minimumSizeHint().width();
   edit("txtSYL")->setText("123456789.123");

@@ -91,8 +91,8 @@ TEST_F(UnitsTest, TheInputTabInMetric) {
   // Percents stay percents; the segments are laid out in metres.
   EXPECT_EQ(grid()->cellText(1, 1), "0.5");
   EXPECT_EQ(grid()->cellText(1, 2), "40");
-  EXPECT_EQ(grid()->cellText(1, 0), "0 - 39.62");
-  EXPECT_EQ(grid()->cellText(10, 0), "356.62 - 396.24");
+  EXPECT_EQ(grid()->cellText(1, 0), "0 - 39.6");
+  EXPECT_EQ(grid()->cellText(10, 0), "356.6 - 396.2");
   // The guides in metric units.
   QStringList diameters;
   for (QLabel* l : find("frmWetDiam")->findChildren<QLabel*>()) diameters << l->text();

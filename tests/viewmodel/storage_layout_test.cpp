@@ -53,13 +53,14 @@ TEST(SegmentLabels, ExtremeLengthsGiveTextsWithoutFailing) {
   EXPECT_EQ(SegmentLabels("1e300")[9], "9e+299 - 1e+300");
 }
 
-// In Metric the ends are in metres to the centimetre, as the length field and the Results tab
-// show them: 1300 ft is 396.24 m, whose tenth is 39.624 m.
-TEST(SegmentLabels, MetricEndsToTheCentimetre) {
+// In Metric the ends are in metres to the decimetre: 1300 ft is 396.24 m, whose tenth is
+// 39.624 m.
+TEST(SegmentLabels, MetricEndsToTheDecimetre) {
   const Labels metric = SegmentLabels("396.24", UnitSystem::kMetric);
-  EXPECT_EQ(metric[0], "0 - 39.62");
-  EXPECT_EQ(metric[2], "79.25 - 118.87");
-  EXPECT_EQ(metric[9], "356.62 - 396.24");
+  EXPECT_EQ(metric[0], "0 - 39.6");
+  EXPECT_EQ(metric[2], "79.2 - 118.9");
+  EXPECT_EQ(metric[9], "356.6 - 396.2");
+  EXPECT_EQ(SegmentLabels("400", UnitSystem::kMetric)[1], "40 - 80");
   EXPECT_EQ(SegmentLabels("1e999", UnitSystem::kMetric)[9], "- - -");
   EXPECT_EQ(SegmentLabels("", UnitSystem::kMetric)[4], "0 - 0");
 }

@@ -174,10 +174,12 @@ int StoragePanel::checkedOption() const { return options_->checkedOption(); }
 QLineEdit* StoragePanel::cellEditor() const { return gridEditor_->editor(); }
 
 void StoragePanel::reserveGridPlace() {
-  // The widest grid either grid option shows for a lateral of up to 3000 ft, the usual
-  // longest, in the grid's font as it is now.
+  // The widest grid either grid option shows for a lateral of up to 3000 ft (914.4 m), the
+  // usual longest, in the units shown and the grid's font as it is now.
   QStringList labels;
-  for (const std::string& label : SegmentLabels("3000")) labels << QString::fromStdString(label);
+  const std::string longest = unitSystem_ == UnitSystem::kMetric ? "914.4" : "3000";
+  for (const std::string& label : SegmentLabels(longest, unitSystem_))
+    labels << QString::fromStdString(label);
   int width = 0;
   for (int option : {kVariablePercent, kUserVariable}) {
     const StorageGridLayout layout = GridLayoutFor(option);

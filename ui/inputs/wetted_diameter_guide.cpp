@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <cmath>
 
 #include "design/sprinkler_packages.h"
 #include "model/units.h"
@@ -22,7 +21,7 @@ QString RangeText(const design::SprinklerPackage& package, UnitSystem system) {
   if (system != UnitSystem::kMetric)
     return QString("%1 - %2 ft").arg(package.smallFt).arg(package.largeFt);
   const auto metres = [](double feet) {
-    return QString::number(std::round(feet * kMetresPerFoot * 10) / 10, 'g', 15);
+    return QString::fromStdString(MetricNumberText(feet * kMetresPerFoot, 1));
   };
   return metres(package.smallFt) + " - " + metres(package.largeFt) + " m";
 }
