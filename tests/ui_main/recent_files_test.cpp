@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "tests/support/window_fixture.h"
+#include "ui/main/project_history.h"
 
 namespace sorvane::ui {
 namespace {
@@ -42,6 +43,16 @@ TEST_F(RecentFilesTest, TheLastSixNewestFirstEachOnce) {
                                     "&6 p2.sva"}));
   EXPECT_TRUE(action("mnuFileRecentBar")->isVisible());
   EXPECT_EQ(action("mnuFileRecent2")->toolTip(), path("p7.sva"));
+}
+
+// The same name in two folders is told apart by the folder; an "&" stays an "&" (in a menu text
+// a lone one would mark the shortcut key and vanish).
+TEST(RecentMenuTexts, RepeatedNamesNameTheirFolderAndAmpersandsShow) {
+  const QStringList texts = RecentMenuTexts(
+      {"/farms/north/pivot.sva", "/farms/R&D/pivot.sva", "/farms/R&D.sva", "/farms/east.sva"});
+  EXPECT_EQ(texts, QStringList({QDir::toNativeSeparators("&1 pivot.sva (/farms/north)"),
+                                QDir::toNativeSeparators("&2 pivot.sva (/farms/R&&D)"),
+                                "&3 R&&D.sva", "&4 east.sva"}));
 }
 
 TEST_F(RecentFilesTest, AnEntryOpensItsProjectAndTheListOutlivesTheWindow) {

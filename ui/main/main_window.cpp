@@ -579,10 +579,10 @@ void MainWindow::refreshRecentMenu() {
   }
   recentActions_.clear();
   const QStringList files = history_.recentFiles();
+  const QStringList texts = RecentMenuTexts(files);
   int number = 0;
   for (const QString& file : files) {
-    ++number;
-    auto* entry = new QAction(QStringLiteral("&%1 %2").arg(number).arg(FileNameOf(file)), this);
+    auto* entry = new QAction(texts[number++], this);
     entry->setObjectName(QString::fromStdString(names::RecentFileName(number)));
     entry->setToolTip(file);
     entry->setStatusTip(file);

@@ -1,5 +1,6 @@
 #include "ui/main/project_history.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -40,6 +41,20 @@ QString ProjectHistory::lastFolder() const { return settings_.value(kFolderKey).
 
 void ProjectHistory::setLastFolder(const QString& folder) {
   settings_.setValue(kFolderKey, folder);
+}
+
+QStringList RecentMenuTexts(const QStringList& files) {
+  QStringList names;
+  for (const QString& file : files) names << QFileInfo(file).fileName();
+  QStringList texts;
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    QString shown = names[i];
+    if (names.count(names[i]) > 1)
+      shown += " (" + QDir::toNativeSeparators(QFileInfo(files[i]).absolutePath()) + ")";
+    shown.replace('&', "&&");
+    texts << QStringLiteral("&%1 %2").arg(i + 1).arg(shown);
+  }
+  return texts;
 }
 
 }  // namespace sorvane::ui

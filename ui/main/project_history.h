@@ -29,4 +29,9 @@ class ProjectHistory {
   QSettings& settings_;
 };
 
+// The File menu's texts of the recent files, in order: "&1 north.sva", ... An "&" in a name is
+// shown as itself, not taken as the entry's shortcut; a name listed twice (the same name in two
+// folders) carries its folder, so the entries can be told apart.
+QStringList RecentMenuTexts(const QStringList& files);
+
 }  // namespace sorvane::ui
