@@ -164,18 +164,12 @@ ReportPicture PackageChartPicture(const ReportContent& content, double widthTwip
 
 void DrawDesignReport(ReportSurface& s, const ReportContent& c) {
   const AnalysisCase& in = c.input;
-  const double w = s.width();
   DrawReportHeader(s, c);
   DrawProjectLines(s, c);
   DrawSystemHeadings(s);
   DrawSystemLengthLine(s, c);
-  PrintFields(s, {CapacityField(c), {w / 2, "", "", ""}});
-  PrintFields(s, {UnitField(c, kLeftMargin, "Application Depth = ", in.applicationDepthIn,
-                            UnitKind::kDepth),
-                  {w / 2, "", "", ""}});
-  PrintFields(s, {UnitField(c, kLeftMargin, "Sprinkler Wetted Diameter = ", in.wettedDiameterFt,
-                            UnitKind::kLength),
-                  {w / 2, "", "", ""}});
+  PrintFields(s, {CapacityField(c), EmptyRightField(s)});
+  DrawDepthAndDiameterLines(s, c);
   DrawRule(s, s.currentY() + kRuleSpacing);
 
   if (!c.design) {

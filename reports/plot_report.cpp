@@ -33,12 +33,7 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
       s, {CapacityField(c),
           {w / 2, "Surface Storage = ", ReportStorageText(c.segmentStorageMm[row + 1], c.units),
            UnitSuffix(c, UnitKind::kDepth)}});
-  PrintFields(s, {UnitField(c, kLeftMargin, "Application Depth = ", in.applicationDepthIn,
-                            UnitKind::kDepth),
-                  {w / 2, "", "", ""}});
-  PrintFields(s, {UnitField(c, kLeftMargin, "Sprinkler Wetted Diameter = ", in.wettedDiameterFt,
-                            UnitKind::kLength),
-                  {w / 2, "", "", ""}});
+  DrawDepthAndDiameterLines(s, c);
 
   DrawRule(s, s.currentY() + kRuleSpacing);
   DrawWeightedAverageLine(s, c);

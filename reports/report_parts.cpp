@@ -246,6 +246,23 @@ LineField CapacityField(const ReportContent& content) {
           UnitSuffix(content, UnitKind::kFlow)};
 }
 
+LineField EmptyRightField(const ReportSurface& s) { return {s.width() / 2, "", "", ""}; }
+
+void DrawDepthAndDiameterLines(ReportSurface& s, const ReportContent& content,
+                               const LineField& besideDepth, const LineField& besideDiameter) {
+  const AnalysisCase& in = content.input;
+  PrintFields(s, {UnitField(content, kLeftMargin, "Application Depth = ", in.applicationDepthIn,
+                            UnitKind::kDepth),
+                  besideDepth});
+  PrintFields(s, {UnitField(content, kLeftMargin,
+                            "Sprinkler Wetted Diameter = ", in.wettedDiameterFt, UnitKind::kLength),
+                  besideDiameter});
+}
+
+void DrawDepthAndDiameterLines(ReportSurface& s, const ReportContent& content) {
+  DrawDepthAndDiameterLines(s, content, EmptyRightField(s), EmptyRightField(s));
+}
+
 void DrawWeightedAverageLine(ReportSurface& s, const ReportContent& content) {
   s.setFontSize(14);
   s.setBold(true);

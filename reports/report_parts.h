@@ -59,6 +59,13 @@ void DrawSystemHeadings(ReportSurface& s);
 void DrawSystemLengthLine(ReportSurface& s, const ReportContent& content);
 // "System Capacity = ... gpm" (or L/s), the first field of its line.
 LineField CapacityField(const ReportContent& content);
+// The system block's last two lines: "Application Depth = ..." with `besideDepth` on its right,
+// then "Sprinkler Wetted Diameter = ..." with `besideDiameter` (an empty field by default).
+void DrawDepthAndDiameterLines(ReportSurface& s, const ReportContent& content,
+                               const LineField& besideDepth, const LineField& besideDiameter);
+void DrawDepthAndDiameterLines(ReportSurface& s, const ReportContent& content);
+// A field with nothing in it in the right half of a line, which keeps the line's layout.
+LineField EmptyRightField(const ReportSurface& s);
 // The weighted average percent runoff of the report's capacity, centred, and an empty line.
 void DrawWeightedAverageLine(ReportSurface& s, const ReportContent& content);
 

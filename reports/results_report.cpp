@@ -136,12 +136,7 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
   DrawSystemLengthLine(s, c);
 
   PrintFields(s, {CapacityField(c), StorageSide(s, c, false)});
-  PrintFields(s, {UnitField(c, kLeftMargin, "Application Depth = ", in.applicationDepthIn,
-                            UnitKind::kDepth),
-                  StorageSide(s, c, true)});
-  PrintFields(s, {UnitField(c, kLeftMargin, "Sprinkler Wetted Diameter = ", in.wettedDiameterFt,
-                            UnitKind::kLength),
-                  {w / 2, "", "", ""}});
+  DrawDepthAndDiameterLines(s, c, StorageSide(s, c, true), EmptyRightField(s));
 
   DrawRule(s, s.currentY() + kRuleSpacing);
 
