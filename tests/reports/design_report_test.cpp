@@ -16,6 +16,7 @@
 #include "design/design_texts.h"
 #include "reports/report_output.h"
 #include "tests/support/model_test_support.h"
+#include "tests/support/page_boxes.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/recording_surface.h"
 #include "tests/support/sample_content.h"
@@ -25,15 +26,11 @@ namespace {
 
 using Metrics = RecordingSurface::Metrics;
 
-constexpr double kMargin = 720;
-constexpr const char* kEllipsis = "\u2026";
+using test_support::kA4;
+using test_support::kLetter;
+using test_support::Paper;
 
-struct Paper {
-  const char* name;
-  double width, height;  // twips
-};
-constexpr Paper kLetter{"Letter", 12240, 15840};
-constexpr Paper kA4{"A4", 11906, 16838};
+constexpr const char* kEllipsis = "\u2026";
 
 // The worked case's design aids, computed once for every test here.
 std::shared_ptr<const design::DesignReport> WorkedDesign() {
@@ -84,44 +81,16 @@ std::vector<PageCase> AllPages() {
   return cases;
 }
 
-struct Box {
-  double left, top, right, bottom;
-  std::string what;
-};
-
-std::vector<Box> Boxes(const RecordingSurface& s) {
-  std::vector<Box> boxes;
-  for (const RecordedCall& call : s.prints())
-    boxes.push_back({call.x, call.y, call.x + s.widthOf(call), call.y + s.heightOf(call),
-                     "\"" + call.text + "\""});
-  for (const RecordedCall& picture : s.pictures())
-    boxes.push_back(
-        {picture.x, picture.y, picture.x + picture.x2, picture.y + picture.y2, "a picture"});
-  return boxes;
-}
-
-bool Overlap(double a0, double a1, double b0, double b1) { return a0 < b1 && b0 < a1; }
-
 class DesignReportOnPaper : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(DesignReportOnPaper, StaysInsideTheMarginsWithNothingCutOrOverlapping) {
   const PageCase& page = GetParam();
   RecordingSurface s(page.paper.width, page.metrics);
   DrawDesignReport(s, DesignContent(page.units));
-  const std::vector<Box> boxes = Boxes(s);
+  const auto boxes = test_support::WithPictures(test_support::TextBoxes(s), s, "a picture");
   ASSERT_GT(boxes.size(), 60u);
-  const double eps = 1e-6;
-  for (const Box& b : boxes) {
-    EXPECT_GE(b.left, kMargin - eps) << b.what;
-    EXPECT_GE(b.top, kMargin - eps) << b.what;
-    EXPECT_LE(b.right, page.paper.width - kMargin + eps) << b.what;
-    EXPECT_LE(b.bottom, page.paper.height - kMargin + eps) << b.what;
-  }
-  for (size_t i = 0; i < boxes.size(); ++i)
-    for (size_t j = i + 1; j < boxes.size(); ++j)
-      EXPECT_FALSE(Overlap(boxes[i].top, boxes[i].bottom, boxes[j].top, boxes[j].bottom) &&
-                   Overlap(boxes[i].left, boxes[i].right, boxes[j].left, boxes[j].right))
-          << boxes[i].what << " runs into " << boxes[j].what;
+  test_support::ExpectInsideTheMargins(boxes, page.paper);
+  test_support::ExpectNoneRunsIntoAnother(boxes);
   for (const RecordedCall& call : s.prints())
     EXPECT_EQ(call.text.find(kEllipsis), std::string::npos) << "cut: \"" << call.text << "\"";
 }

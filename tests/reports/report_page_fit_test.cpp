@@ -9,6 +9,7 @@
 
 #include "reports/plot_report.h"
 #include "reports/results_report.h"
+#include "tests/support/page_boxes.h"
 #include "tests/support/recording_surface.h"
 #include "tests/support/sample_content.h"
 
@@ -18,15 +19,12 @@ namespace {
 using Metrics = RecordingSurface::Metrics;
 using test_support::SampleContent;
 
-constexpr double kMargin = 720;
-constexpr const char* kEllipsis = "\u2026";
+using test_support::kA4;
+using test_support::kLetter;
+using test_support::Paper;
 
-struct Paper {
-  const char* name;
-  double width, height;  // twips
-};
-constexpr Paper kLetter{"Letter", 12240, 15840};
-constexpr Paper kA4{"A4", 11906, 16838};
+constexpr double kMargin = test_support::kReportMargin;
+constexpr const char* kEllipsis = "\u2026";
 
 struct PageCase {
   Paper paper;
@@ -117,50 +115,16 @@ RecordingSurface Draw(const PageCase& page, const ReportContent& content) {
   return s;
 }
 
-struct Box {
-  double left, top, right, bottom;
-  std::string what;
-};
-
-std::vector<Box> TextBoxes(const RecordingSurface& s) {
-  std::vector<Box> boxes;
-  for (const RecordedCall& call : s.prints())
-    boxes.push_back({call.x, call.y, call.x + s.widthOf(call), call.y + s.heightOf(call),
-                     "\"" + call.text + "\""});
-  return boxes;
-}
-
 void ExpectInsideTheMargins(const RecordingSurface& s, const Paper& paper) {
-  const double eps = 1e-6;
-  std::vector<Box> boxes = TextBoxes(s);
-  for (const RecordedCall& line : s.lines())
-    boxes.push_back({line.x, line.y, line.x2, line.y2, "a rule"});
-  for (const RecordedCall& picture : s.pictures())
-    boxes.push_back(
-        {picture.x, picture.y, picture.x + picture.x2, picture.y + picture.y2, "the chart"});
-  for (const Box& b : boxes) {
-    EXPECT_GE(b.left, kMargin - eps) << b.what;
-    EXPECT_GE(b.top, kMargin - eps) << b.what;
-    EXPECT_LE(b.right, paper.width - kMargin + eps) << b.what;
-    EXPECT_LE(b.bottom, paper.height - kMargin + eps) << b.what;
-  }
+  test_support::ExpectInsideTheMargins(
+      test_support::WithPictures(test_support::WithRules(test_support::TextBoxes(s), s), s,
+                                 "the chart"),
+      paper);
 }
-
-bool Overlap(double a0, double a1, double b0, double b1) { return a0 < b1 && b0 < a1; }
 
 void ExpectNoTextRunsIntoAnother(const RecordingSurface& s) {
-  std::vector<Box> boxes = TextBoxes(s);
-  for (const RecordedCall& picture : s.pictures())
-    boxes.push_back(
-        {picture.x, picture.y, picture.x + picture.x2, picture.y + picture.y2, "the chart"});
-  for (size_t i = 0; i < boxes.size(); ++i)
-    for (size_t j = i + 1; j < boxes.size(); ++j) {
-      const Box& a = boxes[i];
-      const Box& b = boxes[j];
-      EXPECT_FALSE(Overlap(a.top, a.bottom, b.top, b.bottom) &&
-                   Overlap(a.left, a.right, b.left, b.right))
-          << a.what << " runs into " << b.what;
-    }
+  test_support::ExpectNoneRunsIntoAnother(
+      test_support::WithPictures(test_support::TextBoxes(s), s, "the chart"));
 }
 
 class ReportOnPaper : public ::testing::TestWithParam<PageCase> {};
