@@ -247,7 +247,18 @@ void ExpectEveryWordInsideTheMargins(const QDir& folder, const QStringList& pdfs
   }
 }
 
-// Every report lands inside the named folder, under a name of its own, byte for byte.
+// Every PDF in `folder` one page long, with no US customary unit left on it.
+void ExpectOnePageInMetricUnitsOnly(const QDir& folder, const QStringList& pdfs) {
+  const QRegularExpression usUnit(R"(\b(gpm|GPM|ft|feet|in|hr)\b)");
+  for (const QString& name : pdfs) {
+    EXPECT_EQ(PdfPageCount(folder.filePath(name)), 1) << name.toStdString();
+    const QString text = PdfText(folder.filePath(name));
+    const auto found = usUnit.match(text);
+    EXPECT_FALSE(found.hasMatch()) << name.toStdString() << ": \"" << found.captured().toStdString()
+                                   << "\" in " << text.toStdString();
+  }
+}
+
 // Every page the tool writes, for every example and all three reports, keeps every word within
 // the half-inch margins, as a printer needs.
 TEST_F(BatchPdf, EveryWordOfEveryReportStandsInsideTheMargins) {
@@ -270,14 +281,7 @@ TEST_F(BatchPdf, MetricReportsOfEveryExampleCarryMetricUnitsOnly) {
   EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
   const QStringList pdfs = QDir(out).entryList({"*.pdf"});
   ASSERT_EQ(pdfs.size(), 6);
-  const QRegularExpression usUnit(R"(\b(gpm|GPM|ft|feet|in|hr)\b)");
-  for (const QString& name : pdfs) {
-    EXPECT_EQ(PdfPageCount(QDir(out).filePath(name)), 1) << name.toStdString();
-    const QString text = PdfText(QDir(out).filePath(name));
-    const auto found = usUnit.match(text);
-    EXPECT_FALSE(found.hasMatch()) << name.toStdString() << ": \"" << found.captured().toStdString()
-                                   << "\" in " << text.toStdString();
-  }
+  ExpectOnePageInMetricUnitsOnly(QDir(out), pdfs);
   ExpectEveryWordInsideTheMargins(QDir(out), pdfs);
 
   const ReportContent us = ExpectedContent("pivot-1300ft.sva");
@@ -317,14 +321,7 @@ TEST_F(BatchPdf, MetricDesignReportsCarryMetricUnitsOnly) {
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QStringList pdfs = QDir(out).entryList({"*-design.pdf"});
   ASSERT_EQ(pdfs.size(), 3);
-  const QRegularExpression usUnit(R"(\b(gpm|GPM|ft|feet|in|hr)\b)");
-  for (const QString& name : pdfs) {
-    EXPECT_EQ(PdfPageCount(QDir(out).filePath(name)), 1) << name.toStdString();
-    const QString text = PdfText(QDir(out).filePath(name));
-    const auto found = usUnit.match(text);
-    EXPECT_FALSE(found.hasMatch()) << name.toStdString() << ": \"" << found.captured().toStdString()
-                                   << "\" in " << text.toStdString();
-  }
+  ExpectOnePageInMetricUnitsOnly(QDir(out), pdfs);
   ExpectEveryWordInsideTheMargins(QDir(out), pdfs);
 
   const QString text = PdfText(QDir(out).filePath("pivot-1300ft-design.pdf"));
