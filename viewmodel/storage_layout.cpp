@@ -9,17 +9,9 @@ namespace sorvane {
 
 int TwipsToPixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
-int LayoutOptionFromChecks(const StorageOptionChecks& checks) {
-  for (int option = kConstantPercent; option <= kUserConstant; ++option)
-    if (checks[option]) return option;
-  return kUserVariable;
-}
-
-int StorageOptionFromChecks(const StorageOptionChecks& checks) {
-  int option = kNoStorageOption;
-  for (int item = 0; item < static_cast<int>(checks.size()); ++item)
-    if (checks[item]) option = item;
-  return option;
+int LayoutOptionFor(int storageOption) {
+  return storageOption >= kConstantPercent && storageOption <= kUserVariable ? storageOption
+                                                                             : kUserVariable;
 }
 
 bool UsesStorageGrid(int layoutOption) {

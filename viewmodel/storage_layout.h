@@ -17,16 +17,9 @@ inline constexpr int kStorageGridColumns = 3;               // label column, slo
 // Pixels at 100 % scale for a length in twips (15 twips per pixel), to the nearest pixel.
 int TwipsToPixels(int twips);
 
-// The check marks of the four option items, SR0 to SR3.
-using StorageOptionChecks = std::array<bool, 4>;
-
-// The option the layout is made for: the first of SR0, SR1, SR2 that carries the mark;
-// when none of those three does, option 3.
-int LayoutOptionFromChecks(const StorageOptionChecks& checks);
-
-// The option a case records: testing SR0 to SR3 in order, the last checked one wins;
-// kNoStorageOption when none is checked.
-int StorageOptionFromChecks(const StorageOptionChecks& checks);
+// The option the layout is made for: options 0 to 3 as they are; with none (a file recording
+// another value), option 3.
+int LayoutOptionFor(int storageOption);
 
 // Options 1 and 3 take their values segment by segment in the grid; 0 and 2 in two fields.
 bool UsesStorageGrid(int layoutOption);

@@ -222,6 +222,7 @@ TEST_F(StoragePanelTest, NoMarkedItemLaysOutOptionThree) {
   input.storageOption = 7;  // outside 0 to 3: no item checked
   panel().load(input);
   EXPECT_EQ(panel().checkedOption(), -1);
+  for (QAction* item : panel().optionActions()) EXPECT_FALSE(item->isChecked());
   panel().layOutStorageInput();
   EXPECT_EQ(grid().cellText(0, 1), "Surface Storage");
   AnalysisCase stored;
@@ -229,11 +230,19 @@ TEST_F(StoragePanelTest, NoMarkedItemLaysOutOptionThree) {
   EXPECT_EQ(stored.storageOption, kNoStorageOption);
 }
 
-TEST_F(StoragePanelTest, LastCheckedItemIsTheRecordedOption) {
-  panel().optionActions()[2]->setChecked(true);  // SR0 and SR2 both marked
+// The recorded option and the layout are one: the item chosen last is the only one marked.
+TEST_F(StoragePanelTest, TheChosenItemIsTheRecordedOptionAndTheLayout) {
+  choose(2);
+  for (int option = 0; option < 4; ++option)
+    EXPECT_EQ(panel().optionActions()[option]->isChecked(), option == 2) << option;
   EXPECT_EQ(panel().checkedOption(), 2);
   panel().layOutStorageInput();
-  EXPECT_EQ(label("Label28")->text(), "Slope (%)");  // the layout tests SR0 first
+  EXPECT_EQ(label("Label28")->text(), "Surface Storage");
+  AnalysisCase input;
+  input.storageOption = 1;
+  panel().load(input);
+  for (int option = 0; option < 4; ++option)
+    EXPECT_EQ(panel().optionActions()[option]->isChecked(), option == 1) << option;
 }
 
 TEST_F(StoragePanelTest, OptionsAreDisabledInTheResultsState) {

@@ -65,20 +65,12 @@ TEST(SegmentLabels, MetricEndsToTheDecimetre) {
   EXPECT_EQ(SegmentLabels("", UnitSystem::kMetric)[4], "0 - 0");
 }
 
-TEST(StorageOptionChecksTest, LayoutTakesTheFirstOfTheFirstThreeElseOptionThree) {
-  EXPECT_EQ(LayoutOptionFromChecks({true, false, false, false}), 0);
-  EXPECT_EQ(LayoutOptionFromChecks({false, true, false, true}), 1);
-  EXPECT_EQ(LayoutOptionFromChecks({false, false, true, false}), 2);
-  EXPECT_EQ(LayoutOptionFromChecks({false, false, false, true}), 3);
-  EXPECT_EQ(LayoutOptionFromChecks({false, false, false, false}), 3);
-  EXPECT_EQ(LayoutOptionFromChecks({true, false, true, false}), 0);
-}
-
-TEST(StorageOptionChecksTest, RecordedOptionIsTheLastChecked) {
-  EXPECT_EQ(StorageOptionFromChecks({true, false, false, false}), 0);
-  EXPECT_EQ(StorageOptionFromChecks({true, false, true, false}), 2);
-  EXPECT_EQ(StorageOptionFromChecks({false, true, false, true}), 3);
-  EXPECT_EQ(StorageOptionFromChecks({false, false, false, false}), kNoStorageOption);
+TEST(LayoutOptionTest, EachOptionItsOwnAndNoOptionTheThird) {
+  EXPECT_EQ(LayoutOptionFor(kConstantPercent), 0);
+  EXPECT_EQ(LayoutOptionFor(kVariablePercent), 1);
+  EXPECT_EQ(LayoutOptionFor(kUserConstant), 2);
+  EXPECT_EQ(LayoutOptionFor(kUserVariable), 3);
+  EXPECT_EQ(LayoutOptionFor(kNoStorageOption), 3);
 }
 
 TEST(StorageLayoutTest, CaptionsHeadingsAndWidthsPerOption) {

@@ -1,48 +1,61 @@
 #include "ui/inputs/storage_options.h"
 
 #include <QAction>
+#include <QActionGroup>
 
 #include "viewmodel/object_names.h"
+#include "viewmodel/storage_layout.h"
 
 namespace sorvane::ui {
+namespace {
 
-StorageOptions::StorageOptions(QObject* parent) : QObject(parent) {
+constexpr int kOptionCount = 4;
+
+bool IsOption(int option) { return option >= 0 && option < kOptionCount; }
+
+}  // namespace
+
+StorageOptions::StorageOptions(QObject* parent) : QObject(parent), group_(new QActionGroup(this)) {
+  // An exclusive group keeps the marked item marked when it is chosen again, and emits
+  // triggered all the same: choosing it lays the input out anew.
+  group_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   const char* const captions[] = {"Constant % Slope/Residue", "Variable % Slope/Residue",
                                   "User Defined (Constant)", "User Defined (Variable)"};
-  for (int option = 0; option < 4; ++option) {
-    auto* item = new QAction(captions[option], this);
+  for (int option = 0; option < kOptionCount; ++option) {
+    auto* item = group_->addAction(captions[option]);
     item->setObjectName(names::kMnuOptionsSRPrefix + QString::number(option));
     item->setCheckable(true);
-    // Qt has already flipped the mark of a checkable item when triggered arrives; choose()
-    // sets all four marks itself, so choosing the marked item keeps it marked.
     connect(item, &QAction::triggered, this, [this, option] { choose(option); });
-    actions_.append(item);
   }
-  actions_[0]->setChecked(true);
+  showMark();
 }
 
+QList<QAction*> StorageOptions::actions() const { return group_->actions(); }
+
 QAction* StorageOptions::action(int option) const {
-  return option >= 0 && option < actions_.size() ? actions_[option] : nullptr;
+  return IsOption(option) ? group_->actions()[option] : nullptr;
 }
 
 void StorageOptions::choose(int option) {
-  for (int item = 0; item < actions_.size(); ++item) actions_[item]->setChecked(item == option);
+  setOption(option);
   emit optionChosen();
 }
 
-void StorageOptions::setChecked(int option) {
-  for (QAction* item : actions_) item->setChecked(false);
-  if (QAction* item = action(option)) item->setChecked(true);
+void StorageOptions::setOption(int option) {
+  option_ = IsOption(option) ? option : kNoStorageOption;
+  showMark();
 }
 
-StorageOptionChecks StorageOptions::checks() const {
-  StorageOptionChecks checks{};
-  for (int item = 0; item < actions_.size(); ++item) checks[item] = actions_[item]->isChecked();
-  return checks;
+int StorageOptions::layoutOption() const { return LayoutOptionFor(option_); }
+
+void StorageOptions::showMark() {
+  if (QAction* item = action(option_)) {
+    item->setChecked(true);
+  } else if (QAction* marked = group_->checkedAction()) {
+    marked->setChecked(false);
+  }
 }
 
-void StorageOptions::setEnabled(bool enabled) {
-  for (QAction* item : actions_) item->setEnabled(enabled);
-}
+void StorageOptions::setEnabled(bool enabled) { group_->setEnabled(enabled); }
 
 }  // namespace sorvane::ui

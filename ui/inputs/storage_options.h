@@ -1,12 +1,14 @@
 #pragma once
-// The four storage option items of the Options menu. Exactly one carries the check mark; the
-// window inserts them into its Options menu, the storage panel lays the input out for them.
+// The four storage option items of the Options menu: one exclusive action group that shows the
+// chosen option, which the panel holds as a number. The window inserts the items into its
+// Options menu, the storage panel lays the input out for the option.
 #include <QList>
 #include <QObject>
 
-#include "viewmodel/storage_layout.h"
+#include "model/analysis_case.h"
 
 class QAction;
+class QActionGroup;
 
 namespace sorvane::ui {
 
@@ -16,21 +18,20 @@ class StorageOptions : public QObject {
   explicit StorageOptions(QObject* parent = nullptr);
 
   // mnuOptionsSR0 to mnuOptionsSR3, in menu order; SR0 carries the mark at start.
-  QList<QAction*> actions() const { return actions_; }
+  QList<QAction*> actions() const;
   QAction* action(int option) const;
 
-  // Choosing an item: SR0 to SR3 are set in order, on for `option` and off for the others,
-  // then optionChosen() is emitted (also when `option` already carried the mark).
+  // Choosing an item: `option` becomes the option and carries the mark, then optionChosen() is
+  // emitted (also when `option` already was the option).
   void choose(int option);
-  // Sets the marks as a project file records them: all off, then `option` on when it is 0
-  // to 3. Emits nothing; the caller lays the input out when it is ready.
-  void setChecked(int option);
+  // The option a project file records: 0 to 3, or none marked for any other value. Emits
+  // nothing; the caller lays the input out when it is ready.
+  void setOption(int option);
 
-  StorageOptionChecks checks() const;
-  // SR0 to SR3 tested in order, the last checked wins; -1 when none is checked.
-  int checkedOption() const { return StorageOptionFromChecks(checks()); }
-  // The option the layout is made for (SR0, SR1, SR2 in order, else 3).
-  int layoutOption() const { return LayoutOptionFromChecks(checks()); }
+  // 0 to 3, or kNoStorageOption.
+  int option() const { return option_; }
+  // The option the layout is made for: the option, or option 3 when there is none.
+  int layoutOption() const;
 
   // Disabled while the Results tab is shown.
   void setEnabled(bool enabled);
@@ -39,7 +40,10 @@ class StorageOptions : public QObject {
   void optionChosen();
 
  private:
-  QList<QAction*> actions_;
+  void showMark();
+
+  QActionGroup* group_;
+  int option_ = kConstantPercent;
 };
 
 }  // namespace sorvane::ui

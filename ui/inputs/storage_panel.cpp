@@ -169,7 +169,7 @@ QList<QAction*> StoragePanel::optionActions() const { return options_->actions()
 
 void StoragePanel::chooseOption(int option) { options_->choose(option); }
 
-int StoragePanel::checkedOption() const { return options_->checkedOption(); }
+int StoragePanel::checkedOption() const { return options_->option(); }
 
 QLineEdit* StoragePanel::cellEditor() const { return gridEditor_->editor(); }
 
@@ -247,7 +247,7 @@ void StoragePanel::load(const AnalysisCase& input) {
     for (int value = 0; value < 2; ++value)
       cellTexts_[segment][value] = UnitText(input.storageGrid[segment][value], kind, unitSystem_);
   showStorageTexts();
-  options_->setChecked(input.storageOption);
+  options_->setOption(input.storageOption);
 }
 
 void StoragePanel::store(AnalysisCase& output) {
@@ -330,14 +330,13 @@ bool StoragePanel::eventFilter(QObject* watched, QEvent* event) {
                      : watched == residue_ ? residueGuide_
                                            : nullptr;
   if (guide && out) guide->hide();
-  if (guide && in && options_->action(kUserConstant)->isChecked()) guide->show();
+  if (guide && in && checkedOption() == kUserConstant) guide->show();
   return QWidget::eventFilter(watched, event);
 }
 
 void StoragePanel::showGuidesForEditorColumn(int column) {
   hideGuides();
-  const bool userDefined =
-      options_->action(kUserVariable)->isChecked() || options_->action(kUserConstant)->isChecked();
+  const bool userDefined = checkedOption() == kUserVariable || checkedOption() == kUserConstant;
   if (!userDefined) return;
   if (column == 1) surfStoreGuide_->show();
   if (column == 2) residueGuide_->show();

@@ -36,12 +36,12 @@ class StoragePanel : public QWidget {
   // set, the length reads as empty (every segment label "0 - 0").
   void setSystemLengthSource(std::function<QString()> source);
 
-  // mnuOptionsSR0 to mnuOptionsSR3 for the window's Options menu (checkable; SR0 checked at
-  // start). Their triggered handlers check the chosen one, clear the others and lay out.
+  // mnuOptionsSR0 to mnuOptionsSR3 for the window's Options menu: one exclusive group showing
+  // the option (SR0 at start). Choosing one makes it the option and lays out.
   QList<QAction*> optionActions() const;
   // Exactly what choosing item `option` (0 to 3) does, e.g. mnuOptionsSR0 for File New.
   void chooseOption(int option);
-  // SR0 to SR3 tested in order, the last checked wins; -1 when none is checked.
+  // The storage option, 0 to 3, or kNoStorageOption when a file recorded none.
   int checkedOption() const;
 
   // Lays the storage input out for the checked option and the current system length: the
