@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,7 +95,37 @@ std::string TemporaryPrefix(const std::string& name) {
 }
 constexpr size_t kTemporarySuffixLength = 6;
 
-// A temporary that an earlier save of the same file left when it was killed.
+// A save holds an exclusive lock on its temporary from before the temporary has a name until
+// it is renamed over the target, and the kernel drops the lock of a process that dies. So a
+// temporary that can be locked is one that no save is writing, and one that cannot is left
+// alone: it may belong to another save of this file, or of one whose name starts the same.
+bool LockExclusive(int fd) {
+  while (flock(fd, LOCK_EX) != 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the temporary `name` in `dir` if no save holds it. Opened without blocking and
+// without following links; the lock is held while the name is checked and removed, so the
+// name removed is the file found abandoned.
+void RemoveIfAbandoned(int dir, const char* name) {
+  int fd = openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES)
+    fd = openat(dir, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat opened {
+  }, named{};
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+      fstatat(dir, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(opened, named))
+    unlinkat(dir, name, 0);
+  close(fd);
+}
+
+// Temporaries that earlier saves left when they were killed.
 void RemoveLeftovers(const std::string& folder, const std::string& prefix) {
   DIR* dir = opendir(folder.c_str());
   if (!dir) return;
@@ -105,7 +136,7 @@ void RemoveLeftovers(const std::string& folder, const std::string& prefix) {
     struct stat info {};
     if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(info.st_mode))
-      unlinkat(dirfd(dir), entry->d_name, 0);
+      RemoveIfAbandoned(dirfd(dir), entry->d_name);
   }
   closedir(dir);
 }
@@ -122,14 +153,27 @@ std::string RandomName(const std::string& prefix) {
 }
 constexpr int kNameAttempts = 100;
 
-// A new named temporary, created with mode 0666 so that the kernel applies the umask itself.
-// Returns the descriptor, or -1 with errno set.
+// A new named temporary, created with mode 0666 so that the kernel applies the umask itself,
+// and locked. A sweep may take a name in the moment between its creation and the lock: then
+// the file found under the name is another, and a new name is taken. Returns the descriptor,
+// or -1 with errno set.
 int CreateNamedTemporary(const fs::path& folder, const std::string& prefix, std::string& path) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     path = (folder / RandomName(prefix)).string();
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd < 0) {
+      if (errno != EEXIST) return fd;
+      continue;
+    }
+    // Where the filesystem has no locks, no sweep can lock the temporary either.
+    if (!LockExclusive(fd)) return fd;
+    struct stat opened {
+    }, named{};
+    if (fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && SameFile(opened, named))
+      return fd;
+    close(fd);
   }
+  errno = EEXIST;
   return -1;
 }
 
@@ -160,26 +204,49 @@ Status Fill(int fd, const Target& target, std::string_view bytes, const std::str
   return Status::Done();
 }
 
-Status CloseTemporary(int fd, const std::string& temporary, const std::string& shownPath) {
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { Reset(); }
+  void Reset(int fd = -1) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = fd;
+  }
+
+ private:
+  int fd_;
+};
+
+// Closes the written descriptor, whose errors count, while `lock` keeps a second descriptor of
+// the same open file, and with it the lock, until the temporary is renamed.
+Status CloseTemporary(int fd, Descriptor& lock, const std::string& temporary,
+                      const std::string& shownPath) {
+  lock.Reset(fcntl(fd, F_DUPFD_CLOEXEC, 0));
   if (close(fd) == 0) return Status::Done();
   const int error = errno;
   unlink(temporary.c_str());
+  lock.Reset();
   return Failure("Cannot write", shownPath, error);
 }
 
-// Everything but the rename: a complete temporary in `folder`, closed, named in `temporary`.
-// On failure nothing is left behind.
+// Everything but the rename: a complete temporary in `folder`, closed, named in `temporary`,
+// its lock held in `lock`. On failure nothing is left behind.
 Status WriteTemporary(const Target& target, const fs::path& folder, const std::string& prefix,
-                      std::string_view bytes, const std::string& shownPath,
-                      std::string& temporary) {
+                      std::string_view bytes, const std::string& shownPath, std::string& temporary,
+                      Descriptor& lock) {
   int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (fd >= 0) {
+    LockExclusive(fd);  // nobody else can reach it yet; the lock guards it once it is named
     if (Status filled = Fill(fd, target, bytes, shownPath); !filled.ok()) {
       close(fd);
       return filled;
     }
     // Named only now that it is whole: a crash before this leaves nothing in the folder.
-    if (NameUnnamed(fd, folder, prefix, temporary)) return CloseTemporary(fd, temporary, shownPath);
+    if (NameUnnamed(fd, folder, prefix, temporary))
+      return CloseTemporary(fd, lock, temporary, shownPath);
     close(fd);  // it cannot be named here: write a named one instead
   }
   fd = CreateNamedTemporary(folder, prefix, temporary);
@@ -189,7 +256,7 @@ Status WriteTemporary(const Target& target, const fs::path& folder, const std::s
     unlink(temporary.c_str());
     return filled;
   }
-  return CloseTemporary(fd, temporary, shownPath);
+  return CloseTemporary(fd, lock, temporary, shownPath);
 }
 
 }  // namespace
@@ -206,7 +273,9 @@ Status WriteFileAtomically(const std::string& requestedPath, std::string_view by
   RemoveLeftovers(folder.string(), prefix);
 
   std::string temporary;
-  if (Status written = WriteTemporary(target, folder, prefix, bytes, requestedPath, temporary);
+  Descriptor lock;
+  if (Status written =
+          WriteTemporary(target, folder, prefix, bytes, requestedPath, temporary, lock);
       !written.ok())
     return written;
   if (rename(temporary.c_str(), target.path.c_str()) != 0) {

@@ -4,7 +4,9 @@
 // point leaves the old file as it was. Where the filesystem allows it the temporary has no
 // name until it is complete, so a program killed mid-write leaves nothing behind; elsewhere a
 // named temporary ".NAME.saving-XXXXXX" is used, and one that an earlier crash left is removed
-// by the next save of the same file.
+// by the next save of the same file. Saves at the same time, of one file or of files whose
+// names start alike, leave each other's temporaries alone: a save locks its temporary while it
+// has a name, and only temporaries that nobody holds are removed.
 #include <string>
 #include <string_view>
 

@@ -2,14 +2,20 @@
 // a file refuses what cannot be a project file without hanging.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "project/atomic_write.h"
 #include "project/project_file.h"
@@ -137,6 +143,122 @@ TEST_F(ProjectSave, LeftoverOfAnEarlierCrashIsRemovedByTheNextSave) {
   Put(folder_ / ".pivot.sva.saving-kept", "not one of ours");
   ASSERT_EQ(Saved(path), "");
   ExpectOnly({".other.sva.saving-Ab3xYz", ".pivot.sva.saving-kept", "pivot.sva"});
+}
+
+TEST_F(ProjectSave, ATemporaryAnotherSaveIsWritingIsLeftAloneAndRemovedOnceAbandoned) {
+  const fs::path path = folder_ / "pivot.sva";
+  const fs::path inUse = folder_ / ".pivot.sva.saving-Ab3xYz";
+  Put(inUse, "half written");
+  // What a save does with its temporary: an exclusive lock from before it has a name until
+  // it is renamed.
+  const int writer = open(inUse.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(flock(writer, LOCK_EX), 0);
+  ASSERT_EQ(Saved(path), "");
+  ExpectOnly({".pivot.sva.saving-Ab3xYz", "pivot.sva"});
+  EXPECT_EQ(Contents(inUse), "half written");
+
+  close(writer);  // as a killed saver's lock goes with it
+  ASSERT_EQ(Saved(path), "");
+  ExpectOnly({"pivot.sva"});
+}
+
+// Savers at the same time: every save succeeds, the file is always one of the saved
+// documents in full, and no temporary stays behind. Two names that share their first 64
+// characters share their temporaries' prefix too.
+class ConcurrentSaves : public ProjectSave {
+ protected:
+  static constexpr int kSavers = 4;
+  static constexpr int kSavesEach = 300;
+  static std::string Document(int saver) {
+    return "saver " + std::to_string(saver) + "\n" + std::string(4096 + saver * 512, 'a' + saver);
+  }
+  // The number of failed saves by `saver`, cycling over `paths`.
+  static int SaveMany(const std::vector<fs::path>& paths, int saver) {
+    int failed = 0;
+    for (int i = 0; i < kSavesEach; ++i)
+      if (!WriteFileAtomically(paths[i % paths.size()].string(), Document(saver)).ok()) ++failed;
+    return failed;
+  }
+  static bool IsWhole(const std::string& contents) {
+    for (int saver = 0; saver < kSavers; ++saver)
+      if (contents == Document(saver)) return true;
+    return false;
+  }
+  std::vector<fs::path> Paths(int count) const {
+    const std::string shared(70, 'p');
+    std::vector<fs::path> paths;
+    for (int i = 0; i < count; ++i)
+      paths.push_back(folder_ / (shared + std::to_string(i) + ".sva"));
+    return paths;
+  }
+  static std::vector<std::string> Names(const std::vector<fs::path>& paths) {
+    std::vector<std::string> names;
+    for (const fs::path& path : paths) names.push_back(path.filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  void ExpectOnlyNames(const std::vector<std::string>& names) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, names);
+  }
+};
+
+TEST_F(ConcurrentSaves, ThreadsSavingOneFileOrNeighboursAllSucceed) {
+  for (const int files : {1, 2}) {
+    SCOPED_TRACE(files);
+    const std::vector<fs::path> paths = Paths(files);
+    std::atomic<bool> done{false};
+    std::atomic<int> broken{0};
+    std::thread reader([&] {
+      while (!done) {
+        for (const fs::path& path : paths) {
+          const std::string contents = Contents(path);
+          if (!contents.empty() && !IsWhole(contents)) ++broken;
+        }
+      }
+    });
+    std::vector<std::future<int>> savers;
+    for (int saver = 0; saver < kSavers; ++saver)
+      savers.push_back(std::async(std::launch::async, SaveMany, paths, saver));
+    int failed = 0;
+    for (auto& saver : savers) failed += saver.get();
+    done = true;
+    reader.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(broken, 0);
+    for (const fs::path& path : paths) EXPECT_TRUE(IsWhole(Contents(path))) << path;
+    ExpectOnlyNames(Names(paths));
+    for (const fs::path& path : paths) fs::remove(path);
+  }
+}
+
+TEST_F(ConcurrentSaves, ProcessesSavingOneFileOrNeighboursAllSucceed) {
+  for (const int files : {1, 2}) {
+    SCOPED_TRACE(files);
+    const std::vector<fs::path> paths = Paths(files);
+    std::vector<pid_t> children;
+    for (int saver = 0; saver < kSavers; ++saver) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) _exit(std::min(SaveMany(paths, saver), 100));
+      children.push_back(child);
+    }
+    int failed = 0;
+    for (const pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      failed += WEXITSTATUS(status);
+    }
+    EXPECT_EQ(failed, 0);
+    for (const fs::path& path : paths) EXPECT_TRUE(IsWhole(Contents(path))) << path;
+    ExpectOnlyNames(Names(paths));
+    for (const fs::path& path : paths) fs::remove(path);
+  }
 }
 
 TEST_F(ProjectSave, SaveKilledMidWriteLeavesTheOldFileAndNoTemporary) {
