@@ -8,10 +8,10 @@
 #include <string>
 
 #include "design/design_texts.h"
+#include "drawing/design_map_drawing.h"
+#include "drawing/package_chart_drawing.h"
 #include "model/number_text.h"
 #include "reports/report_parts.h"
-#include "ui/design/design_map_drawing.h"
-#include "ui/design/package_chart_drawing.h"
 
 namespace sorvane::reports {
 namespace {
@@ -145,11 +145,10 @@ ReportPicture DesignMapPicture(const ReportContent& content, double widthTwips,
   const QPointF current(LeadingNumber(content.input.applicationDepthIn),
                         LeadingNumber(content.input.wettedDiameterFt));
   const UnitSystem units = content.units;
-  return Picture(widthTwips, heightTwips,
-                 [report, current, units](QPainter& painter, const QRectF& r) {
-                   if (report)
-                     ui::DrawDesignMap(painter, r, report->map, {current, std::nullopt}, units);
-                 });
+  return Picture(
+      widthTwips, heightTwips, [report, current, units](QPainter& painter, const QRectF& r) {
+        if (report) drawing::DrawDesignMap(painter, r, report->map, {current, std::nullopt}, units);
+      });
 }
 
 ReportPicture PackageChartPicture(const ReportContent& content, double widthTwips,
@@ -158,7 +157,7 @@ ReportPicture PackageChartPicture(const ReportContent& content, double widthTwip
   std::array<QString, 3> labels;
   for (int k = 0; k < 3; ++k) labels[k] = QString::fromStdString(Capacity(content, k));
   return Picture(widthTwips, heightTwips, [report, labels](QPainter& painter, const QRectF& r) {
-    if (report) ui::DrawPackageChart(painter, r, report->packages, labels);
+    if (report) drawing::DrawPackageChart(painter, r, report->packages, labels);
   });
 }
 

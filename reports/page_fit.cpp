@@ -1,18 +1,13 @@
 #include "reports/page_fit.h"
 
-#include <QMarginsF>
-#include <QPageLayout>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <algorithm>
 
 #include "reports/report_parts.h"
 
 namespace sorvane::reports {
 namespace {
-
-constexpr double kTwipsPerPoint = 20;
 
 // How far `lo..hi` must move to lie within `min..max`, given that it is not longer.
 double ShiftInto(double lo, double hi, double min, double max) {
@@ -51,24 +46,6 @@ void FitPainter(QPainter& painter, const QRectF& drawn, const QRectF& printable)
   if (!device) return;
   painter.setWorldTransform(InDevicePixels(FitIntoPrintable(drawn, printable),
                                            device->logicalDpiX(), device->logicalDpiY()));
-}
-
-PrinterPaper PreparePaper(QPrinter& printer) {
-  QPageLayout layout = printer.pageLayout();
-  layout.setUnits(QPageLayout::Point);  // the least margins too
-  const QMarginsF chosen = layout.margins();
-  const QMarginsF least = layout.minimumMargins();
-  const QMarginsF margins(
-      std::max(chosen.left(), least.left()), std::max(chosen.top(), least.top()),
-      std::max(chosen.right(), least.right()), std::max(chosen.bottom(), least.bottom()));
-  printer.setFullPage(true);
-  const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Point);
-  PrinterPaper out;
-  out.widthTwips = paper.width() * kTwipsPerPoint;
-  out.heightTwips = paper.height() * kTwipsPerPoint;
-  const QRectF printable = paper.marginsRemoved(margins);
-  out.printable = QRectF(printable.topLeft() * kTwipsPerPoint, printable.size() * kTwipsPerPoint);
-  return out;
 }
 
 }  // namespace sorvane::reports

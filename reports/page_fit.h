@@ -3,11 +3,11 @@
 // coordinates, as the PDF export draws it, so that a printed page is the exported one. Where
 // the printer cannot print as near the edge as the report's margins (or the user asked for
 // wider margins), the page is scaled down until all it draws lies within the printable area.
+// What the printer offers is read in ui/printing/printer_paper.h.
 #include <QRectF>
 #include <QTransform>
 
 class QPainter;
-class QPrinter;
 
 namespace sorvane::reports {
 
@@ -25,15 +25,5 @@ QTransform InDevicePixels(const QTransform& twips, double dpiX, double dpiY);
 
 // Sets `painter`'s transform so that what is drawn within `drawn` lands within `printable`.
 void FitPainter(QPainter& painter, const QRectF& drawn, const QRectF& printable);
-
-// Sets `printer` to draw from the paper's corner and returns the paper's size and the part of
-// it the printer prints, twips: the paper less the larger of the printer's least margins and
-// the margins chosen in its dialog.
-struct PrinterPaper {
-  double widthTwips = 0;
-  double heightTwips = 0;
-  QRectF printable;
-};
-PrinterPaper PreparePaper(QPrinter& printer);
 
 }  // namespace sorvane::reports

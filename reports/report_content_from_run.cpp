@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QSizeF>
 
+#include "drawing/chart_drawing.h"
 #include "model/number_text.h"
 #include "reports/report_parts.h"
-#include "ui/chart/chart_drawing.h"
 
 namespace sorvane::reports {
 namespace {
@@ -46,7 +46,7 @@ ReportPicture ChartPicture(const ChartTable& table) {
   if (!table.charted) return picture;
   const QSizeF layout(kLayoutWidth, kLayoutWidth * picture.heightTwips / picture.widthTwips);
   picture.render = [table, layout](QPainter& painter, const QRectF& target) {
-    ui::RenderChartTable(painter, target, layout, table);
+    drawing::RenderChartTable(painter, target, layout, table);
   };
   return picture;
 }

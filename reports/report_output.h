@@ -1,9 +1,9 @@
 #pragma once
-// Sending a report to the printer or to a PDF file. Every dialog goes through UserDialogs; a
-// failure is told in one error box and leaves the program running.
+// A report drawn on any surface, or written as a PDF file without a window or a dialog. The
+// printer and the dialogs that ask for a file are the window's (ui/printing).
+#include <QPageLayout>
 #include <QString>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "project/atomic_write.h"
@@ -11,13 +11,8 @@
 #include "reports/report_content.h"
 #include "reports/report_surface.h"
 
+class QByteArray;
 class QPainter;
-class QPrinter;
-class QWidget;
-
-namespace sorvane::ui {
-class UserDialogs;
-}
 
 namespace sorvane::reports {
 
@@ -27,44 +22,32 @@ void DrawReport(ReportKind kind, ReportSurface& surface, const ReportContent& co
 // The content with today's date fixed, so that every drawing of it shows the same day.
 ReportContent WithDateFixed(const ReportContent& content);
 
-// File > Print... and File > Plot...: the printer dialog, then the report on one page of the
-// chosen printer. A cancelled dialog prints nothing and says nothing. Returns true when the
-// page went to the printer.
-bool PrintReport(QWidget* parent, ui::UserDialogs& dialogs, const ReportContent& content,
-                 ReportKind kind);
-inline bool PrintResultsReport(QWidget* parent, ui::UserDialogs& dialogs,
-                               const ReportContent& content) {
-  return PrintReport(parent, dialogs, content, ReportKind::kResults);
-}
-inline bool PrintPlotReport(QWidget* parent, ui::UserDialogs& dialogs,
-                            const ReportContent& content) {
-  return PrintReport(parent, dialogs, content, ReportKind::kPlot);
-}
-
 // Whatever is drawn on one page, given the page's active painter.
 using PageDrawing = std::function<void(QPainter&)>;
 
-// One page on `printer`, already set up: `draw` runs between the start and the end of the
-// document. On failure the message is for the user; a failure while drawing abandons the job,
-// so no half page reaches the printer. A printer that prints to a PDF file gets the care of
-// WriteReportPdf: the file is replaced only when whole.
-[[nodiscard]] Status PrintPage(QPrinter& printer, const PageDrawing& draw);
+// Runs `draw` inside an active painter and returns the message of a failure while drawing
+// ("" when none), so that the caller can abandon the page instead of leaving it half made.
+std::string DrawGuarded(QPainter& painter, const PageDrawing& draw);
 
-// Draws the report on `printer`, already set up, at its resolution. The surface is the page:
-// the origin at the printable area, the width the page's. On failure the message is for the
-// user and the job is abandoned.
-[[nodiscard]] Status PrintReportOn(QPrinter& printer, const ReportContent& content,
-                                   ReportKind kind);
+// What a PDF page is made with: a letter-size page without margins at a resolution fine
+// enough that text and chart lines stay sharp when printed from the file, unless a printer
+// asks for its own.
+struct PdfPage {
+  QPageLayout layout{QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                     QPageLayout::Point};
+  int resolution = 1200;
+  QString title;
+  QString creator = "Sorvane";
+};
 
-// File > "Export PDF...": the save dialog (filter "PDF Files (*.pdf)|*.pdf"), then the report
-// as a one-page letter-size PDF. A cancelled dialog writes nothing and says nothing. Returns
-// the path written (the chosen name with ".pdf" added where it lacked it), or nothing.
-std::optional<QString> ExportReportPdf(QWidget* parent, ui::UserDialogs& dialogs,
-                                       const ReportContent& content, ReportKind kind,
-                                       const QString& proposedName = {});
+// The whole PDF file of one page in `bytes`, vector throughout. In memory first, so that the
+// file on disk is written in one go and checked to the last byte. A failure while drawing is
+// caught and its message returned.
+[[nodiscard]] Status MakePdf(const PdfPage& page, const PageDrawing& draw, QByteArray& bytes);
 
-inline constexpr const char* kPdfFilter = "PDF Files (*.pdf)|*.pdf";
-inline constexpr const char* kExportPdfTitle = "Export PDF";
+// The drawing of the report of `kind` on a page `widthTwips` wide, the surface's origin at the
+// painter's; `content` must outlive the drawing.
+PageDrawing ReportDrawing(double widthTwips, const ReportContent& content, ReportKind kind);
 
 // Writes the report to `path` (the file name's own bytes) as a one-page letter-size PDF,
 // vector throughout. The file is replaced only when the whole of it is on the disk (see

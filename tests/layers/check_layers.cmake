@@ -1,15 +1,25 @@
 # Reads every #include of the product's folders and fails on one that points to a layer above
-# the includer's, on Qt in a Qt-free layer, or on test code in product code.
+# the includer's, on Qt in a Qt-free layer, on a widget below the window's layers, or on test
+# code in product code.
 # Usage: cmake -DROOT=<source tree> -P check_layers.cmake
 #
 # The layers from the ground up, as the README's layer table lists them. A folder may include
 # its own headers and those of layers of a lower rank; folders of one rank do not include each
 # other.
 set(layers
-  "model:0" "project:1" "viewmodel:2" "design:3"
-  "ui/widgets:4" "ui/dialogs:4" "ui/chart:5" "ui/inputs:6" "ui/results:7" "ui/design:8" "reports:9"
-  "ui/about:10" "ui/help:11" "ui/main:12" "app:13" "cli:13")
+  "model:0" "project:1" "viewmodel:2" "design:3" "drawing:4" "reports:5"
+  "ui/widgets:6" "ui/dialogs:6" "ui/inputs:7" "ui/results:8" "ui/design:9" "ui/printing:10"
+  "ui/about:11" "ui/help:12" "ui/main:13" "app:14" "cli:14")
 set(qt_free model project viewmodel design)
+# Painting and the reports work on any QPainter: no widget, dialog, printer or application
+# object. (The chart's layout is Qt Charts' chart item, drawn offscreen: it is no widget.)
+set(widget_free drawing reports)
+set(widget_headers
+  "QtWidgets|QtPrintSupport|QApplication|QWidget|QDialog|QMainWindow|QPrinter|QPrintDialog"
+  "|QPrintPreview[A-Za-z]*|QPageSetupDialog|QMessageBox|QFileDialog|QMenu|QMenuBar|QAction"
+  "|QActionGroup|QScrollArea|QScrollBar|QStyle|QLabel|QPushButton|QLineEdit|QComboBox"
+  "|QBoxLayout|QVBoxLayout|QHBoxLayout|QGridLayout|QFormLayout|QStackedLayout|QChartView")
+string(JOIN "" widget_headers ${widget_headers})
 
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT is not set")
@@ -51,6 +61,7 @@ foreach(entry ${layers})
     math(EXPR checked "${checked} + 1")
     file(STRINGS "${ROOT}/${src}" lines REGEX "^[ \t]*#[ \t]*include")
     list(FIND qt_free "${own}" is_qt_free)
+    list(FIND widget_free "${own}" is_widget_free)
     foreach(line ${lines})
       if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
         set(target "${CMAKE_MATCH_1}")
@@ -68,6 +79,9 @@ foreach(entry ${layers})
         endif()
       elseif(is_qt_free GREATER -1 AND line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*|qt[^>]*)")
         list(APPEND faults "${src}: the Qt-free layer ${own} includes <${CMAKE_MATCH_1}>")
+      elseif(is_widget_free GREATER -1
+             AND line MATCHES "#[ \t]*include[ \t]*<((${widget_headers})(/[^>]*)?)>")
+        list(APPEND faults "${src}: the widget-free layer ${own} includes <${CMAKE_MATCH_1}>")
       endif()
     endforeach()
   endforeach()

@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <stdexcept>
 
 #include "tests/support/file_size_limit.h"
-#include "tests/support/pdf_printer_dialogs.h"
+#include "tests/support/pdf_folder.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/sample_content.h"
-#include "tests/support/scripted_dialogs.h"
 
 namespace sorvane::reports {
 namespace {
@@ -22,15 +18,8 @@ using test_support::PdfPageCount;
 using test_support::PdfText;
 using test_support::SampleContent;
 
-using test_support::PdfPrinterDialogs;
-
-class ReportOutput : public ::testing::Test {
+class ReportOutput : public test_support::PdfFolder {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    if (!test_support::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
-  }
-  QString Path(const QString& name) const { return dir.filePath(name); }
   // "" when written, else the message.
   static std::string Written(const QString& path, const ReportContent& content, ReportKind kind,
                              LinkHandling links = LinkHandling::kWriteThrough) {
@@ -39,20 +28,6 @@ class ReportOutput : public ::testing::Test {
     EXPECT_EQ(written.ok(), written.message().empty());
     return written.message();
   }
-  static void Put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
-  static QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  QStringList Entries() const {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-  }
-
-  QTemporaryDir dir;
 };
 
 TEST_F(ReportOutput, PdfHoldsOnePageOfEachReport) {
@@ -112,24 +87,6 @@ TEST_F(ReportOutput, DiskThatFillsKeepsTheEarlierReport) {
   EXPECT_EQ(Entries(), QStringList{"kept.pdf"}) << "no temporary is left";
 }
 
-TEST_F(ReportOutput, PrintingToAPdfFileOnAFullDiskIsToldAndKeepsTheEarlierFile) {
-  PdfPrinterDialogs dialogs;
-  dialogs.outputFile = Path("printed.pdf");
-  Put(dialogs.outputFile, "earlier print");
-  dialogs.printerAnswers.enqueue(true);
-  bool printed = true;
-  {
-    const test_support::FileSizeLimit fullDisk(16 * 1024);
-    ASSERT_TRUE(fullDisk.active());
-    printed = PrintPlotReport(nullptr, dialogs, SampleContent());
-  }
-  EXPECT_FALSE(printed);
-  ASSERT_EQ(dialogs.texts("error").size(), 1);
-  EXPECT_TRUE(dialogs.texts("error")[0].startsWith("The report could not be printed: "));
-  EXPECT_TRUE(dialogs.texts("error")[0].contains("File too large"));
-  EXPECT_EQ(Contents(dialogs.outputFile), "earlier print");
-}
-
 TEST_F(ReportOutput, LinkIsWrittenThroughOrRefusedAsAsked) {
   const QString target = Path("target.pdf");
   Put(target, "earlier report");
@@ -148,58 +105,6 @@ TEST_F(ReportOutput, UnwritablePlaceIsToldWithItsName) {
   const std::string failure = Written(path, SampleContent(), ReportKind::kResults);
   EXPECT_NE(failure.find(path.toStdString()), std::string::npos) << failure;
   EXPECT_FALSE(QFile::exists(path));
-}
-
-TEST_F(ReportOutput, ExportAsksForAPdfNameAndAddsTheSuffix) {
-  ui::ScriptedDialogs dialogs;
-  dialogs.fileAnswers.enqueue(Path("field-7"));
-  EXPECT_EQ(
-      ExportReportPdf(nullptr, dialogs, SampleContent(), ReportKind::kResults, "proposed.pdf"),
-      Path("field-7.pdf"));
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].kind, "save");
-  EXPECT_EQ(dialogs.shown[0].request.filter, "PDF Files (*.pdf)|*.pdf");
-  EXPECT_EQ(dialogs.shown[0].request.proposedName, "proposed.pdf");
-  EXPECT_TRUE(QFile::exists(Path("field-7.pdf")));
-}
-
-TEST_F(ReportOutput, CancelledDialogsStaySilent) {
-  ui::ScriptedDialogs dialogs;  // answers every file and printer dialog with Cancel
-  EXPECT_FALSE(ExportReportPdf(nullptr, dialogs, SampleContent(), ReportKind::kPlot));
-  EXPECT_FALSE(PrintReport(nullptr, dialogs, SampleContent(), ReportKind::kResults));
-  EXPECT_TRUE(dialogs.texts("error").isEmpty());
-  EXPECT_EQ(dialogs.shown.size(), 2u);
-}
-
-TEST_F(ReportOutput, PrintSendsThePageToTheChosenPrinter) {
-  PdfPrinterDialogs dialogs;
-  dialogs.outputFile = Path("printed.pdf");
-  dialogs.printerAnswers.enqueue(true);
-  EXPECT_TRUE(PrintPlotReport(nullptr, dialogs, SampleContent()));
-  EXPECT_TRUE(dialogs.texts("error").isEmpty());
-  EXPECT_EQ(PdfPageCount(dialogs.outputFile), 1);
-  EXPECT_TRUE(PdfText(dialogs.outputFile).contains("Distance from Pivot"));
-}
-
-TEST_F(ReportOutput, PrintFileThatCannotBeMadeIsToldOnce) {
-  PdfPrinterDialogs dialogs;
-  dialogs.outputFile = Path("no-such-folder/printed.pdf");
-  dialogs.printerAnswers.enqueue(true);
-  EXPECT_FALSE(PrintResultsReport(nullptr, dialogs, SampleContent()));
-  ASSERT_EQ(dialogs.texts("error").size(), 1);
-  const QString error = dialogs.texts("error")[0];
-  EXPECT_TRUE(error.startsWith("The report could not be printed: ")) << error.toStdString();
-  EXPECT_TRUE(error.contains("no-such-folder")) << error.toStdString();
-}
-
-TEST_F(ReportOutput, FailureWhileDrawingAbandonsThePrintJob) {
-  PdfPrinterDialogs dialogs;
-  dialogs.outputFile = Path("abandoned.pdf");
-  dialogs.printerAnswers.enqueue(true);
-  ReportContent c = SampleContent();
-  c.chart.render = [](QPainter&, const QRectF&) { throw std::runtime_error("chart lost"); };
-  EXPECT_FALSE(PrintPlotReport(nullptr, dialogs, c));
-  EXPECT_EQ(dialogs.texts("error"), QStringList{"The report could not be printed: chart lost"});
 }
 
 }  // namespace

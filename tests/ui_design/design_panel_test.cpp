@@ -17,10 +17,10 @@
 
 #include "design/design_texts.h"
 #include "design/exact_number_text.h"
+#include "drawing/design_map_drawing.h"
 #include "model/number_text.h"
 #include "tests/support/model_test_support.h"
 #include "ui/design/design_computation.h"
-#include "ui/design/design_map_drawing.h"
 #include "ui/design/design_map_view.h"
 #include "viewmodel/object_names.h"
 
@@ -146,7 +146,7 @@ TEST_F(DesignPanelTest, UseThisDesignHandsOverThePickedPoint) {
   auto* map = Child<DesignMapView>(names::picDesignMap);
   map->resize(560, 460);
   // A click in the cells picks the point under it.
-  const QRectF plot = MapPlotRect(QRectF(map->rect()), QFontMetricsF(map->font()));
+  const QRectF plot = drawing::MapPlotRect(QRectF(map->rect()), QFontMetricsF(map->font()));
   QTest::mouseClick(map, Qt::LeftButton, {}, plot.bottomLeft().toPoint() + QPoint(2, -2));
   ASSERT_TRUE(map->marks().selectedPoint);
   EXPECT_EQ(*map->marks().selectedPoint, QPoint(0, 0));
@@ -320,13 +320,13 @@ TEST(DesignMapDrawing, DrawsAMapWithGapsWithoutFailing) {
   QImage image(400, 300, QImage::Format_ARGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  DrawDesignMap(painter, QRectF(0, 0, 400, 300), map, {QPointF(1, 40), QPoint(1, 1)});
+  drawing::DrawDesignMap(painter, QRectF(0, 0, 400, 300), map, {QPointF(1, 40), QPoint(1, 1)});
   painter.end();
-  const QRectF plot = MapPlotRect(QRectF(0, 0, 400, 300), QFontMetricsF(QFont()));
+  const QRectF plot = drawing::MapPlotRect(QRectF(0, 0, 400, 300), QFontMetricsF(QFont()));
   // The uncomputed cell is grey, a cell with runoff is not green.
   const QPointF centre = plot.center();
-  EXPECT_EQ(QColor(image.pixel(centre.toPoint())), PercentColour(kNotAvailable, 20));
-  EXPECT_NE(PercentColour(0.1, 20), PercentColour(0, 20));
+  EXPECT_EQ(QColor(image.pixel(centre.toPoint())), drawing::PercentColour(kNotAvailable, 20));
+  EXPECT_NE(drawing::PercentColour(0.1, 20), drawing::PercentColour(0, 20));
 }
 
 }  // namespace

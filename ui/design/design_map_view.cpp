@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/design/package_chart_drawing.h"
+#include "drawing/package_chart_drawing.h"
 #include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
@@ -45,11 +45,11 @@ void DesignMapView::selectPoint(const QPoint& point) {
 void DesignMapView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().base());
-  DrawDesignMap(painter, QRectF(rect()), map_, marks_, units_);
+  drawing::DrawDesignMap(painter, QRectF(rect()), map_, marks_, units_);
 }
 
 std::optional<QPoint> DesignMapView::pointAt(const QPointF& position) const {
-  return MapPointAt(QRectF(rect()), QFontMetricsF(font()), map_, position);
+  return drawing::MapPointAt(QRectF(rect()), QFontMetricsF(font()), map_, position);
 }
 
 void DesignMapView::mouseMoveEvent(QMouseEvent* event) { emit hovered(pointAt(event->position())); }
@@ -76,7 +76,8 @@ void PackageChartView::setPackages(std::vector<design::PackageComparison> packag
 void PackageChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().base());
-  DrawPackageChart(painter, QRectF(rect()).adjusted(6, 4, -6, -4), packages_, capacityLabels_);
+  drawing::DrawPackageChart(painter, QRectF(rect()).adjusted(6, 4, -6, -4), packages_,
+                            capacityLabels_);
 }
 
 }  // namespace sorvane::ui

@@ -9,7 +9,7 @@
 
 #include "design/design_map.h"
 #include "design/package_comparison.h"
-#include "ui/design/design_map_drawing.h"
+#include "drawing/design_map_drawing.h"
 
 namespace sorvane::ui {
 
@@ -24,7 +24,7 @@ class DesignMapView : public QWidget {
   void setUnitSystem(UnitSystem units);
   UnitSystem unitSystem() const { return units_; }
   const design::DesignMap& map() const { return map_; }
-  const MapMarks& marks() const { return marks_; }
+  const drawing::MapMarks& marks() const { return marks_; }
   // Picks a point as a click on it does (depth index, diameter index).
   void selectPoint(const QPoint& point);
 
@@ -46,7 +46,7 @@ class DesignMapView : public QWidget {
   std::optional<QPoint> pointAt(const QPointF& position) const;
 
   design::DesignMap map_;
-  MapMarks marks_;
+  drawing::MapMarks marks_;
   UnitSystem units_ = UnitSystem::kUsCustomary;
 };
 

@@ -22,8 +22,6 @@
 
 #include "model/run_driver.h"
 #include "project/project_file.h"
-#include "reports/preview_window.h"
-#include "reports/report_output.h"
 #include "ui/about/about_box.h"
 #include "ui/about/program_icon.h"
 #include "ui/design/design_panel.h"
@@ -41,6 +39,8 @@
 #include "ui/main/status_clock.h"
 #include "ui/main/unit_settings.h"
 #include "ui/main/window_messages.h"
+#include "ui/printing/preview_window.h"
+#include "ui/printing/report_printing.h"
 #include "ui/results/results_panel.h"
 #include "ui/widgets/keep_place_when_hidden.h"
 #include "viewmodel/object_names.h"

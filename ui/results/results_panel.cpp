@@ -14,7 +14,7 @@
 #include <QSizeF>
 #include <QVBoxLayout>
 
-#include "ui/chart/chart_drawing.h"
+#include "drawing/chart_drawing.h"
 #include "ui/results/results_frame.h"
 #include "ui/widgets/keep_place_when_hidden.h"
 #include "viewmodel/field_tips.h"
@@ -197,7 +197,7 @@ void ResultsPanel::enterCell(int row, int column) {
 
 void ResultsPanel::showChart(ChartTable table) {
   chart_ = std::move(table);
-  FillChart(*chartView_->chart(), chart_);
+  drawing::FillChart(*chartView_->chart(), chart_);
   chartView_->show();
   showLocation();
 }
@@ -227,7 +227,7 @@ void ResultsPanel::renderChart(QPainter& painter, const QRectF& target) const {
 void ResultsPanel::renderChart(QPainter& painter, const QRectF& target,
                                const QSizeF& layoutSize) const {
   if (!chart_.charted) return;
-  RenderChartTable(painter, target, layoutSize, chart_);
+  drawing::RenderChartTable(painter, target, layoutSize, chart_);
 }
 
 }  // namespace sorvane::ui

@@ -16,7 +16,7 @@
 class QFontMetricsF;
 class QPainter;
 
-namespace sorvane::ui {
+namespace sorvane::drawing {
 
 inline constexpr std::array<double, 5> kMapContourPercents{0, 2, 5, 10, 20};
 
@@ -43,4 +43,4 @@ void DrawDesignMap(QPainter& painter, const QRectF& area, const design::DesignMa
 std::optional<QPoint> MapPointAt(const QRectF& area, const QFontMetricsF& metrics,
                                  const design::DesignMap& map, const QPointF& position);
 
-}  // namespace sorvane::ui
+}  // namespace sorvane::drawing

@@ -1,4 +1,4 @@
-#include "ui/chart/chart_drawing.h"
+#include "drawing/chart_drawing.h"
 
 #include <QChart>
 #include <QCoreApplication>
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sorvane::ui {
+namespace sorvane::drawing {
 namespace {
 
 // Thirty twips on the screen's 15 twips per pixel.
@@ -162,4 +162,4 @@ void RenderChartTable(QPainter& painter, const QRectF& target, const QSizeF& lay
   scene.render(&painter, target, source, Qt::IgnoreAspectRatio);
 }
 
-}  // namespace sorvane::ui
+}  // namespace sorvane::drawing

@@ -1,4 +1,4 @@
-#include "reports/preview_canvas.h"
+#include "ui/printing/preview_canvas.h"
 
 #include <QPaintEvent>
 #include <QPainter>

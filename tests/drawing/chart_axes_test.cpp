@@ -1,10 +1,10 @@
-#include "ui/design/chart_axes.h"
+#include "drawing/chart_axes.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace sorvane::ui {
+namespace sorvane::drawing {
 namespace {
 
 struct TicksRow {
@@ -29,4 +29,4 @@ INSTANTIATE_TEST_SUITE_P(Rows, AxisTicksTest,
                                            TicksRow{3, 3, {}}, TicksRow{1, 0, {}}));
 
 }  // namespace
-}  // namespace sorvane::ui
+}  // namespace sorvane::drawing

@@ -1,8 +1,8 @@
-#include "ui/design/chart_axes.h"
+#include "drawing/chart_axes.h"
 
 #include <cmath>
 
-namespace sorvane::ui {
+namespace sorvane::drawing {
 
 std::vector<double> AxisTicks(double low, double high, int count) {
   std::vector<double> ticks;
@@ -21,4 +21,4 @@ std::vector<double> AxisTicks(double low, double high, int count) {
   return ticks;
 }
 
-}  // namespace sorvane::ui
+}  // namespace sorvane::drawing

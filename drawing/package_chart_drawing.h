@@ -13,7 +13,7 @@
 
 class QPainter;
 
-namespace sorvane::ui {
+namespace sorvane::drawing {
 
 // The colour of capacity column k (1 to 3) in the chart and its legend.
 QColor CapacityColour(int k);
@@ -23,4 +23,4 @@ void DrawPackageChart(QPainter& painter, const QRectF& area,
                       const std::vector<design::PackageComparison>& packages,
                       const std::array<QString, 3>& capacityLabels);
 
-}  // namespace sorvane::ui
+}  // namespace sorvane::drawing

@@ -1,4 +1,4 @@
-#include "reports/preview_window.h"
+#include "ui/printing/preview_window.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,12 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "reports/preview_canvas.h"
 #include "tests/support/pdf_printer_dialogs.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/recording_surface.h"
 #include "tests/support/sample_content.h"
 #include "tests/support/scripted_dialogs.h"
+#include "ui/printing/preview_canvas.h"
 
 namespace sorvane::reports {
 namespace {

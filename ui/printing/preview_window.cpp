@@ -1,4 +1,4 @@
-#include "reports/preview_window.h"
+#include "ui/printing/preview_window.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,10 +19,12 @@
 
 #include "reports/page_fit.h"
 #include "reports/painter_surface.h"
-#include "reports/preview_canvas.h"
 #include "reports/report_fonts.h"
 #include "reports/report_output.h"
 #include "ui/dialogs/user_dialogs.h"
+#include "ui/printing/preview_canvas.h"
+#include "ui/printing/printer_paper.h"
+#include "ui/printing/report_printing.h"
 #include "viewmodel/object_names.h"
 
 namespace sorvane::reports {

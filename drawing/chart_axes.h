@@ -3,9 +3,9 @@
 // range, for the design map and the package chart.
 #include <vector>
 
-namespace sorvane::ui {
+namespace sorvane::drawing {
 
 // Ticks from the first round value at or above `low` to `high`, about `count` of them.
 std::vector<double> AxisTicks(double low, double high, int count = 6);
 
-}  // namespace sorvane::ui
+}  // namespace sorvane::drawing

@@ -8,7 +8,7 @@ class QPainter;
 class QRectF;
 class QSizeF;
 
-namespace sorvane::ui {
+namespace sorvane::drawing {
 
 // Shows `table` on `chart`: the two curves in the chart's default colours, the runoff-start
 // marker in black, the hatch lines dashed black, 2 px wide; the caption as the title, a legend
@@ -21,4 +21,4 @@ void FillChart(QChart& chart, const ChartTable& table);
 void RenderChartTable(QPainter& painter, const QRectF& target, const QSizeF& layoutSize,
                       const ChartTable& table);
 
-}  // namespace sorvane::ui
+}  // namespace sorvane::drawing

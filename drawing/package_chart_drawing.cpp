@@ -1,4 +1,4 @@
-#include "ui/design/package_chart_drawing.h"
+#include "drawing/package_chart_drawing.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/design/chart_axes.h"
+#include "drawing/chart_axes.h"
 
-namespace sorvane::ui {
+namespace sorvane::drawing {
 namespace {
 
 constexpr const char* kPercentTitle = "Field Average Runoff (%)";
@@ -104,4 +104,4 @@ void DrawPackageChart(QPainter& painter, const QRectF& area,
   painter.restore();
 }
 
-}  // namespace sorvane::ui
+}  // namespace sorvane::drawing

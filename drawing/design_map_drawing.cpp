@@ -1,4 +1,4 @@
-#include "ui/design/design_map_drawing.h"
+#include "drawing/design_map_drawing.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
@@ -8,9 +8,9 @@
 #include <cmath>
 #include <vector>
 
-#include "ui/design/chart_axes.h"
+#include "drawing/chart_axes.h"
 
-namespace sorvane::ui {
+namespace sorvane::drawing {
 namespace {
 
 QString AxisTitle(const char* caption, UnitKind kind, UnitSystem units) {
@@ -268,4 +268,4 @@ std::optional<QPoint> MapPointAt(const QRectF& area, const QFontMetricsF& metric
   return QPoint(a, d);
 }
 
-}  // namespace sorvane::ui
+}  // namespace sorvane::drawing

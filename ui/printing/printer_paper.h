@@ -1,0 +1,19 @@
+#pragma once
+// What a printer offers a report page: the paper and the part of it that it prints.
+#include <QRectF>
+
+class QPrinter;
+
+namespace sorvane::reports {
+
+// Sets `printer` to draw from the paper's corner and returns the paper's size and the part of
+// it the printer prints, twips: the paper less the larger of the printer's least margins and
+// the margins chosen in its dialog.
+struct PrinterPaper {
+  double widthTwips = 0;
+  double heightTwips = 0;
+  QRectF printable;
+};
+PrinterPaper PreparePaper(QPrinter& printer);
+
+}  // namespace sorvane::reports
