@@ -25,6 +25,7 @@ run: build
 test: build
 	scripts/check-format.sh
 	ctest --preset default
+	scripts/run-tidy.sh build $(JOBS)
 	@test -f build-asan/build.ninja || cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
@@ -35,9 +36,10 @@ test: build
 bench: build
 	./build/bench/sorvane_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-# The bug-prone and performance checks of .clang-tidy over the product's sources.
+# The bug-prone and performance checks of .clang-tidy over the product's sources; `make test`
+# runs them too, and any warning fails.
 tidy: build
-	run-clang-tidy -p build -j $(JOBS) -quiet '$(CURDIR)/(model|project|viewmodel|design|ui|reports|cli|app)/'
+	scripts/run-tidy.sh build $(JOBS)
 
 package: build
 	cd build && cpack -G DEB

@@ -23,7 +23,7 @@ Status ReadSmallFile(const std::string& path, std::string& bytes) {
   if (fd < 0) return Status::Failed("Cannot open \"" + path + "\": " + std::strerror(errno) + ".");
   struct stat info {};
   if (fstat(fd, &info) != 0) {
-    const Status failed = CannotRead(path, errno);
+    Status failed = CannotRead(path, errno);
     close(fd);
     return failed;
   }
@@ -39,7 +39,7 @@ Status ReadSmallFile(const std::string& path, std::string& bytes) {
     const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      const Status failed = CannotRead(path, errno);
+      Status failed = CannotRead(path, errno);
       close(fd);
       return failed;
     }

@@ -60,9 +60,14 @@ void PrintSignOff(ReportSurface& s, double x, double dateX) {
   const double dateStart = std::max(dateX - s.textWidth("   "), x);
   int dateBlanks = BlanksThatFit(s, date, right - dateStart, 9);
   int checkedBlanks = BlanksThatFit(s, checked, dateStart - x, 20);
+  const auto line = [&] {
+    return std::string(checked)
+        .append(Blanks(checkedBlanks))
+        .append(date)
+        .append(Blanks(dateBlanks));
+  };
   // A narrow page: the two share the room after x.
-  while (s.textWidth(checked + Blanks(checkedBlanks) + date + Blanks(dateBlanks)) > right - x &&
-         (checkedBlanks > 0 || dateBlanks > 0)) {
+  while (s.textWidth(line()) > right - x && (checkedBlanks > 0 || dateBlanks > 0)) {
     if (checkedBlanks >= 2 * dateBlanks && checkedBlanks > 0)
       --checkedBlanks;
     else

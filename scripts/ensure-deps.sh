@@ -6,7 +6,7 @@ set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation2)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev poppler-utils
-           desktop-file-utils appstream clang-format)
+           desktop-file-utils appstream clang-format clang-tidy)
 run_pkgs=()
 
 want=("${build_pkgs[@]}")

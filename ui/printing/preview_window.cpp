@@ -83,7 +83,7 @@ PreviewWindow::PreviewWindow(ui::UserDialogs& dialogs) : QDialog(nullptr), dialo
   zoomMenu_ = menuBar_->addMenu("Zoom");
   zoomMenu_->setObjectName(names::mnuZoom);
   auto* zoomGroup = new QActionGroup(this);
-  const auto addZoom = [&](const char* caption, const char* name, QKeySequence key,
+  const auto addZoom = [&](const char* caption, const char* name, const QKeySequence& key,
                            PreviewZoom zoom) {
     QAction* action = zoomMenu_->addAction(caption);
     action->setObjectName(name);
