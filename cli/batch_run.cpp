@@ -33,10 +33,15 @@ std::unique_ptr<ComputedFile> Compute(ProjectReadResult read, const std::string&
 
   auto computed = std::make_unique<ComputedFile>();
   computed->input = std::move(*read.document);
+  // There is no one to answer a warning's question: the tool says what it does instead.
   for (const InputFinding& finding : CheckInput(computed->input)) {
-    diagnostics << shownPath << (finding.isWarning ? ": warning: " : ": error: ")
-                << OneLine(finding.message) << '\n';
-    if (!finding.isWarning) return nullptr;
+    if (finding.isWarning) {
+      diagnostics << shownPath << ": warning: " << OneLine(WarningStatement(finding))
+                  << " (computed anyway)\n";
+      continue;
+    }
+    diagnostics << shownPath << ": error: " << OneLine(finding.message) << '\n';
+    return nullptr;
   }
 
   DiagnosticMessages messages(diagnostics, shownPath);

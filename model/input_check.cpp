@@ -49,6 +49,7 @@ std::optional<InputFinding> Examine(const RangeCheck& check, UnitSystem system) 
     std::string message(check.warningBefore);
     message += TextForMessage(text);
     message += check.warningAfter;
+    message += kProceedQuestion;
     return InputFinding{true, std::move(message), check.field, 0, allowed};
   }
   return InputFinding{false, std::string(check.error), check.field, 0, allowed};
@@ -102,7 +103,8 @@ std::optional<InputFinding> ExamineCell(const std::string& text, const GridColum
   message += TextForMessage(text);
   message += check.warningUnit;
   message += where;
-  message += " is excessive.  Press OK to proceed or Cancel to edit.";
+  message += " is excessive.";
+  message += kProceedQuestion;
   return InputFinding{true, std::move(message), check.field, segment, allowed};
 }
 
@@ -115,20 +117,23 @@ const GridColumnCheck* GridColumnsFor(int storageOption) {
 
 }  // namespace
 
+std::string WarningStatement(const InputFinding& finding) {
+  std::string_view text = finding.message;
+  if (text.ends_with(kProceedQuestion)) text.remove_suffix(kProceedQuestion.size());
+  if (text.ends_with('.')) text.remove_suffix(1);
+  return std::string(text);
+}
+
 std::vector<InputFinding> CheckInput(const AnalysisCase& input, UnitSystem system) {
   std::vector<RangeCheck> checks = {
-      {&input.systemLengthFt, 150, 3000, "ft", "System length of  ",
-       " feet is excessive.  Press OK to proceed or Cancel to edit.", "Invalid system length.",
-       InputField::kSystemLength},
-      {&input.capacityGpm, 100, 3000, "gpm", "System capacity of  ",
-       " gpm is excessive.  Press OK to proceed or Cancel to edit.", "Invalid system capacity.",
-       InputField::kCapacity},
-      {&input.applicationDepthIn, 0.25, 3, "in", "Application rate of  ",
-       " inches is excessive.  Press OK to proceed or Cancel to edit.",
+      {&input.systemLengthFt, 150, 3000, "ft", "System length of  ", " feet is excessive.",
+       "Invalid system length.", InputField::kSystemLength},
+      {&input.capacityGpm, 100, 3000, "gpm", "System capacity of  ", " gpm is excessive.",
+       "Invalid system capacity.", InputField::kCapacity},
+      {&input.applicationDepthIn, 0.25, 3, "in", "Application rate of  ", " inches is excessive.",
        "Invalid application amount.", InputField::kApplicationDepth},
-      {&input.wettedDiameterFt, 1, 150, "ft", "Wetted diameter of  ",
-       " feet is excessive.  Press OK to proceed or Cancel to edit.", "Invalid wetted diameter.",
-       InputField::kWettedDiameter},
+      {&input.wettedDiameterFt, 1, 150, "ft", "Wetted diameter of  ", " feet is excessive.",
+       "Invalid wetted diameter.", InputField::kWettedDiameter},
   };
   // Option 0 is tested before option 2; under the grid options, or with no option checked,
   // the two fields are not looked at.
@@ -150,12 +155,10 @@ std::vector<InputFinding> CheckInput(const AnalysisCase& input, UnitSystem syste
                       "Invalid percent residue.",
                       InputField::kResidue});
   } else if (input.storageOption == kUserConstant) {
-    checks.push_back({&input.surfStoreValue, 0, 0.5, "in", "Storage of ",
-                      " inches is excessive.  Press OK to proceed or Cancel to edit.",
+    checks.push_back({&input.surfStoreValue, 0, 0.5, "in", "Storage of ", " inches is excessive.",
                       "Invalid surface storage.", InputField::kSurfStore});
     checks.push_back({&input.residueValue, 0, 0.4, "in", "Residue storage of ",
-                      " inches is excessive.  Press OK to proceed or Cancel to edit.",
-                      "Invalid residue storage.", InputField::kResidue});
+                      " inches is excessive.", "Invalid residue storage.", InputField::kResidue});
   }
 
   std::vector<InputFinding> findings;

@@ -3,6 +3,7 @@
 // and whose errors send the user back to the field. The window shows the findings as message
 // boxes; the batch tool prints them.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/analysis_case.h"
@@ -33,6 +34,13 @@ struct InputFinding {
   // there is none to give (the intake-family list).
   std::string allowed = {};
 };
+
+// The question a warning's box ends with, after the statement; only the window can ask it.
+inline constexpr std::string_view kProceedQuestion = "  Press OK to proceed or Cancel to edit.";
+
+// A warning as a plain statement, without the box's question or its final period ("System
+// capacity of  3500 gpm is excessive"): what the batch tool prints before "(computed anyway)".
+std::string WarningStatement(const InputFinding& finding);
 
 // The findings in the order the check meets them: any warnings, then at most one error,
 // which is always last. An empty list means the case may be computed. A family position outside

@@ -4,7 +4,7 @@
 # Usage: scripts/ensure-deps.sh build|test|run
 set -euo pipefail
 
-build_pkgs=(cmake ninja-build g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation2)
+build_pkgs=(cmake ninja-build g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation2 fonts-dejavu-core)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev poppler-utils
            desktop-file-utils appstream clang-format clang-tidy)
 run_pkgs=()

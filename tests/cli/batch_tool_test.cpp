@@ -241,12 +241,12 @@ TEST_F(BatchToolTest, WarningsAreAcceptedAndReported) {
   EXPECT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> errLines = run.errLines();
   ASSERT_GE(errLines.size(), 2u);
-  EXPECT_EQ(errLines[0], file +
-                             ": warning: System length of  3200 feet is excessive.  Press OK to "
-                             "proceed or Cancel to edit.");
-  EXPECT_EQ(errLines[1], file +
-                             ": warning: System capacity of  3100 gpm gpm is excessive.  Press "
-                             "OK to proceed or Cancel to edit.");
+  // No box asks the question: the tool says what it did instead.
+  EXPECT_EQ(errLines[0],
+            file + ": warning: System length of  3200 feet is excessive (computed anyway)");
+  EXPECT_EQ(errLines[1],
+            file + ": warning: System capacity of  3100 gpm gpm is excessive (computed anyway)");
+  EXPECT_EQ(run.err.find("Press OK"), std::string::npos);
   EXPECT_EQ(run.outLines().size(), 1u);
 }
 
@@ -264,8 +264,8 @@ TEST_F(BatchToolTest, GridCellsAreChecked) {
   const ToolRun run = Run({bad, warned});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, bad + ": error: Invalid surface storage in segment 3.\n" + warned +
-                         ": warning: Residue storage of 0.45 inches in segment 10 is excessive.  "
-                         "Press OK to proceed or Cancel to edit.\n");
+                         ": warning: Residue storage of 0.45 inches in segment 10 is excessive "
+                         "(computed anyway)\n");
   const std::vector<std::string> lines = run.outLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ((*ParseJson(lines[0]))["file"].string, warned);

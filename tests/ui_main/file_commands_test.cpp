@@ -76,18 +76,18 @@ TEST_F(FileCommandsTest, SaveThenOpenRestoresEveryField) {
 
 TEST_F(FileCommandsTest, DialogsUseTheFilterAndStartInTheFolderLastUsed) {
   cancel();
-  action("mnuFileOpen")->trigger();  // nothing used yet: the program's folder
+  action("mnuFileOpen")->trigger();  // nothing used yet: the examples
   fillValidCase();
   answer(path("a.sva"));
-  action("mnuFileSaveAs")->trigger();  // still the program's folder
+  action("mnuFileSaveAs")->trigger();  // nothing used yet: the documents folder
   cancel();
   action("mnuFileSaveAs")->trigger();  // the project's own file
   action("mnuFileNew")->trigger();
   cancel();
   action("mnuFileOpen")->trigger();  // a new project: the folder last used
 
-  const QString programFolder = QCoreApplication::applicationDirPath();
-  const QStringList proposed = {programFolder, programFolder, path("a.sva"), folder.path()};
+  const QStringList proposed = {QDir::cleanPath(SORVANE_EXAMPLES_DIR), DocumentsFolder(),
+                                path("a.sva"), folder.path()};
   const QStringList kinds = {"open", "save", "save", "open"};
   ASSERT_EQ(dialogs.shown.size(), proposed.size());
   for (int i = 0; i < proposed.size(); ++i) {

@@ -1,14 +1,25 @@
 // The "Input Data" tab at a laptop's width: the storage grid fits in the room kept for it, so
 // choosing it neither moves the soil inputs nor brings a side scroll bar, and a grid widened by
 // unusually long segment labels gives its room back when it goes.
+#include <QFontInfo>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "tests/support/layout_font.h"
 #include "tests/support/window_fixture.h"
 #include "ui/inputs/soil_panel.h"
 
 namespace sorvane::ui {
 namespace {
+
+// What the widths below were measured with: the named font at its size, not the machine's
+// "sans-serif" (a monospaced face where only the Liberation fonts are installed).
+TEST(LayoutFontTest, WidgetsMeasureWithThePinnedFont) {
+  const QFont font = QApplication::font();
+  EXPECT_EQ(font.family(), test_support::kLayoutFontFamily);
+  EXPECT_EQ(font.pointSize(), test_support::kLayoutFontPoints);
+  EXPECT_EQ(QFontInfo(font).family(), test_support::kLayoutFontFamily);
+}
 
 class InputTabLayoutTest : public WindowTest {
  protected:

@@ -44,7 +44,7 @@ TEST_F(WindowTest, StartsOnInputDataWithTheFirstOptionAndNoFamily) {
   EXPECT_TRUE(edit("txtSurfStore")->isVisible());
   EXPECT_EQ(find<QLabel>("Label28")->text(), "Slope (%)");
   EXPECT_EQ(find<QLabel>("Label51")->text(), "Residue (%)");
-  EXPECT_EQ(find<QLabel>("sbStatusBar_Text")->text(), "Status");
+  EXPECT_EQ(find<QLabel>("sbStatusBar_Text")->text(), "Ready");
   EXPECT_FALSE(find<QLabel>("sbStatusBar_Date")->text().isEmpty());
   EXPECT_FALSE(find<QLabel>("sbStatusBar_Time")->text().isEmpty());
   // Before any results exist there is nothing to print or plot.

@@ -438,10 +438,12 @@ QString MainWindow::projectDisplayName() const {
 }
 
 // The dialogs start where the user last was: the project's own file, else the folder last
-// used, else (the very first time) the program's folder.
-QString MainWindow::proposedFolder() const {
+// used, else (the very first time) the examples for Open and the documents folder for the
+// files the user writes.
+QString MainWindow::proposedFolder(FolderUse use) const {
   const QString folder = history_.lastFolder();
-  return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+  if (!folder.isEmpty()) return folder;
+  return use == FolderUse::kOpen ? FirstOpenFolder() : DocumentsFolder();
 }
 
 void MainWindow::refreshModifiedMark() {
@@ -507,7 +509,7 @@ void MainWindow::closeProject() {
 
 void MainWindow::openProject() {
   if (!settleUnsavedChanges()) return;
-  const QString start = projectFile_.isEmpty() ? proposedFolder() : projectFile_;
+  const QString start = projectFile_.isEmpty() ? proposedFolder(FolderUse::kOpen) : projectFile_;
   const auto path = dialogs_.openFileName(this, OpenProjectRequest(start));
   if (path) openProjectFile(*path);
 }
@@ -547,7 +549,7 @@ bool MainWindow::save() {
 }
 
 bool MainWindow::saveAs() {
-  const QString start = projectFile_.isEmpty() ? proposedFolder() : projectFile_;
+  const QString start = projectFile_.isEmpty() ? proposedFolder(FolderUse::kWrite) : projectFile_;
   const auto path = dialogs_.saveFileName(this, SaveProjectRequest(start));
   if (!path) return false;
   return writeProject(WithProjectExtension(*path));
@@ -643,7 +645,7 @@ QString MainWindow::proposedPdfName(reports::ReportKind kind) const {
                          : kind == reports::ReportKind::kPlot  ? "-plot.pdf"
                                                                : "-design.pdf";
   return projectFile_.isEmpty()
-             ? QDir(proposedFolder()).filePath(kUntitled + report)
+             ? QDir(proposedFolder(FolderUse::kWrite)).filePath(kUntitled + report)
              : QFileInfo(projectFile_)
                    .dir()
                    .filePath(QFileInfo(projectFile_).completeBaseName() + report);

@@ -148,7 +148,8 @@ class MainWindow : public QMainWindow {
   void refreshModifiedMark();
   void refreshRecentMenu();
   QString projectDisplayName() const;
-  QString proposedFolder() const;
+  enum class FolderUse { kOpen, kWrite };
+  QString proposedFolder(FolderUse use) const;
   // The name Export PDF... proposes for a report of `kind`.
   QString proposedPdfName(reports::ReportKind kind) const;
   // Shown results belong to the inputs they were computed from: once New, Open or Close

@@ -1,6 +1,9 @@
 #include "ui/main/project_file_dialog.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace sorvane::ui {
 
@@ -20,6 +23,20 @@ FileDialogRequest OpenProjectRequest(const QString& proposed) { return Request("
 
 FileDialogRequest SaveProjectRequest(const QString& proposed) {
   return Request("Save As", proposed);
+}
+
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString FirstOpenFolder() {
+  const QStringList examples = {
+      QDir(QCoreApplication::applicationDirPath()).filePath("../share/sorvane/examples"),
+      QStringLiteral(SORVANE_SOURCE_EXAMPLES_DIR)};
+  for (const QString& folder : examples)
+    if (QFileInfo(folder).isDir()) return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  return DocumentsFolder();
 }
 
 QString WithProjectExtension(const QString& path) {

@@ -15,6 +15,13 @@ inline const QString kProjectExtension = QStringLiteral("sva");
 FileDialogRequest OpenProjectRequest(const QString& proposed);
 FileDialogRequest SaveProjectRequest(const QString& proposed);
 
+// Where a dialog starts when no folder was used yet. Open starts among the example projects
+// that come with the program, the first of: the installed ones (../share/sorvane/examples
+// beside the program), the source tree's when run from a build; else, like Save As and Export
+// PDF, in the user's documents folder, or the home folder when there is none.
+QString FirstOpenFolder();
+QString DocumentsFolder();
+
 // A name without an extension gets ".sva", so the Open dialog's filter lists the file.
 QString WithProjectExtension(const QString& path);
 

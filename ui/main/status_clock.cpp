@@ -21,7 +21,7 @@ QLabel* Panel(QWidget* parent, const char* name, const QString& text) {
 StatusClockBar::StatusClockBar(QWidget* parent) : QStatusBar(parent) {
   setObjectName(names::sbStatusBar);
   setSizeGripEnabled(true);
-  status_ = Panel(this, names::sbStatusBar_Text, "Status");
+  status_ = Panel(this, names::sbStatusBar_Text, "Ready");
   date_ = Panel(this, names::sbStatusBar_Date, {});
   time_ = Panel(this, names::sbStatusBar_Time, {});
   addWidget(status_, 1);

@@ -1,6 +1,6 @@
 #pragma once
-// The status bar sbStatusBar: the text panel "Status", then the current date and time, which
-// keep themselves current.
+// The status bar sbStatusBar: the text panel ("Ready" until the window has done something), then
+// the current date and time, which keep themselves current.
 #include <QStatusBar>
 #include <QString>
 
