@@ -11,7 +11,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
 run-clang-tidy -p "$build" -j "$jobs" -quiet \
-  "$(pwd)/(model|project|viewmodel|design|ui|reports|cli|app)/" >"$log" 2>&1 || status=$?
+  "$(pwd)/(model|project|viewmodel|design|drawing|reports|ui|cli|app)/" >"$log" 2>&1 || status=$?
 # run-clang-tidy echoes each invocation and clang-tidy counts the warnings it suppressed in
 # system headers; neither is a finding.
 grep -Ev '^clang-tidy(-[0-9]+)? |^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' "$log" || true
