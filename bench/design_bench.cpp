@@ -24,7 +24,13 @@ void BM_DeepestDepthTable(benchmark::State& state) {
   const double allowed = static_cast<double>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(ComputeDeepestDepthTable(probe, allowed));
 }
-BENCHMARK(BM_DeepestDepthTable)->ArgName("allowed")->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeepestDepthTable)
+    ->ArgName("allowed")
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DesignMap41(benchmark::State& state) {
   const CaseProbe& probe = WorkedCaseProbe();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace sorvane::design {
 namespace {
@@ -11,8 +12,11 @@ namespace {
 constexpr int kFirst = 10;
 constexpr int kLast = 10000;
 constexpr int kStep = 50;
+// The steps of the scan are numbered from 0 (the shallowest depth) to kLastStep (the deepest).
+constexpr int kLastStep = (kLast - kFirst + kStep - 1) / kStep;
 
 double DepthOf(int thousandths) { return thousandths / 1000.0; }
+int StepDepth(int step) { return std::min(kFirst + step * kStep, kLast); }
 
 double Figure(const CaseProbe& probe, const RunQuantities& q, const DepthQuestion& question) {
   return question.measure == RunoffMeasure::kEndOfLateral
@@ -20,11 +24,23 @@ double Figure(const CaseProbe& probe, const RunQuantities& q, const DepthQuestio
              : probe.FieldAverage(q, question.k, question.column);
 }
 
-struct Search {
-  bool scanning = true;
-  int meets = 0;    // the deepest depth known to meet P, thousandths
-  int exceeds = 0;  // the first scanned depth that does not, thousandths
-  DeepestDepth answer;
+// The run quantities of each depth tried, derived once: the questions' searches start from
+// the same steps and keep meeting at the same depths.
+class DepthQuantities {
+ public:
+  DepthQuantities(const CaseProbe& probe, std::optional<double> wettedDiameterFt)
+      : probe_(probe), wettedDiameterFt_(wettedDiameterFt) {}
+
+  const RunQuantities& At(int thousandths) {
+    auto [place, isNew] = derived_.try_emplace(thousandths);
+    if (isNew) place->second = probe_.QuantitiesOf({DepthOf(thousandths), wettedDiameterFt_});
+    return place->second;
+  }
+
+ private:
+  const CaseProbe& probe_;
+  std::optional<double> wettedDiameterFt_;
+  std::map<int, RunQuantities> derived_;
 };
 
 }  // namespace
@@ -38,72 +54,70 @@ std::optional<std::vector<DeepestDepth>> SearchDeepestDepths(
     const CaseProbe& probe, const std::vector<DepthQuestion>& questions, double allowedPercent,
     std::optional<double> wettedDiameterFt, std::stop_token stop) {
   const double P = ClampedAllowedPercent(allowedPercent);
-  auto quantitiesAt = [&](int thousandths) {
-    return probe.QuantitiesOf({DepthOf(thousandths), wettedDiameterFt});
-  };
-  std::vector<Search> searches(questions.size());
-
-  // The shallowest depth decides whether there is anything to search.
-  if (stop.stop_requested()) return std::nullopt;
-  const RunQuantities first = quantitiesAt(kFirst);
-  size_t open = 0;
-  for (size_t i = 0; i < questions.size(); ++i) {
-    Search& s = searches[i];
-    const double p = Figure(probe, first, questions[i]);
-    s.scanning = false;
-    if (!IsAvailable(p)) {
-      s.answer = {DepthOutcome::kNotAvailable, kNotAvailable};
-    } else if (p > P) {
-      s.answer = {DepthOutcome::kRunsOffAtEveryDepth, 0};
-    } else {
-      s.scanning = true;
-      s.meets = kFirst;
-      ++open;
-    }
-  }
-
-  // One scan for all questions: each depth is derived once and asked of every open question.
-  for (int d = kFirst + kStep; open > 0; d += kStep) {
-    if (stop.stop_requested()) return std::nullopt;
-    d = std::min(d, kLast);
-    const RunQuantities q = quantitiesAt(d);
-    for (size_t i = 0; i < questions.size(); ++i) {
-      Search& s = searches[i];
-      if (!s.scanning) continue;
-      if (MeetsAllowed(Figure(probe, q, questions[i]), P)) {
-        s.meets = d;
-        if (d == kLast) {
-          s.scanning = false;
-          s.answer = {DepthOutcome::kDeeperThanRange, kDeepestDepthIn};
-          --open;
-        }
-      } else {
-        s.exceeds = d;
-        s.scanning = false;
-        --open;
-      }
-    }
-    if (d == kLast) break;
-  }
-
-  for (size_t i = 0; i < questions.size(); ++i) {
-    Search& s = searches[i];
-    if (s.exceeds == 0) continue;
-    while (s.exceeds - s.meets > 1) {
-      if (stop.stop_requested()) return std::nullopt;
-      const int mid = (s.meets + s.exceeds) / 2;
-      if (MeetsAllowed(Figure(probe, quantitiesAt(mid), questions[i]), P)) {
-        s.meets = mid;
-      } else {
-        s.exceeds = mid;
-      }
-    }
-    s.answer = {DepthOutcome::kFound, DepthOf(s.meets)};
-  }
-
+  DepthQuantities quantities(probe, wettedDiameterFt);
   std::vector<DeepestDepth> answers;
-  answers.reserve(searches.size());
-  for (const Search& s : searches) answers.push_back(s.answer);
+  answers.reserve(questions.size());
+  for (const DepthQuestion& question : questions) {
+    bool stopped = false;
+    auto meetsAt = [&](int thousandths) {
+      stopped = stopped || stop.stop_requested();
+      return !stopped && MeetsAllowed(Figure(probe, quantities.At(thousandths), question), P);
+    };
+
+    // The shallowest depth decides whether there is anything to search.
+    if (stop.stop_requested()) return std::nullopt;
+    const double first = Figure(probe, quantities.At(kFirst), question);
+    if (!IsAvailable(first)) {
+      answers.push_back({DepthOutcome::kNotAvailable, kNotAvailable});
+      continue;
+    }
+    if (first > P) {
+      answers.push_back({DepthOutcome::kRunsOffAtEveryDepth, 0});
+      continue;
+    }
+
+    // Runoff grows with the depth, so the first step whose end exceeds P is bracketed: `meets`
+    // meets P, `exceeds` does not (one past the last step: none known). Strides that double
+    // from the shallowest step close the bracket within 8 runs at any depth, and in one or two
+    // where a shallow answer allows; bisecting the steps in it then finds that step.
+    int meets = 0;
+    int exceeds = kLastStep + 1;
+    for (int stride = 1; exceeds > kLastStep && meets < kLastStep && !stopped; stride *= 2) {
+      const int step = std::min(meets + stride, kLastStep);
+      if (meetsAt(StepDepth(step))) {
+        meets = step;
+      } else {
+        exceeds = step;
+      }
+    }
+    while (exceeds - meets > 1) {
+      const int mid = (meets + exceeds) / 2;
+      if (meetsAt(StepDepth(mid))) {
+        meets = mid;
+      } else {
+        exceeds = mid;
+      }
+    }
+    if (stopped) return std::nullopt;
+    if (exceeds > kLastStep) {
+      answers.push_back({DepthOutcome::kDeeperThanRange, kDeepestDepthIn});
+      continue;
+    }
+
+    // Then within that step, down to the resolution.
+    int meetsIn = StepDepth(meets);
+    int exceedsIn = StepDepth(exceeds);
+    while (exceedsIn - meetsIn > 1) {
+      const int mid = (meetsIn + exceedsIn) / 2;
+      if (meetsAt(mid)) {
+        meetsIn = mid;
+      } else {
+        exceedsIn = mid;
+      }
+    }
+    if (stopped) return std::nullopt;
+    answers.push_back({DepthOutcome::kFound, DepthOf(meetsIn)});
+  }
   return answers;
 }
 

@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DepthCase{"WorkedCaseFivePercent", PivotCase("1300", "800", "1", "40"), 5},
                       DepthCase{"FamilyPoint1Fifty", PivotCase("1300", "800", "1", "40", 0), 50},
                       DepthCase{"Family3SmallDrops", PivotCase("2600", "1200", "0.5", "2", 6), 2},
+                      DepthCase{"Family3Fifty", PivotCase("1300", "800", "1", "40", 6), 50},
                       DepthCase{"StorageHoldsTheExcess",
                                 WithStorage(PivotCase("1300", "800", "1", "40"), "0.3", "0.07"), 0},
                       DepthCase{"WetGreenAmptSoil",
