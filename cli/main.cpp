@@ -9,6 +9,7 @@
 #include "cli/batch_options.h"
 #include "cli/batch_run.h"
 #include "cli/pdf_export.h"
+#include "project/status.h"
 
 namespace {
 
@@ -34,10 +35,9 @@ int main(int argc, char** argv) {
   const BatchOptions& options = parsed.options;
   std::unique_ptr<PdfExporter> pdf;
   if (!options.pdfDir.empty()) {
-    std::string why;
-    pdf = PdfExporter::Start(options.pdfDir, options.units, why);
-    if (!pdf) {
-      std::cerr << "sorvane-batch: " << why << '\n';
+    const sorvane::Status started = PdfExporter::Start(options.pdfDir, options.units, pdf);
+    if (!started.ok()) {
+      std::cerr << "sorvane-batch: " << started.message() << '\n';
       return kSomeFailed;
     }
   }

@@ -101,29 +101,24 @@ class QtPdfExporter : public PdfExporter {
 
 }  // namespace
 
-std::unique_ptr<PdfExporter> PdfExporter::Start(const std::string& dir, UnitSystem units,
-                                                std::string& error) {
-  if (dir.empty()) {
-    error = "--pdf needs a folder";
-    return nullptr;
-  }
+Status PdfExporter::Start(const std::string& dir, UnitSystem units,
+                          std::unique_ptr<PdfExporter>& exporter) {
+  if (dir.empty()) return Status::Failed("--pdf needs a folder");
   // The folder's name is used as its bytes: a name that is not UTF-8 stays the name given.
   const std::filesystem::path folder(dir);
   std::error_code failed;
   std::filesystem::create_directories(folder, failed);
-  if (failed || !std::filesystem::is_directory(folder)) {
-    error = "cannot make the folder " + OneLine(dir) + " for the PDF reports";
-    return nullptr;
-  }
-  return std::make_unique<QtPdfExporter>(folder, units);
+  if (failed || !std::filesystem::is_directory(folder))
+    return Status::Failed("cannot make the folder " + OneLine(dir) + " for the PDF reports");
+  exporter = std::make_unique<QtPdfExporter>(folder, units);
+  return Status::Done();
 }
 
 #else
 
-std::unique_ptr<PdfExporter> PdfExporter::Start(const std::string&, UnitSystem,
-                                                std::string& error) {
-  error = "--pdf is not available: this build has no reports (built without the window)";
-  return nullptr;
+Status PdfExporter::Start(const std::string&, UnitSystem, std::unique_ptr<PdfExporter>&) {
+  return Status::Failed(
+      "--pdf is not available: this build has no reports (built without the window)");
 }
 
 #endif

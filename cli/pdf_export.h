@@ -9,16 +9,17 @@
 
 #include "cli/batch_run.h"
 #include "model/unit_system.h"
+#include "project/status.h"
 
 namespace sorvane::cli {
 
 class PdfExporter {
  public:
   // Starts what drawing needs (the output folder, made when missing, and a headless
-  // application object); the reports are printed in `units`. Null, with the reason in `error`,
-  // when that cannot be done or this build has no reports.
-  static std::unique_ptr<PdfExporter> Start(const std::string& dir, UnitSystem units,
-                                            std::string& error);
+  // application object) and sets `exporter`; the reports are printed in `units`. Fails, and
+  // leaves `exporter` as it was, when that cannot be done or this build has no reports.
+  [[nodiscard]] static Status Start(const std::string& dir, UnitSystem units,
+                                    std::unique_ptr<PdfExporter>& exporter);
   virtual ~PdfExporter() = default;
 
   // Writes NAME-results.pdf and NAME-plot.pdf in the folder (NAME: ReportBaseName) for a

@@ -41,12 +41,11 @@ void FieldReader::SkipSeparator() {
   }
 }
 
-bool FieldReader::Next(RawField& field, std::string& error) {
-  error.clear();
+FieldRead FieldReader::Next() {
   // A file cut short right after a comma has lost its next field: that is the end, not an
   // empty field.
-  if (pos_ >= bytes_.size()) return false;
-  field = RawField{};
+  if (pos_ >= bytes_.size()) return {};
+  RawField field;
   field.line = line_;
   while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;
 
@@ -56,15 +55,13 @@ bool FieldReader::Next(RawField& field, std::string& error) {
     // quote left open would otherwise swallow the fields that follow.
     while (pos_ < bytes_.size() && bytes_[pos_] != '"' && !IsLineEnd(bytes_[pos_])) {
       if (IsGarbage(bytes_[pos_])) {
-        error = NotText(pos_);
-        return false;
+        return {std::nullopt, NotText(pos_)};
       }
       ++pos_;
     }
     if (pos_ >= bytes_.size() || bytes_[pos_] != '"') {
-      error = "Line " + std::to_string(line_) +
-              ": a text opened with a double quote is not closed on its line.";
-      return false;
+      return {std::nullopt, "Line " + std::to_string(line_) +
+                                ": a text opened with a double quote is not closed on its line."};
     }
     field.bytes = bytes_.substr(start, pos_ - start);
     field.quoted = true;
@@ -74,8 +71,7 @@ bool FieldReader::Next(RawField& field, std::string& error) {
     size_t end = pos_;
     for (; !EndsField(pos_); ++pos_) {
       if (IsGarbage(bytes_[pos_])) {
-        error = NotText(pos_);
-        return false;
+        return {std::nullopt, NotText(pos_)};
       }
       if (!IsBlank(bytes_[pos_])) end = pos_ + 1;
     }
@@ -85,12 +81,11 @@ bool FieldReader::Next(RawField& field, std::string& error) {
   // Whatever follows a closing quote up to the separator is not part of the field.
   for (; !EndsField(pos_); ++pos_) {
     if (IsGarbage(bytes_[pos_])) {
-      error = NotText(pos_);
-      return false;
+      return {std::nullopt, NotText(pos_)};
     }
   }
   SkipSeparator();
-  return true;
+  return {field, {}};
 }
 
 }  // namespace sorvane

@@ -1,6 +1,7 @@
 #pragma once
 // The project file read as one stream of fields: a comma and a line end both end a field, so
 // the next field is taken wherever it stands, whatever the line structure.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,13 +13,19 @@ struct RawField {
   int line = 1;  // the line the field stands on, from 1
 };
 
+// One step of reading: a field, or at the end of the file neither a field nor an error, or
+// for a field that no project file holds the error saying why and where.
+struct FieldRead {
+  std::optional<RawField> field;
+  std::string error;
+};
+
 class FieldReader {
  public:
   explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
 
-  // Takes the next field. Returns false at the end of the file (error empty) or for a field
-  // that no project file holds (error says why and where).
-  bool Next(RawField& field, std::string& error);
+  // Takes the next field.
+  FieldRead Next();
 
   // The line reading stands on: where the next field would start.
   int line() const { return line_; }

@@ -2,6 +2,7 @@
 // part-way changes nothing.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "model/message_text.h"
 #include "model/number_text.h"
@@ -65,10 +66,14 @@ class ProjectParser {
 };
 
 bool ProjectParser::Take(RawField& field, std::string_view what) {
-  if (reader_.Next(field, error_)) return true;
-  if (error_.empty())
-    error_ = "The file ends early: line " + std::to_string(reader_.line()) + " should hold " +
-             std::string(what) + ".";
+  FieldRead read = reader_.Next();
+  if (read.field) {
+    field = *read.field;
+    return true;
+  }
+  error_ = read.error.empty() ? "The file ends early: line " + std::to_string(reader_.line()) +
+                                    " should hold " + std::string(what) + "."
+                              : std::move(read.error);
   return false;
 }
 

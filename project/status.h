@@ -1,7 +1,7 @@
 #pragma once
-// What an operation that writes a file or prints tells its caller: done, or why not, in words
-// for the user. Every writer and printer of the program returns this one type; the compiler
-// refuses a call that drops it.
+// What an operation on a file, a folder, a printer or a page tells its caller: done, or why
+// not, in words for the user. Every such operation of the program returns this one type (see
+// HACKING.md, "Errors"); the compiler refuses a call that drops it.
 #include <string>
 #include <utility>
 

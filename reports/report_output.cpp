@@ -36,12 +36,12 @@ void DrawReport(ReportKind kind, ReportSurface& surface, const ReportContent& co
   }
 }
 
-std::string DrawGuarded(QPainter& painter, const PageDrawing& draw) {
+Status DrawGuarded(QPainter& painter, const PageDrawing& draw) {
   try {
     draw(painter);
-    return {};
+    return Status::Done();
   } catch (const std::exception& e) {
-    return e.what();
+    return Status::Failed(e.what());
   }
 }
 
@@ -55,10 +55,9 @@ Status MakePdf(const PdfPage& page, const PageDrawing& draw, QByteArray& bytes) 
   writer.setTitle(page.title);
   QPainter painter;
   if (!painter.begin(&writer)) return Status::Failed("the file could not be started.");
-  const std::string failure = DrawGuarded(painter, draw);
+  Status drawn = DrawGuarded(painter, draw);
   painter.end();
-  if (!failure.empty()) return Status::Failed(failure);
-  return Status::Done();
+  return drawn;
 }
 
 PageDrawing ReportDrawing(double widthTwips, const ReportContent& content, ReportKind kind) {

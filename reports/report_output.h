@@ -25,9 +25,9 @@ ReportContent WithDateFixed(const ReportContent& content);
 // Whatever is drawn on one page, given the page's active painter.
 using PageDrawing = std::function<void(QPainter&)>;
 
-// Runs `draw` inside an active painter and returns the message of a failure while drawing
-// ("" when none), so that the caller can abandon the page instead of leaving it half made.
-std::string DrawGuarded(QPainter& painter, const PageDrawing& draw);
+// Runs `draw` inside an active painter; a failure while drawing comes back with its message,
+// so that the caller can abandon the page instead of leaving it half made.
+[[nodiscard]] Status DrawGuarded(QPainter& painter, const PageDrawing& draw);
 
 // What a PDF page is made with: a letter-size page without margins at a resolution fine
 // enough that text and chart lines stay sharp when printed from the file, unless a printer

@@ -40,11 +40,11 @@ Status PrintPage(QPrinter& printer, const PageDrawing& draw) {
 
   QPainter painter;
   if (!painter.begin(&printer)) return Status::Failed(prefix + "the printer could not be started.");
-  const std::string failure = DrawGuarded(painter, draw);
-  if (!failure.empty()) {
+  const Status drawn = DrawGuarded(painter, draw);
+  if (!drawn.ok()) {
     printer.abort();
     painter.end();
-    return Status::Failed(prefix + failure);
+    return Status::Failed(prefix + drawn.message());
   }
   painter.end();
   if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
