@@ -14,7 +14,7 @@ namespace {
 void BM_OpenGuideAtAField(benchmark::State& state) {
   for (auto _ : state) {
     auto window = std::make_unique<sorvane::ui::HelpWindow>();
-    window->showTopic("txtOmega");
+    window->showTopic("waterContentVariationEdit");
     QApplication::processEvents();
     benchmark::DoNotOptimize(window.get());
   }

@@ -42,7 +42,7 @@ void BM_ShowRunAndDrawChart(benchmark::State& state) {
   sorvane::ui::ResultsPanel panel;
   panel.resize(1400, 640);
   panel.show();
-  auto* chart = panel.findChild<QChartView*>("MSChart1");
+  auto* chart = panel.findChild<QChartView*>("resultsChart");
   for (auto _ : state) {
     panel.showRun(run.input, run.results, run.ctx, 2, model);
     QApplication::processEvents();

@@ -21,30 +21,33 @@ constexpr int16_t kCustomIntakeFamily = 7;  // "Customized Values"
 constexpr int kSegmentCount = 10;
 
 struct AnalysisCase {
-  std::string producer;                         // txtDescription
-  std::string location;                         // txtLegalID
-  std::string county;                           // txtCounty
-  std::string state;                            // txtState
-  std::string designer;                         // txtDesigner
-  std::string date;                             // txtDate
-  std::string systemLengthFt;                   // txtSYL
-  std::string capacityGpm;                      // txtGPM
-  std::string applicationDepthIn;               // txtAPPL
-  std::string wettedDiameterFt;                 // txtWetDiam
-  int16_t intakeFamilyIndex = kNoIntakeFamily;  // cboIntakeFamily position, -1 to 7
-  std::string userK = "6.3246";                 // txtUk
-  std::string userN = "-0.615";                 // txtUN
+  std::string producer;
+  std::string location;
+  std::string county;
+  std::string state;
+  std::string designer;
+  std::string date;
+  std::string systemLengthFt;
+  std::string capacityGpm;
+  std::string applicationDepthIn;
+  std::string wettedDiameterFt;
+  int16_t intakeFamilyIndex = kNoIntakeFamily;  // the position in the Intake Family list, -1 to 7
+  std::string userK = "6.3246";                 // the intake of "Customized Values"
+  std::string userN = "-0.615";
   int storageOption = kConstantPercent;
-  std::string surfStoreValue;  // txtSurfStore
-  std::string residueValue;    // txtResidue
+  std::string surfStoreValue;
+  std::string residueValue;
   // Row r (0 to 9) is grid row r + 1, segment r + 1; [0] slope column, [1] residue column.
   std::array<std::array<std::string, 2>, kSegmentCount> storageGrid{};
-  std::string ks;             // txtKS, mm/h
-  std::string suctionHead;    // txtHW, mm
-  std::string thetaS;         // txtThetaS
-  std::string thetaI;         // txtThetaI
-  std::string rootZoneDepth;  // txtRzDepth
-  std::string omega;          // txtOmega, per mm
+  // Green-Ampt: saturated hydraulic conductivity (mm/h), wetting front suction head (mm),
+  // saturated and initial water content, root zone depth, and the linear variation of the
+  // water content with depth (per mm).
+  std::string ks;
+  std::string suctionHead;
+  std::string thetaS;
+  std::string thetaI;
+  std::string rootZoneDepth;
+  std::string omega;
 
   bool operator==(const AnalysisCase&) const = default;
 };

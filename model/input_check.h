@@ -12,15 +12,15 @@
 namespace sorvane {
 
 enum class InputField {
-  kSystemLength,      // txtSYL
-  kCapacity,          // txtGPM
-  kApplicationDepth,  // txtAPPL
-  kWettedDiameter,    // txtWetDiam
-  kSurfStore,         // txtSurfStore
-  kResidue,           // txtResidue
-  kIntakeFamily,      // cboIntakeFamily
-  kUserK,             // txtUk
-  kUserN,             // txtUN
+  kSystemLength,      // systemLengthEdit
+  kCapacity,          // capacityEdit
+  kApplicationDepth,  // applicationDepthEdit
+  kWettedDiameter,    // wettedDiameterEdit
+  kSurfStore,         // surfaceStorageEdit
+  kResidue,           // residueEdit
+  kIntakeFamily,      // intakeFamilyCombo
+  kUserK,             // userKEdit
+  kUserN,             // userNEdit
 };
 
 struct InputFinding {

@@ -33,13 +33,15 @@ struct ReportContent {
   // Surface storage per location (mm), 1-based, from the last run.
   PerSegment segmentStorageMm{};
 
-  // txtCol: the results-table column last charted. Columns 3, 4 and 5 are the capacities;
-  // any other column leaves the capacity undetermined and the reports use the middle one.
+  // chartedColumnField: the results-table column last charted. Columns 3, 4 and 5 are the
+  // capacities; any other column leaves the capacity undetermined and the reports use the middle
+  // one.
   int chartedColumn = kRefillColumn;
   // The current row of the results table (location row + 1); outside 0 to 9 the end of the
   // lateral is used, the location charted after every refill.
   int currentRow = kRefillRow;
-  // The "Location" fields of the chart: txtHP, txtTS, txtTP.
+  // The "Location" fields of the chart: locationPeakRateField, timeToSaturationField,
+  // timeToPeakField.
   std::string peakRateText;
   std::string timeToSaturationText;
   std::string timeToPeakText;

@@ -76,9 +76,10 @@ struct ChartTable {
   std::string caption;
 
   // The "Location" fields, of the model on show.
-  std::string peakRate;       // txtHP, in/hr (mm/h in Metric), one decimal
-  std::string timeToPonding;  // txtTS, h ("Time to Saturation"); kNeverPondsText when none
-  std::string timeToPeak;     // txtTP, h
+  std::string peakRate;  // locationPeakRateField, in/hr (mm/h in Metric), one decimal
+  std::string
+      timeToPonding;  // timeToSaturationField, h ("Time to Saturation"); kNeverPondsText when none
+  std::string timeToPeak;  // timeToPeakField, h
 };
 
 // The y-axis scale for a peak application rate in mm/h: {Ymax, major divisions}, in the rate

@@ -74,30 +74,30 @@ constexpr std::array kTips = {
         {},
         "Decrease of the water-content deficit per mm of depth, per mm; above 0. Set from the "
         "root zone when you leave it; you may type your own."},
-    Tip{names::cmdInfModel,
+    Tip{names::displayModelButton,
         {},
         "Switches the Results tab to the results named on the button: Green-Ampt, or back to "
         "the Intake Family results."},
-    Tip{names::msgResults,
+    Tip{names::resultsTable,
         {},
         "Percent of the water applied by one pass that runs off, %, at ten distances from the "
         "pivot (ft) and three capacities (gpm). Click a cell to chart it."},
-    Tip{names::txtWARP,
+    Tip{names::weightedRunoffField,
         {},
         "Weighted average percent runoff over the field, %: five rings weighted by their area."},
-    Tip{names::txtHours, {}, "Hours per revolution at this capacity, h."},
-    Tip{names::txtHPV, {}, "Peak water application rate at the end of the lateral, in/hr."},
-    Tip{names::txtTPV,
+    Tip{names::hoursPerRevolutionField, {}, "Hours per revolution at this capacity, h."},
+    Tip{names::peakRateField, {}, "Peak water application rate at the end of the lateral, in/hr."},
+    Tip{names::applicationTimeField,
         {},
         "Water application time at the end of the lateral, h: how long the pass lasts there."},
-    Tip{names::cmdPrev, {}, "The results of the next lower intake family."},
-    Tip{names::cmdNext, {}, "The results of the next higher intake family."},
-    Tip{names::txtHP, {}, "Peak application rate at the charted location, in/hr."},
-    Tip{names::txtTS,
+    Tip{names::lowerFamilyButton, {}, "The results of the next lower intake family."},
+    Tip{names::higherFamilyButton, {}, "The results of the next higher intake family."},
+    Tip{names::locationPeakRateField, {}, "Peak application rate at the charted location, in/hr."},
+    Tip{names::timeToSaturationField,
         {},
         "Time to saturation at the charted location, h: when water starts to pond, counted from "
         "the arrival of the wetted pattern."},
-    Tip{names::txtTP,
+    Tip{names::timeToPeakField,
         {},
         "Time to peak application at the charted location, h; the pass lasts twice this time."},
 };
@@ -153,12 +153,12 @@ constexpr std::array kMetricTips = {
         "Select the intake family from the dropdown list.",
         "NRCS intake family, 0.1 (tight soil) to 3.0 (open soil); roughly the long-term intake "
         "rate in in/hr (1.0 is about 25 mm/h). Customized Values takes your own K and N."},
-    Tip{names::msgResults,
+    Tip{names::resultsTable,
         {},
         "Percent of the water applied by one pass that runs off, %, at ten distances from the "
         "pivot (m) and three capacities (L/s). Click a cell to chart it."},
-    Tip{names::txtHPV, {}, "Peak water application rate at the end of the lateral, mm/h."},
-    Tip{names::txtHP, {}, "Peak application rate at the charted location, mm/h."},
+    Tip{names::peakRateField, {}, "Peak water application rate at the end of the lateral, mm/h."},
+    Tip{names::locationPeakRateField, {}, "Peak application rate at the charted location, mm/h."},
 };
 
 }  // namespace

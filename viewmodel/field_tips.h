@@ -11,10 +11,10 @@
 namespace sorvane {
 
 // The tooltip of the field named `objectName` (a case field, the display button, or a result
-// field; the three fields of a summary row share their row's name, "txtWARP" for "txtWARP_0" to
-// "txtWARP_2"). The storage fields and the storage grid follow `storageOption`. Empty for a name
-// without a tooltip of its own.
-// In Metric the fields that take metric units tell them (and their ranges) in those units.
+// field; the three fields of a summary row share their row's name, "weightedRunoffField" for
+// "weightedRunoffField_0" to "weightedRunoffField_2"). The storage fields and the storage grid
+// follow `storageOption`. Empty for a name without a tooltip of its own. In Metric the fields that
+// take metric units tell them (and their ranges) in those units.
 std::string FieldTip(std::string_view objectName, int storageOption,
                      UnitSystem system = UnitSystem::kUsCustomary);
 

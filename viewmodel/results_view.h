@@ -59,17 +59,19 @@ IntakePowerLaw IntakeOfColumn(const ModelContext& ctx, int16_t familyPosition, i
 struct ResultsView {
   DisplayModel displayModel = DisplayModel::kIntakeFamily;
   int intakeColumn = 1;                   // m actually shown, 1 to 3
-  std::string intakeColumnText;           // txtIC
-  std::array<std::string, 3> gpmHeading;  // lblGPM1..3
-  std::string familyLabel;                // lblIntakeFamily
-  // msgResults, [row][column]; a value that was not computed reads "-".
+  std::string intakeColumnText;           // intakeColumnField
+  std::array<std::string, 3> gpmHeading;  // capacityHeading1..3
+  std::string familyLabel;                // intakeFamilyHeading
+  // resultsTable, [row][column]; a value that was not computed reads "-".
   std::array<std::array<std::string, kResultColumns>, kResultRows> cells;
   // The cells that hold a computed percent runoff, the only ones a chart is drawn for.
   std::array<std::array<bool, kResultColumns>, kResultRows> cellCharted{};
-  // Summary rows, one text per capacity column: txtWARP, txtHours, txtHPV, txtTPV.
+  // Summary rows, one text per capacity column: weightedRunoffField, hoursPerRevolutionField,
+  // peakRateField, applicationTimeField.
   std::array<std::string, 3> warp, hours, hpv, tpv;
-  // Intake-column navigation: cmdPrev and cmdNext. In the Green-Ampt display they keep their
-  // place and captions but are disabled: its results do not depend on the intake family.
+  // Intake-column navigation: lowerFamilyButton and higherFamilyButton. In the Green-Ampt display
+  // they keep their place and captions but are disabled: its results do not depend on the intake
+  // family.
   bool prevVisible = false, nextVisible = false;
   bool stepsEnabled = true;
   std::string prevCaption{kPrevCaption}, nextCaption{kNextCaption};
@@ -93,8 +95,9 @@ std::string CapacityHeading(const AnalysisCase& input, int k,
 std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, int m,
                             DisplayModel model);
 
-// The headings over the table's distance, diameter and storage columns (Label70, Label69,
-// Label68) and the unit line under each capacity heading (Label67, Label66, Label65).
+// The headings over the table's distance, diameter and storage columns (lengthHeading,
+// diameterHeading, storageHeading) and the unit line under each capacity heading (capacityUnit1,
+// capacityUnit2, capacityUnit3).
 struct ResultsHeadings {
   std::string distance, diameter, storage;
   std::string capacityUnit;

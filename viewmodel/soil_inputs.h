@@ -23,8 +23,8 @@ inline constexpr std::string_view kWaterContentMessage =
 bool InitialWaterContentExceedsSaturated(std::string_view thetaS, std::string_view thetaI);
 
 // (thetaS - thetaI) / rootZoneDepth with four decimals ("0.0000"). Nothing when the depth
-// reads as 0 (an empty field included) or the quotient is not a finite number: txtOmega
-// then keeps what the user or a project put there.
+// reads as 0 (an empty field included) or the quotient is not a finite number:
+// waterContentVariationEdit then keeps what the user or a project put there.
 std::optional<std::string> DerivedOmegaText(std::string_view thetaS, std::string_view thetaI,
                                             std::string_view rootZoneDepth);
 

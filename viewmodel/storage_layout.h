@@ -24,7 +24,7 @@ int LayoutOptionFor(int storageOption);
 // Options 1 and 3 take their values segment by segment in the grid; 0 and 2 in two fields.
 bool UsesStorageGrid(int layoutOption);
 
-// Captions of the labels beside txtSurfStore and txtResidue (options 0 and 2; any other
+// Captions of the labels beside surfaceStorageEdit and residueEdit (options 0 and 2; any other
 // option gets those of option 2).
 struct StorageFieldCaptions {
   std::string surfStore;

@@ -48,9 +48,9 @@ TEST(CaseFields, SectionsRunInFileOrderAndEndTheirLines) {
 }
 
 TEST(CaseFields, FindsTheRowOfAMember) {
-  EXPECT_EQ(CaseFieldOf(&AnalysisCase::systemLengthFt).objectName, "txtSYL");
-  EXPECT_EQ(CaseFieldOf(&AnalysisCase::intakeFamilyIndex).objectName, "cboIntakeFamily");
-  EXPECT_EQ(CaseFieldOf(&AnalysisCase::storageGrid).objectName, "msgSurfStore");
+  EXPECT_EQ(CaseFieldOf(&AnalysisCase::systemLengthFt).objectName, "systemLengthEdit");
+  EXPECT_EQ(CaseFieldOf(&AnalysisCase::intakeFamilyIndex).objectName, "intakeFamilyCombo");
+  EXPECT_EQ(CaseFieldOf(&AnalysisCase::storageGrid).objectName, "storageGrid");
   EXPECT_EQ(TextMemberOf(CaseFieldOf(&AnalysisCase::omega)), &AnalysisCase::omega);
   EXPECT_EQ(TextMemberOf(CaseFieldOf(&AnalysisCase::storageOption)), nullptr);
 }

@@ -69,7 +69,7 @@ class WindowTest : public ::testing::Test {
   }
   QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
   QAction* action(const char* name) const { return find<QAction>(name); }
-  QComboBox* families() const { return find<QComboBox>("cboIntakeFamily"); }
+  QComboBox* families() const { return find<QComboBox>("intakeFamilyCombo"); }
   void clickToolbar(int position) const {
     auto* button = qobject_cast<QToolButton*>(toolbarButton(position));
     ASSERT_NE(button, nullptr) << position;
@@ -85,12 +85,12 @@ class WindowTest : public ::testing::Test {
   // A case every check accepts: 1300 ft, 800 gpm, 1 in, 40 ft, 1 % slope, no residue,
   // the "0.5 Intake Family".
   void fillValidCase() const {
-    fill({{"txtSYL", "1300"},
-          {"txtGPM", "800"},
-          {"txtAPPL", "1"},
-          {"txtWetDiam", "40"},
-          {"txtSurfStore", "1"},
-          {"txtResidue", "0"}});
+    fill({{"systemLengthEdit", "1300"},
+          {"capacityEdit", "800"},
+          {"applicationDepthEdit", "1"},
+          {"wettedDiameterEdit", "40"},
+          {"surfaceStorageEdit", "1"},
+          {"residueEdit", "0"}});
     families()->setCurrentIndex(2);
   }
   void showResults() const { window->tabs()->setCurrentIndex(1); }

@@ -48,7 +48,7 @@ class DesignPanelTest : public ::testing::Test {
     return child;
   }
   QString Deepest(int row, int column) {
-    const QTableWidgetItem* item = Child<QTableWidget>(names::msgDeepestDepth)->item(row, column);
+    const QTableWidgetItem* item = Child<QTableWidget>(names::deepestDepthTable)->item(row, column);
     return item ? item->text() : QString();
   }
 
@@ -59,7 +59,7 @@ TEST_F(DesignPanelTest, TableShowsTheDeepestDepthsOfTheCase) {
   Show(WorkedCase());
   ASSERT_NE(panel.report(), nullptr);
   const design::DeepestDepthTable& t = panel.report()->deepestDepths;
-  auto* table = Child<QTableWidget>(names::msgDeepestDepth);
+  auto* table = Child<QTableWidget>(names::deepestDepthTable);
   EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "700 GPM\nEnd of Lateral");
   EXPECT_EQ(table->horizontalHeaderItem(3)->text(), "800 GPM\nField Average");
   EXPECT_EQ(table->verticalHeaderItem(0)->text(), "0.5 Intake Family");
@@ -78,7 +78,7 @@ TEST_F(DesignPanelTest, TableShowsTheDeepestDepthsOfTheCase) {
 
 TEST_F(DesignPanelTest, GreenAmptRowWithItsOption) {
   Show(WorkedCase(), design::kGreenAmptColumn, true);
-  auto* table = Child<QTableWidget>(names::msgDeepestDepth);
+  auto* table = Child<QTableWidget>(names::deepestDepthTable);
   EXPECT_FALSE(table->isRowHidden(3));
   EXPECT_EQ(table->verticalHeaderItem(3)->text(), "Green-Ampt");
   EXPECT_EQ(Deepest(3, 2).toStdString(),
@@ -93,7 +93,7 @@ TEST_F(DesignPanelTest, CustomPairShowsOnlyItsOwnColumn) {
   EXPECT_EQ(Deepest(0, 0), "-");
   EXPECT_EQ(Deepest(2, 5), "-");
   EXPECT_NE(Deepest(1, 3), "-");
-  EXPECT_EQ(Child<QTableWidget>(names::msgDeepestDepth)->verticalHeaderItem(1)->text(),
+  EXPECT_EQ(Child<QTableWidget>(names::deepestDepthTable)->verticalHeaderItem(1)->text(),
             "Customized Values");
 }
 
@@ -102,8 +102,8 @@ TEST_F(DesignPanelTest, InputTheCheckStopsShowsNothing) {
   Show(PivotCase("1300", "800", "0", "40"));
   EXPECT_EQ(panel.report(), nullptr);
   for (int c = 0; c < 6; ++c) EXPECT_EQ(Deepest(0, c), "-");
-  EXPECT_EQ(Child<QTableWidget>(names::msgPackages)->rowCount(), 0);
-  EXPECT_TRUE(Child<DesignMapView>(names::picDesignMap)->map().percent.empty());
+  EXPECT_EQ(Child<QTableWidget>(names::packagesTable)->rowCount(), 0);
+  EXPECT_TRUE(Child<DesignMapView>(names::designMap)->map().percent.empty());
 }
 
 TEST_F(DesignPanelTest, ANewerCaseDropsTheOlderComputation) {
@@ -121,11 +121,11 @@ TEST_F(DesignPanelTest, AllowedPercentRecomputes) {
   Show(WorkedCase());
   const QString before = Deepest(1, 2);
   QSignalSpy shown(&panel, &DesignPanel::reportShown);
-  Child<QSpinBox>(names::spnAllowedPercent)->setValue(10);
+  Child<QSpinBox>(names::allowedPercentSpin)->setValue(10);
   ASSERT_TRUE(shown.wait(kWaitMs));
   EXPECT_EQ(panel.report()->allowedPercent, 10);
   EXPECT_NE(Deepest(1, 2), before);
-  EXPECT_EQ(Child<QSpinBox>(names::spnAllowedPercent)->maximum(), 50);
+  EXPECT_EQ(Child<QSpinBox>(names::allowedPercentSpin)->maximum(), 50);
 }
 
 TEST_F(DesignPanelTest, SaysItIsComputingWhileItTakesLong) {
@@ -135,15 +135,15 @@ TEST_F(DesignPanelTest, SaysItIsComputingWhileItTakesLong) {
   ASSERT_GE(busy.count(), 2);
   EXPECT_TRUE(busy.first().first().toBool());
   EXPECT_FALSE(busy.last().first().toBool());
-  EXPECT_FALSE(Child<QLabel>(names::lblDesignComputing)->isVisibleTo(&panel));
-  EXPECT_EQ(Child<QLabel>(names::lblDesignComputing)->text(), "computing...");
+  EXPECT_FALSE(Child<QLabel>(names::designComputingLabel)->isVisibleTo(&panel));
+  EXPECT_EQ(Child<QLabel>(names::designComputingLabel)->text(), "computing...");
 }
 
 TEST_F(DesignPanelTest, UseThisDesignHandsOverThePickedPoint) {
   Show(WorkedCase());
-  auto* useDesign = Child<QPushButton>(names::cmdUseDesign);
+  auto* useDesign = Child<QPushButton>(names::useDesignButton);
   EXPECT_FALSE(useDesign->isEnabled()) << "nothing picked yet";
-  auto* map = Child<DesignMapView>(names::picDesignMap);
+  auto* map = Child<DesignMapView>(names::designMap);
   map->resize(560, 460);
   // A click in the cells picks the point under it.
   const QRectF plot = drawing::MapPlotRect(QRectF(map->rect()), QFontMetricsF(map->font()));
@@ -161,15 +161,15 @@ TEST_F(DesignPanelTest, UseThisDesignHandsOverThePickedPoint) {
             design::ExactNumberText(grid.wettedDiameterFt[10]));
   EXPECT_EQ(chosen.first()[0].toString(), "0.535");
   EXPECT_EQ(chosen.first()[1].toString(), "38.25");
-  EXPECT_TRUE(Child<QLabel>(names::lblMapPoint)
+  EXPECT_TRUE(Child<QLabel>(names::mapPointLabel)
                   ->text()
                   .startsWith("Depth 0.535 in, Wetted Diameter 38.25 ft: "))
-      << Child<QLabel>(names::lblMapPoint)->text().toStdString();
+      << Child<QLabel>(names::mapPointLabel)->text().toStdString();
 }
 
 TEST_F(DesignPanelTest, PackageTableHasTheNinePackages) {
   Show(WorkedCase());
-  auto* table = Child<QTableWidget>(names::msgPackages);
+  auto* table = Child<QTableWidget>(names::packagesTable);
   ASSERT_EQ(table->rowCount(), 9);
   EXPECT_EQ(table->item(0, 0)->text(), "High Pressure Impact (Variable Spacing)");
   EXPECT_EQ(table->item(0, 1)->text(), "80 - 110");
@@ -193,7 +193,7 @@ TEST_F(DesignPanelTest, MetricShowsTheSameFiguresInMetricUnits) {
   panel.setUnitSystem(UnitSystem::kMetric);
   Show(WorkedCase());
   const design::DeepestDepthTable& t = panel.report()->deepestDepths;
-  auto* deepest = Child<QTableWidget>(names::msgDeepestDepth);
+  auto* deepest = Child<QTableWidget>(names::deepestDepthTable);
   EXPECT_EQ(deepest->horizontalHeaderItem(0)->text(), "44.16 L/s\nEnd of Lateral");
   EXPECT_EQ(deepest->horizontalHeaderItem(3)->text(), "50.47 L/s\nField Average");
   for (int m = 1; m <= 3; ++m) {
@@ -208,7 +208,7 @@ TEST_F(DesignPanelTest, MetricShowsTheSameFiguresInMetricUnits) {
   EXPECT_TRUE(panel.mapTitle().startsWith("Field average runoff at 50.47 L/s, "))
       << panel.mapTitle().toStdString();
 
-  auto* packages = Child<QTableWidget>(names::msgPackages);
+  auto* packages = Child<QTableWidget>(names::packagesTable);
   EXPECT_EQ(packages->horizontalHeaderItem(1)->text(), "Wetted Diameter\n(m)");
   EXPECT_EQ(packages->horizontalHeaderItem(2)->text(), "44.16 L/s\nField Average (%)");
   EXPECT_EQ(packages->horizontalHeaderItem(8)->text(), "Deepest Depth\n(mm)");
@@ -216,16 +216,16 @@ TEST_F(DesignPanelTest, MetricShowsTheSameFiguresInMetricUnits) {
   EXPECT_EQ(packages->item(8, 1)->text(), "0.3 - 0.61");
   EXPECT_EQ(packages->item(8, 8)->text(), "runs off at every depth");
 
-  auto* map = Child<DesignMapView>(names::picDesignMap);
+  auto* map = Child<DesignMapView>(names::designMap);
   EXPECT_EQ(map->unitSystem(), UnitSystem::kMetric);
   map->selectPoint(QPoint(6, 10));
-  EXPECT_TRUE(Child<QLabel>(names::lblMapPoint)
+  EXPECT_TRUE(Child<QLabel>(names::mapPointLabel)
                   ->text()
                   .startsWith("Depth 13.59 mm, Wetted Diameter 11.66 m: "))
-      << Child<QLabel>(names::lblMapPoint)->text().toStdString();
+      << Child<QLabel>(names::mapPointLabel)->text().toStdString();
   // What "Use this design" hands over stays the case's own text (in and ft).
   QSignalSpy chosen(&panel, &DesignPanel::designChosen);
-  Child<QPushButton>(names::cmdUseDesign)->click();
+  Child<QPushButton>(names::useDesignButton)->click();
   ASSERT_EQ(chosen.count(), 1);
   EXPECT_EQ(chosen.first()[0].toString(), "0.535");
   EXPECT_EQ(chosen.first()[1].toString(), "38.25");
@@ -235,14 +235,14 @@ TEST_F(DesignPanelTest, MetricShowsTheSameFiguresInMetricUnits) {
 // show (no new computation), and switching back gives the very texts it had.
 TEST_F(DesignPanelTest, SwitchingUnitsRefreshesTheTabFromTheSameFigures) {
   Show(WorkedCase());
-  auto* deepest = Child<QTableWidget>(names::msgDeepestDepth);
-  auto* packages = Child<QTableWidget>(names::msgPackages);
-  auto* map = Child<DesignMapView>(names::picDesignMap);
+  auto* deepest = Child<QTableWidget>(names::deepestDepthTable);
+  auto* packages = Child<QTableWidget>(names::packagesTable);
+  auto* map = Child<DesignMapView>(names::designMap);
   map->selectPoint(QPoint(6, 10));
   const auto* report = panel.report();
   const std::vector<QString> usDeepest = Cells(deepest), usPackages = Cells(packages);
   const QString usTitle = panel.mapTitle();
-  const QString usPoint = Child<QLabel>(names::lblMapPoint)->text();
+  const QString usPoint = Child<QLabel>(names::mapPointLabel)->text();
 
   QSignalSpy shown(&panel, &DesignPanel::reportShown);
   panel.setUnitSystem(UnitSystem::kMetric);
@@ -250,10 +250,10 @@ TEST_F(DesignPanelTest, SwitchingUnitsRefreshesTheTabFromTheSameFigures) {
   EXPECT_EQ(panel.report(), report);
   EXPECT_EQ(deepest->horizontalHeaderItem(0)->text(), "44.16 L/s\nEnd of Lateral");
   EXPECT_EQ(Deepest(1, 2), "14.61");
-  EXPECT_EQ(Child<QLabel>(names::lblMapTitle)->text(), panel.mapTitle());
+  EXPECT_EQ(Child<QLabel>(names::mapTitleLabel)->text(), panel.mapTitle());
   EXPECT_TRUE(panel.mapTitle().contains("50.47 L/s"));
   EXPECT_EQ(map->unitSystem(), UnitSystem::kMetric);
-  EXPECT_TRUE(Child<QLabel>(names::lblMapPoint)->text().startsWith("Depth 13.59 mm"));
+  EXPECT_TRUE(Child<QLabel>(names::mapPointLabel)->text().startsWith("Depth 13.59 mm"));
   auto* deepestBox = qobject_cast<QGroupBox*>(deepest->parentWidget());
   ASSERT_NE(deepestBox, nullptr);
   EXPECT_EQ(deepestBox->title(), "Deepest Application per Revolution (mm)");
@@ -267,7 +267,7 @@ TEST_F(DesignPanelTest, SwitchingUnitsRefreshesTheTabFromTheSameFigures) {
   EXPECT_EQ(Cells(deepest), usDeepest);
   EXPECT_EQ(Cells(packages), usPackages);
   EXPECT_EQ(panel.mapTitle(), usTitle);
-  EXPECT_EQ(Child<QLabel>(names::lblMapPoint)->text(), usPoint);
+  EXPECT_EQ(Child<QLabel>(names::mapPointLabel)->text(), usPoint);
   EXPECT_EQ(deepestBox->title(), "Deepest Application per Revolution (in)");
 }
 
@@ -292,12 +292,12 @@ TEST_P(DesignPanelFitTest, FitsTheWidthWithTheButtonInSight) {
   QCoreApplication::processEvents();
   EXPECT_LE(page->minimumSizeHint().width(), area.viewport()->width());
   EXPECT_EQ(area.horizontalScrollBar()->maximum(), 0);
-  auto* useDesign = page->findChild<QPushButton*>(names::cmdUseDesign);
+  auto* useDesign = page->findChild<QPushButton*>(names::useDesignButton);
   ASSERT_NE(useDesign, nullptr);
   const QRect button(useDesign->mapTo(area.viewport(), QPoint(0, 0)), useDesign->size());
   EXPECT_GE(button.left(), 0);
   EXPECT_LE(button.right(), area.viewport()->width() - 1);
-  for (const char* table : {names::msgPackages, names::msgDeepestDepth}) {
+  for (const char* table : {names::packagesTable, names::deepestDepthTable}) {
     auto* widget = page->findChild<QTableWidget*>(table);
     EXPECT_LE(widget->mapTo(area.viewport(), QPoint(widget->width(), 0)).x(),
               area.viewport()->width())

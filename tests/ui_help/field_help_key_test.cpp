@@ -25,13 +25,13 @@ class FieldHelpKeyTest : public ::testing::Test {
     host = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(host.get());
     capacity = new QLineEdit(host.get());
-    capacity->setObjectName("txtGPM");
+    capacity->setObjectName("capacityEdit");
     auto* grid = new QWidget(host.get());
-    grid->setObjectName("msgSurfStore");
+    grid->setObjectName("storageGrid");
     cellEditor = new QLineEdit(grid);
-    cellEditor->setObjectName("txtEdit");
+    cellEditor->setObjectName("storageCellEditor");
     unknown = new QLineEdit(host.get());
-    unknown->setObjectName("txtSomethingElse");
+    unknown->setObjectName("someOtherEdit");
     for (QWidget* w : {static_cast<QWidget*>(capacity), grid, static_cast<QWidget*>(unknown)})
       layout->addWidget(w);
     contents = new QAction(host.get());
@@ -63,7 +63,7 @@ TEST_F(FieldHelpKeyTest, F1OnAFieldOpensTheGuideAtThatField) {
   pressF1On(capacity);
   ASSERT_NE(guide->window(), nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(guide->window()));
-  EXPECT_TRUE(test_support::AnchorInView(*guide->window()->browser(), "txtGPM"));
+  EXPECT_TRUE(test_support::AnchorInView(*guide->window()->browser(), "capacityEdit"));
   EXPECT_EQ(contentsTriggered, 0);
 }
 
@@ -71,7 +71,7 @@ TEST_F(FieldHelpKeyTest, F1InTheGridsEditorOpensTheGuideAtTheGrid) {
   pressF1On(cellEditor);
   ASSERT_NE(guide->window(), nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(guide->window()));
-  EXPECT_TRUE(test_support::AnchorInView(*guide->window()->browser(), "msgSurfStore"));
+  EXPECT_TRUE(test_support::AnchorInView(*guide->window()->browser(), "storageGrid"));
 }
 
 TEST_F(FieldHelpKeyTest, F1OnAFieldTheGuideDoesNotKnowIsTheWindowsOwnF1) {
@@ -88,7 +88,7 @@ TEST_F(FieldHelpKeyTest, ShiftF1IsNotTakenForTheFieldsHelp) {
 
 TEST_F(FieldHelpKeyTest, F1InAnotherWindowIsLeftAlone) {
   QLineEdit other;
-  other.setObjectName("txtGPM");
+  other.setObjectName("capacityEdit");
   other.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   QTest::keyClick(&other, Qt::Key_F1);

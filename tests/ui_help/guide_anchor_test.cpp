@@ -22,8 +22,8 @@ std::vector<std::string> CaseFieldNames() {
   for (const CaseField& field : kCaseFields)
     if (!field.objectName.empty()) list.emplace_back(field.objectName);
   for (int option = 0; option <= 3; ++option) list.push_back(names::StorageOptionName(option));
-  list.emplace_back(names::mnuOptionsGreenAmpt);
-  list.emplace_back(names::cmdInfModel);
+  list.emplace_back(names::greenAmptAction);
+  list.emplace_back(names::displayModelButton);
   return list;
 }
 
@@ -44,17 +44,29 @@ TEST_P(CaseFieldAnchor, IsANamedPlaceOfTheShownGuide) {
 INSTANTIATE_TEST_SUITE_P(EveryCaseField, CaseFieldAnchor, ::testing::ValuesIn(CaseFieldNames()),
                          [](const auto& info) { return info.param; });
 
-// The results side too: the table, its summary fields (one per capacity, "txtWARP_0" ...), the
-// step buttons, the location fields, the tabs (whose pages lead to their chapters) and the
-// Design tab's parts.
+// The results side too: the table, its summary fields (one per capacity, "weightedRunoffField_0"
+// ...), the step buttons, the location fields, the tabs (whose pages lead to their chapters) and
+// the Design tab's parts.
 std::vector<std::string> ResultAndTabNames() {
-  std::vector<std::string> list = {
-      names::msgResults,      names::cmdPrev,        names::cmdNext,      names::txtHP,
-      names::txtTS,           names::txtTP,          names::Frame2,       names::tabInputData,
-      names::tabResults,      names::cboSoilTexture, names::tabDesign,    names::spnAllowedPercent,
-      names::msgDeepestDepth, names::picDesignMap,   names::cmdUseDesign, names::msgPackages,
-      names::picPackageChart};
-  for (const char* row : {names::txtWARP, names::txtHours, names::txtHPV, names::txtTPV})
+  std::vector<std::string> list = {names::resultsTable,
+                                   names::lowerFamilyButton,
+                                   names::higherFamilyButton,
+                                   names::locationPeakRateField,
+                                   names::timeToSaturationField,
+                                   names::timeToPeakField,
+                                   names::resultsFrame,
+                                   names::inputDataTab,
+                                   names::resultsTab,
+                                   names::soilTextureCombo,
+                                   names::designTab,
+                                   names::allowedPercentSpin,
+                                   names::deepestDepthTable,
+                                   names::designMap,
+                                   names::useDesignButton,
+                                   names::packagesTable,
+                                   names::packageChart};
+  for (const char* row : {names::weightedRunoffField, names::hoursPerRevolutionField,
+                          names::peakRateField, names::applicationTimeField})
     for (int k = 0; k < 3; ++k) list.push_back(std::string(row) + "_" + std::to_string(k));
   return list;
 }

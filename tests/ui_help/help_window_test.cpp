@@ -21,13 +21,13 @@ class HelpWindowTest : public ::testing::Test {
   QTextBrowser* browser() const { return window.browser(); }
   QString selected() const { return browser()->textCursor().selectedText(); }
   int selectionStart() const { return browser()->textCursor().selectionStart(); }
-  QString status() const { return window.findChild<QLabel*>(names::lblHelpFindStatus)->text(); }
+  QString status() const { return window.findChild<QLabel*>(names::helpFindStatusLabel)->text(); }
 
   HelpWindow window;
 };
 
 TEST_F(HelpWindowTest, ContentsShowsTheBundledGuideFromItsStart) {
-  window.showTopic("txtOmega");
+  window.showTopic("waterContentVariationEdit");
   window.showContents();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_TRUE(window.isVisible());
@@ -97,7 +97,7 @@ TEST_F(HelpWindowTest, ANewPlaceForgetsThatTheLastSearchFoundNothing) {
   window.showSearch();
   window.findField()->setText("xylophone");
   ASSERT_FALSE(window.findNext());
-  window.showTopic("txtGPM");
+  window.showTopic("capacityEdit");
   EXPECT_TRUE(status().isEmpty());
   EXPECT_EQ(window.findField()->text(), "xylophone");  // kept for the next search
 }
@@ -113,20 +113,21 @@ TEST_P(HelpTopicTest, OpensScrolledToTheTopicsAnchor) {
 
 // Topics from the middle to the end of the guide, each far from the start.
 INSTANTIATE_TEST_SUITE_P(FarDown, HelpTopicTest,
-                         ::testing::Values("txtGPM", "txtOmega", "msgSurfStore", "msgResults",
-                                           "txtTS", "limits"),
+                         ::testing::Values("capacityEdit", "waterContentVariationEdit",
+                                           "storageGrid", "resultsTable", "timeToSaturationField",
+                                           "limits"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(HelpWindowTest, TheSameTopicAgainScrollsBackToIt) {
-  window.showTopic("txtOmega");
+  window.showTopic("waterContentVariationEdit");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   browser()->verticalScrollBar()->setValue(0);
-  window.showTopic("txtOmega");
-  EXPECT_TRUE(test_support::AnchorInView(*browser(), "txtOmega"));
+  window.showTopic("waterContentVariationEdit");
+  EXPECT_TRUE(test_support::AnchorInView(*browser(), "waterContentVariationEdit"));
 }
 
 TEST_F(HelpWindowTest, ATopicTheGuideLacksOpensItsStart) {
-  window.showTopic("txtOmega");
+  window.showTopic("waterContentVariationEdit");
   window.showTopic("noSuchField");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_EQ(browser()->verticalScrollBar()->value(), 0);

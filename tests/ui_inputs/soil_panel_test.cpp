@@ -44,12 +44,13 @@ TEST_F(SoilPanelTest, StartsWithNoFamilyHiddenFramesAndInitialTexts) {
   EXPECT_EQ(list->toolTip().section('\n', 0, 0),
             "Select the intake family from the dropdown list.");
   // Every soil field and the model button say what they hold, in which unit.
-  for (const char* name : {"txtUk", "txtUN", "txtKS", "txtHW", "txtThetaS", "txtThetaI",
-                           "txtRzDepth", "txtOmega", "cmdInfModel"})
+  for (const char* name : {"userKEdit", "userNEdit", "conductivityEdit", "suctionHeadEdit",
+                           "saturatedWaterContentEdit", "initialWaterContentEdit",
+                           "rootZoneDepthEdit", "waterContentVariationEdit", "displayModelButton"})
     EXPECT_FALSE(panel().findChild<QWidget*>(name)->toolTip().isEmpty()) << name;
   EXPECT_TRUE(panel().userKField()->toolTip().contains("mm/h"));
   EXPECT_TRUE(panel().ksField()->toolTip().contains("mm/h"));
-  EXPECT_EQ(panel().findChild<QLabel*>("lblIntakeFamilyList")->text(), "Intake Family");
+  EXPECT_EQ(panel().findChild<QLabel*>("intakeFamilyLabel")->text(), "Intake Family");
 
   EXPECT_FALSE(shown(panel().userKNFrame()));
   EXPECT_EQ(panel().userKNFrame()->title(), "User Supplied K and N Values");
@@ -59,7 +60,7 @@ TEST_F(SoilPanelTest, StartsWithNoFamilyHiddenFramesAndInitialTexts) {
   EXPECT_FALSE(shown(panel().displayModelButton()));
   EXPECT_EQ(panel().displayModelButton()->text(), "Green-Ampt");
   EXPECT_EQ(panel().displayModel(), DisplayModel::kIntakeFamily);
-  EXPECT_EQ(panel().greenAmptAction()->objectName(), "mnuOptionsGreenAmpt");
+  EXPECT_EQ(panel().greenAmptAction()->objectName(), "greenAmptAction");
   EXPECT_EQ(panel().greenAmptAction()->text(), "Green-Ampt");
   EXPECT_TRUE(panel().greenAmptAction()->isCheckable());
   EXPECT_FALSE(panel().greenAmptAction()->isChecked());
@@ -70,14 +71,15 @@ TEST_F(SoilPanelTest, StartsWithNoFamilyHiddenFramesAndInitialTexts) {
     const char* label;
     const char* text;
   } fields[] = {
-      {panel().userKField(), "txtUk", "K Value", "6.3246"},
-      {panel().userNField(), "txtUN", "N Value", "-0.615"},
-      {panel().ksField(), "txtKS", "Saturated Hydraulic Conductivity", "5.3"},
-      {panel().suctionHeadField(), "txtHW", "Wetting Front Suction Head", "200"},
-      {panel().thetaSField(), "txtThetaS", "Saturated Water Content", "0.5"},
-      {panel().thetaIField(), "txtThetaI", "Initial Water Content", "0.25"},
-      {panel().rootZoneDepthField(), "txtRzDepth", "Depth of the Root Zone", "122"},
-      {panel().omegaField(), "txtOmega", "Linear Variation of Water Content", ".0002"},
+      {panel().userKField(), "userKEdit", "K Value", "6.3246"},
+      {panel().userNField(), "userNEdit", "N Value", "-0.615"},
+      {panel().ksField(), "conductivityEdit", "Saturated Hydraulic Conductivity", "5.3"},
+      {panel().suctionHeadField(), "suctionHeadEdit", "Wetting Front Suction Head", "200"},
+      {panel().thetaSField(), "saturatedWaterContentEdit", "Saturated Water Content", "0.5"},
+      {panel().thetaIField(), "initialWaterContentEdit", "Initial Water Content", "0.25"},
+      {panel().rootZoneDepthField(), "rootZoneDepthEdit", "Depth of the Root Zone", "122"},
+      {panel().omegaField(), "waterContentVariationEdit", "Linear Variation of Water Content",
+       ".0002"},
   };
   for (const auto& f : fields) {
     EXPECT_EQ(f.field->objectName(), f.name);
@@ -207,7 +209,7 @@ TEST_F(SoilPanelTest, LeavingASourceFieldDerivesOmega) {
   EXPECT_EQ(panel().omegaField()->text(), "-0.0020");  // the derivation replaces a typed value
 }
 
-// The root-zone depth divides: without one, txtOmega keeps what it held.
+// The root-zone depth divides: without one, waterContentVariationEdit keeps what it held.
 TEST_F(SoilPanelTest, NoRootZoneDepthLeavesOmegaAsItIs) {
   for (const char* depth : {"0", "", "  ", "none"}) {
     panel().omegaField()->setText(".0004");
@@ -274,7 +276,7 @@ TEST_F(SoilPanelTest, InputEnabledStateCoversTheListAndEveryField) {
 // A texture fills exactly the conductivity (cm/h x 10), the suction head (cm x 10) and the
 // saturated water content; the initial content, the root zone and omega stay the user's.
 TEST_F(SoilPanelTest, SoilTextureFillsTheThreeGreenAmptFields) {
-  auto* textures = panel().findChild<QComboBox*>("cboSoilTexture");
+  auto* textures = panel().findChild<QComboBox*>("soilTextureCombo");
   ASSERT_NE(textures, nullptr);
   ASSERT_EQ(textures->count(), 11);
   EXPECT_EQ(textures->itemText(0), "sand");
@@ -292,7 +294,7 @@ TEST_F(SoilPanelTest, SoilTextureFillsTheThreeGreenAmptFields) {
   EXPECT_EQ(panel().rootZoneDepthField()->text(), "90");
   EXPECT_EQ(panel().omegaField()->text(), "0.0031");
   EXPECT_EQ(panel().userKField()->text(), userK);
-  auto* note = panel().findChild<QLabel*>("lblSoilTextureNote");
+  auto* note = panel().findChild<QLabel*>("soilTextureNote");
   ASSERT_NE(note, nullptr);
   EXPECT_TRUE(note->text().contains("Green-Ampt values, about half of a measured saturated"));
 }

@@ -191,7 +191,7 @@ TEST_F(GridEditorTest, LabelColumnAndHeadingRowAreNotEditable) {
   grid().setFocus();
   openAt(5, 1);
   QTest::keyClick(&editor(), Qt::Key_Return);
-  panel().layOutStorageInput();  // e.g. after leaving txtSYL, the grid still focused
+  panel().layOutStorageInput();  // e.g. after leaving systemLengthEdit, the grid still focused
   EXPECT_EQ(grid().currentRow(), -1);
   QTest::keyClick(&grid(), Qt::Key_7);
   EXPECT_FALSE(editorShown());

@@ -41,14 +41,14 @@ TEST_F(StoragePanelTest, StartsWithTheConstantPercentFields) {
                                 "User Defined (Constant)", "User Defined (Variable)"};
   for (int option = 0; option < 4; ++option) {
     QAction* item = panel().optionActions()[option];
-    EXPECT_EQ(item->objectName(), QString("mnuOptionsSR%1").arg(option));
+    EXPECT_EQ(item->objectName(), QString("storageOptionAction%1").arg(option));
     EXPECT_EQ(item->text(), captions[option]);
     EXPECT_TRUE(item->isCheckable());
     EXPECT_EQ(item->isChecked(), option == 0);
   }
   EXPECT_EQ(panel().checkedOption(), 0);
-  EXPECT_EQ(label("Label28")->text(), "Slope (%)");
-  EXPECT_EQ(label("Label51")->text(), "Residue (%)");
+  EXPECT_EQ(label("surfaceStorageLabel")->text(), "Slope (%)");
+  EXPECT_EQ(label("residueLabel")->text(), "Residue (%)");
   EXPECT_TRUE(shown(panel().surfStoreField()));
   EXPECT_TRUE(shown(panel().residueField()));
   EXPECT_FALSE(shown(&grid()));
@@ -141,7 +141,7 @@ TEST_P(StorageLayoutTest, LaysOutTheCheckedOption) {
   EXPECT_EQ(shown(&grid()), usesGrid);
   EXPECT_EQ(shown(panel().surfStoreField()), !usesGrid);
   EXPECT_EQ(shown(panel().residueField()), !usesGrid);
-  EXPECT_EQ(shown(label("Label28")), !usesGrid);
+  EXPECT_EQ(shown(label("surfaceStorageLabel")), !usesGrid);
   EXPECT_FALSE(shown(panel().cellEditor()));
   if (usesGrid) {
     EXPECT_EQ((QStringList{grid().cellText(0, 0), grid().cellText(0, 1), grid().cellText(0, 2)}),
@@ -153,8 +153,8 @@ TEST_P(StorageLayoutTest, LaysOutTheCheckedOption) {
     EXPECT_EQ(grid().currentRow(), -1);  // no label is left current
     EXPECT_EQ(grid().currentColumn(), -1);
   } else {
-    EXPECT_EQ(label("Label28")->text(), c.surfStoreCaption);
-    EXPECT_EQ(label("Label51")->text(), c.residueCaption);
+    EXPECT_EQ(label("surfaceStorageLabel")->text(), c.surfStoreCaption);
+    EXPECT_EQ(label("residueLabel")->text(), c.residueCaption);
   }
   // The layout changes no input text.
   EXPECT_EQ(panel().surfStoreField()->text(), "2.5");
@@ -211,7 +211,7 @@ TEST_F(StoragePanelTest, ChoosingTheMarkedItemLaysOutAgainWithTheNewLength) {
   choose(1);
   EXPECT_TRUE(panel().optionActions()[1]->isChecked());
   EXPECT_EQ(labels().first(), "0 - 123.4");
-  // Leaving txtSYL: the window calls the layout itself.
+  // Leaving systemLengthEdit: the window calls the layout itself.
   systemLength = "";
   panel().layOutStorageInput();
   EXPECT_EQ(labels(), QStringList(10, "0 - 0"));
@@ -237,7 +237,7 @@ TEST_F(StoragePanelTest, TheChosenItemIsTheRecordedOptionAndTheLayout) {
     EXPECT_EQ(panel().optionActions()[option]->isChecked(), option == 2) << option;
   EXPECT_EQ(panel().checkedOption(), 2);
   panel().layOutStorageInput();
-  EXPECT_EQ(label("Label28")->text(), "Surface Storage");
+  EXPECT_EQ(label("surfaceStorageLabel")->text(), "Surface Storage");
   AnalysisCase input;
   input.storageOption = 1;
   panel().load(input);

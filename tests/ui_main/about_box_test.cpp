@@ -17,16 +17,16 @@ TEST(AboutBoxTest, ShowsTheProgramItsVersionAndPurposeWhole) {
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
   EXPECT_EQ(box.windowTitle(), "About Sorvane");
-  auto* title = box.findChild<QLabel*>("lblTitle");
-  auto* version = box.findChild<QLabel*>("lblVersion");
-  auto* description = box.findChild<QLabel*>("lblDescription");
-  auto* disclaimer = box.findChild<QLabel*>("lblDisclaimer");
+  auto* title = box.findChild<QLabel*>("aboutTitleLabel");
+  auto* version = box.findChild<QLabel*>("aboutVersionLabel");
+  auto* description = box.findChild<QLabel*>("aboutDescriptionLabel");
+  auto* disclaimer = box.findChild<QLabel*>("aboutDisclaimerLabel");
   EXPECT_EQ(title->text(), "Sorvane");
   EXPECT_EQ(version->text(), QString("Version ") + sorvane::version::kText);
   EXPECT_TRUE(description->text().startsWith(
       "Determines runoff potential from a Center Pivot application.\n\n"));
   EXPECT_FALSE(disclaimer->text().isEmpty());
-  EXPECT_FALSE(box.findChild<QLabel*>("picIcon")->pixmap().isNull());
+  EXPECT_FALSE(box.findChild<QLabel*>("aboutIcon")->pixmap().isNull());
   // No text is cut: each label has at least the room its text asks for.
   for (QLabel* label : {title, version, description, disclaimer}) {
     SCOPED_TRACE(label->objectName().toStdString());
@@ -37,7 +37,7 @@ TEST(AboutBoxTest, ShowsTheProgramItsVersionAndPurposeWhole) {
       EXPECT_GE(label->width(), label->sizeHint().width());
     EXPECT_TRUE(box.rect().contains(label->geometry()));
   }
-  auto* ok = box.findChild<QPushButton*>("cmdOK");
+  auto* ok = box.findChild<QPushButton*>("aboutOkButton");
   EXPECT_EQ(ok->text(), "OK");
   EXPECT_TRUE(ok->isDefault());
 }
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(EnterAndEscape, AboutBoxKeyTest,
 TEST(AboutBoxTest, OkClosesTheBox) {
   AboutBox box;
   box.open();
-  QTest::mouseClick(box.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  QTest::mouseClick(box.findChild<QPushButton*>("aboutOkButton"), Qt::LeftButton);
   EXPECT_FALSE(box.isVisible());
   EXPECT_EQ(box.result(), QDialog::Accepted);
 }

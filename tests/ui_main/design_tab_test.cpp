@@ -44,10 +44,10 @@ TEST_F(DesignTabTest, TurningToItChecksRunsAndFillsIt) {
   EXPECT_EQ(report->map.grid.depthIn.size(), 41u);
   // The same run as the Results tab's: its table is filled and the print commands are on.
   EXPECT_FALSE(window->resultsPanel()->view().cells[9][4].empty());
-  EXPECT_TRUE(action(names::mnuFilePrintDesign)->isEnabled());
-  EXPECT_TRUE(action(names::mnuFileDesignPreview)->isEnabled());
+  EXPECT_TRUE(action(names::printDesignAction)->isEnabled());
+  EXPECT_TRUE(action(names::designPreviewAction)->isEnabled());
   showInput();
-  EXPECT_FALSE(action(names::mnuFilePrintDesign)->isEnabled());
+  EXPECT_FALSE(action(names::printDesignAction)->isEnabled());
 }
 
 // Options > Green-Ampt while the Design tab is on show: its Green-Ampt row follows at once, and
@@ -55,25 +55,25 @@ TEST_F(DesignTabTest, TurningToItChecksRunsAndFillsIt) {
 TEST_F(DesignTabTest, GreenAmptOptionShowsAndHidesItsRowAtOnce) {
   fillValidCase();
   showDesign();
-  auto* deepest = window->designPanel()->findChild<QTableWidget*>(names::msgDeepestDepth);
+  auto* deepest = window->designPanel()->findChild<QTableWidget*>(names::deepestDepthTable);
   ASSERT_NE(deepest, nullptr);
   const int greenAmptRow = 3;
   EXPECT_TRUE(deepest->isRowHidden(greenAmptRow));
-  action(names::mnuOptionsGreenAmpt)->trigger();
+  action(names::greenAmptAction)->trigger();
   EXPECT_FALSE(deepest->isRowHidden(greenAmptRow));
   EXPECT_TRUE(window->designPanel()->greenAmptRowShown());
-  action(names::mnuOptionsGreenAmpt)->trigger();
+  action(names::greenAmptAction)->trigger();
   EXPECT_TRUE(deepest->isRowHidden(greenAmptRow));
   EXPECT_FALSE(window->designPanel()->greenAmptRowShown());
 }
 
 TEST_F(DesignTabTest, BadInputIsStoppedAsForTheResults) {
   fillValidCase();
-  edit("txtAPPL")->setText("0");
+  edit("applicationDepthEdit")->setText("0");
   window->tabs()->setCurrentIndex(kDesignTab);
   EXPECT_EQ(window->tabs()->currentIndex(), 0);
   EXPECT_EQ(dialogs.texts("error"), QStringList{"Invalid application amount."});
-  EXPECT_EQ(focusName(), "txtAPPL");
+  EXPECT_EQ(focusName(), "applicationDepthEdit");
   EXPECT_FALSE(window->designPanel()->computation().isRunning());
   EXPECT_EQ(window->designPanel()->report(), nullptr);
 }
@@ -81,13 +81,14 @@ TEST_F(DesignTabTest, BadInputIsStoppedAsForTheResults) {
 TEST_F(DesignTabTest, UseThisDesignFillsTheFieldsAndTheResultsFollow) {
   fillValidCase();
   showDesign();
-  auto* map = find<DesignMapView>(names::picDesignMap);
+  auto* map = find<DesignMapView>(names::designMap);
   map->selectPoint(QPoint(12, 8));
-  find<QPushButton>(names::cmdUseDesign)->click();
+  find<QPushButton>(names::useDesignButton)->click();
   EXPECT_EQ(window->tabs()->currentIndex(), 0) << "the input tab shows the new design";
   const auto& grid = window->designPanel()->report()->map.grid;
-  EXPECT_EQ(edit("txtAPPL")->text().toStdString(), design::ExactNumberText(grid.depthIn[12]));
-  EXPECT_EQ(edit("txtWetDiam")->text().toStdString(),
+  EXPECT_EQ(edit("applicationDepthEdit")->text().toStdString(),
+            design::ExactNumberText(grid.depthIn[12]));
+  EXPECT_EQ(edit("wettedDiameterEdit")->text().toStdString(),
             design::ExactNumberText(grid.wettedDiameterFt[8]));
   // Turning to the results computes the design just taken: its field average is the map's.
   const double mapPercent = window->designPanel()->report()->map.percent[8][12];
@@ -101,12 +102,12 @@ TEST_F(DesignTabTest, SwitchingUnitsRefreshesTheTabOnShow) {
   showDesign();
   DesignPanel* panel = window->designPanel();
   const design::DesignReport* report = panel->report();
-  auto* deepest = panel->findChild<QTableWidget*>(names::msgDeepestDepth);
+  auto* deepest = panel->findChild<QTableWidget*>(names::deepestDepthTable);
   ASSERT_NE(deepest, nullptr);
   const QString usHeading = deepest->horizontalHeaderItem(0)->text();
   EXPECT_TRUE(usHeading.contains("GPM")) << usHeading.toStdString();
 
-  action("mnuViewUnitsMetric")->trigger();
+  action("metricUnitsAction")->trigger();
   EXPECT_EQ(window->tabs()->currentIndex(), kDesignTab);
   EXPECT_EQ(panel->unitSystem(), UnitSystem::kMetric);
   EXPECT_EQ(panel->report(), report) << "the same figures, not computed again";
@@ -116,14 +117,14 @@ TEST_F(DesignTabTest, SwitchingUnitsRefreshesTheTabOnShow) {
       deepest->item(1, 2)->text().toStdString(),
       design::DeepestDepthText(report->deepestDepths.endOfLateral[1][1], UnitSystem::kMetric));
 
-  action("mnuViewUnitsUS")->trigger();
+  action("usCustomaryUnitsAction")->trigger();
   EXPECT_EQ(deepest->horizontalHeaderItem(0)->text(), usHeading);
 }
 
 // A tab first built after Metric was chosen shows Metric from the start.
 TEST_F(DesignTabTest, BuiltInMetricWhenMetricWasChosenFirst) {
   fillValidCase();
-  action("mnuViewUnitsMetric")->trigger();
+  action("metricUnitsAction")->trigger();
   showDesign();
   EXPECT_EQ(window->designPanel()->unitSystem(), UnitSystem::kMetric);
   EXPECT_TRUE(window->designPanel()->capacityLabels()[0].endsWith(" L/s"));
@@ -139,17 +140,17 @@ TEST_F(DesignTabTest, DesignReportReachesPreviewPrinterAndPdf) {
       modal->close();
     }
   });
-  action(names::mnuFileDesignPreview)->trigger();
+  action(names::designPreviewAction)->trigger();
   EXPECT_EQ(caption, "Design Preview");
 
-  action(names::mnuFilePrintDesign)->trigger();
+  action(names::printDesignAction)->trigger();
   ASSERT_EQ(dialogs.shown.size(), 1);
   EXPECT_EQ(dialogs.shown.front().kind, "printer");
 
   QTemporaryDir folder;
   const QString file = QDir(folder.path()).filePath("farm-design.pdf");
   dialogs.fileAnswers.enqueue(file);
-  action(names::mnuFileExportPdfDesign)->trigger();
+  action(names::exportDesignPdfAction)->trigger();
   EXPECT_TRUE(dialogs.texts("error").isEmpty());
   QFile pdf(file);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

@@ -31,18 +31,18 @@ class FileCommandsTest : public WindowTest {
   // variable storage option with grid values, and a description with a comma.
   void fillRichCase() {
     fillValidCase();
-    fill({{"txtDescription", "Hansen Farms, north pivot"},
-          {"txtLegalID", "NE 1/4 S12"},
-          {"txtCounty", "Custer"},
-          {"txtState", "NE"},
-          {"txtDesigner", "JB"},
-          {"txtDate", "5/3/2024"},
-          {"txtUk", "10"},
-          {"txtUN", "-0.5"},
-          {"txtOmega", ".0002"}});
+    fill({{"producerEdit", "Hansen Farms, north pivot"},
+          {"locationEdit", "NE 1/4 S12"},
+          {"countyEdit", "Custer"},
+          {"stateEdit", "NE"},
+          {"designerEdit", "JB"},
+          {"dateEdit", "5/3/2024"},
+          {"userKEdit", "10"},
+          {"userNEdit", "-0.5"},
+          {"waterContentVariationEdit", ".0002"}});
     families()->setCurrentIndex(7);
-    action("mnuOptionsSR3")->trigger();
-    auto* grid = find<StorageGrid>("msgSurfStore");
+    action("storageOptionAction3")->trigger();
+    auto* grid = find<StorageGrid>("storageGrid");
     grid->setCellText(1, 1, "0.5");
     grid->setCellText(10, 2, "0.07");
   }
@@ -54,37 +54,37 @@ TEST_F(FileCommandsTest, SaveThenOpenRestoresEveryField) {
   fillRichCase();
   const AnalysisCase saved = window->currentCase();
   answer(path("farm.sva"));
-  action("mnuFileSave")->trigger();
+  action("saveAction")->trigger();
   ASSERT_TRUE(QFile::exists(path("farm.sva")));
 
-  action("mnuFileNew")->trigger();
+  action("newProjectAction")->trigger();
   ASSERT_NE(window->currentCase(), saved);
   answer(path("farm.sva"));
-  action("mnuFileOpen")->trigger();
+  action("openProjectAction")->trigger();
   EXPECT_TRUE(dialogs.texts("error").isEmpty());
   // Under a grid option the file holds the grid, not the two constant fields, which keep
   // what New left in them.
   AnalysisCase expected = saved;
   expected.surfStoreValue = expected.residueValue = "";
   EXPECT_EQ(window->currentCase(), expected);
-  EXPECT_TRUE(find("frmUNUK")->isVisible());
-  EXPECT_TRUE(find("msgSurfStore")->isVisible());
-  EXPECT_TRUE(action("mnuOptionsSR3")->isChecked());
+  EXPECT_TRUE(find("userIntakeFrame")->isVisible());
+  EXPECT_TRUE(find("storageGrid")->isVisible());
+  EXPECT_TRUE(action("storageOptionAction3")->isChecked());
   // Open lays the storage input out again: the labels follow the opened length.
-  EXPECT_EQ(find<StorageGrid>("msgSurfStore")->cellText(1, 0), "0 - 130");
+  EXPECT_EQ(find<StorageGrid>("storageGrid")->cellText(1, 0), "0 - 130");
 }
 
 TEST_F(FileCommandsTest, DialogsUseTheFilterAndStartInTheFolderLastUsed) {
   cancel();
-  action("mnuFileOpen")->trigger();  // nothing used yet: the examples
+  action("openProjectAction")->trigger();  // nothing used yet: the examples
   fillValidCase();
   answer(path("a.sva"));
-  action("mnuFileSaveAs")->trigger();  // nothing used yet: the documents folder
+  action("saveAsAction")->trigger();  // nothing used yet: the documents folder
   cancel();
-  action("mnuFileSaveAs")->trigger();  // the project's own file
-  action("mnuFileNew")->trigger();
+  action("saveAsAction")->trigger();  // the project's own file
+  action("newProjectAction")->trigger();
   cancel();
-  action("mnuFileOpen")->trigger();  // a new project: the folder last used
+  action("openProjectAction")->trigger();  // a new project: the folder last used
 
   const QStringList proposed = {QDir::cleanPath(SORVANE_EXAMPLES_DIR), DocumentsFolder(),
                                 path("a.sva"), folder.path()};
@@ -103,7 +103,7 @@ TEST_F(FileCommandsTest, DialogsUseTheFilterAndStartInTheFolderLastUsed) {
 TEST_F(FileCommandsTest, TheFolderLastUsedIsKeptForTheNextRun) {
   fillValidCase();
   answer(path("kept.sva"));
-  action("mnuFileSave")->trigger();
+  action("saveAction")->trigger();
   window.reset();
   dialogs.tabs = nullptr;
   MainWindow next(dialogs, settings);
@@ -117,27 +117,27 @@ TEST_F(FileCommandsTest, TheFolderLastUsedIsKeptForTheNextRun) {
 TEST_F(FileCommandsTest, SaveAddsTheExtensionToANameTypedWithoutOne) {
   fillValidCase();
   answer(path("case1"));
-  action("mnuFileSave")->trigger();
+  action("saveAction")->trigger();
   EXPECT_TRUE(QFile::exists(path("case1.sva")));
   EXPECT_FALSE(QFile::exists(path("case1")));
   EXPECT_EQ(window->projectFile(), path("case1.sva"));
   // A name with its own extension is kept as typed.
   answer(path("case2.txt"));
-  action("mnuFileSaveAs")->trigger();
+  action("saveAsAction")->trigger();
   EXPECT_TRUE(QFile::exists(path("case2.txt")));
 }
 
 TEST_F(FileCommandsTest, SaveWritesTheProjectFileWithoutAskingAndSaveAsAsks) {
   fillValidCase();
   answer(path("pivot-1300ft.sva"));
-  action("mnuFileSave")->trigger();
+  action("saveAction")->trigger();
   EXPECT_EQ(window->windowTitle(), "pivot-1300ft.sva[*] - Potential Runoff Analysis");
   EXPECT_FALSE(window->isWindowModified());
-  EXPECT_EQ(find<QLabel>("sbStatusBar_Text")->text(), "Saved pivot-1300ft.sva");
+  EXPECT_EQ(find<QLabel>("statusMessageLabel")->text(), "Saved pivot-1300ft.sva");
 
-  edit("txtGPM")->setText("900");
+  edit("capacityEdit")->setText("900");
   EXPECT_TRUE(window->isWindowModified());
-  action("mnuFileSave")->trigger();  // no dialog: the project has its file
+  action("saveAction")->trigger();  // no dialog: the project has its file
   EXPECT_EQ(dialogs.texts("save").size(), 1);
   EXPECT_FALSE(window->isWindowModified());
   const ProjectReadResult read =
@@ -146,7 +146,7 @@ TEST_F(FileCommandsTest, SaveWritesTheProjectFileWithoutAskingAndSaveAsAsks) {
   EXPECT_EQ(read.document->capacityGpm, "900");
 
   answer(path("copy.sva"));
-  action("mnuFileSaveAs")->trigger();
+  action("saveAsAction")->trigger();
   EXPECT_EQ(dialogs.texts("save").size(), 2);
   EXPECT_EQ(window->windowTitle(), "copy.sva[*] - Potential Runoff Analysis");
 }
@@ -154,30 +154,30 @@ TEST_F(FileCommandsTest, SaveWritesTheProjectFileWithoutAskingAndSaveAsAsks) {
 TEST_F(FileCommandsTest, TheMarkFollowsTheDifferenceFromTheSavedInput) {
   fillValidCase();
   answer(path("mark.sva"));
-  action("mnuFileSave")->trigger();
-  edit("txtGPM")->setText("801");
+  action("saveAction")->trigger();
+  edit("capacityEdit")->setText("801");
   EXPECT_TRUE(window->isWindowModified());
-  edit("txtGPM")->setText("800");  // typed back: nothing to save
+  edit("capacityEdit")->setText("800");  // typed back: nothing to save
   EXPECT_FALSE(window->isWindowModified());
-  action("mnuOptionsSR1")->trigger();
+  action("storageOptionAction1")->trigger();
   EXPECT_TRUE(window->isWindowModified());
-  action("mnuOptionsSR0")->trigger();
-  find<StorageGrid>("msgSurfStore")->setCellText(2, 1, "0.4");
+  action("storageOptionAction0")->trigger();
+  find<StorageGrid>("storageGrid")->setCellText(2, 1, "0.4");
   EXPECT_TRUE(window->isWindowModified());
 
   answer(path("mark.sva"));
-  action("mnuFileOpen")->trigger();  // Discard (unscripted), then the file again
+  action("openProjectAction")->trigger();  // Discard (unscripted), then the file again
   EXPECT_FALSE(window->isWindowModified());
-  EXPECT_EQ(find<QLabel>("sbStatusBar_Text")->text(), "Opened mark.sva");
+  EXPECT_EQ(find<QLabel>("statusMessageLabel")->text(), "Opened mark.sva");
 }
 
 TEST_F(FileCommandsTest, CancelledDialogsChangeNothingAndSayNothing) {
   fillRichCase();
   const AnalysisCase before = window->currentCase();
   cancel();
-  action("mnuFileOpen")->trigger();
+  action("openProjectAction")->trigger();
   cancel();
-  action("mnuFileSave")->trigger();
+  action("saveAction")->trigger();
   EXPECT_EQ(window->currentCase(), before);
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
   EXPECT_TRUE(dialogs.texts("error").isEmpty());
@@ -196,13 +196,13 @@ TEST_F(FileCommandsTest, AFailedOpenSaysWhyAndChangesNoField) {
     SCOPED_TRACE(name);
     dialogs.shown.clear();
     answer(path(name));
-    action("mnuFileOpen")->trigger();
+    action("openProjectAction")->trigger();
     const QStringList errors = dialogs.texts("error");
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith("The project was not opened.\n\n")) << errors[0].toStdString();
     EXPECT_GT(errors[0].size(), QString("The project was not opened.\n\n").size());
     EXPECT_EQ(window->currentCase(), before);
-    EXPECT_TRUE(action("mnuOptionsSR3")->isChecked());
+    EXPECT_TRUE(action("storageOptionAction3")->isChecked());
   }
   // A project handed over by the desktop fails the same way.
   dialogs.shown.clear();
@@ -215,31 +215,31 @@ TEST_F(FileCommandsTest, AFailedSaveSaysWhyAndLeavesTheOldFile) {
   write(path("kept.sva"), "old contents\r\n");
   fillValidCase();
   // A double quote cannot be written into the quoted texts of a project file.
-  edit("txtDescription")->setText("The \"big\" field");
+  edit("producerEdit")->setText("The \"big\" field");
   answer(path("kept.sva"));
-  action("mnuFileSave")->trigger();
+  action("saveAction")->trigger();
   QStringList errors = dialogs.texts("error");
   ASSERT_EQ(errors.size(), 1);
   EXPECT_TRUE(errors[0].startsWith("The project was not saved.\n\n")) << errors[0].toStdString();
   EXPECT_EQ(bytesOf(path("kept.sva")), "old contents\r\n");
 
   QDir().mkdir(path("folder.sva"));
-  edit("txtDescription")->setText("plain");
+  edit("producerEdit")->setText("plain");
   answer(path("folder"));
-  action("mnuFileSave")->trigger();
+  action("saveAction")->trigger();
   EXPECT_EQ(dialogs.texts("error").size(), 2);
 }
 
 TEST_F(FileCommandsTest, SaveWritesAPendingGridEdit) {
   fillValidCase();
-  action("mnuOptionsSR1")->trigger();
-  auto* grid = find<StorageGrid>("msgSurfStore");
+  action("storageOptionAction1")->trigger();
+  auto* grid = find<StorageGrid>("storageGrid");
   const QRect cell = grid->visualRect(grid->model()->index(3, 2));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-  ASSERT_TRUE(edit("txtEdit")->isVisible());
-  QTest::keyClicks(edit("txtEdit"), "30");
+  ASSERT_TRUE(edit("storageCellEditor")->isVisible());
+  QTest::keyClicks(edit("storageCellEditor"), "30");
   answer(path("pending.sva"));
-  action("mnuFileSave")->trigger();
+  action("saveAction")->trigger();
   const ProjectReadResult read =
       ReadProjectFile(QFile::encodeName(path("pending.sva")).toStdString(), AnalysisCase{});
   ASSERT_TRUE(read.document) << read.error;
@@ -248,9 +248,9 @@ TEST_F(FileCommandsTest, SaveWritesAPendingGridEdit) {
 
 TEST_F(FileCommandsTest, NewClearsTheProjectButKeepsKAndNAndGreenAmpt) {
   fillRichCase();
-  edit("txtKS")->setText("7.5");
-  action("mnuOptionsGreenAmpt")->trigger();
-  action("mnuFileNew")->trigger();
+  edit("conductivityEdit")->setText("7.5");
+  action("greenAmptAction")->trigger();
+  action("newProjectAction")->trigger();
   const AnalysisCase now = window->currentCase();
   for (const std::string* text :
        {&now.producer, &now.location, &now.county, &now.state, &now.designer, &now.date,
@@ -261,34 +261,34 @@ TEST_F(FileCommandsTest, NewClearsTheProjectButKeepsKAndNAndGreenAmpt) {
   EXPECT_EQ(now.intakeFamilyIndex, -1);
   EXPECT_EQ(families()->currentIndex(), -1);
   EXPECT_EQ(now.storageOption, 0);
-  EXPECT_TRUE(action("mnuOptionsSR0")->isChecked());
-  EXPECT_FALSE(action("mnuOptionsSR3")->isChecked());
+  EXPECT_TRUE(action("storageOptionAction0")->isChecked());
+  EXPECT_FALSE(action("storageOptionAction3")->isChecked());
   EXPECT_EQ(now.userK, "10");
   EXPECT_EQ(now.userN, "-0.5");
   EXPECT_EQ(now.ks, "7.5");
-  EXPECT_TRUE(action("mnuOptionsGreenAmpt")->isChecked());
+  EXPECT_TRUE(action("greenAmptAction")->isChecked());
   EXPECT_EQ(dialogs.texts("question"), QStringList({"Save changes to Untitled?"}));
 }
 
 TEST_F(FileCommandsTest, CloseClearsTheProjectLikeNew) {
   fillRichCase();
-  action("mnuFileNew")->trigger();
+  action("newProjectAction")->trigger();
   const AnalysisCase afterNew = window->currentCase();
   fillRichCase();
-  action("mnuFileClose")->trigger();
+  action("closeProjectAction")->trigger();
   EXPECT_EQ(window->currentCase(), afterNew);
 }
 
 TEST_F(FileCommandsTest, ReplacingTheInputLeavesTheResultsTab) {
   fillValidCase();
   answer(path("case.sva"));
-  action("mnuFileSave")->trigger();
+  action("saveAction")->trigger();
   showResults();
   ASSERT_EQ(window->tabs()->currentIndex(), 1);
   answer(path("case.sva"));
   clickToolbar(2);  // Open
   EXPECT_EQ(window->tabs()->currentIndex(), 0);
-  EXPECT_FALSE(action("mnuFilePrint")->isEnabled());
+  EXPECT_FALSE(action("printAction")->isEnabled());
   showResults();
   clickToolbar(1);  // New
   EXPECT_EQ(window->tabs()->currentIndex(), 0);

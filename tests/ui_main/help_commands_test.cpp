@@ -30,7 +30,7 @@ class HelpCommandsTest : public WindowTest {
 TEST_F(HelpCommandsTest, TheGuideIsBuiltOnlyWhenFirstAskedFor) { EXPECT_EQ(guide(), nullptr); }
 
 TEST_F(HelpCommandsTest, ContentsOpensTheGuideAtItsStartWithoutAMessageBox) {
-  action("mnuHelpContents")->trigger();
+  action("helpContentsAction")->trigger();
   ASSERT_NE(guide(), nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(guide()));
   EXPECT_TRUE(browser()->toPlainText().contains("Five minutes with Sorvane"));
@@ -49,7 +49,7 @@ TEST_F(HelpCommandsTest, F1OutsideAnyFieldIsHelpContents) {
 }
 
 TEST_F(HelpCommandsTest, SearchOpensTheGuideWithTheFindFieldFocusedAndFindsAWord) {
-  action("mnuHelpSearchForHelpOn")->trigger();
+  action("helpSearchAction")->trigger();
   ASSERT_NE(guide(), nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(guide()));
   // The focus moves to the new window once the window system has activated it.
@@ -60,9 +60,9 @@ TEST_F(HelpCommandsTest, SearchOpensTheGuideWithTheFindFieldFocusedAndFindsAWord
 }
 
 TEST_F(HelpCommandsTest, TheGuideStaysOneWindowAcrossCommands) {
-  action("mnuHelpContents")->trigger();
+  action("helpContentsAction")->trigger();
   HelpWindow* first = guide();
-  action("mnuHelpSearchForHelpOn")->trigger();
+  action("helpSearchAction")->trigger();
   EXPECT_EQ(guide(), first);
 }
 
@@ -71,10 +71,12 @@ TEST_F(HelpCommandsTest, TheGuideStaysOneWindowAcrossCommands) {
 enum class Reveal { kNothing, kCustomPair, kGreenAmpt, kStorageGrid };
 
 Reveal RevealFor(std::string_view name) {
-  if (name == "txtUk" || name == "txtUN") return Reveal::kCustomPair;
-  if (name == "msgSurfStore") return Reveal::kStorageGrid;
+  if (name == "userKEdit" || name == "userNEdit") return Reveal::kCustomPair;
+  if (name == "storageGrid") return Reveal::kStorageGrid;
   for (std::string_view greenAmpt :
-       {"txtKS", "txtHW", "txtThetaS", "txtThetaI", "txtRzDepth", "txtOmega", "cmdInfModel"})
+       {"conductivityEdit", "suctionHeadEdit", "saturatedWaterContentEdit",
+        "initialWaterContentEdit", "rootZoneDepthEdit", "waterContentVariationEdit",
+        "displayModelButton"})
     if (name == greenAmpt) return Reveal::kGreenAmpt;
   return Reveal::kNothing;
 }
@@ -90,7 +92,7 @@ std::vector<FieldRow> CaseFieldRows() {
   for (const CaseField& field : kCaseFields)
     if (!field.objectName.empty())
       rows.push_back({std::string(field.objectName), RevealFor(field.objectName)});
-  rows.push_back({names::cmdInfModel, Reveal::kGreenAmpt});
+  rows.push_back({names::displayModelButton, Reveal::kGreenAmpt});
   return rows;
 }
 
@@ -103,10 +105,10 @@ TEST_P(F1OnACaseField, OpensTheGuideScrolledToThatFieldsAnchor) {
       families()->setCurrentIndex(7);
       break;
     case Reveal::kGreenAmpt:
-      action("mnuOptionsGreenAmpt")->trigger();
+      action("greenAmptAction")->trigger();
       break;
     case Reveal::kStorageGrid:
-      action("mnuOptionsSR1")->trigger();
+      action("storageOptionAction1")->trigger();
       break;
     case Reveal::kNothing:
       break;
@@ -127,42 +129,42 @@ INSTANTIATE_TEST_SUITE_P(EveryCaseField, F1OnACaseField, ::testing::ValuesIn(Cas
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(HelpCommandsTest, F1WhileEditingAGridCellOpensTheGuideAtTheGridAndKeepsTheEdit) {
-  action("mnuOptionsSR1")->trigger();
-  auto* grid = find<QTableWidget>("msgSurfStore");
+  action("storageOptionAction1")->trigger();
+  auto* grid = find<QTableWidget>("storageGrid");
   grid->setFocus();
   grid->setCurrentCell(3, 1);
   QTest::keyClick(grid, Qt::Key_F2);
-  QLineEdit* editor = edit("txtEdit");
+  QLineEdit* editor = edit("storageCellEditor");
   ASSERT_TRUE(editor->isVisible());
   QTest::keyClicks(editor, "2.5");
   QTest::keyClick(editor, Qt::Key_F1);
   ASSERT_NE(guide(), nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(guide()));
-  EXPECT_TRUE(test_support::AnchorInView(*browser(), "msgSurfStore"));
+  EXPECT_TRUE(test_support::AnchorInView(*browser(), "storageGrid"));
   EXPECT_TRUE(editor->text().endsWith("2.5"));
 }
 
 TEST_F(HelpCommandsTest, F1OnTheAllowedRunoffOpensTheGuideAtTheDesignTab) {
   fillValidCase();
   window->tabs()->setCurrentIndex(2);
-  auto* allowed = find<QAbstractSpinBox>("spnAllowedPercent");
+  auto* allowed = find<QAbstractSpinBox>("allowedPercentSpin");
   ASSERT_NE(allowed, nullptr);
   allowed->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);  // the spin box's own line edit
   ASSERT_NE(guide(), nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(guide()));
-  EXPECT_TRUE(test_support::AnchorInView(*browser(), "spnAllowedPercent"));
+  EXPECT_TRUE(test_support::AnchorInView(*browser(), "allowedPercentSpin"));
 }
 
 TEST_F(HelpCommandsTest, F1OnTheResultsTableOpensTheGuideAtTheResults) {
   fillValidCase();
   showResults();
-  auto* table = find<QTableWidget>("msgResults");
+  auto* table = find<QTableWidget>("resultsTable");
   table->setFocus();
   QTest::keyClick(table, Qt::Key_F1);
   ASSERT_NE(guide(), nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(guide()));
-  EXPECT_TRUE(test_support::AnchorInView(*browser(), "msgResults"));
+  EXPECT_TRUE(test_support::AnchorInView(*browser(), "resultsTable"));
 }
 
 }  // namespace

@@ -44,88 +44,88 @@ const std::vector<CheckCase>& Cases() {
       {.name = "PassingShowsTheResults"},
       // Each field the check can stop at gets the focus.
       {.name = "SystemLength",
-       .texts = {{"txtSYL", ""}},
+       .texts = {{"systemLengthEdit", ""}},
        .boxes = {{"error", "Invalid system length.", "Allowed: 150 to 3000 ft"}},
-       .focus = "txtSYL"},
+       .focus = "systemLengthEdit"},
       {.name = "Capacity",
-       .texts = {{"txtGPM", "abc"}},
+       .texts = {{"capacityEdit", "abc"}},
        .boxes = {{"error", "Invalid system capacity.", "Allowed: 100 to 3000 gpm"}},
-       .focus = "txtGPM"},
+       .focus = "capacityEdit"},
       {.name = "ApplicationDepth",
-       .texts = {{"txtAPPL", "0"}},
+       .texts = {{"applicationDepthEdit", "0"}},
        .boxes = {{"error", "Invalid application amount.", "Allowed: 0.25 to 3 in"}},
-       .focus = "txtAPPL"},
+       .focus = "applicationDepthEdit"},
       {.name = "WettedDiameter",
-       .texts = {{"txtWetDiam", "0"}},
+       .texts = {{"wettedDiameterEdit", "0"}},
        .boxes = {{"error", "Invalid wetted diameter.", "Allowed: 1 to 150 ft"}},
-       .focus = "txtWetDiam"},
+       .focus = "wettedDiameterEdit"},
       {.name = "PercentSlope",
-       .texts = {{"txtSurfStore", "0"}},
+       .texts = {{"surfaceStorageEdit", "0"}},
        .boxes = {{"error", "Invalid percent slope.", "Allowed: 0.1 to 40 %"}},
-       .focus = "txtSurfStore"},
+       .focus = "surfaceStorageEdit"},
       {.name = "ResidueStorage",
-       .texts = {{"txtSurfStore", "0.1"}, {"txtResidue", "-1"}},
+       .texts = {{"surfaceStorageEdit", "0.1"}, {"residueEdit", "-1"}},
        .option = 2,
        .boxes = {{"error", "Invalid residue storage.", "Allowed: 0 to 0.4 in"}},
-       .focus = "txtResidue"},
+       .focus = "residueEdit"},
       {.name = "IntakeFamily",
        .family = -1,
        .boxes = {{"error", "Please select an Intake Family", ""}},
-       .focus = "cboIntakeFamily"},
+       .focus = "intakeFamilyCombo"},
       {.name = "CustomK",
-       .texts = {{"txtUk", "0"}},
+       .texts = {{"userKEdit", "0"}},
        .family = 7,
        .boxes = {{"error", "Invalid K value.", "Allowed: above 0"}},
-       .focus = "txtUk"},
+       .focus = "userKEdit"},
       {.name = "CustomN",
-       .texts = {{"txtUN", "0"}},
+       .texts = {{"userNEdit", "0"}},
        .family = 7,
        .boxes = {{"error", "Invalid N value.", "Allowed: above -1, not 0"}},
-       .focus = "txtUN"},
+       .focus = "userNEdit"},
       // A grid cell has no field of its own: the editor opens on it.
       {.name = "GridSlopeCell",
        .option = 1,
        .cells = {{3, 1, "abc"}},
        .boxes = {{"error", "Invalid percent slope in segment 3.", "Allowed: 0 to 40 %"}},
-       .focus = "txtEdit",
+       .focus = "storageCellEditor",
        .editorOn = {3, 1, "abc"}},
       {.name = "GridResidueStorageCell",
        .option = 3,
        .cells = {{7, 2, "-0.2"}},
        .boxes = {{"error", "Invalid residue storage in segment 7.", "Allowed: 0 to 0.4 in"}},
-       .focus = "txtEdit",
+       .focus = "storageCellEditor",
        .editorOn = {7, 2, "-0.2"}},
       // The answers to the warnings.
       {.name = "CancelStopsInTheField",
-       .texts = {{"txtSYL", "3500"}},
+       .texts = {{"systemLengthEdit", "3500"}},
        .answers = {Answer::Cancel},
        .boxes = {{"warning", "System length of  3500 feet" + kProceed, "Allowed: 150 to 3000 ft"}},
-       .focus = "txtSYL"},
+       .focus = "systemLengthEdit"},
       {.name = "OkGoesOnToTheResults",
-       .texts = {{"txtGPM", "3500"}},
+       .texts = {{"capacityEdit", "3500"}},
        .answers = {Answer::Ok},
        .boxes = {{"warning", "System capacity of  3500 gpm" + kProceed,
                   "Allowed: 100 to 3000 gpm"}}},
       {.name = "OkThenCancelStopsAtTheSecond",
-       .texts = {{"txtSYL", "5000"}, {"txtGPM", "4000"}},
+       .texts = {{"systemLengthEdit", "5000"}, {"capacityEdit", "4000"}},
        .answers = {Answer::Ok, Answer::Cancel},
        .boxes = {{"warning", "System length of  5000 feet" + kProceed, "Allowed: 150 to 3000 ft"},
                  {"warning", "System capacity of  4000 gpm" + kProceed,
                   "Allowed: 100 to 3000 gpm"}},
-       .focus = "txtGPM"},
+       .focus = "capacityEdit"},
       {.name = "OkThenAnErrorOverTheInputTab",
-       .texts = {{"txtSYL", "5000"}, {"txtAPPL", ""}},
+       .texts = {{"systemLengthEdit", "5000"}, {"applicationDepthEdit", ""}},
        .answers = {Answer::Ok},
        .boxes = {{"warning", "System length of  5000 feet" + kProceed, "Allowed: 150 to 3000 ft"},
                  {"error", "Invalid application amount.", "Allowed: 0.25 to 3 in"}},
-       .focus = "txtAPPL"},
+       .focus = "applicationDepthEdit"},
       {.name = "CancelOnAGridWarningOpensTheCell",
        .option = 3,
        .cells = {{10, 1, "0.9"}},
        .answers = {Answer::Cancel},
        .boxes = {{"warning", "Storage of 0.9 inches in segment 10" + kProceed,
                   "Allowed: 0 to 0.5 in"}},
-       .focus = "txtEdit",
+       .focus = "storageCellEditor",
        .editorOn = {10, 1, "0.9"}},
       {.name = "OkOnAGridWarningGoesOn",
        .option = 1,
@@ -141,9 +141,9 @@ class InputCheckTest : public WindowTest, public ::testing::WithParamInterface<C
 TEST_P(InputCheckTest, ShowsItsBoxesInOrderAndStopsInTheField) {
   const CheckCase& c = GetParam();
   fillValidCase();
-  action(("mnuOptionsSR" + std::to_string(c.option)).c_str())->trigger();
+  action(("storageOptionAction" + std::to_string(c.option)).c_str())->trigger();
   fill(c.texts);
-  auto* grid = find<StorageGrid>("msgSurfStore");
+  auto* grid = find<StorageGrid>("storageGrid");
   for (const GridCell& cell : c.cells) grid->setCellText(cell.row, cell.column, cell.text);
   families()->setCurrentIndex(c.family);
   for (Answer a : c.answers) dialogs.warningAnswers.enqueue(a);
@@ -163,14 +163,14 @@ TEST_P(InputCheckTest, ShowsItsBoxesInOrderAndStopsInTheField) {
   EXPECT_EQ(window->tabs()->currentIndex(), passes ? 1 : 0);
   if (!passes) {
     EXPECT_EQ(focusName(), c.focus);
-    EXPECT_FALSE(action("mnuFilePrint")->isEnabled());
-    EXPECT_TRUE(action("mnuOptionsSR0")->isEnabled());
+    EXPECT_FALSE(action("printAction")->isEnabled());
+    EXPECT_TRUE(action("storageOptionAction0")->isEnabled());
   } else {
-    EXPECT_TRUE(action("mnuFilePrint")->isEnabled());
-    EXPECT_FALSE(action("mnuOptionsSR0")->isEnabled());
+    EXPECT_TRUE(action("printAction")->isEnabled());
+    EXPECT_FALSE(action("storageOptionAction0")->isEnabled());
   }
   if (c.editorOn.row > 0) {
-    auto* editor = find<QLineEdit>("txtEdit");
+    auto* editor = find<QLineEdit>("storageCellEditor");
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->geometry(), grid->cellRect(c.editorOn.row, c.editorOn.column));
     EXPECT_EQ(editor->text(), c.editorOn.text);
@@ -184,12 +184,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputCheckTest, ::testing::ValuesIn(Cases()),
 
 TEST_F(WindowTest, ClickingTheResultsTabRunsTheCheckLikeSettingIt) {
   fillValidCase();
-  edit("txtGPM")->clear();
+  edit("capacityEdit")->clear();
   QTabBar* bar = window->tabs()->tabBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
   EXPECT_EQ(dialogs.texts("error"), QStringList({"Invalid system capacity."}));
   EXPECT_EQ(window->tabs()->currentIndex(), 0);
-  EXPECT_EQ(focusName(), "txtGPM");
+  EXPECT_EQ(focusName(), "capacityEdit");
 }
 
 TEST_F(WindowTest, AStoppedCheckKeepsTheEarlierResults) {
@@ -199,8 +199,8 @@ TEST_F(WindowTest, AStoppedCheckKeepsTheEarlierResults) {
   const double shown = window->results().percentRunoff[2][10][2];
   ASSERT_TRUE(IsAvailable(shown));
   showInput();
-  edit("txtGPM")->setText("2000");
-  edit("txtSYL")->setText("10");
+  edit("capacityEdit")->setText("2000");
+  edit("systemLengthEdit")->setText("10");
   showResults();
   EXPECT_EQ(window->tabs()->currentIndex(), 0);
   EXPECT_EQ(window->results().percentRunoff[2][10][2], shown);

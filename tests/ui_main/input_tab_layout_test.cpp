@@ -25,8 +25,8 @@ class InputTabLayoutTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    area = find<QScrollArea>("tabInputDataScroll");
-    page = find<QWidget>("tabInputData");
+    area = find<QScrollArea>("inputDataTabScroll");
+    page = find<QWidget>("inputDataTab");
     soil = window->findChild<SoilPanel*>();
     // As on a 1366-pixel screen: the window a little wider than the tab needs with the fields.
     window->resize(page->minimumSizeHint().width() + 40, window->height());
@@ -35,7 +35,7 @@ class InputTabLayoutTest : public WindowTest {
   void settle() const { QApplication::processEvents(); }
   bool sideBarShown() const { return area->horizontalScrollBar()->isVisible(); }
   void choose(int option) const {
-    action(("mnuOptionsSR" + std::to_string(option)).c_str())->trigger();
+    action(("storageOptionAction" + std::to_string(option)).c_str())->trigger();
     settle();
   }
 
@@ -45,7 +45,7 @@ class InputTabLayoutTest : public WindowTest {
 };
 
 TEST_F(InputTabLayoutTest, TheGridComesAndGoesWithoutMovingAnythingOrScrolling) {
-  edit("txtSYL")->setText("3000");
+  edit("systemLengthEdit")->setText("3000");
   const int soilLeft = soil->mapTo(page, QPoint()).x();
   const int pageWidth = page->minimumSizeHint().width();
   ASSERT_FALSE(sideBarShown());
@@ -55,7 +55,7 @@ TEST_F(InputTabLayoutTest, TheGridComesAndGoesWithoutMovingAnythingOrScrolling) 
     EXPECT_EQ(soil->mapTo(page, QPoint()).x(), soilLeft) << "option " << option;
     EXPECT_EQ(page->minimumSizeHint().width(), pageWidth) << "option " << option;
   }
-  action("mnuFileNew")->trigger();  // back to "Constant % Slope/Residue"
+  action("newProjectAction")->trigger();  // back to "Constant % Slope/Residue"
   settle();
   EXPECT_FALSE(sideBarShown());
   EXPECT_EQ(soil->mapTo(page, QPoint()).x(), soilLeft);
@@ -67,7 +67,7 @@ TEST_F(InputTabLayoutTest, TheGridComesAndGoesWithoutMovingAnythingOrScrolling) 
 TEST_F(InputTabLayoutTest, MetricSegmentLabelsFitALaptopWindow) {
   window->resize(1297, window->height());
   window->setUnitSystem(UnitSystem::kMetric);
-  edit("txtSYL")->setText("914.4");
+  edit("systemLengthEdit")->setText("914.4");
   choose(3);
   settle();
   const int soilLeft = soil->mapTo(page, QPoint()).x();
@@ -80,7 +80,7 @@ TEST_F(InputTabLayoutTest, MetricSegmentLabelsFitALaptopWindow) {
 
 TEST_F(InputTabLayoutTest, AGridWidenedByLongLabelsGivesItsRoomBackWhenItGoes) {
   const int pageWidth = page->minimumSizeHint().width();
-  edit("txtSYL")->setText("123456789.123");
+  edit("systemLengthEdit")->setText("123456789.123");
   choose(3);
   EXPECT_GT(page->minimumSizeHint().width(), pageWidth);  // the labels are not cut
   choose(0);

@@ -24,8 +24,8 @@ class RecentFilesTest : public WindowTest {
   // The recent entries' texts, in menu order.
   QStringList entries() const {
     QStringList texts;
-    for (QAction* item : find<QMenu>("mnuFile")->actions())
-      if (item->objectName().startsWith("mnuFileRecent") && !item->isSeparator())
+    for (QAction* item : find<QMenu>("fileMenu")->actions())
+      if (item->objectName().startsWith("recentProjectAction") && !item->isSeparator())
         texts << item->text();
     return texts;
   }
@@ -35,14 +35,14 @@ class RecentFilesTest : public WindowTest {
 
 TEST_F(RecentFilesTest, TheLastSixNewestFirstEachOnce) {
   EXPECT_TRUE(entries().isEmpty());
-  EXPECT_FALSE(action("mnuFileRecentBar")->isVisible());
+  EXPECT_FALSE(action("fileExitSeparator")->isVisible());
   fillValidCase();
   for (int i = 1; i <= 7; ++i) saveAs(QString("p%1.sva").arg(i));
   saveAs("p4.sva");
   EXPECT_EQ(entries(), QStringList({"&1 p4.sva", "&2 p7.sva", "&3 p6.sva", "&4 p5.sva", "&5 p3.sva",
                                     "&6 p2.sva"}));
-  EXPECT_TRUE(action("mnuFileRecentBar")->isVisible());
-  EXPECT_EQ(action("mnuFileRecent2")->toolTip(), path("p7.sva"));
+  EXPECT_TRUE(action("fileExitSeparator")->isVisible());
+  EXPECT_EQ(action("recentProjectAction2")->toolTip(), path("p7.sva"));
 }
 
 // The same name in two folders is told apart by the folder; an "&" stays an "&" (in a menu text
@@ -59,14 +59,14 @@ TEST_F(RecentFilesTest, AnEntryOpensItsProjectAndTheListOutlivesTheWindow) {
   fillValidCase();
   saveAs("north.sva");
   window->actions().newProject->trigger();
-  action("mnuFileRecent1")->trigger();
-  EXPECT_EQ(edit("txtSYL")->text(), "1300");
+  action("recentProjectAction1")->trigger();
+  EXPECT_EQ(edit("systemLengthEdit")->text(), "1300");
   EXPECT_EQ(window->projectFile(), path("north.sva"));
 
   window.reset();
   dialogs.tabs = nullptr;
   MainWindow next(dialogs, settings);
-  auto* entry = next.findChild<QAction*>("mnuFileRecent1");
+  auto* entry = next.findChild<QAction*>("recentProjectAction1");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->text(), "&1 north.sva");
 }
@@ -76,7 +76,7 @@ TEST_F(RecentFilesTest, AMissingFileIsSaidAndDropped) {
   saveAs("gone.sva");
   saveAs("here.sva");
   ASSERT_TRUE(QFile::remove(path("gone.sva")));
-  action("mnuFileRecent2")->trigger();
+  action("recentProjectAction2")->trigger();
   const QStringList errors = dialogs.texts("error");
   ASSERT_EQ(errors.size(), 1);
   EXPECT_TRUE(errors[0].contains("gone.sva")) << errors[0].toStdString();
@@ -91,8 +91,8 @@ TEST_F(RecentFilesTest, ExportPdfProposesTheProjectNameBesideTheProject) {
   showResults();
   ASSERT_TRUE(dialogs.texts("error").isEmpty());
   dialogs.shown.clear();
-  action("mnuFileExportPdfResults")->trigger();
-  action("mnuFileExportPdfPlot")->trigger();
+  action("exportResultsPdfAction")->trigger();
+  action("exportPlotPdfAction")->trigger();
   EXPECT_EQ(dialogs.texts("save"),
             QStringList({path("pivot-1300ft-results.pdf"), path("pivot-1300ft-plot.pdf")}));
 }
@@ -103,11 +103,12 @@ TEST_F(RecentFilesTest, PreviewExportProposesTheProjectNameToo) {
   saveAs("pivot-1300ft.sva");
   showResults();
   dialogs.shown.clear();
-  for (const char* preview : {"mnuFilePrintPreview", "mnuFilePlotPreview"}) {
+  for (const char* preview : {"printPreviewAction", "plotPreviewAction"}) {
     QTimer::singleShot(0, [] {
       QWidget* shown = QApplication::activeModalWidget();
       ASSERT_NE(shown, nullptr);
-      shown->findChild<QAction*>("mnuExportPdf")->trigger();  // the save dialog is cancelled
+      shown->findChild<QAction*>("previewExportPdfAction")
+          ->trigger();  // the save dialog is cancelled
       shown->close();
     });
     action(preview)->trigger();

@@ -37,8 +37,8 @@ class ReportCommandsTest : public WindowTest {
 TEST_F(ReportCommandsTest, PrintAndPlotAskForAPrinterAndStopWhenCancelled) {
   clickToolbar(6);  // "Print Results"
   clickToolbar(9);  // "Plot with Chart"
-  action("mnuFilePrint")->trigger();
-  action("mnuFilePlot")->trigger();
+  action("printAction")->trigger();
+  action("plotAction")->trigger();
   EXPECT_EQ(dialogs.shown.size(), 4);
   for (const auto& box : dialogs.shown) EXPECT_EQ(box.kind, "printer");
 }
@@ -46,8 +46,8 @@ TEST_F(ReportCommandsTest, PrintAndPlotAskForAPrinterAndStopWhenCancelled) {
 TEST_F(ReportCommandsTest, EachPreviewShowsItsOwnReport) {
   EXPECT_EQ(captionOfModal([this] { clickToolbar(5); }), "Print Preview");
   EXPECT_EQ(captionOfModal([this] { clickToolbar(8); }), "Plot Preview");
-  EXPECT_EQ(captionOfModal([this] { action("mnuFilePrintPreview")->trigger(); }), "Print Preview");
-  EXPECT_EQ(captionOfModal([this] { action("mnuFilePlotPreview")->trigger(); }), "Plot Preview");
+  EXPECT_EQ(captionOfModal([this] { action("printPreviewAction")->trigger(); }), "Print Preview");
+  EXPECT_EQ(captionOfModal([this] { action("plotPreviewAction")->trigger(); }), "Plot Preview");
 }
 
 TEST_F(ReportCommandsTest, ExportWritesThePdfChosen) {
@@ -55,18 +55,18 @@ TEST_F(ReportCommandsTest, ExportWritesThePdfChosen) {
   // Typed without its suffix: the file written, and the one the status bar names, has it.
   const QString file = QDir(folder.path()).filePath("farm-results.pdf");
   dialogs.fileAnswers.enqueue(QDir(folder.path()).filePath("farm-results"));
-  action("mnuFileExportPdfResults")->trigger();
+  action("exportResultsPdfAction")->trigger();
   EXPECT_TRUE(dialogs.texts("error").isEmpty());
-  EXPECT_EQ(find<QLabel>("sbStatusBar_Text")->text(), "Exported farm-results.pdf");
+  EXPECT_EQ(find<QLabel>("statusMessageLabel")->text(), "Exported farm-results.pdf");
   QFile pdf(file);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
 }
 
 TEST_F(ReportCommandsTest, ExportIsOnlyOfferedWithResults) {
-  EXPECT_TRUE(action("mnuFileExportPdf")->isEnabled());
+  EXPECT_TRUE(action("exportPdfMenu")->isEnabled());
   showInput();
-  EXPECT_FALSE(action("mnuFileExportPdf")->isEnabled());
+  EXPECT_FALSE(action("exportPdfMenu")->isEnabled());
 }
 
 }  // namespace

@@ -28,11 +28,11 @@ TEST_F(ContentFromRun, PanelContentFollowsTheCurrentCell) {
   EXPECT_EQ(c.chartedColumn, 3);
   EXPECT_EQ(c.timeToPeakText, panel.chart().timeToPeak);
 
-  // txtCol only shows the column: a text put into it changes nothing the reports take.
-  auto* txtCol = panel.findChild<QLineEdit*>("txtCol");
-  ASSERT_NE(txtCol, nullptr);
-  EXPECT_EQ(txtCol->text(), "3");
-  txtCol->setText("5");
+  // chartedColumnField only shows the column: a text put into it changes nothing the reports take.
+  auto* chartedColumnField = panel.findChild<QLineEdit*>("chartedColumnField");
+  ASSERT_NE(chartedColumnField, nullptr);
+  EXPECT_EQ(chartedColumnField->text(), "3");
+  chartedColumnField->setText("5");
   EXPECT_EQ(
       ReportContentFromPanel(input, results, ctx, panel, UnitSystem::kUsCustomary).chartedColumn,
       3);

@@ -23,7 +23,8 @@ TEST_F(WindowTest, ResultsStateEnablesPrintingAndLocksTheStorageOption) {
   ASSERT_TRUE(dialogs.shown.isEmpty());
   ASSERT_EQ(window->tabs()->currentIndex(), 1);
   ExpectPrintCommands(*this, *window, true);
-  for (const char* option : {"mnuOptionsSR0", "mnuOptionsSR1", "mnuOptionsSR2", "mnuOptionsSR3"})
+  for (const char* option : {"storageOptionAction0", "storageOptionAction1", "storageOptionAction2",
+                             "storageOptionAction3"})
     EXPECT_FALSE(action(option)->isEnabled()) << option;
   EXPECT_NEAR(window->results().hoursPerRevolution[2], 68.95, 0.01);
   EXPECT_TRUE(IsAvailable(window->results().percentRunoff[2][10][2]));
@@ -34,7 +35,8 @@ TEST_F(WindowTest, ResultsStateEnablesPrintingAndLocksTheStorageOption) {
   const ResultsView shown = window->resultsPanel()->view();
   showInput();
   ExpectPrintCommands(*this, *window, false);
-  for (const char* option : {"mnuOptionsSR0", "mnuOptionsSR1", "mnuOptionsSR2", "mnuOptionsSR3"})
+  for (const char* option : {"storageOptionAction0", "storageOptionAction1", "storageOptionAction2",
+                             "storageOptionAction3"})
     EXPECT_TRUE(action(option)->isEnabled()) << option;
   // Going back to the input keeps what was computed.
   EXPECT_EQ(window->resultsPanel()->view().cells, shown.cells);
@@ -59,9 +61,9 @@ TEST_P(OpeningColumnTest, OpensOnTheColumnOfTheSelectedFamily) {
   showResults();
   ASSERT_EQ(window->tabs()->currentIndex(), 1);
   EXPECT_EQ(window->intakeColumn(), c.column);
-  EXPECT_EQ(find<QLineEdit>("txtIC")->text(), QString::number(c.column));
-  auto* prev = find<QPushButton>("cmdPrev");
-  auto* next = find<QPushButton>("cmdNext");
+  EXPECT_EQ(find<QLineEdit>("intakeColumnField")->text(), QString::number(c.column));
+  auto* prev = find<QPushButton>("lowerFamilyButton");
+  auto* next = find<QPushButton>("higherFamilyButton");
   EXPECT_EQ(prev->isVisible(), *c.prev != '\0');
   EXPECT_EQ(next->isVisible(), *c.next != '\0');
   if (*c.prev) {
@@ -83,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Families, OpeningColumnTest,
 TEST_F(WindowTest, CustomValuesOpenOnTheColumnOfTheUsersPair) {
   fillValidCase();
   families()->setCurrentIndex(7);
-  fill({{"txtUk", "10"}, {"txtUN", "-0.5"}});
+  fill({{"userKEdit", "10"}, {"userNEdit", "-0.5"}});
   showResults();
   ASSERT_EQ(window->tabs()->currentIndex(), 1);
   EXPECT_EQ(window->intakeColumn(), 2);
@@ -95,36 +97,36 @@ TEST_F(WindowTest, NextRecomputesAndShowsTheNeighbouringFamily) {
   fillValidCase();  // "0.5 Intake Family": column 2
   showResults();
   ASSERT_EQ(window->intakeColumn(), 2);
-  QTest::mouseClick(find<QPushButton>("cmdNext"), Qt::LeftButton);
+  QTest::mouseClick(find<QPushButton>("higherFamilyButton"), Qt::LeftButton);
   EXPECT_EQ(window->intakeColumn(), 3);
-  EXPECT_EQ(find<QPushButton>("cmdPrev")->text(), "0.5 Intake");
-  EXPECT_FALSE(find<QPushButton>("cmdNext")->isVisible());
+  EXPECT_EQ(find<QPushButton>("lowerFamilyButton")->text(), "0.5 Intake");
+  EXPECT_FALSE(find<QPushButton>("higherFamilyButton")->isVisible());
   EXPECT_EQ(window->resultsPanel()->view().familyLabel, "1.0 NRCS Intake Family");
   EXPECT_EQ(window->resultsPanel()->currentColumn(), 4);
 }
 
 TEST_F(WindowTest, TheResultsFollowTheDisplayModel) {
   fillValidCase();
-  action("mnuOptionsGreenAmpt")->trigger();
-  QTest::mouseClick(find<QPushButton>("cmdInfModel"), Qt::LeftButton);
+  action("greenAmptAction")->trigger();
+  QTest::mouseClick(find<QPushButton>("displayModelButton"), Qt::LeftButton);
   ASSERT_EQ(window->displayModel(), DisplayModel::kGreenAmpt);
   showResults();
   EXPECT_EQ(window->resultsPanel()->view().familyLabel, "Green and Ampt Infiltration");
   // The Green-Ampt item stays available on the results; turning it off goes back to the
   // intake-family results at once.
-  action("mnuOptionsGreenAmpt")->trigger();
+  action("greenAmptAction")->trigger();
   EXPECT_EQ(window->displayModel(), DisplayModel::kIntakeFamily);
   EXPECT_EQ(window->resultsPanel()->view().familyLabel, "0.5 NRCS Intake Family");
 }
 
 TEST_F(WindowTest, APendingGridEditCountsInTheRun) {
   fillValidCase();
-  action("mnuOptionsSR3")->trigger();
-  auto* grid = find<QTableWidget>("msgSurfStore");
+  action("storageOptionAction3")->trigger();
+  auto* grid = find<QTableWidget>("storageGrid");
   grid->setFocus();
   const QRect cell = grid->visualRect(grid->model()->index(3, 1));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-  QLineEdit* editor = edit("txtEdit");
+  QLineEdit* editor = edit("storageCellEditor");
   ASSERT_TRUE(editor->isVisible());
   QTest::keyClicks(editor, "0.3");
   // The user leaves the editor open and turns to the results.

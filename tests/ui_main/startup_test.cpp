@@ -22,10 +22,10 @@ TEST_F(WindowTest, StartsOnInputDataWithTheFirstOptionAndNoFamily) {
   EXPECT_EQ(window->tabs()->currentIndex(), 0);
   EXPECT_EQ(window->tabs()->tabText(0), "Input Data");
   EXPECT_EQ(window->tabs()->tabText(1), "Results");
-  for (const char* ticked : {"mnuOptionsSR0", "mnuViewToolbar", "mnuViewStatusBar"})
+  for (const char* ticked : {"storageOptionAction0", "showToolbarAction", "showStatusBarAction"})
     EXPECT_TRUE(action(ticked)->isChecked()) << ticked;
   for (const char* unticked :
-       {"mnuOptionsSR1", "mnuOptionsSR2", "mnuOptionsSR3", "mnuOptionsGreenAmpt"})
+       {"storageOptionAction1", "storageOptionAction2", "storageOptionAction3", "greenAmptAction"})
     EXPECT_FALSE(action(unticked)->isChecked()) << unticked;
 
   const QStringList expected = {"0.1 Intake Family", "0.3 Intake Family", "0.5 Intake Family",
@@ -37,16 +37,17 @@ TEST_F(WindowTest, StartsOnInputDataWithTheFirstOptionAndNoFamily) {
   EXPECT_EQ(families()->currentIndex(), -1);
   EXPECT_EQ(families()->placeholderText(), "NRCS Intake Family");
 
-  for (const char* hidden : {"frmWetDiam", "frmSurfStore", "frmResidueStore", "frmUNUK", "frmGA",
-                             "cmdInfModel", "txtEdit", "msgSurfStore"})
+  for (const char* hidden :
+       {"wettedDiameterGuide", "surfaceStorageGuide", "residueGuide", "userIntakeFrame",
+        "greenAmptFrame", "displayModelButton", "storageCellEditor", "storageGrid"})
     EXPECT_FALSE(find(hidden)->isVisible()) << hidden;
-  EXPECT_FALSE(find("frmGA")->isEnabled());
-  EXPECT_TRUE(edit("txtSurfStore")->isVisible());
-  EXPECT_EQ(find<QLabel>("Label28")->text(), "Slope (%)");
-  EXPECT_EQ(find<QLabel>("Label51")->text(), "Residue (%)");
-  EXPECT_EQ(find<QLabel>("sbStatusBar_Text")->text(), "Ready");
-  EXPECT_FALSE(find<QLabel>("sbStatusBar_Date")->text().isEmpty());
-  EXPECT_FALSE(find<QLabel>("sbStatusBar_Time")->text().isEmpty());
+  EXPECT_FALSE(find("greenAmptFrame")->isEnabled());
+  EXPECT_TRUE(edit("surfaceStorageEdit")->isVisible());
+  EXPECT_EQ(find<QLabel>("surfaceStorageLabel")->text(), "Slope (%)");
+  EXPECT_EQ(find<QLabel>("residueLabel")->text(), "Residue (%)");
+  EXPECT_EQ(find<QLabel>("statusMessageLabel")->text(), "Ready");
+  EXPECT_FALSE(find<QLabel>("statusDateLabel")->text().isEmpty());
+  EXPECT_FALSE(find<QLabel>("statusTimeLabel")->text().isEmpty());
   // Before any results exist there is nothing to print or plot.
   for (QAction* item : window->actions().printAndPlot()) EXPECT_FALSE(item->isEnabled());
   EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -60,42 +61,42 @@ struct MenuItem {
 
 TEST_F(WindowTest, MenusHoldEveryItemInOrderWithItsCaption) {
   const std::vector<MenuItem> items = {
-      {"mnuFile", "mnuFileNew", "&New"},
-      {"mnuFile", "mnuFileOpen", "&Open..."},
-      {"mnuFile", "mnuFileClose", "&Close"},
-      {"mnuFile", "mnuFileBar1", "-"},
-      {"mnuFile", "mnuFileSave", "&Save"},
-      {"mnuFile", "mnuFileSaveAs", "Save &As..."},
-      {"mnuFile", "mnuFileSeperator1", "-"},
-      {"mnuFile", "mnuFilePrintPreview", "Print Pre&view"},
-      {"mnuFile", "mnuFilePrint", "&Print..."},
-      {"mnuFile", "mnuFilePlotPreview", "Plot Preview"},
-      {"mnuFile", "mnuFilePlot", "P&lot..."},
-      {"mnuFile", "mnuFileDesignPreview", "Design Preview"},
-      {"mnuFile", "mnuFilePrintDesign", "Print Design..."},
-      {"mnuFile", "mnuFileExportPdf", "Export P&DF"},
-      {"mnuFileExportPdf", "mnuFileExportPdfResults", "&Results Report..."},
-      {"mnuFileExportPdf", "mnuFileExportPdfPlot", "&Plot Report..."},
-      {"mnuFileExportPdf", "mnuFileExportPdfDesign", "&Design Report..."},
-      {"mnuFile", "mnuFileSeparator2", "-"},
-      {"mnuFile", "mnuFileRecentBar", "-"},  // hidden until a project was opened or saved
-      {"mnuFile", "mnuFileExit", "E&xit"},
-      {"mnuView", "mnuViewToolbar", "&Toolbar"},
-      {"mnuView", "mnuViewStatusBar", "Status &Bar"},
-      {"mnuView", "mnuViewBar0", "-"},
-      {"mnuView", "mnuViewUnits", "&Units"},
-      {"mnuViewUnits", "mnuViewUnitsUS", "US Customary"},
-      {"mnuViewUnits", "mnuViewUnitsMetric", "Metric"},
-      {"mnuOptions", "mnuOptionsSR0", "Constant % Slope/Residue"},
-      {"mnuOptions", "mnuOptionsSR1", "Variable % Slope/Residue"},
-      {"mnuOptions", "mnuOptionsSR2", "User Defined (Constant)"},
-      {"mnuOptions", "mnuOptionsSR3", "User Defined (Variable)"},
-      {"mnuOptions", "mnuOptionsSeperator1", "-"},
-      {"mnuOptions", "mnuOptionsGreenAmpt", "Green-Ampt"},
-      {"mnuHelp", "mnuHelpContents", "&Contents"},
-      {"mnuHelp", "mnuHelpSearchForHelpOn", "&Search For Help On..."},
-      {"mnuHelp", "mnuHelpBar0", "-"},
-      {"mnuHelp", "mnuHelpAbout", "&About"},
+      {"fileMenu", "newProjectAction", "&New"},
+      {"fileMenu", "openProjectAction", "&Open..."},
+      {"fileMenu", "closeProjectAction", "&Close"},
+      {"fileMenu", "fileSaveSeparator", "-"},
+      {"fileMenu", "saveAction", "&Save"},
+      {"fileMenu", "saveAsAction", "Save &As..."},
+      {"fileMenu", "fileReportsSeparator", "-"},
+      {"fileMenu", "printPreviewAction", "Print Pre&view"},
+      {"fileMenu", "printAction", "&Print..."},
+      {"fileMenu", "plotPreviewAction", "Plot Preview"},
+      {"fileMenu", "plotAction", "P&lot..."},
+      {"fileMenu", "designPreviewAction", "Design Preview"},
+      {"fileMenu", "printDesignAction", "Print Design..."},
+      {"fileMenu", "exportPdfMenu", "Export P&DF"},
+      {"exportPdfMenu", "exportResultsPdfAction", "&Results Report..."},
+      {"exportPdfMenu", "exportPlotPdfAction", "&Plot Report..."},
+      {"exportPdfMenu", "exportDesignPdfAction", "&Design Report..."},
+      {"fileMenu", "fileRecentSeparator", "-"},
+      {"fileMenu", "fileExitSeparator", "-"},  // hidden until a project was opened or saved
+      {"fileMenu", "exitAction", "E&xit"},
+      {"viewMenu", "showToolbarAction", "&Toolbar"},
+      {"viewMenu", "showStatusBarAction", "Status &Bar"},
+      {"viewMenu", "viewUnitsSeparator", "-"},
+      {"viewMenu", "unitsMenu", "&Units"},
+      {"unitsMenu", "usCustomaryUnitsAction", "US Customary"},
+      {"unitsMenu", "metricUnitsAction", "Metric"},
+      {"optionsMenu", "storageOptionAction0", "Constant % Slope/Residue"},
+      {"optionsMenu", "storageOptionAction1", "Variable % Slope/Residue"},
+      {"optionsMenu", "storageOptionAction2", "User Defined (Constant)"},
+      {"optionsMenu", "storageOptionAction3", "User Defined (Variable)"},
+      {"optionsMenu", "optionsGreenAmptSeparator", "-"},
+      {"optionsMenu", "greenAmptAction", "Green-Ampt"},
+      {"helpMenu", "helpContentsAction", "&Contents"},
+      {"helpMenu", "helpSearchAction", "&Search For Help On..."},
+      {"helpMenu", "helpAboutSeparator", "-"},
+      {"helpMenu", "aboutAction", "&About"},
   };
   QStringList menuTitles;
   for (QAction* top : window->menuBar()->actions()) menuTitles << top->text();
@@ -126,17 +127,17 @@ TEST_F(WindowTest, ToolbarButtonsAreTheMenuCommandsWithTheirTooltips) {
     const char* command;  // the menu item's object name; empty for a separator
     const char* tooltip;
   };
-  const Position expected[] = {{"mnuFileNew", "New"},
-                               {"mnuFileOpen", "Open"},
-                               {"mnuFileSave", "Save"},
+  const Position expected[] = {{"newProjectAction", "New"},
+                               {"openProjectAction", "Open"},
+                               {"saveAction", "Save"},
                                {"", ""},
-                               {"mnuFilePrintPreview", "Preview Print"},
-                               {"mnuFilePrint", "Print Results"},
+                               {"printPreviewAction", "Preview Print"},
+                               {"printAction", "Print Results"},
                                {"", ""},
-                               {"mnuFilePlotPreview", "Preview Plot"},
-                               {"mnuFilePlot", "Plot with Chart"},
+                               {"plotPreviewAction", "Preview Plot"},
+                               {"plotAction", "Plot with Chart"},
                                {"", ""},
-                               {"mnuHelpAbout", "Help"}};
+                               {"aboutAction", "Help"}};
   QToolBar* bar = window->toolBar();
   ASSERT_EQ(bar->actions().size(), 11);
   for (int position = 1; position <= 11; ++position) {
@@ -153,32 +154,32 @@ TEST_F(WindowTest, ToolbarButtonsAreTheMenuCommandsWithTheirTooltips) {
     }
   }
   // Both previews show the same picture.
-  EXPECT_EQ(action("mnuFilePrintPreview")->icon().cacheKey(),
-            action("mnuFilePlotPreview")->icon().cacheKey());
+  EXPECT_EQ(action("printPreviewAction")->icon().cacheKey(),
+            action("plotPreviewAction")->icon().cacheKey());
   for (int position : {5, 6, 8, 9}) EXPECT_FALSE(toolbarButton(position)->isEnabled()) << position;
 }
 
 TEST_F(WindowTest, ViewItemsShowAndHideToolbarAndStatusBar) {
-  auto* bar = find<QToolBar>("tbToolBar");
-  auto* status = find<QStatusBar>("sbStatusBar");
-  action("mnuViewToolbar")->trigger();
-  EXPECT_FALSE(action("mnuViewToolbar")->isChecked());
+  auto* bar = find<QToolBar>("toolBar");
+  auto* status = find<QStatusBar>("statusBar");
+  action("showToolbarAction")->trigger();
+  EXPECT_FALSE(action("showToolbarAction")->isChecked());
   EXPECT_FALSE(bar->isVisible());
   EXPECT_TRUE(status->isVisible());
-  action("mnuViewToolbar")->trigger();
-  EXPECT_TRUE(action("mnuViewToolbar")->isChecked());
+  action("showToolbarAction")->trigger();
+  EXPECT_TRUE(action("showToolbarAction")->isChecked());
   EXPECT_TRUE(bar->isVisible());
 
-  action("mnuViewStatusBar")->trigger();
-  EXPECT_FALSE(action("mnuViewStatusBar")->isChecked());
+  action("showStatusBarAction")->trigger();
+  EXPECT_FALSE(action("showStatusBarAction")->isChecked());
   EXPECT_FALSE(status->isVisible());
-  action("mnuViewStatusBar")->trigger();
+  action("showStatusBarAction")->trigger();
   EXPECT_TRUE(status->isVisible());
 }
 
 TEST_F(WindowTest, ToolbarHelpAndHelpAboutOpenTheAboutBoxOwnedByTheWindow) {
   clickToolbar(11);
-  action("mnuHelpAbout")->trigger();
+  action("aboutAction")->trigger();
   EXPECT_EQ(aboutOwners, QList<QWidget*>({window.get(), window.get()}));
   EXPECT_TRUE(dialogs.shown.isEmpty());  // not the help notice
 }
@@ -200,18 +201,19 @@ TEST_F(WindowTest, TheRealAboutBoxIsModalOverTheWindow) {
     QTest::keyClick(box, Qt::Key_Escape);
   });
   real.actions().about->trigger();
-  EXPECT_EQ(shownName, "frmAbout");
+  EXPECT_EQ(shownName, "aboutBox");
   EXPECT_TRUE(modal);
   EXPECT_EQ(owner, &real);
 }
 
 TEST_F(WindowTest, TabOrderFollowsTheInputTable) {
-  const QStringList order = {"txtDescription", "txtLegalID", "txtCounty",       "txtState",
-                             "txtDesigner",    "txtDate",    "txtSYL",          "txtGPM",
-                             "txtAPPL",        "txtWetDiam", "cboIntakeFamily", "txtSurfStore",
-                             "txtResidue"};
+  const QStringList order = {"producerEdit",       "locationEdit",      "countyEdit",
+                             "stateEdit",          "designerEdit",      "dateEdit",
+                             "systemLengthEdit",   "capacityEdit",      "applicationDepthEdit",
+                             "wettedDiameterEdit", "intakeFamilyCombo", "surfaceStorageEdit",
+                             "residueEdit"};
   QStringList chain;
-  QWidget* start = edit("txtDescription");
+  QWidget* start = edit("producerEdit");
   QWidget* w = start;
   do {
     if (order.contains(w->objectName()) && !chain.contains(w->objectName()))
@@ -222,17 +224,31 @@ TEST_F(WindowTest, TabOrderFollowsTheInputTable) {
 }
 
 TEST_F(WindowTest, SwitchingTheInputsTouchesTheEditableFieldsOnly) {
-  const QStringList switched = {
-      "txtDescription",  "txtLegalID",   "txtSYL",     "txtGPM",       "txtAPPL",    "txtWetDiam",
-      "cboIntakeFamily", "txtSurfStore", "txtResidue", "msgSurfStore", "txtUk",      "txtUN",
-      "txtKS",           "txtHW",        "txtThetaS",  "txtThetaI",    "txtRzDepth", "txtOmega"};
-  // A field's own switch, whatever the frame around it says (frmGA starts disabled).
+  const QStringList switched = {"producerEdit",
+                                "locationEdit",
+                                "systemLengthEdit",
+                                "capacityEdit",
+                                "applicationDepthEdit",
+                                "wettedDiameterEdit",
+                                "intakeFamilyCombo",
+                                "surfaceStorageEdit",
+                                "residueEdit",
+                                "storageGrid",
+                                "userKEdit",
+                                "userNEdit",
+                                "conductivityEdit",
+                                "suctionHeadEdit",
+                                "saturatedWaterContentEdit",
+                                "initialWaterContentEdit",
+                                "rootZoneDepthEdit",
+                                "waterContentVariationEdit"};
+  // A field's own switch, whatever the frame around it says (greenAmptFrame starts disabled).
   auto switchedOff = [this](const QString& name) {
     return find(name.toLatin1().constData())->testAttribute(Qt::WA_ForceDisabled);
   };
   window->setInputsEnabled(false);
   for (const QString& name : switched) EXPECT_TRUE(switchedOff(name)) << name.toStdString();
-  for (const char* kept : {"txtCounty", "txtState", "txtDesigner", "txtDate"})
+  for (const char* kept : {"countyEdit", "stateEdit", "designerEdit", "dateEdit"})
     EXPECT_TRUE(edit(kept)->isEnabled()) << kept;
   window->setInputsEnabled(true);
   for (const QString& name : switched) EXPECT_FALSE(switchedOff(name)) << name.toStdString();
@@ -241,38 +257,38 @@ TEST_F(WindowTest, SwitchingTheInputsTouchesTheEditableFieldsOnly) {
 TEST_F(WindowTest, FieldsCarryTheirTooltipsAndCaptions) {
   // The field's own sentence first, then its unit and usual range.
   EXPECT_EQ(
-      edit("txtGPM")->toolTip().section('\n', 0, 0),
+      edit("capacityEdit")->toolTip().section('\n', 0, 0),
       "Enter the capacity of the system in gallons per minute, without the end gun operating.");
-  EXPECT_TRUE(edit("txtGPM")->toolTip().contains("100 to 3000 gpm"));
-  EXPECT_EQ(find<QLabel>("lblGPM")->text(), "System Capacity (GPM)        (w/o end gun)");
-  EXPECT_EQ(find<QLabel>("lblDescription")->text(), "Producer");
-  EXPECT_EQ(edit("txtDesigner")->toolTip().section('\n', 0, 0),
+  EXPECT_TRUE(edit("capacityEdit")->toolTip().contains("100 to 3000 gpm"));
+  EXPECT_EQ(find<QLabel>("capacityLabel")->text(), "System Capacity (GPM)        (w/o end gun)");
+  EXPECT_EQ(find<QLabel>("producerLabel")->text(), "Producer");
+  EXPECT_EQ(edit("designerEdit")->toolTip().section('\n', 0, 0),
             "Enter designers name or initials.");
 }
 
 TEST_F(WindowTest, WettedDiameterGuideShowsWhileTheFieldHasTheFocus) {
-  auto* guide = find("frmWetDiam");
-  edit("txtWetDiam")->setFocus(Qt::TabFocusReason);
+  auto* guide = find("wettedDiameterGuide");
+  edit("wettedDiameterEdit")->setFocus(Qt::TabFocusReason);
   EXPECT_TRUE(guide->isVisible());
-  edit("txtGPM")->setFocus(Qt::TabFocusReason);
+  edit("capacityEdit")->setFocus(Qt::TabFocusReason);
   EXPECT_FALSE(guide->isVisible());
 }
 
 TEST_F(WindowTest, LeavingTheSystemLengthRelabelsTheStorageGrid) {
-  action("mnuOptionsSR1")->trigger();
-  auto* length = edit("txtSYL");
+  action("storageOptionAction1")->trigger();
+  auto* length = edit("systemLengthEdit");
   length->setFocus(Qt::TabFocusReason);
   QTest::keyClicks(length, "1300");
-  auto* grid = find<StorageGrid>("msgSurfStore");
+  auto* grid = find<StorageGrid>("storageGrid");
   // Typing alone leaves the labels as they were.
   EXPECT_EQ(grid->cellText(1, 0), "0 - 0");
-  edit("txtGPM")->setFocus(Qt::TabFocusReason);
+  edit("capacityEdit")->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(grid->cellText(1, 0), "0 - 130");
   EXPECT_EQ(grid->cellText(10, 0), "1170 - 1300");
 }
 
 TEST_F(WindowTest, ExitWithoutChangesEndsWithoutAsking) {
-  action("mnuFileExit")->trigger();
+  action("exitAction")->trigger();
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(dialogs.shown.isEmpty());
 }
@@ -285,13 +301,13 @@ namespace {
 
 TEST_F(WindowTest, DesktopShortcutsReachTheirCommands) {
   const std::map<std::string, QKeySequence> expected = {
-      {"mnuFileNew", QKeySequence(Qt::CTRL | Qt::Key_N)},
-      {"mnuFileOpen", QKeySequence(Qt::CTRL | Qt::Key_O)},
-      {"mnuFileSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
-      {"mnuFileSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-      {"mnuFilePrint", QKeySequence(Qt::CTRL | Qt::Key_P)},
-      {"mnuFileExit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-      {"mnuHelpContents", QKeySequence(Qt::Key_F1)}};
+      {"newProjectAction", QKeySequence(Qt::CTRL | Qt::Key_N)},
+      {"openProjectAction", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"saveAction", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"saveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {"printAction", QKeySequence(Qt::CTRL | Qt::Key_P)},
+      {"exitAction", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"helpContentsAction", QKeySequence(Qt::Key_F1)}};
   for (const auto& [name, keys] : expected)
     EXPECT_TRUE(action(name.c_str())->shortcuts().contains(keys)) << name;
 
@@ -299,7 +315,7 @@ TEST_F(WindowTest, DesktopShortcutsReachTheirCommands) {
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  QLineEdit* producer = edit("txtDescription");
+  QLineEdit* producer = edit("producerEdit");
   producer->setText("North field");
   QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_N));
   EXPECT_EQ(producer->text(), "");

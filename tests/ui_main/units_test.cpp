@@ -29,37 +29,37 @@ class UnitsTest : public WindowTest {
   }
   void open(const QString& file) {
     dialogs.fileAnswers.enqueue(file);
-    action("mnuFileOpen")->trigger();
+    action("openProjectAction")->trigger();
     ASSERT_TRUE(dialogs.texts("error").isEmpty()) << dialogs.texts("error").join("|").toStdString();
   }
   // Save As, so that no example is ever written over.
   void save(const QString& file) {
     dialogs.fileAnswers.enqueue(file);
-    action("mnuFileSaveAs")->trigger();
+    action("saveAsAction")->trigger();
     ASSERT_TRUE(dialogs.texts("error").isEmpty()) << dialogs.texts("error").join("|").toStdString();
   }
-  void metric() const { action("mnuViewUnitsMetric")->trigger(); }
-  void us() const { action("mnuViewUnitsUS")->trigger(); }
+  void metric() const { action("metricUnitsAction")->trigger(); }
+  void us() const { action("usCustomaryUnitsAction")->trigger(); }
   QString label(const char* name) const { return find<QLabel>(name)->text(); }
-  StorageGrid* grid() const { return find<StorageGrid>("msgSurfStore"); }
+  StorageGrid* grid() const { return find<StorageGrid>("storageGrid"); }
 
   QTemporaryDir folder;
 };
 
 TEST_F(UnitsTest, WithoutSettingsTheWindowShowsUsCustomary) {
-  EXPECT_TRUE(action("mnuViewUnitsUS")->isChecked());
-  EXPECT_FALSE(action("mnuViewUnitsMetric")->isChecked());
-  EXPECT_EQ(label("lblSYL"), "System Wetted Length (ft)");
+  EXPECT_TRUE(action("usCustomaryUnitsAction")->isChecked());
+  EXPECT_FALSE(action("metricUnitsAction")->isChecked());
+  EXPECT_EQ(label("systemLengthLabel"), "System Wetted Length (ft)");
 }
 
 TEST_F(UnitsTest, TheChoiceIsKeptAndTheFirstStartFollowsTheLocale) {
   window->restoreUnitSystem(QLocale(QLocale::German, QLocale::Germany));
   EXPECT_EQ(window->unitSystem(), UnitSystem::kMetric);
-  EXPECT_TRUE(action("mnuViewUnitsMetric")->isChecked());
-  EXPECT_EQ(label("lblSYL"), "System Wetted Length (m)");
+  EXPECT_TRUE(action("metricUnitsAction")->isChecked());
+  EXPECT_EQ(label("systemLengthLabel"), "System Wetted Length (m)");
 
   us();
-  EXPECT_FALSE(action("mnuViewUnitsMetric")->isChecked());
+  EXPECT_FALSE(action("metricUnitsAction")->isChecked());
   // The kept choice wins over the locale at the next start.
   MainWindow next(dialogs, settings);
   next.restoreUnitSystem(QLocale(QLocale::German, QLocale::Germany));
@@ -77,17 +77,19 @@ TEST_F(UnitsTest, TheChoiceIsKeptAndTheFirstStartFollowsTheLocale) {
 TEST_F(UnitsTest, TheInputTabInMetric) {
   open(SORVANE_EXAMPLES_DIR "/variable-storage.sva");
   metric();
-  EXPECT_EQ(edit("txtSYL")->text(), "396.24");
-  EXPECT_EQ(edit("txtGPM")->text(), "50.47");
-  EXPECT_EQ(edit("txtAPPL")->text(), "25.4");
-  EXPECT_EQ(edit("txtWetDiam")->text(), "12.19");
-  EXPECT_EQ(label("lblSYL"), "System Wetted Length (m)");
-  EXPECT_EQ(label("lblGPM"), "System Capacity (L/s)        (w/o end gun)");
-  EXPECT_EQ(label("lblAPPL"), "Application Amount (mm)");
-  EXPECT_EQ(label("lblWetDiam"), "Wetted Diameter (m)");
-  EXPECT_TRUE(edit("txtSYL")->toolTip().startsWith("Enter length of the Center Pivot in metres.\n"))
-      << edit("txtSYL")->toolTip().toStdString();
-  EXPECT_TRUE(edit("txtSYL")->toolTip().contains("45.72 to 914.4 m"));
+  EXPECT_EQ(edit("systemLengthEdit")->text(), "396.24");
+  EXPECT_EQ(edit("capacityEdit")->text(), "50.47");
+  EXPECT_EQ(edit("applicationDepthEdit")->text(), "25.4");
+  EXPECT_EQ(edit("wettedDiameterEdit")->text(), "12.19");
+  EXPECT_EQ(label("systemLengthLabel"), "System Wetted Length (m)");
+  EXPECT_EQ(label("capacityLabel"), "System Capacity (L/s)        (w/o end gun)");
+  EXPECT_EQ(label("applicationDepthLabel"), "Application Amount (mm)");
+  EXPECT_EQ(label("wettedDiameterLabel"), "Wetted Diameter (m)");
+  EXPECT_TRUE(edit("systemLengthEdit")
+                  ->toolTip()
+                  .startsWith("Enter length of the Center Pivot in metres.\n"))
+      << edit("systemLengthEdit")->toolTip().toStdString();
+  EXPECT_TRUE(edit("systemLengthEdit")->toolTip().contains("45.72 to 914.4 m"));
   // Percents stay percents; the segments are laid out in metres.
   EXPECT_EQ(grid()->cellText(1, 1), "0.5");
   EXPECT_EQ(grid()->cellText(1, 2), "40");
@@ -95,18 +97,18 @@ TEST_F(UnitsTest, TheInputTabInMetric) {
   EXPECT_EQ(grid()->cellText(10, 0), "356.6 - 396.2");
   // The guides in metric units.
   QStringList diameters;
-  for (QLabel* l : find("frmWetDiam")->findChildren<QLabel*>()) diameters << l->text();
+  for (QLabel* l : find("wettedDiameterGuide")->findChildren<QLabel*>()) diameters << l->text();
   EXPECT_TRUE(diameters.contains("24.4 - 33.5 m")) << diameters.join("|").toStdString();
   EXPECT_TRUE(diameters.contains("0.3 - 0.6 m"));
   QStringList amounts;
-  for (QLabel* l : find("frmResidueStore")->findChildren<QLabel*>()) amounts << l->text();
+  for (QLabel* l : find("residueGuide")->findChildren<QLabel*>()) amounts << l->text();
   EXPECT_TRUE(amounts.contains("1.78 mm")) << amounts.join("|").toStdString();  // 0.07 in
 
   us();
-  EXPECT_EQ(edit("txtSYL")->text(), "1300");
+  EXPECT_EQ(edit("systemLengthEdit")->text(), "1300");
   EXPECT_EQ(grid()->cellText(1, 0), "0 - 130");
-  EXPECT_EQ(label("lblAPPL"), "Application Amount (in)");
-  EXPECT_TRUE(edit("txtSYL")->toolTip().contains("150 to 3000 ft"));
+  EXPECT_EQ(label("applicationDepthLabel"), "Application Amount (in)");
+  EXPECT_TRUE(edit("systemLengthEdit")->toolTip().contains("150 to 3000 ft"));
 }
 
 // Texts in forms the program would never write itself survive any number of switches: the file
@@ -139,25 +141,25 @@ TEST_F(UnitsTest, SwitchingUnitsLeavesNothingUnsaved) {
   us();
   EXPECT_FALSE(window->hasUnsavedChanges());
   metric();
-  edit("txtSYL")->setText("400");
+  edit("systemLengthEdit")->setText("400");
   EXPECT_TRUE(window->hasUnsavedChanges());
 }
 
 TEST_F(UnitsTest, AValueTypedInMetricIsSavedInFeetAndReopensAsTyped) {
   open(SORVANE_EXAMPLES_DIR "/pivot-1300ft.sva");
   metric();
-  edit("txtSYL")->setText("400");
-  edit("txtSurfStore")->setText("10");  // mm under "User Defined (Constant)"
+  edit("systemLengthEdit")->setText("400");
+  edit("surfaceStorageEdit")->setText("10");  // mm under "User Defined (Constant)"
   save(path("typed.sva"));
   const QByteArray bytes = bytesOf(path("typed.sva"));
   EXPECT_TRUE(bytes.contains("\"1312.34\",\"800\",\"1\",\"40\"\r\n")) << bytes.toStdString();
   EXPECT_TRUE(bytes.contains("\"0.3937\",\"0\"\r\n")) << bytes.toStdString();
 
-  action("mnuFileNew")->trigger();
+  action("newProjectAction")->trigger();
   open(path("typed.sva"));
-  EXPECT_EQ(edit("txtSYL")->text(), "400");
-  EXPECT_EQ(edit("txtSurfStore")->text(), "10");
-  EXPECT_EQ(edit("txtGPM")->text(), "50.47");
+  EXPECT_EQ(edit("systemLengthEdit")->text(), "400");
+  EXPECT_EQ(edit("surfaceStorageEdit")->text(), "10");
+  EXPECT_EQ(edit("capacityEdit")->text(), "50.47");
 }
 
 struct LimitRow {
@@ -195,22 +197,22 @@ TEST_P(MetricLimits, AreTheCheckLimitsInMetricUnits) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, MetricLimits,
     ::testing::Values(
-        LimitRow{"LengthAtTheTop", "txtSYL", "914.4", "", ""},
-        LimitRow{"LengthAboveTheTop", "txtSYL", "914.41", "warning",
+        LimitRow{"LengthAtTheTop", "systemLengthEdit", "914.4", "", ""},
+        LimitRow{"LengthAboveTheTop", "systemLengthEdit", "914.41", "warning",
                  "System length of  3000.03 feet is excessive.  Press OK to proceed or Cancel "
                  "to edit.",
                  "Allowed: 45.72 to 914.4 m"},
-        LimitRow{"LengthAtTheBottom", "txtSYL", "45.72", "", ""},
-        LimitRow{"LengthBelowTheBottom", "txtSYL", "45.71", "error", "Invalid system length.",
-                 "Allowed: 45.72 to 914.4 m"},
-        LimitRow{"CapacityAtTheBottom", "txtGPM", "6.31", "", ""},
-        LimitRow{"CapacityBelowTheBottom", "txtGPM", "6.3", "error", "Invalid system capacity.",
-                 "Allowed: 6.31 to 189.27 L/s"},
-        LimitRow{"DepthAtTheBottom", "txtAPPL", "6.35", "", ""},
-        LimitRow{"DepthBelowTheBottom", "txtAPPL", "6.34", "error", "Invalid application amount.",
-                 "Allowed: 6.35 to 76.2 mm"},
-        LimitRow{"DiameterAtTheTop", "txtWetDiam", "45.72", "", ""},
-        LimitRow{"DiameterAboveTheTop", "txtWetDiam", "45.73", "warning",
+        LimitRow{"LengthAtTheBottom", "systemLengthEdit", "45.72", "", ""},
+        LimitRow{"LengthBelowTheBottom", "systemLengthEdit", "45.71", "error",
+                 "Invalid system length.", "Allowed: 45.72 to 914.4 m"},
+        LimitRow{"CapacityAtTheBottom", "capacityEdit", "6.31", "", ""},
+        LimitRow{"CapacityBelowTheBottom", "capacityEdit", "6.3", "error",
+                 "Invalid system capacity.", "Allowed: 6.31 to 189.27 L/s"},
+        LimitRow{"DepthAtTheBottom", "applicationDepthEdit", "6.35", "", ""},
+        LimitRow{"DepthBelowTheBottom", "applicationDepthEdit", "6.34", "error",
+                 "Invalid application amount.", "Allowed: 6.35 to 76.2 mm"},
+        LimitRow{"DiameterAtTheTop", "wettedDiameterEdit", "45.72", "", ""},
+        LimitRow{"DiameterAboveTheTop", "wettedDiameterEdit", "45.73", "warning",
                  "Wetted diameter of  150.03 feet is excessive.  Press OK to proceed or Cancel "
                  "to edit.",
                  "Allowed: 0.3 to 45.72 m"}),
@@ -222,8 +224,8 @@ TEST_F(UnitsTest, ADesignPickedInMetricIsShownInMetricUnits) {
   fillValidCase();
   metric();
   emit window->designPanel()->designChosen("1.5", "40");
-  EXPECT_EQ(edit("txtAPPL")->text(), "38.1");
-  EXPECT_EQ(edit("txtWetDiam")->text(), "12.19");
+  EXPECT_EQ(edit("applicationDepthEdit")->text(), "38.1");
+  EXPECT_EQ(edit("wettedDiameterEdit")->text(), "12.19");
   EXPECT_EQ(window->currentCase().applicationDepthIn, "1.5");
   EXPECT_EQ(window->currentCase().wettedDiameterFt, "40");
 }
@@ -248,16 +250,16 @@ TEST_F(UnitsTest, TheResultsTabTurnsWithTheUnits) {
   fillValidCase();
   showResults();
   ASSERT_EQ(window->tabs()->currentIndex(), 1);
-  auto* panel = find<ResultsPanel>("ResultsPanel");
+  auto* panel = find<ResultsPanel>("resultsPanel");
   panel->setCurrentCell(6, 3);
   const ResultsView inUs = panel->view();
 
   metric();
   EXPECT_EQ(window->tabs()->currentIndex(), 1);
-  EXPECT_EQ(label("lblGPM1"), "44.16");
-  EXPECT_EQ(label("lblGPM2"), "50.47");
-  EXPECT_EQ(label("Label67"), "(L/s)");
-  EXPECT_EQ(label("Label68"), "Surface Storage (mm)");
+  EXPECT_EQ(label("capacityHeading1"), "44.16");
+  EXPECT_EQ(label("capacityHeading2"), "50.47");
+  EXPECT_EQ(label("capacityUnit1"), "(L/s)");
+  EXPECT_EQ(label("storageHeading"), "Surface Storage (mm)");
   EXPECT_EQ(panel->currentRow(), 6);
   EXPECT_EQ(panel->currentColumn(), 3);
   EXPECT_EQ(panel->chart().caption, "277.37 m from the pivot, 44.16 L/s\n0.5 NRCS Intake Family");
@@ -268,8 +270,8 @@ TEST_F(UnitsTest, TheResultsTabTurnsWithTheUnits) {
       EXPECT_EQ(panel->view().cells[r][c], inUs.cells[r][c]);
 
   us();
-  EXPECT_EQ(label("lblGPM1"), "700");
-  EXPECT_EQ(label("Label67"), "(gpm)");
+  EXPECT_EQ(label("capacityHeading1"), "700");
+  EXPECT_EQ(label("capacityUnit1"), "(gpm)");
   EXPECT_EQ(panel->view().cells, inUs.cells);
   EXPECT_EQ(panel->chart().caption, "910 ft from the pivot, 700 gpm\n0.5 NRCS Intake Family");
 }
@@ -280,9 +282,9 @@ TEST_F(UnitsTest, TheResultsTabBuiltInMetricShowsMetric) {
   metric();
   showResults();
   ASSERT_EQ(window->tabs()->currentIndex(), 1);
-  EXPECT_EQ(label("lblGPM3"), "56.78");
-  EXPECT_EQ(label("Label70"), "System Length (m)");
-  EXPECT_EQ(find<ResultsPanel>("ResultsPanel")->chart().yTitle, "Application & Intake Rate (mm/h)");
+  EXPECT_EQ(label("capacityHeading3"), "56.78");
+  EXPECT_EQ(label("lengthHeading"), "System Length (m)");
+  EXPECT_EQ(find<ResultsPanel>("resultsPanel")->chart().yTitle, "Application & Intake Rate (mm/h)");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ class UnsavedChangesTest : public WindowTest,
   bool wentOn(const std::string& command) const {
     if (command == "Open") return !dialogs.texts("open").isEmpty();
     if (command == "Exit" || command == "CloseBox") return !window->isVisible();
-    return edit("txtSYL")->text().isEmpty();
+    return edit("systemLengthEdit")->text().isEmpty();
   }
 
   QTemporaryDir folder;
@@ -93,7 +93,7 @@ TEST_P(UnsavedChangesTest, TheAnswerDecidesWhetherTheCommandGoesOn) {
   EXPECT_EQ(QFileInfo(path("asked.sva")).isFile(), expected.fileWritten);
   EXPECT_EQ(dialogs.texts("error").size(), reply == Reply::kSaveFails ? 1 : 0);
   if (!expected.goesOn) {
-    EXPECT_EQ(edit("txtSYL")->text(), "1300");
+    EXPECT_EQ(edit("systemLengthEdit")->text(), "1300");
     EXPECT_TRUE(window->isWindowModified());
   }
 }
@@ -134,7 +134,7 @@ TEST_F(WindowTest, TheQuestionNamesTheProjectFile) {
   fillValidCase();
   dialogs.fileAnswers.enqueue(QDir(folder.path()).filePath("pivot-1300ft.sva"));
   window->actions().save->trigger();
-  edit("txtGPM")->setText("900");
+  edit("capacityEdit")->setText("900");
   EXPECT_EQ(window->windowTitle(), "pivot-1300ft.sva[*] - Potential Runoff Analysis");
   EXPECT_TRUE(window->isWindowModified());
   dialogs.saveChoices.enqueue(UserDialogs::SaveChoice::Save);

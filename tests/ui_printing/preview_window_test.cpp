@@ -53,12 +53,12 @@ class Preview : public ::testing::Test {
 
 TEST_F(Preview, PreparedWindowCarriesItsDesign) {
   window.prepare(SampleContent(), ReportKind::kResults, 1400);
-  EXPECT_EQ(window.objectName(), "frmPreview");
+  EXPECT_EQ(window.objectName(), "previewWindow");
   EXPECT_EQ(window.windowTitle(), "Print Preview");
   EXPECT_EQ(window.parent(), nullptr);
-  EXPECT_EQ(window.printAction()->objectName(), "MnuPrint");
+  EXPECT_EQ(window.printAction()->objectName(), "previewPrintAction");
   EXPECT_EQ(window.printAction()->text(), "Print");
-  EXPECT_EQ(window.exitAction()->objectName(), "mnuExit");
+  EXPECT_EQ(window.exitAction()->objectName(), "previewExitAction");
   EXPECT_EQ(window.exitAction()->text(), "Exit");
   EXPECT_EQ(window.exportPdfAction()->text(), "Export PDF...");
   EXPECT_EQ(window.font().family(), "Times New Roman");
@@ -160,16 +160,16 @@ TEST_F(PreviewZoomTest, MenuCaptionsAndShortcuts) {
     const char* caption;
     const char* name;
     const char* key;
-  } rows[] = {{PreviewZoom::kFitWidth, "Fit Width", "mnuZoomFitWidth", "Ctrl+2"},
-              {PreviewZoom::kFitPage, "Fit Page", "mnuZoomFitPage", "Ctrl+0"},
-              {PreviewZoom::kActualSize, "100 %", "mnuZoomActualSize", "Ctrl+1"}};
+  } rows[] = {{PreviewZoom::kFitWidth, "Fit Width", "zoomFitWidthAction", "Ctrl+2"},
+              {PreviewZoom::kFitPage, "Fit Page", "zoomFitPageAction", "Ctrl+0"},
+              {PreviewZoom::kActualSize, "100 %", "zoomActualSizeAction", "Ctrl+1"}};
   for (const auto& row : rows) {
     QAction* action = window.zoomAction(row.zoom);
     EXPECT_EQ(action->text(), row.caption);
     EXPECT_EQ(action->objectName(), row.name);
     EXPECT_EQ(action->shortcut().toString(), row.key);
   }
-  EXPECT_EQ(window.findChild<QMenu*>("mnuZoom")->title(), "Zoom");
+  EXPECT_EQ(window.findChild<QMenu*>("zoomMenu")->title(), "Zoom");
   EXPECT_EQ(window.findChild<QMenuBar*>()->actions().last(), window.exitAction());
 }
 
@@ -314,7 +314,7 @@ TEST(PreviewExport, ProposesTheNameTheMainWindowGives) {
   QTimer::singleShot(0, [] {
     QWidget* preview = QApplication::activeModalWidget();
     ASSERT_NE(preview, nullptr);
-    preview->findChild<QAction*>("mnuExportPdf")->trigger();
+    preview->findChild<QAction*>("previewExportPdfAction")->trigger();
     preview->close();
   });
   ShowReportPreview(nullptr, dialogs, SampleContent(), ReportKind::kPlot, "pivot-1300ft-plot.pdf");
@@ -340,7 +340,7 @@ TEST(ShowReportPreview, WaitsForTheModalPreviewAndDestroysIt) {
   EXPECT_TRUE(modal);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   for (QWidget* w : QApplication::topLevelWidgets())
-    EXPECT_NE(w->objectName(), "frmPreview") << "closed previews are destroyed";
+    EXPECT_NE(w->objectName(), "previewWindow") << "closed previews are destroyed";
 }
 
 }  // namespace

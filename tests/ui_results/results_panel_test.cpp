@@ -55,7 +55,7 @@ class ResultsPanelTest : public ::testing::Test {
     ADD_FAILURE() << "no field " << name;
     return {};
   }
-  QTableWidget* Table() { return Find<QTableWidget>("msgResults"); }
+  QTableWidget* Table() { return Find<QTableWidget>("resultsTable"); }
   bool Highlighted(int row, int column) {
     const QTableWidgetItem* item = Table()->item(row, column);
     return item->background().color() == kBlue && item->foreground().color() == kHighlightText &&
@@ -70,7 +70,7 @@ class ResultsPanelTest : public ::testing::Test {
   // The series the chart shows: visible, with points.
   int ChartSeriesCount() {
     int n = 0;
-    for (QAbstractSeries* s : Find<QChartView>("MSChart1")->chart()->series()) {
+    for (QAbstractSeries* s : Find<QChartView>("resultsChart")->chart()->series()) {
       auto* line = qobject_cast<QLineSeries*>(s);
       n += line && line->isVisible() && line->count() > 0;
     }
@@ -92,11 +92,11 @@ TEST_F(ResultsPanelTest, RefillEndsOnTheEndOfTheLateralAtTheMiddleCapacity) {
   ASSERT_TRUE(panel.hasChart());
   EXPECT_EQ(panel.chart().row, 9);
   EXPECT_EQ(panel.chart().column, 4);
-  EXPECT_EQ(Text("txtCol"), "4");
-  EXPECT_EQ(Text("txtHP"), "3.8");
-  EXPECT_EQ(Text("txtTS"), "0.09");
-  EXPECT_EQ(Text("txtTP"), "0.17");
-  EXPECT_FALSE(Find<QGroupBox>("frmLocation")->isHidden());
+  EXPECT_EQ(Text("chartedColumnField"), "4");
+  EXPECT_EQ(Text("locationPeakRateField"), "3.8");
+  EXPECT_EQ(Text("timeToSaturationField"), "0.09");
+  EXPECT_EQ(Text("timeToPeakField"), "0.17");
+  EXPECT_FALSE(Find<QGroupBox>("locationFrame")->isHidden());
   EXPECT_EQ(ChartSeriesCount(), 2 + 5);  // two curves and five hatch lines, no storage
 
   // Move away, then refill: the old cell loses its highlight, the refill cell is charted
@@ -115,14 +115,14 @@ TEST_F(ResultsPanelTest, RefillEndsOnTheEndOfTheLateralAtTheMiddleCapacity) {
 
 TEST_F(ResultsPanelTest, TableHeadingsAndSummaryRowsShowTheView) {
   Show(2);
-  EXPECT_EQ(Find<QGroupBox>("Frame2")->title(), "Percent Potential Runoff");
-  EXPECT_EQ(Text("lblGPM1"), "700");
-  EXPECT_EQ(Text("lblGPM2"), "800");
-  EXPECT_EQ(Text("lblGPM3"), "900");
-  EXPECT_EQ(Text("Label66"), "(gpm)");
-  EXPECT_EQ(Text("Label70"), "System Length (feet)");
-  EXPECT_EQ(Text("Label64"), "Weighted Average Percent Runoff");
-  EXPECT_EQ(Text("lblIntakeFamily"), "1.0 NRCS Intake Family");
+  EXPECT_EQ(Find<QGroupBox>("resultsFrame")->title(), "Percent Potential Runoff");
+  EXPECT_EQ(Text("capacityHeading1"), "700");
+  EXPECT_EQ(Text("capacityHeading2"), "800");
+  EXPECT_EQ(Text("capacityHeading3"), "900");
+  EXPECT_EQ(Text("capacityUnit2"), "(gpm)");
+  EXPECT_EQ(Text("lengthHeading"), "System Length (feet)");
+  EXPECT_EQ(Text("weightedRunoffLabel"), "Weighted Average Percent Runoff");
+  EXPECT_EQ(Text("intakeFamilyHeading"), "1.0 NRCS Intake Family");
   QTableWidget* table = Table();
   EXPECT_EQ(table->rowCount(), 10);
   EXPECT_EQ(table->columnCount(), 6);
@@ -133,28 +133,28 @@ TEST_F(ResultsPanelTest, TableHeadingsAndSummaryRowsShowTheView) {
   EXPECT_EQ(table->item(9, 4)->text(), "9.5");
   for (int k = 0; k < 3; ++k) {
     const std::string at = std::to_string(k);
-    EXPECT_EQ(Text(("txtWARP_" + at).c_str()).toStdString(), panel.view().warp[k]);
-    EXPECT_EQ(Text(("txtHours_" + at).c_str()).toStdString(), panel.view().hours[k]);
-    EXPECT_EQ(Text(("txtHPV_" + at).c_str()).toStdString(), panel.view().hpv[k]);
-    EXPECT_EQ(Text(("txtTPV_" + at).c_str()).toStdString(), panel.view().tpv[k]);
+    EXPECT_EQ(Text(("weightedRunoffField_" + at).c_str()).toStdString(), panel.view().warp[k]);
+    EXPECT_EQ(Text(("hoursPerRevolutionField_" + at).c_str()).toStdString(), panel.view().hours[k]);
+    EXPECT_EQ(Text(("peakRateField_" + at).c_str()).toStdString(), panel.view().hpv[k]);
+    EXPECT_EQ(Text(("applicationTimeField_" + at).c_str()).toStdString(), panel.view().tpv[k]);
   }
-  EXPECT_EQ(Text("txtHours_1"), "69.0");
+  EXPECT_EQ(Text("hoursPerRevolutionField_1"), "69.0");
 }
 
 TEST_F(ResultsPanelTest, CellsOutsideTheRunoffColumnsOnlySetTheColumnField) {
   Show(1);
-  const std::string shownHP = Text("txtHP").toStdString();
+  const std::string shownHP = Text("locationPeakRateField").toStdString();
   for (int c : {0, 1, 2}) {
     panel.setCurrentCell(4, c);
-    EXPECT_EQ(Text("txtCol"), QString::number(c));
+    EXPECT_EQ(Text("chartedColumnField"), QString::number(c));
     EXPECT_EQ(panel.chart().row, 9);
     EXPECT_EQ(panel.chart().column, 4);
-    EXPECT_EQ(Text("txtHP").toStdString(), shownHP);
+    EXPECT_EQ(Text("locationPeakRateField").toStdString(), shownHP);
     EXPECT_EQ(HighlightedCount(), 0);
   }
   panel.setCurrentCell(0, 3);
   EXPECT_EQ(panel.chart().row, 0);
-  EXPECT_EQ(Text("txtHP"), "0.3");
+  EXPECT_EQ(Text("locationPeakRateField"), "0.3");
   EXPECT_TRUE(Highlighted(0, 3));
 }
 
@@ -163,10 +163,10 @@ TEST_F(ResultsPanelTest, ColumnWithoutResultsIsShownAsDashesAndNotCharted) {
   run.Rerun();
   Show(2);
   EXPECT_EQ(Table()->item(5, 3)->text(), "-");
-  EXPECT_EQ(Text("txtHours_0"), "-");
+  EXPECT_EQ(Text("hoursPerRevolutionField_0"), "-");
   panel.setCurrentCell(5, 3);
   EXPECT_TRUE(Highlighted(5, 3));
-  EXPECT_EQ(Text("txtCol"), "3");
+  EXPECT_EQ(Text("chartedColumnField"), "3");
   EXPECT_EQ(panel.chart().row, 9);  // still the chart of the refill cell
   EXPECT_EQ(panel.chart().column, 4);
 }
@@ -179,9 +179,9 @@ TEST_F(ResultsPanelTest, RefillWithoutAValueAtTheEndOfTheLateralShowsNoOldChart)
   Show(2, DisplayModel::kGreenAmpt);
   EXPECT_EQ(Table()->item(9, 4)->text(), "-");
   EXPECT_FALSE(panel.hasChart());
-  EXPECT_TRUE(Find<QChartView>("MSChart1")->isHidden());
-  EXPECT_TRUE(Find<QGroupBox>("frmLocation")->isHidden());
-  EXPECT_EQ(Text("txtCol"), "4");
+  EXPECT_TRUE(Find<QChartView>("resultsChart")->isHidden());
+  EXPECT_TRUE(Find<QGroupBox>("locationFrame")->isHidden());
+  EXPECT_EQ(Text("chartedColumnField"), "4");
   QImage image(200, 100, QImage::Format_ARGB32);
   image.fill(Qt::white);
   {
@@ -192,7 +192,7 @@ TEST_F(ResultsPanelTest, RefillWithoutAValueAtTheEndOfTheLateralShowsNoOldChart)
 
   Show(2, DisplayModel::kIntakeFamily);
   EXPECT_TRUE(panel.hasChart());
-  EXPECT_FALSE(Find<QChartView>("MSChart1")->isHidden());
+  EXPECT_FALSE(Find<QChartView>("resultsChart")->isHidden());
 }
 
 TEST_F(ResultsPanelTest, StepsFollowTheFamiliesAndRefill) {
@@ -200,10 +200,10 @@ TEST_F(ResultsPanelTest, StepsFollowTheFamiliesAndRefill) {
   run.Rerun();
   FollowSteps();
   Show(InitialIntakeColumn(2));
-  auto* prev = Find<QPushButton>("cmdPrev");
-  auto* next = Find<QPushButton>("cmdNext");
-  EXPECT_EQ(Text("txtIC"), "2");
-  EXPECT_EQ(Text("lblIntakeFamily"), "0.5 NRCS Intake Family");
+  auto* prev = Find<QPushButton>("lowerFamilyButton");
+  auto* next = Find<QPushButton>("higherFamilyButton");
+  EXPECT_EQ(Text("intakeColumnField"), "2");
+  EXPECT_EQ(Text("intakeFamilyHeading"), "0.5 NRCS Intake Family");
   EXPECT_FALSE(prev->isHidden());
   EXPECT_FALSE(next->isHidden());
   EXPECT_EQ(next->text(), "1.0 Intake");
@@ -214,8 +214,8 @@ TEST_F(ResultsPanelTest, StepsFollowTheFamiliesAndRefill) {
   next->click();
   ASSERT_EQ(steps.count(), 1);
   EXPECT_EQ(steps.at(0).at(0).toInt(), 3);
-  EXPECT_EQ(Text("txtIC"), "3");
-  EXPECT_EQ(Text("lblIntakeFamily"), "1.0 NRCS Intake Family");
+  EXPECT_EQ(Text("intakeColumnField"), "3");
+  EXPECT_EQ(Text("intakeFamilyHeading"), "1.0 NRCS Intake Family");
   EXPECT_EQ(prev->text(), "0.5 Intake");
   EXPECT_TRUE(next->isHidden());
   EXPECT_EQ(panel.currentRow(), 9);
@@ -225,8 +225,8 @@ TEST_F(ResultsPanelTest, StepsFollowTheFamiliesAndRefill) {
 
   prev->click();
   prev->click();
-  EXPECT_EQ(Text("txtIC"), "1");
-  EXPECT_EQ(Text("lblIntakeFamily"), "0.3 NRCS Intake Family");
+  EXPECT_EQ(Text("intakeColumnField"), "1");
+  EXPECT_EQ(Text("intakeFamilyHeading"), "0.3 NRCS Intake Family");
   EXPECT_TRUE(prev->isHidden());
   EXPECT_EQ(next->text(), "0.5 Intake");
 }
@@ -235,12 +235,12 @@ TEST_F(ResultsPanelTest, GreenAmptDisplaySwitchesTableLabelAndChart) {
   Show(2);
   const QString familyCell = Table()->item(9, 4)->text();
   Show(2, DisplayModel::kGreenAmpt);
-  EXPECT_EQ(Text("lblIntakeFamily"), "Green and Ampt Infiltration");
+  EXPECT_EQ(Text("intakeFamilyHeading"), "Green and Ampt Infiltration");
   EXPECT_EQ(Table()->item(9, 4)->text(), "47.2");
   EXPECT_NE(Table()->item(9, 4)->text(), familyCell);
   Show(2, DisplayModel::kIntakeFamily);
   EXPECT_EQ(Table()->item(9, 4)->text(), familyCell);
-  EXPECT_EQ(Text("lblIntakeFamily"), "1.0 NRCS Intake Family");
+  EXPECT_EQ(Text("intakeFamilyHeading"), "1.0 NRCS Intake Family");
 }
 
 // The Green-Ampt results do not depend on the intake family: the steps stay where they are
@@ -248,8 +248,8 @@ TEST_F(ResultsPanelTest, GreenAmptDisplaySwitchesTableLabelAndChart) {
 TEST_F(ResultsPanelTest, GreenAmptDisplayDisablesTheStepsAndShowsItsOwnPondingTime) {
   FollowSteps();
   Show(2, DisplayModel::kGreenAmpt);
-  auto* prev = Find<QPushButton>("cmdPrev");
-  auto* next = Find<QPushButton>("cmdNext");
+  auto* prev = Find<QPushButton>("lowerFamilyButton");
+  auto* next = Find<QPushButton>("higherFamilyButton");
   for (QPushButton* step : {prev, next}) {
     EXPECT_FALSE(step->isHidden());
     EXPECT_FALSE(step->isEnabled());
@@ -257,18 +257,18 @@ TEST_F(ResultsPanelTest, GreenAmptDisplayDisablesTheStepsAndShowsItsOwnPondingTi
         << step->toolTip().toStdString();
   }
   EXPECT_EQ(next->text(), "1.5 Intake");
-  EXPECT_EQ(Text("txtTS"), "0.07");
-  EXPECT_EQ(Text("txtHP"), "3.8");
-  EXPECT_EQ(Text("txtTP"), "0.17");
+  EXPECT_EQ(Text("timeToSaturationField"), "0.07");
+  EXPECT_EQ(Text("locationPeakRateField"), "3.8");
+  EXPECT_EQ(Text("timeToPeakField"), "0.17");
   panel.setCurrentCell(0, 4);  // location 1 does not pond
-  EXPECT_EQ(Text("txtTS"), "none");
+  EXPECT_EQ(Text("timeToSaturationField"), "none");
 
   Show(2, DisplayModel::kIntakeFamily);
   EXPECT_TRUE(prev->isEnabled());
   EXPECT_TRUE(next->isEnabled());
   EXPECT_EQ(next->toolTip(),
             "Run the analysis again and show the results of the 1.5 NRCS Intake Family");
-  EXPECT_EQ(Text("txtTS"), "0.14");  // family "1.0" ponds later than Green-Ampt
+  EXPECT_EQ(Text("timeToSaturationField"), "0.14");  // family "1.0" ponds later than Green-Ampt
 }
 
 // The chart on the tab carries its caption and a legend that names each kind of line once.
@@ -280,7 +280,7 @@ TEST_F(ResultsPanelTest, ChartShowsItsCaptionLegendAndTheWholePass) {
   Show(1);
   QApplication::processEvents();
   ASSERT_TRUE(panel.chart().hasRunoffStart);
-  QChart* chart = Find<QChartView>("MSChart1")->chart();
+  QChart* chart = Find<QChartView>("resultsChart")->chart();
   EXPECT_EQ(chart->title(), "1300 ft from the pivot, 800 gpm<br>0.5 NRCS Intake Family");
   QStringList entries;
   for (QLegendMarker* marker : chart->legend()->markers())
@@ -314,9 +314,9 @@ TEST_F(ResultsPanelTest, ChartGoesUnderTheTableWhenNarrow) {
   panel.resize(narrow, 900);
   QApplication::processEvents();
   EXPECT_FALSE(panel.chartBesideTable());
-  auto* chart = Find<QChartView>("MSChart1");
-  EXPECT_GE(chart->y(),
-            Find<QTableWidget>("msgResults")->mapTo(&panel, QPoint(0, 0)).y() + Table()->height());
+  auto* chart = Find<QChartView>("resultsChart");
+  EXPECT_GE(chart->y(), Find<QTableWidget>("resultsTable")->mapTo(&panel, QPoint(0, 0)).y() +
+                            Table()->height());
   EXPECT_LE(chart->geometry().right(), panel.width());
   panel.resize(1300, 700);
   QApplication::processEvents();
@@ -327,9 +327,9 @@ TEST_F(ResultsPanelTest, CustomPairHidesTheSteps) {
   run.input.intakeFamilyIndex = kCustomIntakeFamily;
   run.Rerun();
   Show(InitialIntakeColumn(kCustomIntakeFamily));
-  EXPECT_EQ(Text("lblIntakeFamily"), "Customized Values (K = 6.3246, N = -0.615)");
-  EXPECT_TRUE(Find<QPushButton>("cmdPrev")->isHidden());
-  EXPECT_TRUE(Find<QPushButton>("cmdNext")->isHidden());
+  EXPECT_EQ(Text("intakeFamilyHeading"), "Customized Values (K = 6.3246, N = -0.615)");
+  EXPECT_TRUE(Find<QPushButton>("lowerFamilyButton")->isHidden());
+  EXPECT_TRUE(Find<QPushButton>("higherFamilyButton")->isHidden());
   EXPECT_TRUE(panel.hasChart());
 }
 
@@ -380,13 +380,14 @@ TEST_F(ResultsPanelTest, MetricShowsTheSameRunInMetricUnits) {
   const ChartTable usChart = panel.chart();
   panel.setUnitSystem(UnitSystem::kMetric);
   Show(2);
-  EXPECT_EQ(Text("lblGPM1"), "44.16");  // 700 gpm
-  EXPECT_EQ(Text("lblGPM2"), "50.47");
-  EXPECT_EQ(Text("lblGPM3"), "56.78");
-  for (const char* unit : {"Label65", "Label66", "Label67"}) EXPECT_EQ(Text(unit), "(L/s)");
-  EXPECT_EQ(Text("Label70"), "System Length (m)");
-  EXPECT_EQ(Text("Label69"), "Wetted Diameter (m)");
-  EXPECT_EQ(Text("Label68"), "Surface Storage (mm)");
+  EXPECT_EQ(Text("capacityHeading1"), "44.16");  // 700 gpm
+  EXPECT_EQ(Text("capacityHeading2"), "50.47");
+  EXPECT_EQ(Text("capacityHeading3"), "56.78");
+  for (const char* unit : {"capacityUnit3", "capacityUnit2", "capacityUnit1"})
+    EXPECT_EQ(Text(unit), "(L/s)");
+  EXPECT_EQ(Text("lengthHeading"), "System Length (m)");
+  EXPECT_EQ(Text("diameterHeading"), "Wetted Diameter (m)");
+  EXPECT_EQ(Text("storageHeading"), "Surface Storage (mm)");
   QTableWidget* table = Table();
   EXPECT_EQ(table->item(9, 0)->text(), "396.24");
   EXPECT_EQ(table->item(0, 1)->text(), "12.19");  // 40 ft
@@ -395,24 +396,25 @@ TEST_F(ResultsPanelTest, MetricShowsTheSameRunInMetricUnits) {
       EXPECT_EQ(table->item(r, c)->text().toStdString(), us.cells[r][c]) << r << "," << c;
   for (int k = 0; k < 3; ++k) {
     const std::string at = std::to_string(k);
-    EXPECT_EQ(Text(("txtWARP_" + at).c_str()).toStdString(), us.warp[k]);
-    EXPECT_EQ(Text(("txtHours_" + at).c_str()).toStdString(), us.hours[k]);
-    EXPECT_EQ(Text(("txtTPV_" + at).c_str()).toStdString(), us.tpv[k]);
-    EXPECT_NEAR(Text(("txtHPV_" + at).c_str()).toDouble(), std::stod(us.hpv[k]) * 25.4,
+    EXPECT_EQ(Text(("weightedRunoffField_" + at).c_str()).toStdString(), us.warp[k]);
+    EXPECT_EQ(Text(("hoursPerRevolutionField_" + at).c_str()).toStdString(), us.hours[k]);
+    EXPECT_EQ(Text(("applicationTimeField_" + at).c_str()).toStdString(), us.tpv[k]);
+    EXPECT_NEAR(Text(("peakRateField_" + at).c_str()).toDouble(), std::stod(us.hpv[k]) * 25.4,
                 0.05 * 25.4);
   }
-  EXPECT_EQ(Text("txtHP"), QString::fromStdString(panel.chart().peakRate));
-  EXPECT_NEAR(Text("txtHP").toDouble(), std::stod(usChart.peakRate) * 25.4, 0.05 * 25.4);
-  EXPECT_EQ(Text("txtTS").toStdString(), usChart.timeToPonding);
-  EXPECT_EQ(Text("txtTP").toStdString(), usChart.timeToPeak);
-  QChart* chart = Find<QChartView>("MSChart1")->chart();
+  EXPECT_EQ(Text("locationPeakRateField"), QString::fromStdString(panel.chart().peakRate));
+  EXPECT_NEAR(Text("locationPeakRateField").toDouble(), std::stod(usChart.peakRate) * 25.4,
+              0.05 * 25.4);
+  EXPECT_EQ(Text("timeToSaturationField").toStdString(), usChart.timeToPonding);
+  EXPECT_EQ(Text("timeToPeakField").toStdString(), usChart.timeToPeak);
+  QChart* chart = Find<QChartView>("resultsChart")->chart();
   EXPECT_EQ(chart->title(), "396.24 m from the pivot, 50.47 L/s<br>1.0 NRCS Intake Family");
   auto* rate = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
   ASSERT_NE(rate, nullptr);
   EXPECT_EQ(rate->titleText(), "Application & Intake Rate (mm/h)");
   EXPECT_DOUBLE_EQ(rate->max(), panel.chart().yMax);
-  EXPECT_TRUE(Find<QLineEdit>("txtHP")->toolTip().contains("mm/h"));
-  EXPECT_TRUE(Find<QLineEdit>("txtHPV_1")->toolTip().contains("mm/h"));
+  EXPECT_TRUE(Find<QLineEdit>("locationPeakRateField")->toolTip().contains("mm/h"));
+  EXPECT_TRUE(Find<QLineEdit>("peakRateField_1")->toolTip().contains("mm/h"));
   EXPECT_TRUE(Table()->toolTip().contains("(L/s)"));
 }
 
@@ -425,8 +427,8 @@ TEST_F(ResultsPanelTest, SwitchingUnitsKeepsTheCellColumnAndModel) {
   panel.setCurrentCell(4, 5);
   const ResultsView us = panel.view();
   const ChartTable usChart = panel.chart();
-  const QString usHp = Text("txtHP");
-  const QString usCaption = Find<QChartView>("MSChart1")->chart()->title();
+  const QString usHp = Text("locationPeakRateField");
+  const QString usCaption = Find<QChartView>("resultsChart")->chart()->title();
 
   panel.setUnitSystem(UnitSystem::kMetric);
   EXPECT_EQ(panel.currentRow(), 4);
@@ -435,18 +437,18 @@ TEST_F(ResultsPanelTest, SwitchingUnitsKeepsTheCellColumnAndModel) {
   EXPECT_EQ(HighlightedCount(), 1);
   EXPECT_EQ(panel.view().intakeColumn, us.intakeColumn);
   EXPECT_EQ(panel.view().displayModel, DisplayModel::kGreenAmpt);
-  EXPECT_EQ(Text("lblIntakeFamily"), "Green and Ampt Infiltration");
-  EXPECT_EQ(Text("lblGPM3"), "56.78");
-  EXPECT_EQ(Text("Label66"), "(L/s)");
+  EXPECT_EQ(Text("intakeFamilyHeading"), "Green and Ampt Infiltration");
+  EXPECT_EQ(Text("capacityHeading3"), "56.78");
+  EXPECT_EQ(Text("capacityUnit2"), "(L/s)");
   EXPECT_EQ(Table()->item(4, 0)->text(), "198.12");
   ASSERT_TRUE(panel.chart().charted);
   EXPECT_EQ(panel.chart().row, 4);
   EXPECT_EQ(panel.chart().column, 5);
-  EXPECT_EQ(Find<QChartView>("MSChart1")->chart()->title(),
+  EXPECT_EQ(Find<QChartView>("resultsChart")->chart()->title(),
             "198.12 m from the pivot, 56.78 L/s<br>Green and Ampt Infiltration");
   EXPECT_EQ(panel.chart().series[1].points.size(), usChart.series[1].points.size());
   EXPECT_NEAR(panel.chart().series[1].points[50].y, usChart.series[1].points[50].y * 25.4, 0.01);
-  EXPECT_EQ(Text("txtTS").toStdString(), usChart.timeToPonding);
+  EXPECT_EQ(Text("timeToSaturationField").toStdString(), usChart.timeToPonding);
   for (int r = 0; r < kResultRows; ++r)
     for (int c = kFirstCapacityColumn; c < kResultColumns; ++c)
       EXPECT_EQ(panel.view().cells[r][c], us.cells[r][c]);
@@ -455,9 +457,9 @@ TEST_F(ResultsPanelTest, SwitchingUnitsKeepsTheCellColumnAndModel) {
   EXPECT_EQ(panel.view().cells, us.cells);
   EXPECT_EQ(panel.view().gpmHeading, us.gpmHeading);
   EXPECT_EQ(panel.view().hpv, us.hpv);
-  EXPECT_EQ(Text("txtHP"), usHp);
-  EXPECT_EQ(Find<QChartView>("MSChart1")->chart()->title(), usCaption);
-  EXPECT_EQ(Text("Label66"), "(gpm)");
+  EXPECT_EQ(Text("locationPeakRateField"), usHp);
+  EXPECT_EQ(Find<QChartView>("resultsChart")->chart()->title(), usCaption);
+  EXPECT_EQ(Text("capacityUnit2"), "(gpm)");
   EXPECT_EQ(panel.chart().series, usChart.series);
 }
 
@@ -465,8 +467,8 @@ TEST_F(ResultsPanelTest, SwitchingUnitsKeepsTheCellColumnAndModel) {
 // chart of the last charted one, and a switch redraws that one.
 TEST_F(ResultsPanelTest, SwitchingUnitsRedrawsTheChartOfTheCellChartedLast) {
   panel.setUnitSystem(UnitSystem::kMetric);
-  EXPECT_EQ(Text("Label70"), "System Length (m)");
-  EXPECT_EQ(Text("Label67"), "(L/s)");
+  EXPECT_EQ(Text("lengthHeading"), "System Length (m)");
+  EXPECT_EQ(Text("capacityUnit1"), "(L/s)");
   EXPECT_FALSE(panel.hasChart());
   panel.setUnitSystem(UnitSystem::kUsCustomary);
   Show(2);

@@ -19,8 +19,10 @@ std::vector<std::string> NamesWithTips() {
   for (const CaseField& field : kCaseFields)
     if (!field.objectName.empty()) list.emplace_back(field.objectName);
   for (const char* name :
-       {names::cmdInfModel, names::msgResults, names::txtWARP, names::txtHours, names::txtHPV,
-        names::txtTPV, names::cmdPrev, names::cmdNext, names::txtHP, names::txtTS, names::txtTP})
+       {names::displayModelButton, names::resultsTable, names::weightedRunoffField,
+        names::hoursPerRevolutionField, names::peakRateField, names::applicationTimeField,
+        names::lowerFamilyButton, names::higherFamilyButton, names::locationPeakRateField,
+        names::timeToSaturationField, names::timeToPeakField})
     list.emplace_back(name);
   return list;
 }
@@ -164,15 +166,15 @@ INSTANTIATE_TEST_SUITE_P(Tips, StatedGridRange, ::testing::ValuesIn(kGridRanges)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StorageTips, FollowTheOptionFromPercentToInches) {
-  EXPECT_NE(FieldTip("txtSurfStore", kConstantPercent).find("%"), std::string::npos);
-  EXPECT_NE(FieldTip("txtSurfStore", kUserConstant).find(" in"), std::string::npos);
+  EXPECT_NE(FieldTip("surfaceStorageEdit", kConstantPercent).find("%"), std::string::npos);
+  EXPECT_NE(FieldTip("surfaceStorageEdit", kUserConstant).find(" in"), std::string::npos);
   EXPECT_NE(StorageGridColumnTip(kVariablePercent, 2).find("Residue cover"), std::string::npos);
   EXPECT_NE(StorageGridColumnTip(kUserVariable, 1).find("0 to 0.5 in"), std::string::npos);
 }
 
 // A tooltip does not wrap: the range stands on a line of its own.
 TEST(FieldTips, PutTheUsualRangeOnALineOfItsOwn) {
-  EXPECT_EQ(FieldTip("txtSYL", kConstantPercent),
+  EXPECT_EQ(FieldTip("systemLengthEdit", kConstantPercent),
             "Enter length of the Center Pivot in feet.\nWetted length of the lateral, ft.\nUsual "
             "range 150 to 3000 ft: below it an error, above it a warning.");
   EXPECT_NE(StorageGridColumnTip(kUserVariable, 2).find("in.\nUsual range 0 to 0.4 in"),
@@ -180,9 +182,10 @@ TEST(FieldTips, PutTheUsualRangeOnALineOfItsOwn) {
 }
 
 TEST(FieldTips, KeepTheFieldsOwnInstructionAsTheirFirstLine) {
-  EXPECT_EQ(FieldTip("txtSYL", kConstantPercent).substr(0, 42),
+  EXPECT_EQ(FieldTip("systemLengthEdit", kConstantPercent).substr(0, 42),
             "Enter length of the Center Pivot in feet.\n");
-  EXPECT_TRUE(FieldTip("txtOmega", kConstantPercent).find('\n') == std::string::npos);
+  EXPECT_TRUE(FieldTip("waterContentVariationEdit", kConstantPercent).find('\n') ==
+              std::string::npos);
   EXPECT_TRUE(FieldTip("noSuchField", kConstantPercent).empty());
 }
 
@@ -209,16 +212,19 @@ TEST(FieldTips, ResultFieldsInMetricNameTheirMetricUnits) {
     std::vector<const char*> units;
   };
   for (const Row& row :
-       {Row{names::msgResults, {"%", "(m)", "(L/s)"}}, Row{names::txtHPV, {"mm/h"}},
-        Row{names::txtHP, {"mm/h"}}, Row{names::txtHours, {" h."}}, Row{names::txtTPV, {" h:"}},
-        Row{names::txtTS, {" h:"}}, Row{names::txtTP, {" h;"}}, Row{names::txtWARP, {"%"}}}) {
+       {Row{names::resultsTable, {"%", "(m)", "(L/s)"}}, Row{names::peakRateField, {"mm/h"}},
+        Row{names::locationPeakRateField, {"mm/h"}}, Row{names::hoursPerRevolutionField, {" h."}},
+        Row{names::applicationTimeField, {" h:"}}, Row{names::timeToSaturationField, {" h:"}},
+        Row{names::timeToPeakField, {" h;"}}, Row{names::weightedRunoffField, {"%"}}}) {
     const std::string tip = FieldTip(row.name, kUserConstant, UnitSystem::kMetric);
     for (const char* unit : row.units)
       EXPECT_NE(tip.find(unit), std::string::npos) << row.name << ": " << tip;
   }
   // What does not change with the units reads the same in both.
-  for (const char* name : {names::txtHours, names::txtTPV, names::txtTS, names::txtTP,
-                           names::txtWARP, names::cmdPrev, names::cmdNext})
+  for (const char* name :
+       {names::hoursPerRevolutionField, names::applicationTimeField, names::timeToSaturationField,
+        names::timeToPeakField, names::weightedRunoffField, names::lowerFamilyButton,
+        names::higherFamilyButton})
     EXPECT_EQ(FieldTip(name, kUserConstant, UnitSystem::kMetric), FieldTip(name, kUserConstant))
         << name;
 }

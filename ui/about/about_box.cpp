@@ -19,70 +19,70 @@ constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
 }  // namespace
 
 AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
-  setObjectName(names::frmAbout);
+  setObjectName(names::aboutBox);
   setWindowTitle("About Sorvane");
   setModal(true);
 
-  picIcon_ = new QLabel(this);
-  picIcon_->setObjectName(names::picIcon);
-  picIcon_->setPixmap(ProgramPixmap(48));
-  picIcon_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-  picIcon_->setFixedWidth(Px(1050) - 6);
+  icon_ = new QLabel(this);
+  icon_->setObjectName(names::aboutIcon);
+  icon_->setPixmap(ProgramPixmap(48));
+  icon_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  icon_->setFixedWidth(Px(1050) - 6);
 
-  lblTitle_ = new QLabel("Application Title", this);
-  lblTitle_->setObjectName(names::lblTitle);
-  QFont titleFont = lblTitle_->font();
+  title_ = new QLabel("Application Title", this);
+  title_->setObjectName(names::aboutTitleLabel);
+  QFont titleFont = title_->font();
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
   titleFont.setBold(true);
-  lblTitle_->setFont(titleFont);
-  lblTitle_->setMinimumHeight(Px(480));
+  title_->setFont(titleFont);
+  title_->setMinimumHeight(Px(480));
 
-  lblVersion_ = new QLabel("Version", this);
-  lblVersion_->setObjectName(names::lblVersion);
-  lblVersion_->setMinimumHeight(Px(225));
+  version_ = new QLabel("Version", this);
+  version_->setObjectName(names::aboutVersionLabel);
+  version_->setMinimumHeight(Px(225));
 
-  lblDescription_ = new QLabel("App Description", this);
-  lblDescription_->setObjectName(names::lblDescription);
-  lblDescription_->setWordWrap(true);
-  lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblDescription_->setMinimumSize(Px(4092), Px(1170));
+  description_ = new QLabel("App Description", this);
+  description_->setObjectName(names::aboutDescriptionLabel);
+  description_->setWordWrap(true);
+  description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  description_->setMinimumSize(Px(4092), Px(1170));
 
   // An etched separator: a grey line over a white one.
   auto* line = new QFrame(this);
-  line->setObjectName(names::Line1);
+  line->setObjectName(names::aboutRule);
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
 
-  lblDisclaimer_ = new QLabel(this);
-  lblDisclaimer_->setObjectName(names::lblDisclaimer);
-  lblDisclaimer_->setWordWrap(true);
-  lblDisclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblDisclaimer_->setMinimumSize(Px(3870), Px(825));
-  lblDisclaimer_->setText(
+  disclaimer_ = new QLabel(this);
+  disclaimer_->setObjectName(names::aboutDisclaimerLabel);
+  disclaimer_->setWordWrap(true);
+  disclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  disclaimer_->setMinimumSize(Px(3870), Px(825));
+  disclaimer_->setText(
       "Sorvane weighs the application rate of the passing sprinkler pattern against the "
       "soil's intake rate. Its figures are a design aid and come without any warranty; "
       "check them against the conditions of the field.");
 
-  cmdOK_ = new QPushButton("OK", this);
-  cmdOK_->setObjectName(names::cmdOK);
-  cmdOK_->setDefault(true);
-  cmdOK_->setAutoDefault(true);
-  cmdOK_->setMinimumSize(Px(1467), Px(345));
+  okButton_ = new QPushButton("OK", this);
+  okButton_->setObjectName(names::aboutOkButton);
+  okButton_->setDefault(true);
+  okButton_->setAutoDefault(true);
+  okButton_->setMinimumSize(Px(1467), Px(345));
   // Esc reaches the same end through QDialog's own reject().
-  connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(Px(255), Px(240), Px(255), Px(240));
   grid->setHorizontalSpacing(6);
-  grid->addWidget(picIcon_, 0, 0, 3, 1);
-  grid->addWidget(lblTitle_, 0, 1);
-  grid->addWidget(lblVersion_, 1, 1);
-  grid->addWidget(lblDescription_, 2, 1);
+  grid->addWidget(icon_, 0, 0, 3, 1);
+  grid->addWidget(title_, 0, 1);
+  grid->addWidget(version_, 1, 1);
+  grid->addWidget(description_, 2, 1);
   grid->addWidget(line, 3, 0, 1, 2);
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(lblDisclaimer_, 1);
+  bottom->addWidget(disclaimer_, 1);
   bottom->addSpacing(Px(4245 - 255 - 3870));
-  bottom->addWidget(cmdOK_, 0, Qt::AlignTop);
+  bottom->addWidget(okButton_, 0, Qt::AlignTop);
   grid->addLayout(bottom, 4, 0, 1, 2);
   setMinimumSize(Px(5865), Px(3525));
 
@@ -97,9 +97,9 @@ QString AboutBox::DescriptionText() {
 }
 
 void AboutBox::showProgramTexts() {
-  lblVersion_->setText(VersionText());
-  lblTitle_->setText(ProgramTitle());
-  lblDescription_->setText(DescriptionText());
+  version_->setText(VersionText());
+  title_->setText(ProgramTitle());
+  description_->setText(DescriptionText());
 }
 
 }  // namespace sorvane::ui

@@ -19,12 +19,12 @@ class AboutBox : public QDialog {
  private:
   void showProgramTexts();
 
-  QLabel* picIcon_ = nullptr;
-  QLabel* lblTitle_ = nullptr;
-  QLabel* lblVersion_ = nullptr;
-  QLabel* lblDescription_ = nullptr;
-  QLabel* lblDisclaimer_ = nullptr;
-  QPushButton* cmdOK_ = nullptr;
+  QLabel* icon_ = nullptr;
+  QLabel* title_ = nullptr;
+  QLabel* version_ = nullptr;
+  QLabel* description_ = nullptr;
+  QLabel* disclaimer_ = nullptr;
+  QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace sorvane::ui

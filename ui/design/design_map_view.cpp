@@ -10,7 +10,7 @@
 namespace sorvane::ui {
 
 DesignMapView::DesignMapView(QWidget* parent) : QWidget(parent) {
-  setObjectName(names::picDesignMap);
+  setObjectName(names::designMap);
   setMouseTracking(true);
   setCursor(Qt::CrossCursor);
 }
@@ -62,7 +62,7 @@ void DesignMapView::mousePressEvent(QMouseEvent* event) {
 void DesignMapView::leaveEvent(QEvent*) { emit hovered(std::nullopt); }
 
 PackageChartView::PackageChartView(QWidget* parent) : QWidget(parent) {
-  setObjectName(names::picPackageChart);
+  setObjectName(names::packageChart);
   setMinimumHeight(260);
 }
 

@@ -88,11 +88,11 @@ DesignPanel::DesignPanel(QWidget* parent) : QWidget(parent) {
   computation_ = new DesignComputation(this);
 
   allowed_ = new QSpinBox(this);
-  allowed_->setObjectName(names::spnAllowedPercent);
+  allowed_->setObjectName(names::allowedPercentSpin);
   allowed_->setRange(0, static_cast<int>(design::kMaxAllowedPercent));
   allowed_->setSuffix(" %");
   computing_ = new QLabel(kComputingText, this);
-  computing_->setObjectName(names::lblDesignComputing);
+  computing_->setObjectName(names::designComputingLabel);
   computing_->hide();
   auto* controls = new QHBoxLayout;
   controls->addWidget(new QLabel("Allowed Runoff", this));
@@ -102,7 +102,7 @@ DesignPanel::DesignPanel(QWidget* parent) : QWidget(parent) {
   controls->addStretch();
 
   auto* deepestBox = deepestBox_ = new QGroupBox(DeepestTitle(units_), this);
-  deepest_ = MakeTable(names::msgDeepestDepth, 4, 6, deepestBox);
+  deepest_ = MakeTable(names::deepestDepthTable, 4, 6, deepestBox);
   auto* deepestLayout = new QVBoxLayout(deepestBox);
   deepestLayout->addWidget(deepest_, 0, Qt::AlignLeft);
 
@@ -112,7 +112,7 @@ DesignPanel::DesignPanel(QWidget* parent) : QWidget(parent) {
   packagesLayout->addWidget(chart_, 1);
   auto* packagesTableBox = packagesTableBox_ =
       new QGroupBox("Sprinkler Packages at the Ends of Their Range", this);
-  packages_ = MakeTable(names::msgPackages, 0, 9, packagesTableBox);
+  packages_ = MakeTable(names::packagesTable, 0, 9, packagesTableBox);
   packages_->setWordWrap(true);
   packages_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   auto* packagesTableLayout = new QVBoxLayout(packagesTableBox);
@@ -120,14 +120,14 @@ DesignPanel::DesignPanel(QWidget* parent) : QWidget(parent) {
 
   auto* mapBox = mapBox_ = new QGroupBox("Design Map", this);
   mapTitle_ = new QLabel(mapBox);
-  mapTitle_->setObjectName(names::lblMapTitle);
+  mapTitle_->setObjectName(names::mapTitleLabel);
   map_ = new DesignMapView(mapBox);
   mapPoint_ = new QLabel(mapBox);
-  mapPoint_->setObjectName(names::lblMapPoint);
+  mapPoint_->setObjectName(names::mapPointLabel);
   // A long point text wraps rather than pushing the button out of sight.
   mapPoint_->setWordWrap(true);
   useDesign_ = new QPushButton(kUseDesignCaption, mapBox);
-  useDesign_->setObjectName(names::cmdUseDesign);
+  useDesign_->setObjectName(names::useDesignButton);
   useDesign_->setEnabled(false);
   auto* pointRow = new QHBoxLayout;
   pointRow->addWidget(mapPoint_, 1);

@@ -35,21 +35,21 @@ QSize FirstSize(const QWidget& window) {
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName(names::frmHelp);
+  setObjectName(names::helpWindow);
   setWindowTitle("Sorvane Help");
 
-  auto* contents = Button(names::cmdHelpContents, "&Contents", this);
-  auto* back = Button(names::cmdHelpBack, "&Back", this);
+  auto* contents = Button(names::helpContentsButton, "&Contents", this);
+  auto* back = Button(names::helpBackButton, "&Back", this);
   auto* findLabel = new QLabel("&Find:", this);
   findField_ = new QLineEdit(this);
-  findField_->setObjectName(names::txtHelpFind);
+  findField_->setObjectName(names::helpFindEdit);
   findField_->setClearButtonEnabled(true);
   findField_->setPlaceholderText("word or phrase");
   findLabel->setBuddy(findField_);
-  findNext_ = Button(names::cmdHelpFindNext, "&Next", this);
-  findPrevious_ = Button(names::cmdHelpFindPrevious, "&Previous", this);
+  findNext_ = Button(names::helpFindNextButton, "&Next", this);
+  findPrevious_ = Button(names::helpFindPreviousButton, "&Previous", this);
   findStatus_ = new QLabel(this);
-  findStatus_->setObjectName(names::lblHelpFindStatus);
+  findStatus_->setObjectName(names::helpFindStatusLabel);
 
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(names::helpBrowser);

@@ -39,7 +39,7 @@ QString DisplayModelCaption(DisplayModel model) {
 SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
   constexpr const CaseField& intakeRow = CaseFieldOf(&AnalysisCase::intakeFamilyIndex);
   auto* intakeLabel = new QLabel(QString::fromUtf8(intakeRow.caption), this);
-  intakeLabel->setObjectName(names::lblIntakeFamilyList);
+  intakeLabel->setObjectName(names::intakeFamilyLabel);
   intakeFamily_ = new QComboBox(this);
   intakeFamily_->setObjectName(QString::fromUtf8(intakeRow.objectName));
   intakeFamily_->setToolTip(TipOf(intakeRow.objectName));
@@ -65,31 +65,35 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
   };
 
   userKN_ = new QGroupBox("User Supplied K and N Values", this);
-  userKN_->setObjectName(names::frmUNUK);
+  userKN_->setObjectName(names::userIntakeFrame);
   auto* knForm = new QFormLayout(userKN_);
   const AnalysisCase defaults;
-  userK_ = addField(knForm, names::lblUk, CaseFieldOf(&AnalysisCase::userK), defaults.userK);
-  userN_ = addField(knForm, names::lblUN, CaseFieldOf(&AnalysisCase::userN), defaults.userN);
+  userK_ = addField(knForm, names::userKLabel, CaseFieldOf(&AnalysisCase::userK), defaults.userK);
+  userN_ = addField(knForm, names::userNLabel, CaseFieldOf(&AnalysisCase::userN), defaults.userN);
 
   greenAmptFrame_ = new QGroupBox("Green and Ampt Infiltration Parameters", this);
-  greenAmptFrame_->setObjectName(names::frmGA);
+  greenAmptFrame_->setObjectName(names::greenAmptFrame);
   auto* gaForm = new QFormLayout(greenAmptFrame_);
-  ks_ = addField(gaForm, names::lblKS, CaseFieldOf(&AnalysisCase::ks), "5.3");
-  hw_ = addField(gaForm, names::lblHW, CaseFieldOf(&AnalysisCase::suctionHead), "200");
-  thetaS_ = addField(gaForm, names::lblThetaS, CaseFieldOf(&AnalysisCase::thetaS), "0.5");
-  thetaI_ = addField(gaForm, names::lblThetaI, CaseFieldOf(&AnalysisCase::thetaI), "0.25");
-  rootZone_ = addField(gaForm, names::lblRzDepth, CaseFieldOf(&AnalysisCase::rootZoneDepth), "122");
-  omega_ = addField(gaForm, names::lblOmega, CaseFieldOf(&AnalysisCase::omega), ".0002");
+  ks_ = addField(gaForm, names::conductivityLabel, CaseFieldOf(&AnalysisCase::ks), "5.3");
+  hw_ = addField(gaForm, names::suctionHeadLabel, CaseFieldOf(&AnalysisCase::suctionHead), "200");
+  thetaS_ = addField(gaForm, names::saturatedWaterContentLabel, CaseFieldOf(&AnalysisCase::thetaS),
+                     "0.5");
+  thetaI_ =
+      addField(gaForm, names::initialWaterContentLabel, CaseFieldOf(&AnalysisCase::thetaI), "0.25");
+  rootZone_ =
+      addField(gaForm, names::rootZoneDepthLabel, CaseFieldOf(&AnalysisCase::rootZoneDepth), "122");
+  omega_ = addField(gaForm, names::waterContentVariationLabel, CaseFieldOf(&AnalysisCase::omega),
+                    ".0002");
   for (QLineEdit* field : {userK_, userN_, ks_, hw_, thetaS_, thetaI_, rootZone_, omega_})
     field->setFixedWidth(90);
   addSoilTextures(gaForm);
 
   infModel_ = new QPushButton(DisplayModelCaption(displayModel_), this);
-  infModel_->setObjectName(names::cmdInfModel);
-  infModel_->setToolTip(TipOf(names::cmdInfModel));
+  infModel_->setObjectName(names::displayModelButton);
+  infModel_->setToolTip(TipOf(names::displayModelButton));
 
   greenAmpt_ = new QAction("Green-Ampt", this);
-  greenAmpt_->setObjectName(names::mnuOptionsGreenAmpt);
+  greenAmpt_->setObjectName(names::greenAmptAction);
   greenAmpt_->setCheckable(true);
 
   auto* listRow = new QHBoxLayout;
@@ -130,7 +134,7 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
 // content, the root zone and omega stay as the user typed them.
 void SoilPanel::addSoilTextures(QFormLayout* form) {
   auto* textures = new QComboBox(this);
-  textures->setObjectName(names::cboSoilTexture);
+  textures->setObjectName(names::soilTextureCombo);
   textures->setPlaceholderText("Choose...");
   // As narrow as the fields above it, so the frame keeps its width; the list opens wider.
   textures->setFixedWidth(90);
@@ -139,13 +143,13 @@ void SoilPanel::addSoilTextures(QFormLayout* form) {
     textures->addItem(QString::fromUtf8(texture.name.data(), texture.name.size()));
   textures->setCurrentIndex(-1);
   auto* label = new QLabel("Soil Texture", this);
-  label->setObjectName(names::lblSoilTexture);
+  label->setObjectName(names::soilTextureLabel);
   label->setBuddy(textures);
   form->addRow(label, textures);
   auto* note = new QLabel(QString::fromUtf8(design::kTextureConductivityNote.data(),
                                             design::kTextureConductivityNote.size()),
                           this);
-  note->setObjectName(names::lblSoilTextureNote);
+  note->setObjectName(names::soilTextureNote);
   note->setWordWrap(true);
   form->addRow(note);
   connect(textures, &QComboBox::activated, this, [this](int index) {

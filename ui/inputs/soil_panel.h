@@ -1,8 +1,8 @@
 #pragma once
 // The soil inputs of the "Input Data" tab: the intake-family list with the frame of the
 // user's own K and N, the Green-Ampt frame with its six parameters and the Green-Ampt option,
-// and the model button cmdInfModel, which switches the display model: which model's results the
-// results side shows. Its caption names the other model, the one a click switches to.
+// and the display button, which switches the display model: which model's results
+// the results side shows. Its caption names the other model, the one a click switches to.
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -30,9 +30,9 @@ class SoilPanel : public QWidget {
   // The water-content notice goes through `dialogs`, which must outlive the panel.
   explicit SoilPanel(UserDialogs& dialogs, QWidget* parent = nullptr);
 
-  // mnuOptionsGreenAmpt, checkable "Green-Ampt", unchecked at start: shows and enables
-  // frmGA and shows cmdInfModel while checked; unchecking also returns the display to the
-  // intake-family results.
+  // greenAmptAction, checkable "Green-Ampt", unchecked at start: shows and enables
+  // greenAmptFrame and shows displayModelButton while checked; unchecking also returns the display
+  // to the intake-family results.
   QAction* greenAmptAction() const { return greenAmpt_; }
 
   // Intake-family position (-1 to 7), K and N, and the six Green-Ampt texts. A position
@@ -48,8 +48,9 @@ class SoilPanel : public QWidget {
   // Which model's results the results side shows; the intake family's at start.
   DisplayModel displayModel() const { return displayModel_; }
 
-  // What leaving txtThetaS, txtThetaI or txtRzDepth does: txtOmega from the two water
-  // contents and the depth; a depth of 0 or an empty one leaves txtOmega as it is.
+  // What leaving saturatedWaterContentEdit, initialWaterContentEdit or rootZoneDepthEdit does:
+  // waterContentVariationEdit from the two water contents and the depth; a depth of 0 or an empty
+  // one leaves waterContentVariationEdit as it is.
   void deriveOmega();
 
   QComboBox* intakeFamilyList() const { return intakeFamily_; }

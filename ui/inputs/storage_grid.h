@@ -1,5 +1,5 @@
 #pragma once
-// The storage grid msgSurfStore: 11 rows by 3 columns of text cells with a current cell, a
+// The storage grid (storageGrid): 11 rows by 3 columns of text cells with a current cell, a
 // fixed heading row 0 and a fixed label column 0, and no editing of its own (the in-place
 // editor lies over it). Only rows 1 to 10 of columns 1 and 2 are input: the fixed cells are
 // never current, so neither a click nor a key can open the editor over a heading or a label.

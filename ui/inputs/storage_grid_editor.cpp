@@ -42,7 +42,7 @@ class CellEditor : public QLineEdit {
 
 StorageGridEditor::StorageGridEditor(StorageGrid& grid) : QObject(&grid), grid_(grid) {
   auto* editor = new CellEditor(grid.viewport());
-  editor->setObjectName(names::txtEdit);
+  editor->setObjectName(names::storageCellEditor);
   editor->setFrame(false);
   editor->hide();
   editor->onKey = [this](int key) { return handleKey(key); };

@@ -1,11 +1,11 @@
 #pragma once
-// The in-place editor txtEdit of the storage grid: a single-line field laid exactly over the
-// cell it was opened on. A character typed on the grid opens it with that character as the
-// new text, as in any spreadsheet; a click, F2 or Enter opens it with the cell's text. Its
-// text goes back into that same cell when the user leaves it with Enter, Up or Down or by
-// clicking into the grid, whichever cell is current by then; Enter and Down then move one
-// segment down, Up one up. Esc drops it. A pending edit is also written back before anyone reads
-// the grid (commitPendingEdit), so no typed value is ever lost to a tab change or a save.
+// The in-place editor of the storage grid (storageCellEditor): a single-line field laid exactly
+// over the cell it was opened on. A character typed on the grid opens it with that character as the
+// new text, as in any spreadsheet; a click, F2 or Enter opens it with the cell's text. Its text
+// goes back into that same cell when the user leaves it with Enter, Up or Down or by clicking into
+// the grid, whichever cell is current by then; Enter and Down then move one segment down, Up one
+// up. Esc drops it. A pending edit is also written back before anyone reads the grid
+// (commitPendingEdit), so no typed value is ever lost to a tab change or a save.
 #include <QObject>
 #include <QString>
 

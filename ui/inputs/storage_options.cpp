@@ -23,7 +23,7 @@ StorageOptions::StorageOptions(QObject* parent) : QObject(parent), group_(new QA
                                   "User Defined (Constant)", "User Defined (Variable)"};
   for (int option = 0; option < kOptionCount; ++option) {
     auto* item = group_->addAction(captions[option]);
-    item->setObjectName(names::kMnuOptionsSRPrefix + QString::number(option));
+    item->setObjectName(names::kStorageOptionPrefix + QString::number(option));
     item->setCheckable(true);
     connect(item, &QAction::triggered, this, [this, option] { choose(option); });
   }

@@ -17,7 +17,7 @@ class StorageOptions : public QObject {
  public:
   explicit StorageOptions(QObject* parent = nullptr);
 
-  // mnuOptionsSR0 to mnuOptionsSR3, in menu order; SR0 carries the mark at start.
+  // storageOptionAction0 to storageOptionAction3, in menu order; item 0 carries the mark at start.
   QList<QAction*> actions() const;
   QAction* action(int option) const;
 

@@ -89,9 +89,9 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   constexpr const CaseField& surfStoreRow = CaseFieldOf(&AnalysisCase::surfStoreValue);
   constexpr const CaseField& residueRow = CaseFieldOf(&AnalysisCase::residueValue);
   surfStoreLabel_ = new QLabel(QString::fromUtf8(surfStoreRow.caption), this);
-  surfStoreLabel_->setObjectName(names::Label28);
+  surfStoreLabel_->setObjectName(names::surfaceStorageLabel);
   residueLabel_ = new QLabel(QString::fromUtf8(residueRow.caption), this);
-  residueLabel_->setObjectName(names::Label51);
+  residueLabel_->setObjectName(names::residueLabel);
   surfStore_ = new QLineEdit(this);
   surfStore_->setObjectName(QString::fromUtf8(surfStoreRow.objectName));
   residue_ = new QLineEdit(this);
@@ -114,10 +114,10 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   connect(grid_, &StorageGrid::focusLeft, this, [this] { surfStoreGuide_->hide(); });
 
   surfStoreGuide_ =
-      MakeGuideFrame(names::frmSurfStore, "Surface Storage Options", "Slope",
+      MakeGuideFrame(names::surfaceStorageGuide, "Surface Storage Options", "Slope",
                      {{"0 - 1 %", 0.5}, {"1 -3 %", 0.3}, {"3 - 5 %", 0.1}, {"> 5 %", 0.0}}, 1,
                      "Enter storage amount.     ^ ^", this, guideAmounts_);
-  residueGuide_ = MakeGuideFrame(names::frmResidueStore, "Residue Storage Options", "Residue",
+  residueGuide_ = MakeGuideFrame(names::residueGuide, "Residue Storage Options", "Residue",
                                  {{"0 %", 0.00},
                                   {"10 %", 0.01},
                                   {"20 %", 0.03},

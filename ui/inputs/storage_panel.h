@@ -1,8 +1,8 @@
 #pragma once
-// The slope and residue storage input of the "Input Data" tab: the two fields txtSurfStore and
-// txtResidue with their labels, or the storage grid msgSurfStore with its editor txtEdit, as
-// the checked storage option asks, and the two guide frames of typical storage amounts that
-// appear while a user-defined amount is typed.
+// The slope and residue storage input of the "Input Data" tab: the two fields surfaceStorageEdit
+// and residueEdit with their labels, or the storage grid storageGrid with its editor
+// storageCellEditor, as the checked storage option asks, and the two guide frames of typical
+// storage amounts that appear while a user-defined amount is typed.
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -32,14 +32,14 @@ class StoragePanel : public QWidget {
   explicit StoragePanel(QWidget* parent = nullptr);
   ~StoragePanel() override;
 
-  // Where the layout reads the system length (the text of txtSYL) each time it runs; until
-  // set, the length reads as empty (every segment label "0 - 0").
+  // Where the layout reads the system length (the text of systemLengthEdit) each time it runs;
+  // until set, the length reads as empty (every segment label "0 - 0").
   void setSystemLengthSource(std::function<QString()> source);
 
-  // mnuOptionsSR0 to mnuOptionsSR3 for the window's Options menu: one exclusive group showing
-  // the option (SR0 at start). Choosing one makes it the option and lays out.
+  // storageOptionAction0 to storageOptionAction3 for the window's Options menu: one exclusive group
+  // showing the option (item 0 at start). Choosing one makes it the option and lays out.
   QList<QAction*> optionActions() const;
-  // Exactly what choosing item `option` (0 to 3) does, e.g. mnuOptionsSR0 for File New.
+  // Exactly what choosing item `option` (0 to 3) does, e.g. storageOptionAction0 for File New.
   void chooseOption(int option);
   // The storage option, 0 to 3, or kNoStorageOption when a file recorded none.
   int checkedOption() const;
@@ -67,7 +67,8 @@ class StoragePanel : public QWidget {
   // value not changed keeps the case's text exactly.
   void setUnitSystem(UnitSystem system);
 
-  // The Input state enables, the Results state disables: txtSurfStore, txtResidue and the grid.
+  // The Input state enables, the Results state disables: surfaceStorageEdit, residueEdit and the
+  // grid.
   void setInputEnabled(bool enabled);
   // The Input state enables the four option items, the Results state disables them.
   void setOptionsEnabled(bool enabled);
@@ -93,8 +94,8 @@ class StoragePanel : public QWidget {
   std::function<QString()> systemLength_;
   StorageOptions* options_;
   QGridLayout* layout_;
-  QLabel* surfStoreLabel_;  // Label28
-  QLabel* residueLabel_;    // Label51
+  QLabel* surfStoreLabel_;  // surfaceStorageLabel
+  QLabel* residueLabel_;    // residueLabel
   QLineEdit* surfStore_;
   QLineEdit* residue_;
   StorageGrid* grid_;

@@ -38,7 +38,7 @@ const char* const WettedDiameterGuide::kPrompt =
     "        Enter a value for the wetted diameter.                  ^^^";
 
 WettedDiameterGuide::WettedDiameterGuide(QWidget* parent) : QGroupBox("Wetted Diameter", parent) {
-  setObjectName(names::frmWetDiam);
+  setObjectName(names::wettedDiameterGuide);
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(18);
   grid->setVerticalSpacing(2);
@@ -63,7 +63,7 @@ WettedDiameterGuide::WettedDiameterGuide(QWidget* parent) : QGroupBox("Wetted Di
   }
   // The prompt's blanks place its carets under the field; keep them as they are.
   auto* prompt = new QLabel(kPrompt, this);
-  prompt->setObjectName(names::lblWetDiamPrompt);
+  prompt->setObjectName(names::wettedDiameterGuidePrompt);
   prompt->setTextFormat(Qt::PlainText);
   grid->addWidget(prompt, row, 0, 1, 2);
   hide();

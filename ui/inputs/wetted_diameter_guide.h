@@ -1,6 +1,6 @@
 #pragma once
-// The guide frmWetDiam: typical wetted diameters by sprinkler package, the packages the Design
-// tab compares (design/sprinkler_packages.h). It only informs and takes no input.
+// The wetted-diameter guide: typical wetted diameters by sprinkler package, the packages the
+// Design tab compares (design/sprinkler_packages.h). It only informs and takes no input.
 #include <QGroupBox>
 #include <QVector>
 

@@ -38,35 +38,35 @@ QAction* Ticked(QObject* owner, const char* name, const QString& caption) {
 MainActions CreateMainActions(QObject* owner) {
   const QMap<QString, QIcon> pictures = ToolbarImageList();
   MainActions a;
-  a.newProject = Button(owner, names::mnuFileNew, "&New", pictures["New"], "New");
-  a.openProject = Button(owner, names::mnuFileOpen, "&Open...", pictures["Open"], "Open");
-  a.closeProject = Command(owner, names::mnuFileClose, "&Close");
-  a.save = Button(owner, names::mnuFileSave, "&Save", pictures["Save"], "Save");
-  a.saveAs = Command(owner, names::mnuFileSaveAs, "Save &As...");
-  a.printPreview = Button(owner, names::mnuFilePrintPreview, "Print Pre&view", pictures["Preview"],
+  a.newProject = Button(owner, names::newProjectAction, "&New", pictures["New"], "New");
+  a.openProject = Button(owner, names::openProjectAction, "&Open...", pictures["Open"], "Open");
+  a.closeProject = Command(owner, names::closeProjectAction, "&Close");
+  a.save = Button(owner, names::saveAction, "&Save", pictures["Save"], "Save");
+  a.saveAs = Command(owner, names::saveAsAction, "Save &As...");
+  a.printPreview = Button(owner, names::printPreviewAction, "Print Pre&view", pictures["Preview"],
                           "Preview Print");
-  a.print = Button(owner, names::mnuFilePrint, "&Print...", pictures["Print"], "Print Results");
+  a.print = Button(owner, names::printAction, "&Print...", pictures["Print"], "Print Results");
   a.plotPreview =
-      Button(owner, names::mnuFilePlotPreview, "Plot Preview", pictures["Preview"], "Preview Plot");
-  a.plot = Button(owner, names::mnuFilePlot, "P&lot...", pictures["Drawing"], "Plot with Chart");
-  a.exportResultsPdf = Command(owner, names::mnuFileExportPdfResults, "&Results Report...");
-  a.exportPlotPdf = Command(owner, names::mnuFileExportPdfPlot, "&Plot Report...");
-  a.designPreview = Command(owner, names::mnuFileDesignPreview, "Design Preview");
-  a.printDesign = Command(owner, names::mnuFilePrintDesign, "Print Design...");
-  a.exportDesignPdf = Command(owner, names::mnuFileExportPdfDesign, "&Design Report...");
-  a.exit = Command(owner, names::mnuFileExit, "E&xit");
-  a.showToolbar = Ticked(owner, names::mnuViewToolbar, "&Toolbar");
-  a.showStatusBar = Ticked(owner, names::mnuViewStatusBar, "Status &Bar");
-  a.usCustomaryUnits = Ticked(owner, names::mnuViewUnitsUS, "US Customary");
-  a.metricUnits = Command(owner, names::mnuViewUnitsMetric, "Metric");
+      Button(owner, names::plotPreviewAction, "Plot Preview", pictures["Preview"], "Preview Plot");
+  a.plot = Button(owner, names::plotAction, "P&lot...", pictures["Drawing"], "Plot with Chart");
+  a.exportResultsPdf = Command(owner, names::exportResultsPdfAction, "&Results Report...");
+  a.exportPlotPdf = Command(owner, names::exportPlotPdfAction, "&Plot Report...");
+  a.designPreview = Command(owner, names::designPreviewAction, "Design Preview");
+  a.printDesign = Command(owner, names::printDesignAction, "Print Design...");
+  a.exportDesignPdf = Command(owner, names::exportDesignPdfAction, "&Design Report...");
+  a.exit = Command(owner, names::exitAction, "E&xit");
+  a.showToolbar = Ticked(owner, names::showToolbarAction, "&Toolbar");
+  a.showStatusBar = Ticked(owner, names::showStatusBarAction, "Status &Bar");
+  a.usCustomaryUnits = Ticked(owner, names::usCustomaryUnitsAction, "US Customary");
+  a.metricUnits = Command(owner, names::metricUnitsAction, "Metric");
   a.metricUnits->setCheckable(true);
   auto* units = new QActionGroup(owner);
   units->addAction(a.usCustomaryUnits);
   units->addAction(a.metricUnits);
-  a.helpContents = Command(owner, names::mnuHelpContents, "&Contents");
-  a.helpSearch = Command(owner, names::mnuHelpSearchForHelpOn, "&Search For Help On...");
+  a.helpContents = Command(owner, names::helpContentsAction, "&Contents");
+  a.helpSearch = Command(owner, names::helpSearchAction, "&Search For Help On...");
   // The toolbar's "Help" button opens the about box.
-  a.about = Button(owner, names::mnuHelpAbout, "&About", pictures["Help"], "Help");
+  a.about = Button(owner, names::aboutAction, "&About", pictures["Help"], "Help");
 
   // The desktop's usual keys, beside the access keys of the captions.
   a.newProject->setShortcut(QKeySequence::New);

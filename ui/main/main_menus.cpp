@@ -28,39 +28,39 @@ MainMenus BuildMainMenus(QMenuBar* bar, const MainActions& a, const QList<QActio
   MainMenus m;
   bar->setObjectName(names::menuBar);
 
-  m.file = AddMenu(bar, names::mnuFile, "&File");
+  m.file = AddMenu(bar, names::fileMenu, "&File");
   m.file->addActions({a.newProject, a.openProject, a.closeProject});
-  AddSeparator(m.file, names::mnuFileBar1);
+  AddSeparator(m.file, names::fileSaveSeparator);
   m.file->addActions({a.save, a.saveAs});
-  AddSeparator(m.file, names::mnuFileSeperator1);
+  AddSeparator(m.file, names::fileReportsSeparator);
   m.file->addActions(
       {a.printPreview, a.print, a.plotPreview, a.plot, a.designPreview, a.printDesign});
   m.exportPdf = m.file->addMenu("Export P&DF");
-  m.exportPdf->setObjectName(names::mnuFileExportPdf);
-  m.exportPdf->menuAction()->setObjectName(names::mnuFileExportPdf);
+  m.exportPdf->setObjectName(names::exportPdfMenu);
+  m.exportPdf->menuAction()->setObjectName(names::exportPdfMenu);
   m.exportPdf->addActions({a.exportResultsPdf, a.exportPlotPdf, a.exportDesignPdf});
-  AddSeparator(m.file, names::mnuFileSeparator2);
-  m.recentProjectsEnd = AddSeparator(m.file, names::mnuFileRecentBar);
+  AddSeparator(m.file, names::fileRecentSeparator);
+  m.recentProjectsEnd = AddSeparator(m.file, names::fileExitSeparator);
   m.recentProjectsEnd->setVisible(false);
   m.file->addAction(a.exit);
 
-  m.view = AddMenu(bar, names::mnuView, "&View");
+  m.view = AddMenu(bar, names::viewMenu, "&View");
   m.view->addActions({a.showToolbar, a.showStatusBar});
   // A trailing separator; the menu does not draw it.
-  AddSeparator(m.view, names::mnuViewBar0);
+  AddSeparator(m.view, names::viewUnitsSeparator);
   QMenu* units = m.view->addMenu("&Units");
-  units->setObjectName(names::mnuViewUnits);
-  units->menuAction()->setObjectName(names::mnuViewUnits);
+  units->setObjectName(names::unitsMenu);
+  units->menuAction()->setObjectName(names::unitsMenu);
   units->addActions({a.usCustomaryUnits, a.metricUnits});
 
-  m.options = AddMenu(bar, names::mnuOptions, "&Options");
+  m.options = AddMenu(bar, names::optionsMenu, "&Options");
   m.options->addActions(storageOptions);
-  AddSeparator(m.options, names::mnuOptionsSeperator1);
+  AddSeparator(m.options, names::optionsGreenAmptSeparator);
   if (greenAmpt) m.options->addAction(greenAmpt);
 
-  m.help = AddMenu(bar, names::mnuHelp, "&Help");
+  m.help = AddMenu(bar, names::helpMenu, "&Help");
   m.help->addActions({a.helpContents, a.helpSearch});
-  AddSeparator(m.help, names::mnuHelpBar0);
+  AddSeparator(m.help, names::helpAboutSeparator);
   m.help->addAction(a.about);
   return m;
 }

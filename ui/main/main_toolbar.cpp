@@ -10,7 +10,7 @@ namespace sorvane::ui {
 
 QToolBar* BuildMainToolbar(QWidget* parent, const MainActions& a) {
   auto* bar = new QToolBar(parent);
-  bar->setObjectName(names::tbToolBar);
+  bar->setObjectName(names::toolBar);
   bar->setWindowTitle("Toolbar");
   bar->setMovable(false);
   bar->setFloatable(false);

@@ -1,6 +1,6 @@
 #pragma once
-// The toolbar tbToolBar: the window's command actions as buttons, in three groups. Each
-// button and separator is named tbToolBar_1 to tbToolBar_11 by its position.
+// The toolbar: the window's command actions as buttons, in three groups. Each
+// button and separator is named toolBarItem1 to toolBarItem11 by its position.
 class QToolBar;
 class QWidget;
 

@@ -96,14 +96,14 @@ MainWindow::MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* paren
       messages_(std::make_unique<WindowMessages>(dialogs, this)),
       showAbout_(ShowAboutModal),
       settings_(settings) {
-  setObjectName(names::ROAnalysis);
+  setObjectName(names::mainWindow);
   // The program's own icon, unless the application has one for every window already.
   if (QApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
   // The toolbar and status bar are shown and hidden through the View menu only.
   setContextMenuPolicy(Qt::NoContextMenu);
 
   tabs_ = new QTabWidget(this);
-  tabs_->setObjectName(names::SSTab1);
+  tabs_->setObjectName(names::mainTabs);
   // Each tab scrolls when the screen (or a large scale factor) leaves too little room for it.
   tabs_->addTab(Scrollable(buildInputTab()), "Input Data");
   tabs_->addTab(Scrollable(buildResultsTab()), "Results");
@@ -140,7 +140,7 @@ MainWindow::~MainWindow() { delete tabs_; }
 
 QWidget* MainWindow::buildInputTab() {
   auto* page = new QWidget;
-  page->setObjectName(names::tabInputData);
+  page->setObjectName(names::inputDataTab);
   fields_ = new ProjectFields(page);
   soil_ = new SoilPanel(dialogs_, page);
   storage_ = new StoragePanel(page);
@@ -167,7 +167,7 @@ QWidget* MainWindow::buildInputTab() {
 
 QWidget* MainWindow::buildResultsTab() {
   resultsPage_ = new QWidget;
-  resultsPage_->setObjectName(names::tabResults);
+  resultsPage_->setObjectName(names::resultsTab);
   new QVBoxLayout(resultsPage_);
   return resultsPage_;
 }
@@ -194,7 +194,7 @@ ResultsPanel* MainWindow::resultsPanel() {
 
 QWidget* MainWindow::buildDesignTab() {
   designPage_ = new QWidget;
-  designPage_->setObjectName(names::tabDesign);
+  designPage_->setObjectName(names::designTab);
   auto* layout = new QVBoxLayout(designPage_);
   layout->setContentsMargins(0, 0, 0, 0);
   return designPage_;

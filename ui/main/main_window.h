@@ -1,5 +1,5 @@
 #pragma once
-// The main window ROAnalysis, "Potential Runoff Analysis": the input on the "Input Data" tab,
+// The main window, "Potential Runoff Analysis": the input on the "Input Data" tab,
 // the results on the "Results" tab, the menus, toolbar and status bar, the input check that
 // guards every run, and the File, View and Help commands.
 #include <QMainWindow>

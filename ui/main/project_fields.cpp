@@ -78,7 +78,7 @@ ProjectFields::ProjectFields(QWidget* owner) : QObject(owner) {
     edits_[i]->setMaximumWidth(110);
   }
 
-  frmWetDiam_ = new WettedDiameterGuide(owner);
+  wettedDiameterGuide_ = new WettedDiameterGuide(owner);
   field(&AnalysisCase::systemLengthFt)->installEventFilter(this);
   field(&AnalysisCase::wettedDiameterFt)->installEventFilter(this);
 }
@@ -118,7 +118,7 @@ void ProjectFields::setUnitSystem(UnitSystem system) {
     edits_[i]->setToolTip(
         QString::fromStdString(FieldTip(rows_[i]->objectName, kConstantPercent, system)));
   }
-  frmWetDiam_->setUnitSystem(system);
+  wettedDiameterGuide_->setUnitSystem(system);
 }
 
 void ProjectFields::setInputEnabled(bool enabled) {
@@ -128,13 +128,13 @@ void ProjectFields::setInputEnabled(bool enabled) {
 
 bool ProjectFields::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn && watched == field(&AnalysisCase::wettedDiameterFt)) {
-    frmWetDiam_->show();
+    wettedDiameterGuide_->show();
   } else if (event->type() == QEvent::FocusOut) {
     // A menu opening or another window coming to the front does not move the caret out of
     // the field: only a real move of the focus counts as leaving it.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     const bool left = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-    if (watched == field(&AnalysisCase::wettedDiameterFt) && left) frmWetDiam_->hide();
+    if (watched == field(&AnalysisCase::wettedDiameterFt) && left) wettedDiameterGuide_->hide();
     if (watched == field(&AnalysisCase::systemLengthFt) && left) emit systemLengthLeft();
   }
   return QObject::eventFilter(watched, event);

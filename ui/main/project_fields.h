@@ -1,7 +1,7 @@
 #pragma once
-// The description and pivot-system fields of the "Input Data" tab, txtDescription to
-// txtWetDiam, with their labels, tooltips and the wetted-diameter guide. Free text: nothing is
-// parsed while the user types.
+// The description and pivot-system fields of the "Input Data" tab, producerEdit to
+// wettedDiameterEdit, with their labels, tooltips and the wetted-diameter guide. Free text: nothing
+// is parsed while the user types.
 #include <QObject>
 #include <QVector>
 
@@ -28,7 +28,7 @@ class ProjectFields : public QObject {
   QGridLayout* descriptionLayout() const { return description_; }
   // System length, capacity, application depth and wetted diameter.
   QGridLayout* systemLayout() const { return system_; }
-  WettedDiameterGuide* wettedDiameterGuide() const { return frmWetDiam_; }
+  WettedDiameterGuide* wettedDiameterGuide() const { return wettedDiameterGuide_; }
 
   // The field of a member of the description and system lines; null for any other member.
   QLineEdit* field(CaseTextMember member) const;
@@ -50,7 +50,8 @@ class ProjectFields : public QObject {
   void setInputEnabled(bool enabled);
 
  signals:
-  // Focus moved away from txtSYL: the storage grid's segment labels follow the new length.
+  // Focus moved away from systemLengthEdit: the storage grid's segment labels follow the new
+  // length.
   void systemLengthLeft();
 
  protected:
@@ -66,7 +67,7 @@ class ProjectFields : public QObject {
   QVector<QLabel*> labels_;
   QGridLayout* description_ = nullptr;
   QGridLayout* system_ = nullptr;
-  WettedDiameterGuide* frmWetDiam_ = nullptr;
+  WettedDiameterGuide* wettedDiameterGuide_ = nullptr;
 };
 
 }  // namespace sorvane::ui

@@ -19,11 +19,11 @@ QLabel* Panel(QWidget* parent, const char* name, const QString& text) {
 }  // namespace
 
 StatusClockBar::StatusClockBar(QWidget* parent) : QStatusBar(parent) {
-  setObjectName(names::sbStatusBar);
+  setObjectName(names::statusBar);
   setSizeGripEnabled(true);
-  status_ = Panel(this, names::sbStatusBar_Text, "Ready");
-  date_ = Panel(this, names::sbStatusBar_Date, {});
-  time_ = Panel(this, names::sbStatusBar_Time, {});
+  status_ = Panel(this, names::statusMessageLabel, "Ready");
+  date_ = Panel(this, names::statusDateLabel, {});
+  time_ = Panel(this, names::statusTimeLabel, {});
   addWidget(status_, 1);
   addPermanentWidget(date_);
   addPermanentWidget(time_);

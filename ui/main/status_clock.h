@@ -1,5 +1,5 @@
 #pragma once
-// The status bar sbStatusBar: the text panel ("Ready" until the window has done something), then
+// The status bar: the text panel ("Ready" until the window has done something), then
 // the current date and time, which keep themselves current.
 #include <QStatusBar>
 #include <QString>

@@ -68,7 +68,7 @@ int PreviewLeft(int mainWidth, int previewWidth) {
 
 PreviewWindow::PreviewWindow(ui::UserDialogs& dialogs) : QDialog(nullptr), dialogs_(dialogs) {
   EnsureReportFonts();
-  setObjectName(names::frmPreview);
+  setObjectName(names::previewWindow);
   setWindowTitle("Print Preview");
   setAttribute(Qt::WA_DeleteOnClose, false);
   QFont font("Times New Roman");
@@ -77,11 +77,11 @@ PreviewWindow::PreviewWindow(ui::UserDialogs& dialogs) : QDialog(nullptr), dialo
 
   menuBar_ = new QMenuBar(this);
   printAction_ = menuBar_->addAction("Print");
-  printAction_->setObjectName(names::MnuPrint);
+  printAction_->setObjectName(names::previewPrintAction);
   exportPdfAction_ = menuBar_->addAction("Export PDF...");
-  exportPdfAction_->setObjectName(names::mnuExportPdf);
+  exportPdfAction_->setObjectName(names::previewExportPdfAction);
   zoomMenu_ = menuBar_->addMenu("Zoom");
-  zoomMenu_->setObjectName(names::mnuZoom);
+  zoomMenu_->setObjectName(names::zoomMenu);
   auto* zoomGroup = new QActionGroup(this);
   const auto addZoom = [&](const char* caption, const char* name, const QKeySequence& key,
                            PreviewZoom zoom) {
@@ -93,15 +93,15 @@ PreviewWindow::PreviewWindow(ui::UserDialogs& dialogs) : QDialog(nullptr), dialo
     connect(action, &QAction::triggered, this, [this, zoom] { setZoom(zoom); });
     return action;
   };
-  fitWidthAction_ = addZoom("Fit Width", names::mnuZoomFitWidth, QKeySequence(Qt::CTRL | Qt::Key_2),
-                            PreviewZoom::kFitWidth);
-  fitPageAction_ = addZoom("Fit Page", names::mnuZoomFitPage, QKeySequence(Qt::CTRL | Qt::Key_0),
+  fitWidthAction_ = addZoom("Fit Width", names::zoomFitWidthAction,
+                            QKeySequence(Qt::CTRL | Qt::Key_2), PreviewZoom::kFitWidth);
+  fitPageAction_ = addZoom("Fit Page", names::zoomFitPageAction, QKeySequence(Qt::CTRL | Qt::Key_0),
                            PreviewZoom::kFitPage);
-  actualSizeAction_ = addZoom("100 %", names::mnuZoomActualSize, QKeySequence(Qt::CTRL | Qt::Key_1),
-                              PreviewZoom::kActualSize);
+  actualSizeAction_ = addZoom("100 %", names::zoomActualSizeAction,
+                              QKeySequence(Qt::CTRL | Qt::Key_1), PreviewZoom::kActualSize);
   actualSizeAction_->setChecked(true);
   exitAction_ = menuBar_->addAction("Exit");
-  exitAction_->setObjectName(names::mnuExit);
+  exitAction_->setObjectName(names::previewExitAction);
   connect(printAction_, &QAction::triggered, this, &PreviewWindow::printImage);
   connect(exportPdfAction_, &QAction::triggered, this, &PreviewWindow::exportPdf);
   connect(exitAction_, &QAction::triggered, this, &QWidget::close);

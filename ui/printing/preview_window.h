@@ -1,5 +1,5 @@
 #pragma once
-// The preview window frmPreview: one report drawn on screen before it is printed. Each preview
+// The preview window (previewWindow): one report drawn on screen before it is printed. Each preview
 // is a window of its own, made for it and destroyed when it closes.
 #include <QDialog>
 

@@ -25,8 +25,8 @@ QString TipOf(const char* objectName, UnitSystem units) {
 }
 
 // The summary rows, top to bottom: the fields NAME_0 to NAME_2 share the tooltip of NAME.
-constexpr const char* kSummaryNames[] = {names::txtWARP, names::txtHours, names::txtHPV,
-                                         names::txtTPV};
+constexpr const char* kSummaryNames[] = {names::weightedRunoffField, names::hoursPerRevolutionField,
+                                         names::peakRateField, names::applicationTimeField};
 
 QLabel* HeaderLabel(const char* name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -61,64 +61,65 @@ QTableWidgetItem* CellAt(QTableWidget& table, int row, int column) {
 }  // namespace
 
 ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runoff", parent) {
-  setObjectName(names::Frame2);
+  setObjectName(names::resultsFrame);
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(0);
 
-  lblIntakeFamily_ = new QLabel(this);
-  lblIntakeFamily_->setObjectName(names::lblIntakeFamily);
-  lblIntakeFamily_->setAlignment(Qt::AlignCenter);
-  QFont bold = lblIntakeFamily_->font();
+  intakeFamilyHeading_ = new QLabel(this);
+  intakeFamilyHeading_->setObjectName(names::intakeFamilyHeading);
+  intakeFamilyHeading_->setAlignment(Qt::AlignCenter);
+  QFont bold = intakeFamilyHeading_->font();
   bold.setBold(true);
-  lblIntakeFamily_->setFont(bold);
-  grid->addWidget(lblIntakeFamily_, 0, 0, 1, 6);
+  intakeFamilyHeading_->setFont(bold);
+  grid->addWidget(intakeFamilyHeading_, 0, 0, 1, 6);
 
-  lengthHeading_ = HeaderLabel(names::Label70, QString(), this);
-  diameterHeading_ = HeaderLabel(names::Label69, QString(), this);
-  storageHeading_ = HeaderLabel(names::Label68, QString(), this);
+  lengthHeading_ = HeaderLabel(names::lengthHeading, QString(), this);
+  diameterHeading_ = HeaderLabel(names::diameterHeading, QString(), this);
+  storageHeading_ = HeaderLabel(names::storageHeading, QString(), this);
   grid->addWidget(lengthHeading_, 1, 0, 2, 1);
   grid->addWidget(diameterHeading_, 1, 1, 2, 1);
   grid->addWidget(storageHeading_, 1, 2, 2, 1);
-  const char* gpmNames[] = {names::lblGPM1, names::lblGPM2, names::lblGPM3};
-  const char* unitNames[] = {names::Label67, names::Label66, names::Label65};
+  const char* gpmNames[] = {names::capacityHeading1, names::capacityHeading2,
+                            names::capacityHeading3};
+  const char* unitNames[] = {names::capacityUnit1, names::capacityUnit2, names::capacityUnit3};
   for (int k = 0; k < 3; ++k) {
-    lblGPM_[k] = HeaderLabel(gpmNames[k], QString(), this);
-    grid->addWidget(lblGPM_[k], 1, 3 + k);
+    capacityHeading_[k] = HeaderLabel(gpmNames[k], QString(), this);
+    grid->addWidget(capacityHeading_[k], 1, 3 + k);
     capacityUnit_[k] = HeaderLabel(unitNames[k], QString(), this);
     capacityUnit_[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     grid->addWidget(capacityUnit_[k], 2, 3 + k);
   }
 
-  msgResults_ = new QTableWidget(kResultRows, kResultColumns, this);
-  msgResults_->setObjectName(names::msgResults);
-  msgResults_->horizontalHeader()->hide();
-  msgResults_->verticalHeader()->hide();
-  msgResults_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  resultsTable_ = new QTableWidget(kResultRows, kResultColumns, this);
+  resultsTable_->setObjectName(names::resultsTable);
+  resultsTable_->horizontalHeader()->hide();
+  resultsTable_->verticalHeader()->hide();
+  resultsTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // The highlight of the current cell is the table's only marking; a selection colour would
   // hide it.
-  msgResults_->setSelectionMode(QAbstractItemView::NoSelection);
-  msgResults_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  msgResults_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  msgResults_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  msgResults_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  msgResults_->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
-  msgResults_->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  const int frame = 2 * msgResults_->frameWidth();
-  msgResults_->setFixedSize(kResultColumns * kColumnWidth + frame,
-                            kResultRows * kRowHeight + frame);
+  resultsTable_->setSelectionMode(QAbstractItemView::NoSelection);
+  resultsTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  resultsTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  resultsTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  resultsTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  resultsTable_->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+  resultsTable_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  const int frame = 2 * resultsTable_->frameWidth();
+  resultsTable_->setFixedSize(kResultColumns * kColumnWidth + frame,
+                              kResultRows * kRowHeight + frame);
   for (int r = 0; r < kResultRows; ++r)
-    for (int c = 0; c < kResultColumns; ++c) CellAt(*msgResults_, r, c);
-  grid->addWidget(msgResults_, 3, 0, 1, 6);
+    for (int c = 0; c < kResultColumns; ++c) CellAt(*resultsTable_, r, c);
+  grid->addWidget(resultsTable_, 3, 0, 1, 6);
 
   struct SummaryRow {
     const char* label;
     const char* caption;
   };
   const SummaryRow rows[] = {
-      {names::Label64, "Weighted Average Percent Runoff"},
-      {names::Label63, "Hours per Revolution"},
-      {names::Label62, "Peak Water Application Rate"},
-      {names::Label61, "Water Application Time"},
+      {names::weightedRunoffLabel, "Weighted Average Percent Runoff"},
+      {names::hoursPerRevolutionLabel, "Hours per Revolution"},
+      {names::peakRateLabel, "Peak Water Application Rate"},
+      {names::applicationTimeLabel, "Water Application Time"},
   };
   for (int n = 0; n < 4; ++n) {
     const int at = 4 + n;
@@ -135,12 +136,13 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
   }
   setUnitSystem(UnitSystem::kUsCustomary);
 
-  connect(msgResults_, &QTableWidget::currentCellChanged, this,
+  connect(resultsTable_, &QTableWidget::currentCellChanged, this,
           &ResultsFrame::onCurrentCellChanged);
 }
 
 std::array<QLineEdit*, 3>& ResultsFrame::summaryFields(int row) {
-  std::array<QLineEdit*, 3>* const rows[] = {&txtWARP_, &txtHours_, &txtHPV_, &txtTPV_};
+  std::array<QLineEdit*, 3>* const rows[] = {&weightedRunoff_, &hoursPerRevolution_, &peakRate_,
+                                             &applicationTime_};
   return *rows[row];
 }
 
@@ -150,37 +152,38 @@ void ResultsFrame::setUnitSystem(UnitSystem units) {
   diameterHeading_->setText(QString::fromStdString(headings.diameter));
   storageHeading_->setText(QString::fromStdString(headings.storage));
   for (QLabel* unit : capacityUnit_) unit->setText(QString::fromStdString(headings.capacityUnit));
-  msgResults_->setToolTip(TipOf(names::msgResults, units));
+  resultsTable_->setToolTip(TipOf(names::resultsTable, units));
   for (int n = 0; n < 4; ++n)
     for (QLineEdit* field : summaryFields(n)) field->setToolTip(TipOf(kSummaryNames[n], units));
 }
 
 void ResultsFrame::fill(const ResultsView& view) {
-  lblIntakeFamily_->setText(QString::fromStdString(view.familyLabel));
+  intakeFamilyHeading_->setText(QString::fromStdString(view.familyLabel));
   for (int k = 0; k < 3; ++k) {
-    lblGPM_[k]->setText(QString::fromStdString(view.gpmHeading[k]));
-    txtWARP_[k]->setText(QString::fromStdString(view.warp[k]));
-    txtHours_[k]->setText(QString::fromStdString(view.hours[k]));
-    txtHPV_[k]->setText(QString::fromStdString(view.hpv[k]));
-    txtTPV_[k]->setText(QString::fromStdString(view.tpv[k]));
+    capacityHeading_[k]->setText(QString::fromStdString(view.gpmHeading[k]));
+    weightedRunoff_[k]->setText(QString::fromStdString(view.warp[k]));
+    hoursPerRevolution_[k]->setText(QString::fromStdString(view.hours[k]));
+    peakRate_[k]->setText(QString::fromStdString(view.hpv[k]));
+    applicationTime_[k]->setText(QString::fromStdString(view.tpv[k]));
   }
-  const QSignalBlocker quiet(msgResults_);
+  const QSignalBlocker quiet(resultsTable_);
   for (int r = 0; r < kResultRows; ++r)
     for (int c = 0; c < kResultColumns; ++c)
-      CellAt(*msgResults_, r, c)->setText(QString::fromStdString(view.cells[r][c]));
+      CellAt(*resultsTable_, r, c)->setText(QString::fromStdString(view.cells[r][c]));
 }
 
 void ResultsFrame::makeCurrent(int row, int column) {
-  const int oldRow = msgResults_->currentRow(), oldColumn = msgResults_->currentColumn();
+  const int oldRow = resultsTable_->currentRow(), oldColumn = resultsTable_->currentColumn();
   {
-    const QSignalBlocker quiet(msgResults_);
-    msgResults_->setCurrentCell(row, column);
+    const QSignalBlocker quiet(resultsTable_);
+    resultsTable_->setCurrentCell(row, column);
   }
-  onCurrentCellChanged(msgResults_->currentRow(), msgResults_->currentColumn(), oldRow, oldColumn);
+  onCurrentCellChanged(resultsTable_->currentRow(), resultsTable_->currentColumn(), oldRow,
+                       oldColumn);
 }
 
-int ResultsFrame::currentRow() const { return msgResults_->currentRow(); }
-int ResultsFrame::currentColumn() const { return msgResults_->currentColumn(); }
+int ResultsFrame::currentRow() const { return resultsTable_->currentRow(); }
+int ResultsFrame::currentColumn() const { return resultsTable_->currentColumn(); }
 
 void ResultsFrame::onCurrentCellChanged(int row, int column, int previousRow, int previousColumn) {
   setHighlight(previousRow, previousColumn, false);
@@ -190,7 +193,7 @@ void ResultsFrame::onCurrentCellChanged(int row, int column, int previousRow, in
 }
 
 void ResultsFrame::setHighlight(int row, int column, bool on) {
-  QTableWidgetItem* item = msgResults_->item(row, column);
+  QTableWidgetItem* item = resultsTable_->item(row, column);
   if (!item) return;
   if (on) {
     item->setBackground(kHighlightBackground);

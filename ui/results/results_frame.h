@@ -1,6 +1,6 @@
 #pragma once
-// Frame2, "Percent Potential Runoff": the family label, the results table msgResults with the
-// labels that stand above its columns, and the four summary rows under the capacity columns.
+// resultsFrame, "Percent Potential Runoff": the family label, the results table resultsTable with
+// the labels that stand above its columns, and the four summary rows under the capacity columns.
 #include <QGroupBox>
 #include <array>
 
@@ -31,7 +31,7 @@ class ResultsFrame : public QGroupBox {
 
   int currentRow() const;
   int currentColumn() const;
-  QTableWidget* table() const { return msgResults_; }
+  QTableWidget* table() const { return resultsTable_; }
 
  signals:
   // A cell became the current cell, by the user or by makeCurrent.
@@ -40,16 +40,17 @@ class ResultsFrame : public QGroupBox {
  private:
   void onCurrentCellChanged(int row, int column, int previousRow, int previousColumn);
   void setHighlight(int row, int column, bool on);
-  // The fields of summary row 0 (txtWARP) to 3 (txtTPV).
+  // The fields of summary row 0 (weightedRunoffField) to 3 (applicationTimeField).
   std::array<QLineEdit*, 3>& summaryFields(int row);
 
-  QTableWidget* msgResults_ = nullptr;
-  QLabel* lblIntakeFamily_ = nullptr;
+  QTableWidget* resultsTable_ = nullptr;
+  QLabel* intakeFamilyHeading_ = nullptr;
   QLabel* lengthHeading_ = nullptr;
   QLabel* diameterHeading_ = nullptr;
   QLabel* storageHeading_ = nullptr;
-  std::array<QLabel*, 3> lblGPM_{}, capacityUnit_{};
-  std::array<QLineEdit*, 3> txtWARP_{}, txtHours_{}, txtHPV_{}, txtTPV_{};
+  std::array<QLabel*, 3> capacityHeading_{}, capacityUnit_{};
+  std::array<QLineEdit*, 3> weightedRunoff_{}, hoursPerRevolution_{}, peakRate_{},
+      applicationTime_{};
 };
 
 }  // namespace sorvane::ui

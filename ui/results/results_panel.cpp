@@ -56,22 +56,24 @@ QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
 }  // namespace
 
 ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent), ctx_(ModelContext::StartUp()) {
-  setObjectName(names::ResultsPanel);
+  setObjectName(names::resultsPanel);
   frame_ = new ResultsFrame(this);
 
-  txtIC_ = HiddenField(names::txtIC, "1", this);
-  txtCol_ = HiddenField(names::txtCol, QString(), this);
-  cmdPrev_ = new QPushButton(QString::fromUtf8(kPrevCaption.data(), kPrevCaption.size()), this);
-  cmdPrev_->setObjectName(names::cmdPrev);
-  cmdNext_ = new QPushButton(QString::fromUtf8(kNextCaption.data(), kNextCaption.size()), this);
-  cmdNext_->setObjectName(names::cmdNext);
-  KeepPlaceWhenHidden(cmdPrev_);
-  KeepPlaceWhenHidden(cmdNext_);
+  intakeColumnField_ = HiddenField(names::intakeColumnField, "1", this);
+  chartedColumnField_ = HiddenField(names::chartedColumnField, QString(), this);
+  lowerFamilyButton_ =
+      new QPushButton(QString::fromUtf8(kPrevCaption.data(), kPrevCaption.size()), this);
+  lowerFamilyButton_->setObjectName(names::lowerFamilyButton);
+  higherFamilyButton_ =
+      new QPushButton(QString::fromUtf8(kNextCaption.data(), kNextCaption.size()), this);
+  higherFamilyButton_->setObjectName(names::higherFamilyButton);
+  KeepPlaceWhenHidden(lowerFamilyButton_);
+  KeepPlaceWhenHidden(higherFamilyButton_);
 
   auto* steps = new QHBoxLayout;
-  steps->addWidget(cmdPrev_);
+  steps->addWidget(lowerFamilyButton_);
   steps->addStretch();
-  steps->addWidget(cmdNext_);
+  steps->addWidget(higherFamilyButton_);
 
   left_ = new QVBoxLayout;
   left_->addWidget(frame_);
@@ -79,27 +81,31 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent), ctx_(ModelContext
   left_->addStretch();
 
   chartView_ = new QChartView(new QChart, this);
-  chartView_->setObjectName(names::MSChart1);
+  chartView_->setObjectName(names::resultsChart);
   chartView_->setRenderHint(QPainter::Antialiasing);
   chartView_->setMinimumSize(kChartMinimumSize);
   KeepPlaceWhenHidden(chartView_);
   chartView_->hide();
 
-  frmLocation_ = new QGroupBox("Location", this);
-  frmLocation_->setObjectName(names::frmLocation);
-  auto* location = new QFormLayout(frmLocation_);
-  txtHP_ = LocationField(names::txtHP, frmLocation_);
-  txtTS_ = LocationField(names::txtTS, frmLocation_);
-  txtTP_ = LocationField(names::txtTP, frmLocation_);
-  location->addRow(NamedLabel(names::Label57, "Peak Application Rate", frmLocation_), txtHP_);
-  location->addRow(NamedLabel(names::Label58, "Time to Saturation", frmLocation_), txtTS_);
-  location->addRow(NamedLabel(names::Label60, "Time to Peak Application", frmLocation_), txtTP_);
-  KeepPlaceWhenHidden(frmLocation_);
-  frmLocation_->hide();
+  locationFrame_ = new QGroupBox("Location", this);
+  locationFrame_->setObjectName(names::locationFrame);
+  auto* location = new QFormLayout(locationFrame_);
+  locationPeakRate_ = LocationField(names::locationPeakRateField, locationFrame_);
+  timeToSaturation_ = LocationField(names::timeToSaturationField, locationFrame_);
+  timeToPeak_ = LocationField(names::timeToPeakField, locationFrame_);
+  location->addRow(
+      NamedLabel(names::locationPeakRateLabel, "Peak Application Rate", locationFrame_),
+      locationPeakRate_);
+  location->addRow(NamedLabel(names::timeToSaturationLabel, "Time to Saturation", locationFrame_),
+                   timeToSaturation_);
+  location->addRow(NamedLabel(names::timeToPeakLabel, "Time to Peak Application", locationFrame_),
+                   timeToPeak_);
+  KeepPlaceWhenHidden(locationFrame_);
+  locationFrame_->hide();
 
   auto* right = new QVBoxLayout;
   right->addWidget(chartView_, 1);
-  right->addWidget(frmLocation_, 0, Qt::AlignLeft);
+  right->addWidget(locationFrame_, 0, Qt::AlignLeft);
 
   // Beside the table where the tab is wide enough for both, else under it: the panel is only
   // as narrow as the table, so a small screen gets no side scroll.
@@ -111,9 +117,9 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent), ctx_(ModelContext
   showNavigation();
   setUnitSystem(units_);
   connect(frame_, &ResultsFrame::cellEntered, this, &ResultsPanel::enterCell);
-  connect(cmdPrev_, &QPushButton::clicked, this,
+  connect(lowerFamilyButton_, &QPushButton::clicked, this,
           [this] { emit intakeColumnStepRequested(SteppedIntakeColumn(view_.intakeColumn, -1)); });
-  connect(cmdNext_, &QPushButton::clicked, this,
+  connect(higherFamilyButton_, &QPushButton::clicked, this,
           [this] { emit intakeColumnStepRequested(SteppedIntakeColumn(view_.intakeColumn, +1)); });
 }
 
@@ -152,7 +158,7 @@ void ResultsPanel::showRun(const AnalysisCase& input, const AnalysisResults& res
   ctx_ = ctx;
   haveRun_ = true;
   view_ = BuildResultsView(input_, results_, ctx_, intakeColumn, model, units_);
-  txtIC_->setText(QString::fromStdString(view_.intakeColumnText));
+  intakeColumnField_->setText(QString::fromStdString(view_.intakeColumnText));
   showNavigation();
   frame_->fill(view_);
   // A chart of the last run must not stand beside the results of this one: when the refill
@@ -161,14 +167,14 @@ void ResultsPanel::showRun(const AnalysisCase& input, const AnalysisResults& res
   frame_->makeCurrent(kRefillRow, kRefillColumn);
   if (!chart_.charted) {
     chartView_->hide();
-    frmLocation_->hide();
+    locationFrame_->hide();
   }
 }
 
 void ResultsPanel::setUnitSystem(UnitSystem units) {
   units_ = units;
   frame_->setUnitSystem(units);
-  for (QLineEdit* field : {txtHP_, txtTS_, txtTP_})
+  for (QLineEdit* field : {locationPeakRate_, timeToSaturation_, timeToPeak_})
     field->setToolTip(
         QString::fromStdString(FieldTip(field->objectName().toStdString(), kUserConstant, units)));
   if (!haveRun_) return;
@@ -187,7 +193,7 @@ int ResultsPanel::currentRow() const { return frame_->currentRow(); }
 int ResultsPanel::currentColumn() const { return frame_->currentColumn(); }
 void ResultsPanel::enterCell(int row, int column) {
   chartedColumn_ = column;
-  txtCol_->setText(QString::number(column));
+  chartedColumnField_->setText(QString::number(column));
   ChartTable table = BuildChartTable(input_, results_, ctx_, view_.intakeColumn, view_.displayModel,
                                      row, column, units_);
   // A cell without a computed value leaves the chart and the location fields as they were.
@@ -203,21 +209,21 @@ void ResultsPanel::showChart(ChartTable table) {
 }
 
 void ResultsPanel::showNavigation() {
-  cmdPrev_->setText(QString::fromStdString(view_.prevCaption));
-  cmdNext_->setText(QString::fromStdString(view_.nextCaption));
-  cmdPrev_->setVisible(view_.prevVisible);
-  cmdNext_->setVisible(view_.nextVisible);
-  cmdPrev_->setEnabled(view_.stepsEnabled);
-  cmdNext_->setEnabled(view_.stepsEnabled);
-  cmdPrev_->setToolTip(QString::fromStdString(view_.prevToolTip));
-  cmdNext_->setToolTip(QString::fromStdString(view_.nextToolTip));
+  lowerFamilyButton_->setText(QString::fromStdString(view_.prevCaption));
+  higherFamilyButton_->setText(QString::fromStdString(view_.nextCaption));
+  lowerFamilyButton_->setVisible(view_.prevVisible);
+  higherFamilyButton_->setVisible(view_.nextVisible);
+  lowerFamilyButton_->setEnabled(view_.stepsEnabled);
+  higherFamilyButton_->setEnabled(view_.stepsEnabled);
+  lowerFamilyButton_->setToolTip(QString::fromStdString(view_.prevToolTip));
+  higherFamilyButton_->setToolTip(QString::fromStdString(view_.nextToolTip));
 }
 
 void ResultsPanel::showLocation() {
-  txtHP_->setText(QString::fromStdString(chart_.peakRate));
-  txtTS_->setText(QString::fromStdString(chart_.timeToPonding));
-  txtTP_->setText(QString::fromStdString(chart_.timeToPeak));
-  frmLocation_->show();
+  locationPeakRate_->setText(QString::fromStdString(chart_.peakRate));
+  timeToSaturation_->setText(QString::fromStdString(chart_.timeToPonding));
+  timeToPeak_->setText(QString::fromStdString(chart_.timeToPeak));
+  locationFrame_->show();
 }
 
 void ResultsPanel::renderChart(QPainter& painter, const QRectF& target) const {

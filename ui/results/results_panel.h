@@ -57,8 +57,9 @@ class ResultsPanel : public QWidget {
   const ResultsView& view() const { return view_; }
   int currentRow() const;
   int currentColumn() const;
-  // The column of the last cell made current (shown in txtCol), -1 before the first: the
-  // capacity the reports take. The intake column shown is view().intakeColumn (txtIC).
+  // The column of the last cell made current (shown in chartedColumnField), -1 before the first:
+  // the capacity the reports take. The intake column shown is view().intakeColumn
+  // (intakeColumnField).
   int chartedColumn() const { return chartedColumn_; }
   // The chart now shown (charted false until the first cell with a value).
   const ChartTable& chart() const { return chart_; }
@@ -102,15 +103,15 @@ class ResultsPanel : public QWidget {
   QVBoxLayout* left_ = nullptr;
   ResultsFrame* frame_ = nullptr;
   // Show the intake and charted columns; never read back.
-  QLineEdit* txtIC_ = nullptr;
-  QLineEdit* txtCol_ = nullptr;
-  QPushButton* cmdPrev_ = nullptr;
-  QPushButton* cmdNext_ = nullptr;
+  QLineEdit* intakeColumnField_ = nullptr;
+  QLineEdit* chartedColumnField_ = nullptr;
+  QPushButton* lowerFamilyButton_ = nullptr;
+  QPushButton* higherFamilyButton_ = nullptr;
   QChartView* chartView_ = nullptr;
-  QGroupBox* frmLocation_ = nullptr;
-  QLineEdit* txtHP_ = nullptr;
-  QLineEdit* txtTS_ = nullptr;
-  QLineEdit* txtTP_ = nullptr;
+  QGroupBox* locationFrame_ = nullptr;
+  QLineEdit* locationPeakRate_ = nullptr;
+  QLineEdit* timeToSaturation_ = nullptr;
+  QLineEdit* timeToPeak_ = nullptr;
 };
 
 }  // namespace sorvane::ui

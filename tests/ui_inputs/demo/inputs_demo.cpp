@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   QMainWindow window;
   auto* central = new QWidget(&window);
   auto* length = new QLineEdit("1234", central);
-  length->setObjectName("txtSYL");
+  length->setObjectName("systemLengthEdit");
   auto* storage = new sorvane::ui::StoragePanel(central);
   auto* soil = new sorvane::ui::SoilPanel(dialogs, central);
   storage->setSystemLengthSource([length] { return length->text(); });
