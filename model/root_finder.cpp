@@ -7,17 +7,6 @@
 
 namespace sorvane {
 
-Equation EquationByName(std::string_view name) {
-  if (name == "FindTs") return Equation::kFindTs;
-  if (name == "FindTsVarMC") return Equation::kFindTsVarMC;
-  if (name == "FindF@Tf") return Equation::kFindFAtTf;
-  if (name == "FindF@TfVarMC") return Equation::kFindFAtTfVarMC;
-  if (name == "Findt@ss2") return Equation::kFindTAtSs2;
-  if (name == "FindFgivenT") return Equation::kFindFGivenT;
-  if (name == "FindFgivenTVarMC") return Equation::kFindFGivenTVarMC;
-  return Equation::kUnknown;
-}
-
 double EvaluateEquation(const ModelContext& ctx, Equation equation, double x,
                         const EquationParams& p) {
   switch (equation) {
@@ -47,10 +36,6 @@ double EvaluateEquation(const ModelContext& ctx, Equation equation, double x,
       const double ip = p[0], tp = p[1], K = p[2], N = p[3], tsh = p[4], X = p[5];
       return CumulativeApplication(ip, tp, x) - K * std::pow(x - tsh, N + 1) / (N + 1) - X;
     }
-    case Equation::kFindFGivenT: {
-      const double Hw = p[1], dT = p[2], t = p[3], ts = p[4], Fs = p[5];
-      return (x - Fs) - Hw * dT * std::log((Hw * dT + x) / (Hw * dT + Fs)) - ctx.Ks * (t - ts);
-    }
     case Equation::kFindFGivenTVarMC: {
       const double Hw = p[1], dT = p[2], Omega = p[3], t = p[4], ts = p[5], Fs = p[6];
       if (IsDeficitUsedUp(dT, Omega, x)) return dT * dT / (2 * Omega);
@@ -59,8 +44,6 @@ double EvaluateEquation(const ModelContext& ctx, Equation equation, double x,
       const double b = std::sqrt(dT * dT - 2 * Omega * Fs);
       return (x - Fs) - Hw * (c * std::log((c - a) / (c - b)) + a - b) - ctx.Ks * (t - ts);
     }
-    case Equation::kUnknown:
-      break;
   }
   return 0;
 }

@@ -3,26 +3,21 @@
 // that finds them.
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "model/model_context.h"
 
 namespace sorvane {
 
-// The equation table. Each equation reads the slots 0 to 7 of its parameter list; "FindFgivenT"
-// and "FindFgivenTVarMC" read ctx.Ks instead of slot 0.
+// The equation table, each named as the method writes it. Each equation reads the slots 0 to 7
+// of its parameter list; "FindFgivenTVarMC" reads ctx.Ks instead of slot 0.
 enum class Equation {
-  kUnknown,           // a name not in the table: 0 everywhere
   kFindTs,            // "FindTs"
   kFindTsVarMC,       // "FindTsVarMC"
   kFindFAtTf,         // "FindF@Tf"
   kFindFAtTfVarMC,    // "FindF@TfVarMC"
   kFindTAtSs2,        // "Findt@ss2"
-  kFindFGivenT,       // "FindFgivenT"
   kFindFGivenTVarMC,  // "FindFgivenTVarMC"
 };
-// The equation of a name as the method writes it, compared exactly; kUnknown for any other.
-Equation EquationByName(std::string_view name);
 
 inline constexpr int kEquationSlots = 8;
 // Slots a caller does not give read as 0.

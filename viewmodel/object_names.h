@@ -191,7 +191,6 @@ inline std::string FieldLabelName(const std::string& fieldName) {
   const bool edit = fieldName.ends_with(kEdit);
   return fieldName.substr(0, fieldName.size() - (edit ? kEdit.size() : 0)) + kFieldLabelSuffix;
 }
-inline std::string ScrollAreaName(const std::string& pageName) { return pageName + kScrollSuffix; }
 
 // ---- Green-Ampt soils by texture, in the soil panel's Green-Ampt frame ---------------------
 inline constexpr char soilTextureLabel[] = "soilTextureLabel";

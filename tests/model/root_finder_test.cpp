@@ -24,21 +24,6 @@ class RootFinderTest : public ::testing::Test {
   const EquationParams pondingParams{kKs, kHw, kDT, kIp, kTp, kOmega, 0, 0};
 };
 
-TEST_F(RootFinderTest, NamesSelectTheirEquations) {
-  struct Row {
-    const char* name;
-    Equation equation;
-  };
-  for (const Row& row :
-       {Row{"FindTs", Equation::kFindTs}, Row{"FindTsVarMC", Equation::kFindTsVarMC},
-        Row{"FindF@Tf", Equation::kFindFAtTf}, Row{"FindF@TfVarMC", Equation::kFindFAtTfVarMC},
-        Row{"Findt@ss2", Equation::kFindTAtSs2}, Row{"FindFgivenT", Equation::kFindFGivenT},
-        Row{"FindFgivenTVarMC", Equation::kFindFGivenTVarMC}, Row{"findts", Equation::kUnknown},
-        Row{"FindTs ", Equation::kUnknown}, Row{"", Equation::kUnknown}}) {
-    EXPECT_EQ(EquationByName(row.name), row.equation) << row.name;
-  }
-}
-
 // The model's ponding bracket for a pass of 0.17 h closes after 8 halvings.
 TEST_F(RootFinderTest, PondingBracketOfTheModelNeedsEightHalvings) {
   const double tp = 0.17;
@@ -84,14 +69,6 @@ TEST_F(RootFinderTest, BracketsAreNotChecked) {
   EXPECT_NEAR(search.root, 0.01, 0.0001);
 }
 
-TEST_F(RootFinderTest, UnknownNameIsZeroAndStopsAtTheFirstMidpoint) {
-  const Equation unknown = EquationByName("NoSuchEquation");
-  EXPECT_EQ(EvaluateEquation(ctx, unknown, 1.5, {1, 2, 3}), 0);
-  const double root = FindRoot(ctx, unknown, 2, 10, 0.001, {});
-  EXPECT_EQ(root, 6);
-  EXPECT_TRUE(messages.notices.empty());
-}
-
 TEST_F(RootFinderTest, VaryingDeficitBeyondTheDepthLimit) {
   const double omega = 0.002, limit = kDT * kDT / (2 * omega);  // 15.625 mm
   // "FindF@TfVarMC" is 0 beyond the limit, so the bisection takes such a point at once.
@@ -105,24 +82,22 @@ TEST_F(RootFinderTest, VaryingDeficitBeyondTheDepthLimit) {
   EXPECT_DOUBLE_EQ(EvaluateEquation(ctx, Equation::kFindFGivenTVarMC, limit + 1, given), limit);
 }
 
-// The depth-given-time equations invert the time formulas of the Green-Ampt model, with the
+// The depth-given-time equation inverts the time formula of the Green-Ampt model, with the
 // run's Ks from the context rather than slot 0.
-TEST_F(RootFinderTest, DepthGivenTimeInvertsTheTimeFormulas) {
+TEST_F(RootFinderTest, DepthGivenTimeInvertsTheTimeFormula) {
   ctx.Ks = kKs;
   const double ts = 0.0685, Fs = 3.1, F = 12.0;
-  const double tc = GreenAmptTime(kKs, kHw, kDT, F, Fs, ts);
-  EXPECT_NEAR(EvaluateEquation(ctx, Equation::kFindFGivenT, F, {999, kHw, kDT, tc, ts, Fs}), 0,
-              1e-9);
-  EXPECT_NEAR(FindRoot(ctx, Equation::kFindFGivenT, Fs, 25.4, 0.00001, {0, kHw, kDT, tc, ts, Fs}),
-              F, 0.0001);
   const double tv = GreenAmptTimeVarMC(kKs, kHw, kDT, kOmega, F, Fs, ts);
   EXPECT_NEAR(
       EvaluateEquation(ctx, Equation::kFindFGivenTVarMC, F, {999, kHw, kDT, kOmega, tv, ts, Fs}), 0,
       1e-9);
+  EXPECT_NEAR(FindRoot(ctx, Equation::kFindFGivenTVarMC, Fs, 25.4, 0.00001,
+                       {0, kHw, kDT, kOmega, tv, ts, Fs}),
+              F, 0.0001);
   // Just after ponding the depth is barely above the depth at ponding.
-  EXPECT_NEAR(
-      FindRoot(ctx, Equation::kFindFGivenT, Fs, 25.4, 0.00001, {0, kHw, kDT, ts + 1e-6, ts, Fs}),
-      Fs, 0.0001);
+  EXPECT_NEAR(FindRoot(ctx, Equation::kFindFGivenTVarMC, Fs, 25.4, 0.00001,
+                       {0, kHw, kDT, kOmega, ts + 1e-6, ts, Fs}),
+              Fs, 0.0001);
   EXPECT_TRUE(messages.notices.empty());
 }
 

@@ -26,7 +26,6 @@ class DesignComputation : public QObject {
   // Drops the running computation, if any.
   void cancel();
   bool isRunning() const { return running_; }
-  bool isBusy() const { return busy_; }
   // How long a computation runs before it counts as busy; tests shorten it.
   void setBusyDelay(int ms) { busyDelayMs_ = ms; }
 

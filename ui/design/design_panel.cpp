@@ -208,7 +208,6 @@ void DesignPanel::arrange(int width) {
 }
 
 int DesignPanel::allowedPercent() const { return allowed_->value(); }
-void DesignPanel::setAllowedPercent(int percent) { allowed_->setValue(percent); }
 
 void DesignPanel::setUnitSystem(UnitSystem units) {
   if (units == units_) return;

@@ -50,7 +50,6 @@ class DesignPanel : public QWidget {
   void setGreenAmptRowShown(bool shown);
 
   int allowedPercent() const;
-  void setAllowedPercent(int percent);
 
   // The units every depth, diameter and capacity of the tab is shown in. The figures stay: the
   // aids compute in the case's own units whichever the window shows.
@@ -62,7 +61,6 @@ class DesignPanel : public QWidget {
   std::shared_ptr<const design::DesignReport> sharedReport() const { return report_; }
   design::DesignColumn shownColumn() const { return column_; }
   bool greenAmptRowShown() const { return greenAmptShown_; }
-  const AnalysisCase& shownCase() const { return input_; }
   DesignComputation& computation() { return *computation_; }
   // The capacity headings of the case on show ("700 GPM", ... or "44.16 L/s", ...).
   const std::array<QString, 3>& capacityLabels() const { return capacityLabels_; }

@@ -58,7 +58,6 @@ class MainWindow : public QMainWindow {
   const QString& projectFile() const { return projectFile_; }
 
   const AnalysisResults& results() const { return results_; }
-  const ModelContext& modelContext() const { return ctx_; }
   // The intake column shown on the "Results" tab, 1 to 3.
   int intakeColumn() const { return intakeColumn_; }
   // Which model's results the "Results" tab shows, as the model button last switched it.

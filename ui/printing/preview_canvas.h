@@ -17,7 +17,6 @@ class PreviewCanvas : public QWidget {
   // A fresh drawing of `content`: whatever was drawn before is gone.
   void setReport(const ReportContent& content, ReportKind kind, double surfaceWidthTwips);
   void clear();
-  bool hasReport() const { return hasReport_; }
 
   // Draws the report now held on any surface (the screen, a printer page, a recording).
   void drawOn(ReportSurface& surface) const;
