@@ -26,7 +26,12 @@ class Units {
  private:
   double Shown(double us, UnitKind kind, double scale) const {
     if (!metric_ || !IsAvailable(us)) return us;
-    return std::round(FromUs(us, kind, UnitSystem::kMetric) * scale) / scale;
+    const double metric = FromUs(us, kind, UnitSystem::kMetric);
+    // From 2^52 steps on, a double has no digit left below the step: there is no noise to
+    // round away, and the product with the scale could overflow to infinity (a diameter of
+    // 1e302 ft would be written as null).
+    if (!(std::abs(metric) * scale < 0x1p52)) return metric;
+    return std::round(metric * scale) / scale;
   }
   bool metric_;
 };

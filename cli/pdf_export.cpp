@@ -1,19 +1,47 @@
 #include "cli/pdf_export.h"
 
-#include <iostream>
-#include <ostream>
+#include <dlfcn.h>
 
-#ifdef SORVANE_BATCH_PDF
-#include <QApplication>
 #include <filesystem>
 #include <system_error>
-
-#include "reports/report_content_from_run.h"
-#include "reports/report_output.h"
-#include "viewmodel/results_view.h"
-#endif
+#include <vector>
 
 namespace sorvane::cli {
+namespace {
+
+#ifdef SORVANE_BATCH_PDF_MODULE
+// Beside the tool in the build tree; in the library folder once installed.
+std::vector<std::filesystem::path> ModuleCandidates() {
+  std::error_code failed;
+  const std::filesystem::path tool = std::filesystem::read_symlink("/proc/self/exe", failed);
+  if (failed) return {SORVANE_BATCH_PDF_MODULE};
+  const std::filesystem::path here = tool.parent_path();
+  return {here / SORVANE_BATCH_PDF_MODULE, here / SORVANE_BATCH_PDF_MODULE_FROM_BINDIR};
+}
+
+// The module stays loaded for the rest of the process: Qt is not made to be unloaded.
+Status LoadModule(PdfModuleEntry& entry) {
+  for (const std::filesystem::path& path : ModuleCandidates()) {
+    std::error_code failed;
+    if (!std::filesystem::exists(path, failed)) continue;
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+      const char* why = dlerror();
+      return Status::Failed("--pdf is not available: " + OneLine(why ? why : path.string()));
+    }
+    void* found = dlsym(module, kPdfModuleEntry);
+    if (!found)
+      return Status::Failed("--pdf is not available: " + OneLine(path.string()) +
+                            " is not the PDF module");
+    entry = reinterpret_cast<PdfModuleEntry>(found);
+    return Status::Done();
+  }
+  return Status::Failed(std::string("--pdf is not available: the PDF module ") +
+                        SORVANE_BATCH_PDF_MODULE + " is not installed beside the tool");
+}
+#endif
+
+}  // namespace
 
 std::string ReportBaseName(const std::string& projectPath) {
   const size_t slash = projectPath.rfind('/');
@@ -21,85 +49,7 @@ std::string ReportBaseName(const std::string& projectPath) {
   return file.substr(0, file.rfind('.'));
 }
 
-#ifdef SORVANE_BATCH_PDF
-namespace {
-
-// Standard error carries one line per diagnostic of a file; Qt's notes about the desktop
-// session (no runtime folder, no display) are none of those. Qt's own errors still show.
-void KeepQtNotesOffDiagnostics(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtCriticalMsg || type == QtFatalMsg)
-    std::cerr << "sorvane-batch: " << OneLine(text.toStdString()) << '\n';
-}
-
-// A batch tool never shows a window, so it draws offscreen unless told otherwise.
-std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
-  if (QCoreApplication::instance()) return nullptr;
-  qInstallMessageHandler(KeepQtNotesOffDiagnostics);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  return std::make_unique<QApplication>(argc, argv);
-}
-
-class QtPdfExporter : public PdfExporter {
- public:
-  QtPdfExporter(std::filesystem::path dir, UnitSystem units)
-      : app_(MakeApplication(argc_, argv_)), dir_(std::move(dir)), units_(units) {}
-
-  bool Write(const std::string& projectPath, const ComputedFile& computed,
-             std::ostream& diagnostics) override {
-    const std::string shown = OneLine(projectPath);
-    const std::string name = ReportBaseName(projectPath);
-    if (name.empty()) {
-      diagnostics << shown
-                  << ": error: not written: the file name has nothing before its extension "
-                     "to name the reports after\n";
-      return false;
-    }
-    if (!written_.insert(name).second) {
-      diagnostics << shown << ": error: not written: the reports of an earlier file named "
-                  << OneLine(name) << " are already in " << OneLine(dir_.string()) << '\n';
-      return false;
-    }
-    // The Results tab as it opens: the selected family's column, the intake-family display,
-    // and the end of the lateral at the middle capacity charted.
-    reports::ReportContent content = reports::ReportContentForCell(
-        computed.input, computed.results, computed.ctx,
-        InitialIntakeColumn(computed.input.intakeFamilyIndex), DisplayModel::kIntakeFamily,
-        kRefillRow, kRefillColumn, units_);
-    // --design: the design report as the batch tool's design object has it.
-    content.design = computed.design;
-    content.designColumn = design::SelectedFamilyColumn(computed.input.intakeFamilyIndex);
-    bool ok = true;
-    const struct {
-      reports::ReportKind kind;
-      const char* suffix;
-    } reportsToWrite[] = {{reports::ReportKind::kResults, "-results.pdf"},
-                          {reports::ReportKind::kPlot, "-plot.pdf"},
-                          {reports::ReportKind::kDesign, "-design.pdf"}};
-    for (const auto& report : reportsToWrite) {
-      if (report.kind == reports::ReportKind::kDesign && !computed.design) continue;
-      // A link in the folder could send the report anywhere, over anything.
-      const Status written = reports::WriteReportPdf((dir_ / (name + report.suffix)).string(),
-                                                     content, report.kind, LinkHandling::kRefuse);
-      if (!written.ok()) {
-        diagnostics << shown << ": error: " << OneLine(written.message()) << '\n';
-        ok = false;
-      }
-    }
-    return ok;
-  }
-
- private:
-  // The application object drawing needs; Qt keeps a reference to its arguments.
-  int argc_ = 1;
-  char name_[14] = "sorvane-batch";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-  std::filesystem::path dir_;
-  UnitSystem units_;
-  std::set<std::string> written_;  // the base names, byte for byte
-};
-
-}  // namespace
+#ifdef SORVANE_BATCH_PDF_MODULE
 
 Status PdfExporter::Start(const std::string& dir, UnitSystem units,
                           std::unique_ptr<PdfExporter>& exporter) {
@@ -110,8 +60,9 @@ Status PdfExporter::Start(const std::string& dir, UnitSystem units,
   std::filesystem::create_directories(folder, failed);
   if (failed || !std::filesystem::is_directory(folder))
     return Status::Failed("cannot make the folder " + OneLine(dir) + " for the PDF reports");
-  exporter = std::make_unique<QtPdfExporter>(folder, units);
-  return Status::Done();
+  PdfModuleEntry start = nullptr;
+  if (Status loaded = LoadModule(start); !loaded.ok()) return loaded;
+  return start(dir, units, exporter);
 }
 
 #else

@@ -1,10 +1,11 @@
 #pragma once
 // --pdf DIR: both printed reports of every computed project as PDF files, written without any
-// window. The Qt side lives in pdf_export.cpp, built only with the window; without it the
-// option says it is not available.
+// window. The reports are drawn with Qt, which the text outputs never need: that side is a
+// module of its own (pdf_module.cpp, built only with the window), loaded when --pdf is asked
+// for, so that --json, --csv and --design start without loading a Qt library. Without the
+// module the option says it is not available.
 #include <iosfwd>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "cli/batch_run.h"
@@ -15,9 +16,10 @@ namespace sorvane::cli {
 
 class PdfExporter {
  public:
-  // Starts what drawing needs (the output folder, made when missing, and a headless
-  // application object) and sets `exporter`; the reports are printed in `units`. Fails, and
-  // leaves `exporter` as it was, when that cannot be done or this build has no reports.
+  // Makes the output folder when missing, loads the PDF module and starts what drawing needs
+  // there (a headless application object), and sets `exporter`; the reports are printed in
+  // `units`. Fails, and leaves `exporter` as it was, when that cannot be done or this build
+  // has no reports.
   [[nodiscard]] static Status Start(const std::string& dir, UnitSystem units,
                                     std::unique_ptr<PdfExporter>& exporter);
   virtual ~PdfExporter() = default;
@@ -31,6 +33,13 @@ class PdfExporter {
   virtual bool Write(const std::string& projectPath, const ComputedFile& computed,
                      std::ostream& diagnostics) = 0;
 };
+
+// The PDF module's one entry, looked up by the name kPdfModuleEntry: sets `exporter` to one
+// that writes into the folder `dir`, which exists, or fails. The tool and the module are built
+// together from these headers, so C++ types cross between them.
+using PdfModuleEntry = Status (*)(const std::string& dir, UnitSystem units,
+                                  std::unique_ptr<PdfExporter>& exporter);
+inline constexpr const char* kPdfModuleEntry = "sorvane_start_pdf_exporter";
 
 // The project file's name without its folder and its last extension, byte for byte (a name
 // that is not UTF-8 keeps its bytes): "fields/north.sva" gives "north", ".sva" gives "".

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -11,6 +12,9 @@
 
 namespace sorvane {
 namespace {
+
+// What a file that does not tell its size is read in at first.
+constexpr size_t kFirstReadBytes = 4096;
 
 Status CannotRead(const std::string& path, int error) {
   return Status::Failed("Cannot read \"" + path + "\": " + std::strerror(error) + ".");
@@ -33,9 +37,15 @@ Status ReadSmallFile(const std::string& path, std::string& bytes) {
         "Cannot open \"" + path +
         "\": " + (S_ISDIR(info.st_mode) ? "it is a folder." : "it is not a regular file."));
   }
-  bytes.assign(kMaxProjectFileBytes + 1, '\0');
+  // Room for the size the file says it has and one byte more, so that the end is seen without
+  // another round; a file that grows, or says 0 as /proc does, gets more as it fills. Never more
+  // than one byte past the limit, and never the limit's worth of zeros for a small file.
+  const size_t limit = kMaxProjectFileBytes + 1;
+  const size_t told = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+  bytes.resize(std::min(limit, std::max<size_t>(told + 1, kFirstReadBytes)));
   size_t filled = 0;
-  while (filled < bytes.size()) {
+  while (filled < limit) {
+    if (filled == bytes.size()) bytes.resize(std::min(limit, 2 * bytes.size()));
     const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {

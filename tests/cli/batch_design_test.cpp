@@ -164,6 +164,57 @@ TEST(BatchDesign, MetricWritesTheSameFiguresInMillimetresAndMetres) {
       }
 }
 
+// Every number of `us` (arrays nested to any depth) and its metric twin: the same shape, null
+// in the same places, and the metric one the US one times `factor`.
+void ExpectConverted(const JsonValue& us, const JsonValue& metric, double factor,
+                     const std::string& where, int& numbers) {
+  ASSERT_EQ(us.kind, metric.kind) << where;
+  if (us.kind == JsonValue::Kind::kArray) {
+    ASSERT_EQ(us.array.size(), metric.array.size()) << where;
+    for (size_t i = 0; i < us.array.size(); ++i)
+      ExpectConverted(us.array[i], metric.array[i], factor, where + "[" + std::to_string(i) + "]",
+                      numbers);
+  } else if (us.kind == JsonValue::Kind::kNumber) {
+    ++numbers;
+    EXPECT_TRUE(std::isfinite(metric.number)) << where;
+    EXPECT_NEAR(metric.number, us.number * factor, std::abs(us.number * factor) * 1e-12) << where;
+  }
+}
+
+// Absurd but accepted diameters give the same design figures in both unit systems: a metric
+// figure too large to round to its decimals is written as it is, never as null.
+TEST(BatchDesign, MetricKeepsEveryFigureOfAHugeWettedDiameter) {
+  // At 1e308 ft most of the map's own diameters overflow in US customary too (null in both).
+  const struct {
+    const char* diameter;
+    int mapDiameters;
+  } rows[] = {{"1e302", 41}, {"1e308", 2}};
+  for (const auto& [diameter, mapDiameters] : rows) {
+    AnalysisCase input = test_support::WorkedCase();
+    input.wettedDiameterFt = diameter;
+    const auto report = BatchDesign(Computed(input), 0);
+    ASSERT_TRUE(report) << diameter;
+    const JsonValue us = ParsedDesign(*report);
+    const std::optional<JsonValue> metric =
+        ParseJson(DesignJsonObject(*report, UnitSystem::kMetric));
+    ASSERT_TRUE(metric.has_value()) << diameter;
+    int numbers = 0;
+    ExpectConverted(us["map"]["wettedDiameterFt"], (*metric)["map"]["wettedDiameterM"], 0.3048,
+                    std::string(diameter) + " map diameters", numbers);
+    EXPECT_EQ(numbers, mapDiameters) << diameter;
+    ExpectConverted(us["map"]["depthIn"], (*metric)["map"]["depthMm"], 25.4,
+                    std::string(diameter) + " map depths", numbers);
+    for (const char* end : {"endOfLateral", "fieldAverage"})
+      ExpectConverted(us["deepestDepthIn"][end], (*metric)["deepestDepthMm"][end], 25.4,
+                      std::string(diameter) + " " + end, numbers);
+    for (size_t i = 0; i < us["packages"].array.size(); ++i) {
+      ExpectConverted(us["packages"][i]["wettedDiameterFt"],
+                      (*metric)["packages"][i]["wettedDiameterM"], 0.3048,
+                      std::string(diameter) + " package " + std::to_string(i), numbers);
+    }
+  }
+}
+
 // The bounds of the search in Metric: 0 and 254 mm; null stays null.
 TEST(BatchDesign, MetricBoundsReadZeroAndTwoHundredFiftyFour) {
   design::DesignReport report;

@@ -65,8 +65,10 @@ class BatchToolTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  ToolRun Run(const std::vector<std::string>& args) const {
-    std::string command = ShellQuoted(SORVANE_BATCH_PATH);
+  // `environment`: assignments that go before the command ("NAME=value ...").
+  ToolRun Run(const std::vector<std::string>& args, const std::string& tool = SORVANE_BATCH_PATH,
+              const std::string& environment = "") const {
+    std::string command = environment + " " + ShellQuoted(tool);
     for (const std::string& arg : args) command += " " + ShellQuoted(arg);
     const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
     command += " >" + ShellQuoted(out) + " 2>" + ShellQuoted(err) + " </dev/null";
@@ -294,6 +296,68 @@ TEST_F(BatchToolTest, TextsComeOutAsTyped) {
   const std::optional<JsonValue> line = ParseJson(run.outLines().at(0));
   ASSERT_TRUE(line.has_value());
   EXPECT_EQ((*line)["case"]["producer"].string, c.producer);
+}
+
+// The libraries a run of the tool loaded, as the dynamic loader lists them (LD_DEBUG=files).
+std::string LoadedLibraries(const fs::path& folder) {
+  std::string loaded;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().rfind("loaded.", 0) == 0) loaded += ReadAll(entry.path());
+  return loaded;
+}
+
+// The text outputs start like a command-line tool: no Qt library is loaded, with or without
+// the design aids; the PDFs load the reports' module and Qt with it.
+TEST_F(BatchToolTest, TextOutputsLoadNoQtAndOnlyThePdfsDo) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    bool loadsQt;
+  };
+  const std::string pdfDir = (dir_ / "pdf").string();
+  std::vector<Row> rows = {{"json", {"--json", kExample}, false},
+                           {"csv", {"--csv", "--units", "metric", kExample}, false},
+                           {"design", {"--design", "--allowed", "5", kExample}, false}};
+#ifdef SORVANE_BATCH_HAS_PDF
+  rows.push_back({"pdf", {"--pdf", pdfDir, kExample}, true});
+#endif
+  for (const Row& row : rows) {
+    const fs::path traces = dir_ / row.name;
+    fs::create_directories(traces);
+    const ToolRun run = Run(row.args, SORVANE_BATCH_PATH,
+                            "LD_DEBUG=files LD_DEBUG_OUTPUT=" + ShellQuoted(traces / "loaded"));
+    ASSERT_EQ(run.status, 0) << row.name << ": " << run.err;
+    const std::string loaded = LoadedLibraries(traces);
+    ASSERT_NE(loaded.find("libc.so"), std::string::npos) << row.name << ": no loader trace";
+    if (row.loadsQt) {
+      EXPECT_NE(loaded.find("libQt6Gui"), std::string::npos) << row.name;
+      EXPECT_NE(loaded.find("sorvane-batch-pdf.so"), std::string::npos) << row.name;
+    } else {
+      EXPECT_EQ(loaded.find("libQt6"), std::string::npos) << row.name;
+      EXPECT_EQ(loaded.find("sorvane-batch-pdf"), std::string::npos) << row.name;
+    }
+  }
+}
+
+// A tool whose PDF module is missing still gives every text output, and says so for --pdf.
+TEST_F(BatchToolTest, MissingPdfModuleIsToldAndTheTextOutputsStillRun) {
+  const fs::path alone = dir_ / "bin" / "sorvane-batch";
+  fs::create_directories(alone.parent_path());
+  fs::copy_file(SORVANE_BATCH_PATH, alone);
+  const ToolRun json = Run({"--json", kExample}, alone.string());
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.outLines().size(), 1u);
+
+  const ToolRun pdf = Run({"--pdf", (dir_ / "pdf").string(), kExample}, alone.string());
+  EXPECT_EQ(pdf.status, 1);
+  EXPECT_TRUE(pdf.out.empty());
+#ifdef SORVANE_BATCH_HAS_PDF
+  EXPECT_EQ(pdf.err,
+            "sorvane-batch: --pdf is not available: the PDF module sorvane-batch-pdf.so is not "
+            "installed beside the tool\n");
+#else
+  EXPECT_NE(pdf.err.find("--pdf is not available"), std::string::npos) << pdf.err;
+#endif
 }
 
 }  // namespace

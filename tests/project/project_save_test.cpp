@@ -348,5 +348,24 @@ TEST_F(ProjectSave, ReadingRefusesWhatIsNoProjectFile) {
   }
 }
 
+// The reader sizes its buffer by what the file says and grows it as it fills: a project of any
+// size up to the limit is read whole, whether it ends at the first buffer's edge or beyond.
+TEST_F(ProjectSave, ReadingTakesTheWholeFileAtEverySizeUpToTheLimit) {
+  AnalysisCase c = document_;
+  c.producer.clear();
+  const size_t bare = FormatProject(c).bytes.size();
+  for (const size_t size :
+       {bare, size_t{4095}, size_t{4096}, size_t{4097}, size_t{65537}, kMaxProjectFileBytes}) {
+    c.producer = std::string(size - bare, 'p');
+    const ProjectWriteResult formatted = FormatProject(c);
+    ASSERT_EQ(formatted.bytes.size(), size);
+    const fs::path path = folder_ / ("size-" + std::to_string(size) + ".sva");
+    Put(path, formatted.bytes);
+    const ProjectReadResult read = ReadProjectFile(path.string(), document_);
+    ASSERT_TRUE(read.document.has_value()) << size << ": " << read.error;
+    EXPECT_EQ(read.document->producer, c.producer) << size;
+  }
+}
+
 }  // namespace
 }  // namespace sorvane
