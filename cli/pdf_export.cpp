@@ -20,7 +20,7 @@ std::vector<std::filesystem::path> ModuleCandidates() {
 }
 
 // The module stays loaded for the rest of the process: Qt is not made to be unloaded.
-Status LoadModule(PdfModuleEntry& entry) {
+Status LoadModule(const PdfModule*& entry) {
   for (const std::filesystem::path& path : ModuleCandidates()) {
     std::error_code failed;
     if (!std::filesystem::exists(path, failed)) continue;
@@ -33,7 +33,7 @@ Status LoadModule(PdfModuleEntry& entry) {
     if (!found)
       return Status::Failed("--pdf is not available: " + OneLine(path.string()) +
                             " is not the PDF module");
-    entry = reinterpret_cast<PdfModuleEntry>(found);
+    entry = static_cast<const PdfModule*>(found);
     return Status::Done();
   }
   return Status::Failed(std::string("--pdf is not available: the PDF module ") +
@@ -60,9 +60,9 @@ Status PdfExporter::Start(const std::string& dir, UnitSystem units,
   std::filesystem::create_directories(folder, failed);
   if (failed || !std::filesystem::is_directory(folder))
     return Status::Failed("cannot make the folder " + OneLine(dir) + " for the PDF reports");
-  PdfModuleEntry start = nullptr;
-  if (Status loaded = LoadModule(start); !loaded.ok()) return loaded;
-  return start(dir, units, exporter);
+  const PdfModule* module = nullptr;
+  if (Status loaded = LoadModule(module); !loaded.ok()) return loaded;
+  return module->start(dir, units, exporter);
 }
 
 #else

@@ -34,12 +34,13 @@ class PdfExporter {
                      std::ostream& diagnostics) = 0;
 };
 
-// The PDF module's one entry, looked up by the name kPdfModuleEntry: sets `exporter` to one
-// that writes into the folder `dir`, which exists, or fails. The tool and the module are built
-// together from these headers, so C++ types cross between them.
-using PdfModuleEntry = Status (*)(const std::string& dir, UnitSystem units,
-                                  std::unique_ptr<PdfExporter>& exporter);
-inline constexpr const char* kPdfModuleEntry = "sorvane_start_pdf_exporter";
+// What the PDF module exports, under the one name kPdfModuleEntry: `start` sets `exporter` to
+// one that writes into the folder `dir`, which exists, or fails. The tool and the module are
+// built together from these headers, so C++ types cross between them.
+struct PdfModule {
+  Status (*start)(const std::string& dir, UnitSystem units, std::unique_ptr<PdfExporter>& exporter);
+};
+inline constexpr const char* kPdfModuleEntry = "sorvane_pdf_module";
 
 // The project file's name without its folder and its last extension, byte for byte (a name
 // that is not UTF-8 keeps its bytes): "fields/north.sva" gives "north", ".sva" gives "".

@@ -93,15 +93,22 @@ class QtPdfExporter : public PdfExporter {
 }  // namespace
 }  // namespace sorvane::cli
 
-// The module's one entry (PdfModuleEntry): the only name it exports.
-extern "C" __attribute__((visibility("default"))) sorvane::Status sorvane_start_pdf_exporter(
-    const std::string& dir, sorvane::UnitSystem units,
-    std::unique_ptr<sorvane::cli::PdfExporter>& exporter) {
+namespace sorvane::cli {
+namespace {
+
+Status StartExporter(const std::string& dir, UnitSystem units,
+                     std::unique_ptr<PdfExporter>& exporter) {
   try {
-    exporter = std::make_unique<sorvane::cli::QtPdfExporter>(std::filesystem::path(dir), units);
-    return sorvane::Status::Done();
+    exporter = std::make_unique<QtPdfExporter>(std::filesystem::path(dir), units);
+    return Status::Done();
   } catch (const std::exception& e) {
-    return sorvane::Status::Failed("the PDF reports cannot be drawn: " +
-                                   sorvane::cli::OneLine(e.what()));
+    return Status::Failed("the PDF reports cannot be drawn: " + OneLine(e.what()));
   }
 }
+
+}  // namespace
+}  // namespace sorvane::cli
+
+// The module's one exported name (kPdfModuleEntry).
+extern "C" __attribute__((visibility("default")))
+const sorvane::cli::PdfModule sorvane_pdf_module{&sorvane::cli::StartExporter};
