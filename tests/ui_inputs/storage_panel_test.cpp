@@ -52,7 +52,7 @@ TEST_F(StoragePanelTest, StartsWithTheConstantPercentFields) {
   EXPECT_TRUE(shown(panel().surfStoreField()));
   EXPECT_TRUE(shown(panel().residueField()));
   EXPECT_FALSE(shown(&grid()));
-  EXPECT_FALSE(shown(panel().cellEditor()));
+  EXPECT_EQ(panel().cellEditor(), nullptr);
   EXPECT_FALSE(shown(panel().surfStoreGuide()));
   EXPECT_FALSE(shown(panel().residueGuide()));
   EXPECT_EQ(panel().surfStoreField()->toolTip().section('\n', 0, 0),
@@ -142,7 +142,7 @@ TEST_P(StorageLayoutTest, LaysOutTheCheckedOption) {
   EXPECT_EQ(shown(panel().surfStoreField()), !usesGrid);
   EXPECT_EQ(shown(panel().residueField()), !usesGrid);
   EXPECT_EQ(shown(label("surfaceStorageLabel")), !usesGrid);
-  EXPECT_FALSE(shown(panel().cellEditor()));
+  EXPECT_EQ(panel().cellEditor(), nullptr);
   if (usesGrid) {
     EXPECT_EQ((QStringList{grid().cellText(0, 0), grid().cellText(0, 1), grid().cellText(0, 2)}),
               c.headings);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "project/project_file.h"
+#include "tests/support/double_click.h"
 #include "tests/support/window_fixture.h"
 #include "ui/inputs/storage_grid.h"
 #include "ui/main/project_file_dialog.h"
@@ -233,9 +234,7 @@ TEST_F(FileCommandsTest, AFailedSaveSaysWhyAndLeavesTheOldFile) {
 TEST_F(FileCommandsTest, SaveWritesAPendingGridEdit) {
   fillValidCase();
   action("storageOptionAction1")->trigger();
-  auto* grid = find<StorageGrid>("storageGrid");
-  const QRect cell = grid->visualRect(grid->model()->index(3, 2));
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  DoubleClickCell(*find<StorageGrid>("storageGrid"), 3, 2);
   ASSERT_TRUE(edit("storageCellEditor")->isVisible());
   QTest::keyClicks(edit("storageCellEditor"), "30");
   answer(path("pending.sva"));

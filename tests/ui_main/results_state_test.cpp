@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "tests/support/double_click.h"
 #include "tests/support/window_fixture.h"
 #include "ui/results/results_panel.h"
 
@@ -124,8 +125,7 @@ TEST_F(WindowTest, APendingGridEditCountsInTheRun) {
   action("storageOptionAction3")->trigger();
   auto* grid = find<QTableWidget>("storageGrid");
   grid->setFocus();
-  const QRect cell = grid->visualRect(grid->model()->index(3, 1));
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  DoubleClickCell(*grid, 3, 1);
   QLineEdit* editor = edit("storageCellEditor");
   ASSERT_TRUE(editor->isVisible());
   QTest::keyClicks(editor, "0.3");

@@ -39,8 +39,9 @@ TEST_F(WindowTest, StartsOnInputDataWithTheFirstOptionAndNoFamily) {
 
   for (const char* hidden :
        {"wettedDiameterGuide", "surfaceStorageGuide", "residueGuide", "userIntakeFrame",
-        "greenAmptFrame", "displayModelButton", "storageCellEditor", "storageGrid"})
+        "greenAmptFrame", "displayModelButton", "storageGrid"})
     EXPECT_FALSE(find(hidden)->isVisible()) << hidden;
+  EXPECT_EQ(window->findChild<QWidget*>("storageCellEditor"), nullptr);  // no cell is edited
   EXPECT_FALSE(find("greenAmptFrame")->isEnabled());
   EXPECT_TRUE(edit("surfaceStorageEdit")->isVisible());
   EXPECT_EQ(find<QLabel>("surfaceStorageLabel")->text(), "Slope (%)");

@@ -1,44 +1,38 @@
 #include "ui/inputs/storage_grid.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "model/case_fields.h"
+#include "ui/inputs/storage_grid_delegate.h"
 #include "viewmodel/storage_layout.h"
 
 namespace sorvane::ui {
-namespace {
-
-// The headings break at their blanks ("Surface" over "Storage"), so a heading needs no more
-// width than its longest word and the grid fits beside the soil inputs on a laptop screen.
-// The values and labels never wrap: a long value is cut with an ellipsis where it shows.
-class HeadingWrapDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    if (index.row() == 0) option->features |= QStyleOptionViewItem::WrapText;
-  }
-};
-
-}  // namespace
 
 StorageGrid::StorageGrid(QWidget* parent)
     : QTableWidget(kStorageGridRows, kStorageGridColumns, parent) {
   setObjectName(QString::fromUtf8(CaseFieldOf(&AnalysisCase::storageGrid).objectName));
-  setItemDelegate(new HeadingWrapDelegate(this));
+  delegate_ = new StorageGridDelegate(this);
+  setItemDelegate(delegate_);
+  connect(delegate_, &StorageGridDelegate::rowStepRequested, this, &StorageGrid::moveCurrentRow);
+  connect(delegate_, &StorageGridDelegate::editorFocusEntered, this,
+          &StorageGrid::editorFocusEntered);
+  connect(delegate_, &StorageGridDelegate::editorFocusLeft, this, &StorageGrid::editorFocusLeft);
+  connect(delegate_, &StorageGridDelegate::editorClosed, this, &StorageGrid::editorClosed);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A click only selects: typing replaces the text, a double-click or F2 edits it (Enter too,
+  // see keyPressEvent).
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setTabKeyNavigation(false);
   setWordWrap(false);
@@ -51,7 +45,7 @@ StorageGrid::StorageGrid(QWidget* parent)
     for (int column = 0; column < kStorageGridColumns; ++column) {
       auto* item = new QTableWidgetItem;
       if (isValueCell(row, column)) {
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
       } else {
         item->setFlags(Qt::NoItemFlags);
         item->setBackground(palette().brush(QPalette::Button));
@@ -161,19 +155,44 @@ void StorageGrid::fitHeight() {
   setFixedHeight(headingRow + (kStorageGridRows - 1) * row + 2 * frameWidth());
 }
 
-void StorageGrid::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2) {
-    emit editRequested();
-    event->accept();
-    return;
+QLineEdit* StorageGrid::openEditor() const {
+  return state() == EditingState ? delegate_->openEditor() : nullptr;
+}
+
+int StorageGrid::editedColumn() const { return openEditor() ? delegate_->editedColumn() : -1; }
+
+void StorageGrid::editCurrentCell() { edit(currentIndex(), EditKeyPressed, nullptr); }
+
+void StorageGrid::commitPendingEdit() {
+  if (QLineEdit* editor = openEditor()) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
-  // Ctrl and Alt combinations are commands, not text, even where they carry a character.
-  const bool command =
-      event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  const QString text = event->text();
-  if (!command && !text.isEmpty() && text.at(0).isPrint()) {
-    emit characterTyped(text);
+}
+
+void StorageGrid::dropPendingEdit() {
+  if (QLineEdit* editor = openEditor())
+    closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+bool StorageGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (!QTableWidget::edit(index, trigger, event)) return false;
+  // Qt opens the field with its whole text selected, which a typed character replaces; to
+  // edit the text as it stands the caret goes to its end.
+  if (trigger != AnyKeyPressed)
+    if (QLineEdit* editor = openEditor()) editor->end(false);
+  return true;
+}
+
+void StorageGrid::moveCurrentRow(int step) {
+  const int row = currentRow() + step;
+  if (isValueCell(row, currentColumn())) setCurrent(row, currentColumn());
+}
+
+void StorageGrid::keyPressEvent(QKeyEvent* event) {
+  // Qt's item views open no field on Enter; a spreadsheet does, as on F2.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    edit(currentIndex(), EditKeyPressed, event);
     event->accept();
     return;
   }
@@ -181,10 +200,11 @@ void StorageGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void StorageGrid::inputMethodEvent(QInputMethodEvent* event) {
-  // A character composed through an input method (a dead key, say) arrives here rather than
-  // as a key press; it starts the cell's text all the same.
-  if (!event->commitString().isEmpty()) {
-    emit characterTyped(event->commitString());
+  // A character composed through an input method (a dead key, say) opens the field as a typed
+  // one does, but Qt's view does not hand it on to the field: it would be lost.
+  const bool composed = !event->commitString().isEmpty() && event->preeditString().isEmpty();
+  if (composed && !openEditor() && edit(currentIndex(), AnyKeyPressed, event)) {
+    if (QLineEdit* editor = openEditor()) QCoreApplication::sendEvent(editor, event);
     event->accept();
     return;
   }
@@ -196,7 +216,8 @@ void StorageGrid::focusInEvent(QFocusEvent* event) {
   const bool byKeyboard =
       event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
   if (byKeyboard && !currentIndex().isValid()) setCurrent(1, 1);
-  emit focusEntered();
+  // Back in the grid (a click on it, say) the pending edit goes into its cell.
+  commitPendingEdit();
 }
 
 void StorageGrid::changeEvent(QEvent* event) {

@@ -1,18 +1,24 @@
 #pragma once
 // The storage grid (storageGrid): 11 rows by 3 columns of text cells with a current cell, a
-// fixed heading row 0 and a fixed label column 0, and no editing of its own (the in-place
-// editor lies over it). Only rows 1 to 10 of columns 1 and 2 are input: the fixed cells are
-// never current, so neither a click nor a key can open the editor over a heading or a label.
+// fixed heading row 0 and a fixed label column 0. Only rows 1 to 10 of columns 1 and 2 are
+// input, edited as in a spreadsheet: a click selects a cell; typing replaces its text; a
+// double-click, F2 or Enter edits the text with the caret at its end (StorageGridDelegate says
+// what the keys do there). The fixed cells are never current and never edited.
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
 
+class QLineEdit;
+
 namespace sorvane::ui {
+
+class StorageGridDelegate;
 
 class StorageGrid : public QTableWidget {
   Q_OBJECT
  public:
   explicit StorageGrid(QWidget* parent = nullptr);
+  using QTableWidget::edit;
 
   static bool isValueCell(int row, int column);
 
@@ -47,23 +53,42 @@ class StorageGrid : public QTableWidget {
   // Where a cell lies in the grid's viewport (the editor's parent).
   QRect cellRect(int row, int column) const;
 
+  // The field of the cell being edited, or null.
+  QLineEdit* openEditor() const;
+  // The grid column of that cell.
+  int editedColumn() const;
+  // Edits the current value cell with its text and the caret at the end, as F2 does; nothing
+  // on a heading or label.
+  void editCurrentCell();
+  // Writes the open field's text into the cell it was opened on and closes it; nothing when no
+  // cell is edited. Anyone reading the grid calls it first, so no typed value is lost.
+  void commitPendingEdit();
+  // Closes the open field without writing back (input replaced wholesale by New or Open).
+  void dropPendingEdit();
+
  signals:
-  // A character typed while the grid has the focus: it starts the cell's new text.
-  void characterTyped(const QString& text);
-  // F2 or Enter on the grid: edit the cell's text as it stands.
-  void editRequested();
-  void focusEntered();
+  void editorFocusEntered(int column);
+  void editorFocusLeft();
+  void editorClosed();
   void focusLeft();
 
  protected:
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // A spreadsheet does not jump to a cell whose text starts with what is typed.
+  void keyboardSearch(const QString&) override {}
   void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
+  // After Enter, Down or Up in the field: the current row moves by `step` within the segment
+  // rows 1 to 10.
+  void moveCurrentRow(int step);
+
+  StorageGridDelegate* delegate_;
   void fitHeight();
   int textWidth(const QString& text) const;
   // A heading breaks at its blanks: its longest word.

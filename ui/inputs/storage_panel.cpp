@@ -16,7 +16,6 @@
 #include "model/number_text.h"
 #include "model/units.h"
 #include "ui/inputs/storage_grid.h"
-#include "ui/inputs/storage_grid_editor.h"
 #include "ui/inputs/storage_options.h"
 #include "ui/widgets/keep_place_when_hidden.h"
 #include "viewmodel/field_tips.h"
@@ -104,13 +103,11 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   }
 
   grid_ = new StorageGrid(this);
-  gridEditor_ = new StorageGridEditor(*grid_);
-  connect(gridEditor_, &StorageGridEditor::editorFocusEntered, this,
-          &StoragePanel::showGuidesForEditorColumn);
-  connect(gridEditor_, &StorageGridEditor::editorFocusLeft, this, &StoragePanel::hideGuides);
+  connect(grid_, &StorageGrid::editorFocusEntered, this, &StoragePanel::showGuidesForEditorColumn);
+  connect(grid_, &StorageGrid::editorFocusLeft, this, &StoragePanel::hideGuides);
   // Without an active window (just after a message box) no focus-out comes; the guides
   // belong to the open editor all the same.
-  connect(gridEditor_, &StorageGridEditor::closed, this, &StoragePanel::hideGuides);
+  connect(grid_, &StorageGrid::editorClosed, this, &StoragePanel::hideGuides);
   connect(grid_, &StorageGrid::focusLeft, this, [this] { surfStoreGuide_->hide(); });
 
   surfStoreGuide_ =
@@ -171,7 +168,7 @@ void StoragePanel::chooseOption(int option) { options_->choose(option); }
 
 int StoragePanel::checkedOption() const { return options_->option(); }
 
-QLineEdit* StoragePanel::cellEditor() const { return gridEditor_->editor(); }
+QLineEdit* StoragePanel::cellEditor() const { return grid_->openEditor(); }
 
 void StoragePanel::reserveGridPlace() {
   // The widest grid either grid option shows for a lateral of up to 3000 ft (914.4 m), the
@@ -193,7 +190,7 @@ void StoragePanel::reserveGridPlace() {
 }
 
 void StoragePanel::layOutStorageInput() {
-  gridEditor_->commitPendingEdit();
+  commitPendingEdit();
   reserveGridPlace();
   reinterpretStorageTexts();
   const int option = options_->layoutOption();
@@ -239,7 +236,7 @@ void StoragePanel::layOutStorageInput() {
 }
 
 void StoragePanel::load(const AnalysisCase& input) {
-  gridEditor_->drop();
+  grid_->dropPendingEdit();
   const UnitKind kind = KindUnderOption(UnitKind::kStorage, input.storageOption);
   surfStoreText_ = UnitText(input.surfStoreValue, kind, unitSystem_);
   residueText_ = UnitText(input.residueValue, kind, unitSystem_);
@@ -254,10 +251,9 @@ void StoragePanel::store(AnalysisCase& output) {
   commitPendingEdit();
   output.surfStoreValue = surfStoreText_.caseText(surfStore_->text().toStdString());
   output.residueValue = residueText_.caseText(residue_->text().toStdString());
-  for (int segment = 0; segment < kSegmentCount; ++segment)
-    for (int value = 0; value < 2; ++value)
-      output.storageGrid[segment][value] = cellTexts_[segment][value].caseText(
-          grid_->cellText(segment + 1, value + 1).toStdString());
+  forEachShownCell([&output](int segment, int value, UnitText& text, const std::string& shown) {
+    output.storageGrid[segment][value] = text.caseText(shown);
+  });
   output.storageOption = checkedOption();
 }
 
@@ -266,10 +262,9 @@ void StoragePanel::setUnitSystem(UnitSystem system) {
   unitSystem_ = system;
   surfStoreText_.switchTo(surfStore_->text().toStdString(), system);
   residueText_.switchTo(residue_->text().toStdString(), system);
-  for (int segment = 0; segment < kSegmentCount; ++segment)
-    for (int value = 0; value < 2; ++value)
-      cellTexts_[segment][value].switchTo(grid_->cellText(segment + 1, value + 1).toStdString(),
-                                          system);
+  forEachShownCell([system](int, int, UnitText& text, const std::string& shown) {
+    text.switchTo(shown, system);
+  });
   showStorageTexts();
   for (const GuideAmount& amount : guideAmounts_) amount.show(system);
   layOutStorageInput();
@@ -288,25 +283,32 @@ void StoragePanel::reinterpretStorageTexts() {
   const UnitKind kind = KindUnderOption(UnitKind::kStorage, checkedOption());
   surfStoreText_.reinterpret(surfStore_->text().toStdString(), kind);
   residueText_.reinterpret(residue_->text().toStdString(), kind);
-  for (int segment = 0; segment < kSegmentCount; ++segment)
-    for (int value = 0; value < 2; ++value)
-      cellTexts_[segment][value].reinterpret(grid_->cellText(segment + 1, value + 1).toStdString(),
-                                             kind);
+  forEachShownCell([kind](int, int, UnitText& text, const std::string& shown) {
+    text.reinterpret(shown, kind);
+  });
 }
 
-void StoragePanel::commitPendingEdit() { gridEditor_->commitPendingEdit(); }
+void StoragePanel::forEachShownCell(const ShownCellVisit& visit) {
+  for (int segment = 0; segment < kSegmentCount; ++segment)
+    for (int value = 0; value < 2; ++value)
+      visit(segment, value, cellTexts_[segment][value],
+            grid_->cellText(segment + 1, value + 1).toStdString());
+}
+
+void StoragePanel::commitPendingEdit() { grid_->commitPendingEdit(); }
 
 void StoragePanel::editGridCell(int segment, int column) {
+  commitPendingEdit();
   grid_->setFocus(Qt::OtherFocusReason);
   grid_->setCurrent(segment, column);
-  gridEditor_->open();
+  grid_->editCurrentCell();
   // Right after a message box the window may not be active yet, and then the editor's
   // focus-in that shows the guide comes late or not at all.
-  if (gridEditor_->isOpen()) showGuidesForEditorColumn(column);
+  if (grid_->openEditor()) showGuidesForEditorColumn(column);
 }
 
 void StoragePanel::clearForNewProject() {
-  gridEditor_->drop();
+  grid_->dropPendingEdit();
   const UnitKind kind = KindUnderOption(UnitKind::kStorage, checkedOption());
   surfStoreText_ = residueText_ = UnitText({}, kind, unitSystem_);
   for (auto& segment : cellTexts_) segment.fill(UnitText({}, kind, unitSystem_));

@@ -22,7 +22,6 @@ class QLineEdit;
 namespace sorvane::ui {
 
 class StorageGrid;
-class StorageGridEditor;
 class StorageOptions;
 struct GuideAmount;
 
@@ -76,6 +75,7 @@ class StoragePanel : public QWidget {
   QLineEdit* surfStoreField() const { return surfStore_; }
   QLineEdit* residueField() const { return residue_; }
   StorageGrid* grid() const { return grid_; }
+  // The grid's cell editor storageCellEditor while a cell is edited, else null.
   QLineEdit* cellEditor() const;
   QGroupBox* surfStoreGuide() const { return surfStoreGuide_; }
   QGroupBox* residueGuide() const { return residueGuide_; }
@@ -90,6 +90,11 @@ class StoragePanel : public QWidget {
   void showStorageTexts();
   // The option says what the storage numbers mean: a new option keeps the texts shown.
   void reinterpretStorageTexts();
+  // Each value cell, segment 0 to 9 and value 0 (slope) or 1 (residue), with the case text
+  // behind it and the text it shows now.
+  using ShownCellVisit =
+      std::function<void(int segment, int value, UnitText& caseText, const std::string& shown)>;
+  void forEachShownCell(const ShownCellVisit& visit);
 
   std::function<QString()> systemLength_;
   StorageOptions* options_;
@@ -99,7 +104,6 @@ class StoragePanel : public QWidget {
   QLineEdit* surfStore_;
   QLineEdit* residue_;
   StorageGrid* grid_;
-  StorageGridEditor* gridEditor_;
   QGroupBox* surfStoreGuide_;
   QGroupBox* residueGuide_;
   std::vector<GuideAmount> guideAmounts_;

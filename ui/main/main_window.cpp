@@ -280,13 +280,12 @@ void MainWindow::setUnitSystem(UnitSystem system) {
   if (designPanel_) designPanel_->setUnitSystem(system);
 }
 
-// Every change a user can make to the case marks the window; the grid's cell editor counts
-// once it writes its text back into the grid.
+// Every change a user can make to the case marks the window; the grid's cell editor, made
+// while a cell is edited, counts once it writes its text back into the grid.
 void MainWindow::watchInputChanges() {
   QWidget* page = tabs_->widget(kInputTab);
   for (QLineEdit* field : page->findChildren<QLineEdit*>())
-    if (field != storage_->cellEditor())
-      connect(field, &QLineEdit::textChanged, this, &MainWindow::refreshModifiedMark);
+    connect(field, &QLineEdit::textChanged, this, &MainWindow::refreshModifiedMark);
   connect(soil_->intakeFamilyList(), &QComboBox::currentIndexChanged, this,
           &MainWindow::refreshModifiedMark);
   connect(storage_->grid(), &QTableWidget::itemChanged, this, &MainWindow::refreshModifiedMark);

@@ -1,19 +1,26 @@
-#include "ui/inputs/storage_grid_editor.h"
+#include "ui/inputs/storage_grid.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 
+#include "tests/support/double_click.h"
 #include "tests/support/panel_host.h"
-#include "ui/inputs/storage_grid.h"
 #include "ui/inputs/storage_panel.h"
 
 namespace sorvane::ui {
 namespace {
+
+// Keys go wherever the focus is at the moment, as the user's keyboard would send them.
+void TypeAsAUser(const QString& keys) {
+  for (QChar key : keys) QTest::keyClicks(QApplication::focusWidget(), QString(key));
+}
+void PressAsAUser(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
 // The grid under option 3 (user-defined storage per segment), every value cell filled.
 class GridEditorTest : public ::testing::Test {
@@ -27,13 +34,15 @@ class GridEditorTest : public ::testing::Test {
   }
   StoragePanel& panel() { return *host.panel; }
   StorageGrid& grid() { return *panel().grid(); }
+  // The open cell editor; only while editorShown().
   QLineEdit& editor() { return *panel().cellEditor(); }
-  bool editorShown() { return editor().isVisibleTo(&panel()); }
+  bool editorShown() { return panel().cellEditor() && editor().isVisibleTo(&panel()); }
   void click(int row, int column) {
     QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, grid().cellRect(row, column).center());
   }
+  void doubleClick(int row, int column) { DoubleClickCell(grid(), row, column); }
   void openAt(int row, int column) {
-    click(row, column);
+    doubleClick(row, column);
     ASSERT_TRUE(editorShown()) << "row " << row << " column " << column;
   }
   void retype(const QString& text) {
@@ -44,7 +53,7 @@ class GridEditorTest : public ::testing::Test {
   PanelHost<StoragePanel> host;
 };
 
-TEST_F(GridEditorTest, ClickOpensOverTheCellWithTheCaretAtTheEndAndEnterWritesBack) {
+TEST_F(GridEditorTest, DoubleClickOpensOverTheCellWithTheCaretAtTheEndAndEnterWritesBack) {
   ASSERT_TRUE(host.active);
   openAt(3, 2);
   EXPECT_EQ(editor().text(), "r3c2");
@@ -110,6 +119,26 @@ INSTANTIATE_TEST_SUITE_P(Keys, GridEditorArrowTest,
                                            ArrowCase{5, Qt::Key_Up, 4},
                                            ArrowCase{5, Qt::Key_Down, 6}));
 
+// A cell holding 1, clicked and typed 3, holds 3: a click selects, typing replaces. (A click
+// used to open the editor on the old text, and the 3 made 13.)
+TEST_F(GridEditorTest, AClickSelectsTheCellAndTypingReplacesItsText) {
+  ASSERT_TRUE(host.active);
+  grid().setCellText(4, 1, "1");
+  click(4, 1);
+  EXPECT_FALSE(editorShown());
+  EXPECT_TRUE(grid().hasFocus());
+  EXPECT_EQ(grid().currentRow(), 4);
+  EXPECT_EQ(grid().currentColumn(), 1);
+  EXPECT_TRUE(grid().item(4, 1)->isSelected());
+  click(4, 1);  // a second click on the selected cell selects it still
+  EXPECT_FALSE(editorShown());
+  TypeAsAUser("3");
+  ASSERT_TRUE(editorShown());
+  PressAsAUser(Qt::Key_Return);
+  EXPECT_EQ(grid().cellText(4, 1), "3");
+  EXPECT_EQ(grid().currentRow(), 5);
+}
+
 TEST_F(GridEditorTest, ACharacterTypedOnTheGridReplacesTheText) {
   grid().setFocus();
   grid().setCurrent(7, 1);
@@ -123,6 +152,20 @@ TEST_F(GridEditorTest, ACharacterTypedOnTheGridReplacesTheText) {
   EXPECT_EQ(grid().cellText(7, 1), "r7c1");
 }
 
+// A character composed through an input method (a dead key, say) arrives as an input method
+// event rather than a key press; it starts the cell's text all the same.
+TEST_F(GridEditorTest, AComposedCharacterReplacesTheText) {
+  ASSERT_TRUE(host.active);
+  grid().setFocus();
+  grid().setCurrent(7, 1);
+  QInputMethodEvent composed;
+  composed.setCommitString(QString::fromUtf8("\u00e9"));
+  QApplication::sendEvent(&grid(), &composed);
+  ASSERT_TRUE(editorShown());
+  EXPECT_EQ(editor().text(), QString::fromUtf8("\u00e9"));
+  EXPECT_EQ(grid().cellText(7, 1), "r7c1");
+}
+
 TEST_F(GridEditorTest, CommandKeysOnTheGridOpenNothing) {
   grid().setFocus();
   grid().setCurrent(7, 1);
@@ -130,12 +173,6 @@ TEST_F(GridEditorTest, CommandKeysOnTheGridOpenNothing) {
   QTest::keyClick(&grid(), Qt::Key_Shift);
   EXPECT_FALSE(editorShown());
 }
-
-// Keys go wherever the focus is at the moment, as the user's keyboard would send them.
-void TypeAsAUser(const QString& keys) {
-  for (QChar key : keys) QTest::keyClicks(QApplication::focusWidget(), QString(key));
-}
-void PressAsAUser(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
 // What the cells held before the user typed a column: nothing (as after New), or values the
 // typing must replace rather than append to.
@@ -201,6 +238,10 @@ TEST_F(GridEditorTest, LabelColumnAndHeadingRowAreNotEditable) {
   EXPECT_FALSE(editorShown());
   click(0, 1);
   EXPECT_FALSE(editorShown());
+  doubleClick(10, 0);
+  EXPECT_FALSE(editorShown());
+  doubleClick(0, 1);
+  EXPECT_FALSE(editorShown());
   EXPECT_EQ(grid().cellText(10, 0), "1170 - 1300");
   EXPECT_EQ(grid().cellText(0, 1), "Surface Storage");
 
@@ -227,13 +268,16 @@ TEST_F(GridEditorTest, TabbingIntoTheGridStartsAtTheFirstValue) {
   EXPECT_EQ(grid().currentColumn(), 1);
 }
 
-TEST_F(GridEditorTest, ClickingAnotherCellWritesBackToTheFirstAndOpensOnTheSecond) {
+TEST_F(GridEditorTest, ClickingAnotherCellWritesBackToTheFirstAndSelectsTheSecond) {
   openAt(2, 1);
   retype("0.3");
   click(6, 2);
   EXPECT_EQ(grid().cellText(2, 1), "0.3");
   EXPECT_EQ(grid().cellText(6, 2), "r6c2");
-  ASSERT_TRUE(editorShown());
+  EXPECT_FALSE(editorShown());
+  EXPECT_EQ(grid().currentRow(), 6);
+  EXPECT_EQ(grid().currentColumn(), 2);
+  openAt(6, 2);
   EXPECT_EQ(editor().text(), "r6c2");
   EXPECT_EQ(editor().geometry(), grid().cellRect(6, 2));
 }
@@ -318,7 +362,7 @@ TEST_F(GridEditorTest, EditorGuidesFollowTheColumnUnderUserDefinedStorage) {
   openAt(2, 2);
   EXPECT_TRUE(residue->isVisibleTo(&panel()));
   EXPECT_FALSE(surface->isVisibleTo(&panel()));
-  click(2, 1);
+  openAt(2, 1);
   EXPECT_TRUE(surface->isVisibleTo(&panel()));
   EXPECT_FALSE(residue->isVisibleTo(&panel()));
   host.other->setFocus();
@@ -328,7 +372,7 @@ TEST_F(GridEditorTest, EditorGuidesFollowTheColumnUnderUserDefinedStorage) {
   panel().optionActions()[1]->trigger();  // percentages: no guide
   openAt(2, 2);
   EXPECT_FALSE(residue->isVisibleTo(&panel()));
-  click(2, 1);
+  openAt(2, 1);
   EXPECT_FALSE(surface->isVisibleTo(&panel()));
 }
 
