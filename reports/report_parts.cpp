@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -37,6 +38,29 @@ std::vector<size_t> CharacterStarts(std::string_view text) {
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
   starts.push_back(text.size());
   return starts;
+}
+
+// Heads of a typed text are measured from this many characters on, doubling.
+constexpr size_t kFirstHeadCharacters = 64;
+
+// The byte length of the first `count` characters of `text`; its size when it has no more.
+size_t HeadBytes(std::string_view text, size_t count) {
+  for (size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count-- == 0) return i;
+  return text.size();
+}
+
+// The byte length of a head of the typed text (64, 128, 256 ... characters) that after the
+// caption is already wider than `room`, so that neither the whole field nor any longer head
+// fits; nothing when every such head fits, the text being short enough to measure whole. A
+// field that fits is never cut here: a head is never wider than the text it starts.
+std::optional<size_t> HeadWiderThan(const ReportSurface& s, const LineField& field, double room) {
+  const std::string_view typed = field.typed;
+  for (size_t count = kFirstHeadCharacters;; count *= 2) {
+    const size_t end = HeadBytes(typed, count);
+    if (end == typed.size()) return std::nullopt;
+    if (s.textWidth(std::string(field.caption).append(typed.substr(0, end))) > room) return end;
+  }
 }
 
 std::string Blanks(int count) { return std::string(static_cast<size_t>(std::max(0, count)), '_'); }
@@ -139,20 +163,33 @@ void PrintRightAligned(ReportSurface& s, double x, const std::string& text, Line
 }
 
 std::string FittedText(const ReportSurface& s, const LineField& field, double room) {
-  const auto whole = [&](const std::string& typed) { return field.caption + typed + field.unit; };
-  if (s.textWidth(whole(field.typed)) <= room) return whole(field.typed);
+  const auto whole = [&](std::string_view typed) {
+    return std::string(field.caption).append(typed).append(field.unit);
+  };
+  // Only a head of the typed text that is wider than the room, or the whole when it is short,
+  // is ever measured: a text of a megabyte costs what its first line costs.
+  const std::optional<size_t> over = HeadWiderThan(s, field, room);
+  if (!over && s.textWidth(whole(field.typed)) <= room) return whole(field.typed);
   // The longest head of the typed text that fits with the ellipsis; none at worst.
   const std::string ellipsis = "\u2026";
-  const std::vector<size_t> starts = CharacterStarts(field.typed);
+  const std::string_view typed =
+      std::string_view(field.typed).substr(0, over.value_or(std::string::npos));
+  const std::vector<size_t> starts = CharacterStarts(typed);
   size_t fits = 0, tooLong = starts.size() - 1;
   while (tooLong - fits > 1) {
     const size_t mid = (fits + tooLong) / 2;
-    if (s.textWidth(whole(field.typed.substr(0, starts[mid]) + ellipsis)) <= room)
+    if (s.textWidth(whole(std::string(typed.substr(0, starts[mid])) + ellipsis)) <= room)
       fits = mid;
     else
       tooLong = mid;
   }
-  return whole(fits == 0 ? std::string() : field.typed.substr(0, starts[fits]) + ellipsis);
+  return whole(fits == 0 ? std::string() : std::string(typed.substr(0, starts[fits])) + ellipsis);
+}
+
+double WidthUpTo(const ReportSurface& s, const LineField& field, double bound) {
+  if (const std::optional<size_t> over = HeadWiderThan(s, field, bound))
+    return s.textWidth(field.caption + field.typed.substr(0, *over));
+  return s.textWidth(field.caption + field.typed + field.unit);
 }
 
 std::vector<double> PrintFields(ReportSurface& s, const std::vector<LineField>& fields) {
@@ -168,7 +205,7 @@ std::vector<double> PrintFields(ReportSurface& s, const std::vector<LineField>& 
     const bool last = i + 1 == fields.size();
     const double limit = last ? right : fields[i + 1].x - kFieldGap;
     const double earliest = std::max(textEnd + kFieldGap, i == 0 ? field.x : kLeftMargin);
-    const double wanted = s.textWidth(field.caption + field.typed + field.unit);
+    const double wanted = WidthUpTo(s, field, limit - earliest);
     const double x = std::max(earliest, std::min(field.x, limit - wanted));
     const std::string text = FittedText(s, field, limit - x);
     PrintAt(s, x, text, last ? end : LineEnd::kStay);
@@ -220,7 +257,7 @@ void DrawProjectLines(ReportSurface& s, const ReportContent& content) {
   // half the line.
   const double room = RightEdge(s) - kLeftMargin;
   const LineField state{0, "      State: ", in.state, ""};
-  const double stateWidth = s.textWidth(state.caption + state.typed);
+  const double stateWidth = WidthUpTo(s, state, room / 2);
   PrintAt(s, kLeftMargin,
           FittedText(s, {kLeftMargin, "County: ", in.county, ""},
                      std::max(room - stateWidth, room / 2)));

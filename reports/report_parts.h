@@ -84,8 +84,13 @@ std::vector<double> PrintFields(ReportSurface& s, const std::vector<LineField>& 
                                 double right, LineEnd end);
 
 // `typed` shortened at its end so that caption + typed + unit fits `room` twips in the current
-// font; ends in an ellipsis when shortened. Unchanged when it fits.
+// font; ends in an ellipsis when shortened. Unchanged when it fits. Measures no more of a long
+// text than about twice what fits.
 std::string FittedText(const ReportSurface& s, const LineField& field, double room);
+
+// The width of caption + typed + unit in the current font when it is at most `bound` twips;
+// else some width above `bound`, without measuring more of a long text than passes it.
+double WidthUpTo(const ReportSurface& s, const LineField& field, double bound);
 
 // Prints `text` at x.
 void PrintAt(ReportSurface& s, double x, const std::string& text, LineEnd end = LineEnd::kStay);

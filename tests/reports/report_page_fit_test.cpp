@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reports/plot_report.h"
@@ -170,6 +171,57 @@ TEST_P(ReportOnPaper, LongTypedTextsAreShortenedWithinTheirRoomCaptionsKept) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, ReportOnPaper, ::testing::ValuesIn(AllPages()),
                          [](const auto& info) { return Name(info); });
+
+// A surface that also counts the bytes of text it is asked to measure.
+class MeasureCountingSurface : public RecordingSurface {
+ public:
+  using RecordingSurface::RecordingSurface;
+  size_t measuredBytes = 0;
+
+ protected:
+  double measureText(const ReportFont& font, std::string_view text) const override {
+    const_cast<MeasureCountingSurface*>(this)->measuredBytes += text.size();
+    return RecordingSurface::measureText(font, text);
+  }
+};
+
+// A typed text of a megabyte (the project file's limit) prints exactly as its head does, and
+// only about what fits of it is ever measured: drawing a report costs what its lines cost.
+TEST(ReportOnPaper, AMegabyteOfTypedTextPrintsAsItsHeadAndIsNeverMeasuredWhole) {
+  std::string megabyte;
+  while (megabyte.size() < (size_t{1} << 20)) megabyte += " and the north pivot once more";
+  for (ReportKind kind : {ReportKind::kResults, ReportKind::kPlot})
+    for (Metrics metrics : {Metrics::kFixed, Metrics::kReportFont})
+      for (UnitSystem units : {UnitSystem::kUsCustomary, UnitSystem::kMetric}) {
+        const ReportContent head = LongTypedContent(kUserVariable, units);
+        ReportContent whole = head;
+        AnalysisCase& in = whole.input;
+        for (std::string* typed : {&in.producer, &in.designer, &in.date, &in.location, &in.county,
+                                   &in.state, &in.surfStoreValue, &in.residueValue})
+          *typed += megabyte;
+        whole.view.familyLabel += megabyte;
+        const PageCase page{kLetter, metrics, kind, kUserVariable, units};
+        const std::string name = Name(page);
+        MeasureCountingSurface drawnHead(kLetter.width, metrics),
+            drawnWhole(kLetter.width, metrics);
+        const auto draw = [kind](RecordingSurface& surface, const ReportContent& content) {
+          if (kind == ReportKind::kResults)
+            DrawResultsReport(surface, content);
+          else
+            DrawPlotReport(surface, content);
+        };
+        draw(drawnHead, head);
+        draw(drawnWhole, whole);
+        const std::vector<RecordedCall> a = drawnHead.prints(), b = drawnWhole.prints();
+        ASSERT_EQ(a.size(), b.size()) << name;
+        for (size_t i = 0; i < a.size(); ++i) {
+          EXPECT_EQ(a[i].text, b[i].text) << name;
+          EXPECT_EQ(a[i].x, b[i].x) << name << ": " << a[i].text;
+          EXPECT_EQ(a[i].y, b[i].y) << name << ": " << a[i].text;
+        }
+        EXPECT_LT(drawnWhole.measuredBytes, drawnHead.measuredBytes + 64 * 1024) << name;
+      }
+}
 
 // The summary rows carry the Results tab's labels, whole.
 TEST(ReportOnPaper, SummaryLabelsAreTheResultsTabsLabels) {
