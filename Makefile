@@ -36,7 +36,7 @@ test: build
 bench: build
 	./build/bench/sorvane_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-# The bug-prone and performance checks of .clang-tidy over the product's sources; `make test`
+# The checks of .clang-tidy over the product's sources; `make test`
 # runs them too, and any warning fails.
 tidy: build
 	scripts/run-tidy.sh build $(JOBS)

@@ -142,16 +142,10 @@ double ColourScaleTop(const design::DesignMap& map) {
   return std::max(20.0, std::ceil(largest / 10) * 10);
 }
 
-void DrawDesignMap(QPainter& painter, const QRectF& area, const design::DesignMap& map,
-                   const MapMarks& marks, UnitSystem units) {
-  if (!HasCells(map)) return;
-  painter.save();
-  const QFontMetricsF metrics(painter.font());
-  const MapGeometry g(MapPlotRect(area, metrics), map);
-  const double top = ColourScaleTop(map);
-  const double h = metrics.height();
+namespace {
 
-  // Cells, without outlines and slightly overlapping so no seam shows between them.
+// Cells, without outlines and slightly overlapping so no seam shows between them.
+void DrawCells(QPainter& painter, const MapGeometry& g, const design::DesignMap& map, double top) {
   painter.setPen(Qt::NoPen);
   for (int d = 0; d < g.rows; ++d) {
     for (int a = 0; a < g.columns; ++a) {
@@ -161,22 +155,38 @@ void DrawDesignMap(QPainter& painter, const QRectF& area, const design::DesignMa
                               g.cellHeight() + 0.3));
     }
   }
+}
 
-  painter.setRenderHint(QPainter::Antialiasing, true);
+// The first runoff solid, the other levels dashed.
+void DrawContours(QPainter& painter, const MapGeometry& g, const design::DesignMap& map) {
   painter.setBrush(Qt::NoBrush);
   for (const double level : kMapContourPercents) {
     painter.setPen(QPen(level == 0 ? QColor(0, 0, 0) : QColor(40, 40, 40), level == 0 ? 1.6 : 0.9,
                         level == 0 ? Qt::SolidLine : Qt::DashLine));
     DrawContour(painter, g, map, ContourLevel(level));
   }
+}
 
-  // Frame, ticks and titles.
+// A title read from the bottom up, centred on `centre` along a line `length` long.
+void DrawUpwardTitle(QPainter& painter, const QPointF& centre, double length, double lineHeight,
+                     const QString& title) {
+  painter.save();
+  painter.translate(centre);
+  painter.rotate(-90);
+  painter.drawText(QRectF(-length / 2, 0, length, lineHeight), Qt::AlignCenter, title);
+  painter.restore();
+}
+
+// Frame, ticks and titles. Ticks stand at round figures of the units on show, placed by the
+// inches and feet they stand for.
+void DrawAxes(QPainter& painter, const QRectF& area, const MapGeometry& g,
+              const design::DesignMap& map, UnitSystem units, double lineHeight) {
+  const double h = lineHeight;
   painter.setPen(QPen(Qt::black, 0.8));
   painter.drawRect(g.plot);
   const double depthLow = g.depth0 - g.depthStep / 2,
                depthHigh = map.grid.depthIn.back() + g.depthStep / 2;
-  // Ticks at round figures of the units on show, placed by the inches they stand for. The
-  // millimetre axis takes a few more, so its steps are 10 mm rather than 20.
+  // The millimetre axis takes a few more ticks, so its steps are 10 mm rather than 20.
   const double perInch = FromUs(1, UnitKind::kDepth, units);
   const int depthTicks = units == UnitSystem::kMetric ? 8 : 6;
   for (const double t :
@@ -200,14 +210,14 @@ void DrawDesignMap(QPainter& painter, const QRectF& area, const design::DesignMa
     painter.drawText(QRectF(g.plot.left() - 86, y - h / 2, 80, h),
                      Qt::AlignRight | Qt::AlignVCenter, TickText(t));
   }
-  painter.save();
-  painter.translate(area.left() + 0.2 * h, g.plot.center().y());
-  painter.rotate(-90);
-  painter.drawText(QRectF(-g.plot.height() / 2, 0, g.plot.height(), h), Qt::AlignCenter,
-                   AxisTitle("Wetted Diameter", UnitKind::kLength, units));
-  painter.restore();
+  DrawUpwardTitle(painter, QPointF(area.left() + 0.2 * h, g.plot.center().y()), g.plot.height(), h,
+                  AxisTitle("Wetted Diameter", UnitKind::kLength, units));
+}
 
-  // Colour scale with the contour levels marked on it.
+// Colour scale beside the cells, up to `top`, with the contour levels marked on it.
+void DrawColourScale(QPainter& painter, const QRectF& area, const MapGeometry& g, double top,
+                     double lineHeight) {
+  const double h = lineHeight;
   const QRectF scale(g.plot.right() + 12, g.plot.top(), 14, g.plot.height());
   const int bands = 60;
   painter.setPen(Qt::NoPen);
@@ -229,14 +239,13 @@ void DrawDesignMap(QPainter& painter, const QRectF& area, const design::DesignMa
     painter.drawText(QRectF(scale.right() + 6, y - h / 2, 60, h), Qt::AlignLeft | Qt::AlignVCenter,
                      TickText(t));
   }
-  painter.save();
-  painter.translate(area.right() - 1.2 * h, g.plot.center().y());
-  painter.rotate(-90);
-  painter.drawText(QRectF(-g.plot.height() / 2, 0, g.plot.height(), h), Qt::AlignCenter,
-                   kScaleTitle);
-  painter.restore();
+  DrawUpwardTitle(painter, QPointF(area.right() - 1.2 * h, g.plot.center().y()), g.plot.height(), h,
+                  kScaleTitle);
+}
 
-  // The case's own design, and the point the user picked.
+// The case's own design, and the point the user picked.
+void DrawMarks(QPainter& painter, const MapGeometry& g, const MapMarks& marks) {
+  painter.setBrush(Qt::NoBrush);
   if (marks.currentDesign) {
     const QPointF at(g.xOfDepth(marks.currentDesign->x()), g.yOfDiameter(marks.currentDesign->y()));
     painter.setPen(QPen(Qt::white, 3));
@@ -253,6 +262,25 @@ void DrawDesignMap(QPainter& painter, const QRectF& area, const design::DesignMa
     painter.setPen(QPen(QColor(0, 60, 200), 1.5));
     painter.drawRect(QRectF(at.x() - 5, at.y() - 5, 10, 10));
   }
+}
+
+}  // namespace
+
+void DrawDesignMap(QPainter& painter, const QRectF& area, const design::DesignMap& map,
+                   const MapMarks& marks, UnitSystem units) {
+  if (!HasCells(map)) return;
+  painter.save();
+  const QFontMetricsF metrics(painter.font());
+  const MapGeometry g(MapPlotRect(area, metrics), map);
+  const double top = ColourScaleTop(map);
+  const double lineHeight = metrics.height();
+  DrawCells(painter, g, map, top);
+  // The lines, marks and texts over the cells are drawn smooth.
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  DrawContours(painter, g, map);
+  DrawAxes(painter, area, g, map, units, lineHeight);
+  DrawColourScale(painter, area, g, top, lineHeight);
+  DrawMarks(painter, g, marks);
   painter.restore();
 }
 

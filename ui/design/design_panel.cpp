@@ -86,70 +86,12 @@ QTableWidget* MakeTable(const char* name, int rows, int columns, QWidget* parent
 
 DesignPanel::DesignPanel(QWidget* parent) : QWidget(parent) {
   computation_ = new DesignComputation(this);
-
-  allowed_ = new QSpinBox(this);
-  allowed_->setObjectName(names::allowedPercentSpin);
-  allowed_->setRange(0, static_cast<int>(design::kMaxAllowedPercent));
-  allowed_->setSuffix(" %");
-  computing_ = new QLabel(kComputingText, this);
-  computing_->setObjectName(names::designComputingLabel);
-  computing_->hide();
-  auto* controls = new QHBoxLayout;
-  controls->addWidget(new QLabel("Allowed Runoff", this));
-  controls->addWidget(allowed_);
-  controls->addSpacing(16);
-  controls->addWidget(computing_);
-  controls->addStretch();
-
-  auto* deepestBox = deepestBox_ = new QGroupBox(DeepestTitle(units_), this);
-  deepest_ = MakeTable(names::deepestDepthTable, 4, 6, deepestBox);
-  auto* deepestLayout = new QVBoxLayout(deepestBox);
-  deepestLayout->addWidget(deepest_, 0, Qt::AlignLeft);
-
-  auto* packagesBox = new QGroupBox("Sprinkler Packages, Small to Large Wetted Diameter", this);
-  chart_ = new PackageChartView(packagesBox);
-  auto* packagesLayout = new QVBoxLayout(packagesBox);
-  packagesLayout->addWidget(chart_, 1);
-  auto* packagesTableBox = packagesTableBox_ =
-      new QGroupBox("Sprinkler Packages at the Ends of Their Range", this);
-  packages_ = MakeTable(names::packagesTable, 0, 9, packagesTableBox);
-  packages_->setWordWrap(true);
-  packages_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  auto* packagesTableLayout = new QVBoxLayout(packagesTableBox);
-  packagesTableLayout->addWidget(packages_);
-
-  auto* mapBox = mapBox_ = new QGroupBox("Design Map", this);
-  mapTitle_ = new QLabel(mapBox);
-  mapTitle_->setObjectName(names::mapTitleLabel);
-  map_ = new DesignMapView(mapBox);
-  mapPoint_ = new QLabel(mapBox);
-  mapPoint_->setObjectName(names::mapPointLabel);
-  // A long point text wraps rather than pushing the button out of sight.
-  mapPoint_->setWordWrap(true);
-  useDesign_ = new QPushButton(kUseDesignCaption, mapBox);
-  useDesign_->setObjectName(names::useDesignButton);
-  useDesign_->setEnabled(false);
-  auto* pointRow = new QHBoxLayout;
-  pointRow->addWidget(mapPoint_, 1);
-  pointRow->addWidget(useDesign_);
-  auto* mapLayout = new QVBoxLayout(mapBox);
-  mapLayout->addWidget(mapTitle_);
-  mapLayout->addWidget(map_, 1);
-  mapLayout->addLayout(pointRow);
-
-  // The map beside the figures it explains when there is room, below them otherwise; the
-  // package table below, across the tab.
-  auto* top = new QVBoxLayout;
-  top->addLayout(controls);
-  top->addWidget(deepestBox);
-  top->addWidget(packagesBox, 1);
-  tablesColumn_ = top;
-  grid_ = new QGridLayout(this);
-  grid_->addLayout(top, 0, 0);
-  grid_->addWidget(mapBox, 0, 1);
-  grid_->addWidget(packagesTableBox, 1, 0, 1, 2);
-  grid_->setColumnStretch(0, 1);
-  grid_->setColumnStretch(1, 1);
+  QLayout* controls = createControls();
+  createDeepestBox();
+  QGroupBox* packagesBox = createPackageChartBox();
+  createPackageTableBox();
+  createMapBox();
+  layOutPanel(controls, packagesBox);
 
   connect(allowed_, &QSpinBox::valueChanged, this, [this] { recompute(); });
   connect(computation_, &DesignComputation::busyChanged, computing_, &QWidget::setVisible);
@@ -166,6 +108,86 @@ DesignPanel::DesignPanel(QWidget* parent) : QWidget(parent) {
     emit designChosen(Text(design::ExactNumberText(grid.depthIn[selected_->x()])),
                       Text(design::ExactNumberText(grid.wettedDiameterFt[selected_->y()])));
   });
+}
+
+// The allowed runoff and, while a computation runs long, the note that it does.
+QLayout* DesignPanel::createControls() {
+  allowed_ = new QSpinBox(this);
+  allowed_->setObjectName(names::allowedPercentSpin);
+  allowed_->setRange(0, static_cast<int>(design::kMaxAllowedPercent));
+  allowed_->setSuffix(" %");
+  computing_ = new QLabel(kComputingText, this);
+  computing_->setObjectName(names::designComputingLabel);
+  computing_->hide();
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(new QLabel("Allowed Runoff", this));
+  controls->addWidget(allowed_);
+  controls->addSpacing(16);
+  controls->addWidget(computing_);
+  controls->addStretch();
+  return controls;
+}
+
+void DesignPanel::createDeepestBox() {
+  deepestBox_ = new QGroupBox(DeepestTitle(units_), this);
+  deepest_ = MakeTable(names::deepestDepthTable, 4, 6, deepestBox_);
+  auto* deepestLayout = new QVBoxLayout(deepestBox_);
+  deepestLayout->addWidget(deepest_, 0, Qt::AlignLeft);
+}
+
+QGroupBox* DesignPanel::createPackageChartBox() {
+  auto* packagesBox = new QGroupBox("Sprinkler Packages, Small to Large Wetted Diameter", this);
+  chart_ = new PackageChartView(packagesBox);
+  auto* packagesLayout = new QVBoxLayout(packagesBox);
+  packagesLayout->addWidget(chart_, 1);
+  return packagesBox;
+}
+
+void DesignPanel::createPackageTableBox() {
+  packagesTableBox_ = new QGroupBox("Sprinkler Packages at the Ends of Their Range", this);
+  packages_ = MakeTable(names::packagesTable, 0, 9, packagesTableBox_);
+  packages_->setWordWrap(true);
+  packages_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  auto* packagesTableLayout = new QVBoxLayout(packagesTableBox_);
+  packagesTableLayout->addWidget(packages_);
+}
+
+// The map under its title, with the point under the pointer and "Use this design" below it.
+void DesignPanel::createMapBox() {
+  mapBox_ = new QGroupBox("Design Map", this);
+  mapTitle_ = new QLabel(mapBox_);
+  mapTitle_->setObjectName(names::mapTitleLabel);
+  map_ = new DesignMapView(mapBox_);
+  mapPoint_ = new QLabel(mapBox_);
+  mapPoint_->setObjectName(names::mapPointLabel);
+  // A long point text wraps rather than pushing the button out of sight.
+  mapPoint_->setWordWrap(true);
+  useDesign_ = new QPushButton(kUseDesignCaption, mapBox_);
+  useDesign_->setObjectName(names::useDesignButton);
+  useDesign_->setEnabled(false);
+  auto* pointRow = new QHBoxLayout;
+  pointRow->addWidget(mapPoint_, 1);
+  pointRow->addWidget(useDesign_);
+  auto* mapLayout = new QVBoxLayout(mapBox_);
+  mapLayout->addWidget(mapTitle_);
+  mapLayout->addWidget(map_, 1);
+  mapLayout->addLayout(pointRow);
+}
+
+// The map beside the figures it explains when there is room, below them otherwise (arrange);
+// the package table below, across the tab.
+void DesignPanel::layOutPanel(QLayout* controls, QGroupBox* packagesBox) {
+  auto* top = new QVBoxLayout;
+  top->addLayout(controls);
+  top->addWidget(deepestBox_);
+  top->addWidget(packagesBox, 1);
+  tablesColumn_ = top;
+  grid_ = new QGridLayout(this);
+  grid_->addLayout(top, 0, 0);
+  grid_->addWidget(mapBox_, 0, 1);
+  grid_->addWidget(packagesTableBox_, 1, 0, 1, 2);
+  grid_->setColumnStretch(0, 1);
+  grid_->setColumnStretch(1, 1);
 }
 
 DesignPanel::~DesignPanel() = default;

@@ -81,6 +81,12 @@ class DesignPanel : public QWidget {
   void reportShown();
 
  private:
+  QLayout* createControls();
+  void createDeepestBox();
+  QGroupBox* createPackageChartBox();
+  void createPackageTableBox();
+  void createMapBox();
+  void layOutPanel(QLayout* controls, QGroupBox* packagesBox);
   void recompute();
   void showReport(std::shared_ptr<const design::DesignReport> report);
   void fillDeepestDepths();

@@ -25,6 +25,9 @@ namespace {
 
 using Widgets = std::initializer_list<QWidget*>;
 
+// Pixels of every soil field and of the texture list.
+constexpr int kFieldWidth = 90;
+
 // The soil fields' tooltips do not depend on the storage option.
 QString TipOf(std::string_view objectName) {
   return QString::fromStdString(FieldTip(objectName, kConstantPercent));
@@ -37,6 +40,35 @@ QString DisplayModelCaption(DisplayModel model) {
 }  // namespace
 
 SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
+  QLabel* intakeLabel = addIntakeFamilyList();
+  addUserIntakeFrame();
+  addGreenAmptFrame();
+
+  infModel_ = new QPushButton(DisplayModelCaption(displayModel_), this);
+  infModel_->setObjectName(names::displayModelButton);
+  infModel_->setToolTip(TipOf(names::displayModelButton));
+
+  greenAmpt_ = new QAction("Green-Ampt", this);
+  greenAmpt_->setObjectName(names::greenAmptAction);
+  greenAmpt_->setCheckable(true);
+
+  layOutPanel(intakeLabel);
+
+  userKN_->hide();
+  greenAmptFrame_->hide();
+  greenAmptFrame_->setEnabled(false);
+  infModel_->hide();
+
+  connect(intakeFamily_, &QComboBox::currentIndexChanged, this, &SoilPanel::showUserKNForFamily);
+  connect(greenAmpt_, &QAction::triggered, this, &SoilPanel::applyGreenAmptOption);
+  connect(infModel_, &QPushButton::clicked, this, &SoilPanel::switchDisplayModel);
+  // Every change of the initial content is checked, the program's own included.
+  connect(thetaI_, &QLineEdit::textChanged, this, &SoilPanel::checkWaterContent);
+  for (QLineEdit* source : {thetaS_, thetaI_, rootZone_}) source->installEventFilter(this);
+}
+
+// The list with its prompt and nothing selected; returns its label.
+QLabel* SoilPanel::addIntakeFamilyList() {
   constexpr const CaseField& intakeRow = CaseFieldOf(&AnalysisCase::intakeFamilyIndex);
   auto* intakeLabel = new QLabel(QString::fromUtf8(intakeRow.caption), this);
   intakeLabel->setObjectName(names::intakeFamilyLabel);
@@ -48,29 +80,35 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
     intakeFamily_->addItem(QString::fromUtf8(entry));
   intakeFamily_->setCurrentIndex(-1);
   intakeLabel->setBuddy(intakeFamily_);
+  return intakeLabel;
+}
 
-  // Each field with its label as the case's field table names and captions them, starting
-  // with the text the window shows before any project is opened.
-  auto addField = [this](QFormLayout* form, const char* labelName, const CaseField& row,
-                         const std::string& startText) {
-    auto* field = new QLineEdit(QString::fromStdString(startText), this);
-    texts_.append({TextMemberOf(row), field});
-    field->setObjectName(QString::fromUtf8(row.objectName));
-    field->setToolTip(TipOf(row.objectName));
-    auto* label = new QLabel(QString::fromUtf8(row.caption));
-    label->setObjectName(labelName);
-    label->setBuddy(field);
-    form->addRow(label, field);
-    return field;
-  };
+// A field with its label as the case's field table names and captions them, starting with the
+// text the window shows before any project is opened.
+QLineEdit* SoilPanel::addField(QFormLayout* form, const char* labelName, const CaseField& row,
+                               const std::string& startText) {
+  auto* field = new QLineEdit(QString::fromStdString(startText), this);
+  texts_.append({TextMemberOf(row), field});
+  field->setObjectName(QString::fromUtf8(row.objectName));
+  field->setToolTip(TipOf(row.objectName));
+  field->setFixedWidth(kFieldWidth);
+  auto* label = new QLabel(QString::fromUtf8(row.caption));
+  label->setObjectName(labelName);
+  label->setBuddy(field);
+  form->addRow(label, field);
+  return field;
+}
 
+void SoilPanel::addUserIntakeFrame() {
   userKN_ = new QGroupBox("User Supplied K and N Values", this);
   userKN_->setObjectName(names::userIntakeFrame);
   auto* knForm = new QFormLayout(userKN_);
   const AnalysisCase defaults;
   userK_ = addField(knForm, names::userKLabel, CaseFieldOf(&AnalysisCase::userK), defaults.userK);
   userN_ = addField(knForm, names::userNLabel, CaseFieldOf(&AnalysisCase::userN), defaults.userN);
+}
 
+void SoilPanel::addGreenAmptFrame() {
   greenAmptFrame_ = new QGroupBox("Green and Ampt Infiltration Parameters", this);
   greenAmptFrame_->setObjectName(names::greenAmptFrame);
   auto* gaForm = new QFormLayout(greenAmptFrame_);
@@ -84,18 +122,11 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
       addField(gaForm, names::rootZoneDepthLabel, CaseFieldOf(&AnalysisCase::rootZoneDepth), "122");
   omega_ = addField(gaForm, names::waterContentVariationLabel, CaseFieldOf(&AnalysisCase::omega),
                     ".0002");
-  for (QLineEdit* field : {userK_, userN_, ks_, hw_, thetaS_, thetaI_, rootZone_, omega_})
-    field->setFixedWidth(90);
   addSoilTextures(gaForm);
+}
 
-  infModel_ = new QPushButton(DisplayModelCaption(displayModel_), this);
-  infModel_->setObjectName(names::displayModelButton);
-  infModel_->setToolTip(TipOf(names::displayModelButton));
-
-  greenAmpt_ = new QAction("Green-Ampt", this);
-  greenAmpt_->setObjectName(names::greenAmptAction);
-  greenAmpt_->setCheckable(true);
-
+// The list above the frames and the button, each at the left; the tab order runs down them.
+void SoilPanel::layOutPanel(QLabel* intakeLabel) {
   auto* listRow = new QHBoxLayout;
   listRow->addWidget(intakeLabel);
   listRow->addWidget(intakeFamily_);
@@ -116,18 +147,6 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
     setTabOrder(previous, next);
     previous = next;
   }
-
-  userKN_->hide();
-  greenAmptFrame_->hide();
-  greenAmptFrame_->setEnabled(false);
-  infModel_->hide();
-
-  connect(intakeFamily_, &QComboBox::currentIndexChanged, this, &SoilPanel::showUserKNForFamily);
-  connect(greenAmpt_, &QAction::triggered, this, &SoilPanel::applyGreenAmptOption);
-  connect(infModel_, &QPushButton::clicked, this, &SoilPanel::switchDisplayModel);
-  // Every change of the initial content is checked, the program's own included.
-  connect(thetaI_, &QLineEdit::textChanged, this, &SoilPanel::checkWaterContent);
-  for (QLineEdit* source : {thetaS_, thetaI_, rootZone_}) source->installEventFilter(this);
 }
 
 // A texture fills the conductivity, suction head and saturated water content; the initial
@@ -137,7 +156,7 @@ void SoilPanel::addSoilTextures(QFormLayout* form) {
   textures->setObjectName(names::soilTextureCombo);
   textures->setPlaceholderText("Choose...");
   // As narrow as the fields above it, so the frame keeps its width; the list opens wider.
-  textures->setFixedWidth(90);
+  textures->setFixedWidth(kFieldWidth);
   textures->view()->setMinimumWidth(150);
   for (const design::SoilTexture& texture : design::SoilTextures())
     textures->addItem(QString::fromUtf8(texture.name.data(), texture.name.size()));

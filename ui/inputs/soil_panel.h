@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 #include <QWidget>
+#include <string>
 #include <utility>
 
 #include "model/analysis_case.h"
@@ -74,7 +75,13 @@ class SoilPanel : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QLabel* addIntakeFamilyList();
+  QLineEdit* addField(QFormLayout* form, const char* labelName, const CaseField& row,
+                      const std::string& startText);
+  void addUserIntakeFrame();
+  void addGreenAmptFrame();
   void addSoilTextures(QFormLayout* form);
+  void layOutPanel(QLabel* intakeLabel);
   void showUserKNForFamily(int position);
   void applyGreenAmptOption();
   void switchDisplayModel();
