@@ -76,7 +76,7 @@ void BM_OneFileInProcess(benchmark::State& state) {
   for (auto _ : state) {
     const auto computed = RunProjectFile(kExample, diagnostics);
     if (!computed) state.SkipWithError("the example did not compute");
-    benchmark::DoNotOptimize(BatchJsonLine(kExample, computed->input, computed->results));
+    benchmark::DoNotOptimize(BatchJsonLine(kExample, *computed));
   }
 }
 BENCHMARK(BM_OneFileInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -34,7 +34,7 @@ BENCHMARK(BM_DeepestDepthTable)
 
 void BM_DesignMap41(benchmark::State& state) {
   const CaseProbe& probe = WorkedCaseProbe();
-  const MapGrid grid = DesignMapGrid(probe.input());
+  const MapGrid grid = DesignMapGrid(probe.inputs());
   const int threads = static_cast<int>(state.range(0));
   for (auto _ : state)
     benchmark::DoNotOptimize(ComputeDesignMap(probe, SelectedFamilyColumn(3), grid, threads));
@@ -48,7 +48,7 @@ BENCHMARK(BM_DesignMap41)
 
 void BM_DesignMap41GreenAmpt(benchmark::State& state) {
   const CaseProbe& probe = WorkedCaseProbe();
-  const MapGrid grid = DesignMapGrid(probe.input());
+  const MapGrid grid = DesignMapGrid(probe.inputs());
   const int threads = static_cast<int>(state.range(0));
   for (auto _ : state)
     benchmark::DoNotOptimize(ComputeDesignMap(probe, kGreenAmptColumn, grid, threads));

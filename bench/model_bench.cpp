@@ -1,5 +1,5 @@
 // How long one run of the runoff model takes: later features sweep a parameter and call
-// Calc_Results thousands of times in a row.
+// ComputeRun thousands of times in a row.
 #include <benchmark/benchmark.h>
 
 #include "model/analysis_case.h"
@@ -17,7 +17,7 @@ void RunCase(benchmark::State& state, const AnalysisCase& input) {
   ModelContext ctx = ModelContext::StartUp();
   AnalysisResults results;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Calc_Results(input, ctx, results));
+    benchmark::DoNotOptimize(ComputeRun(input, ctx, results));
     benchmark::ClobberMemory();
   }
 }

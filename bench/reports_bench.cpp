@@ -31,11 +31,13 @@ ReportContent ExampleContent(Lengthen lengthen, const std::string& longText) {
   auto computed = cli::RunProjectFile(SORVANE_EXAMPLES_DIR "/pivot-1300ft.sva", diagnostics);
   if (!computed) return {};
   computed->design = cli::BatchDesign(*computed, 0);
-  if (lengthen) lengthen(computed->input, longText);
-  ReportContent content =
-      ReportContentForCell(computed->input, computed->results, computed->ctx,
-                           InitialIntakeColumn(computed->input.intakeFamilyIndex),
-                           DisplayModel::kIntakeFamily, kRefillRow, kRefillColumn);
+  if (lengthen) {
+    lengthen(computed->input, longText);
+    computed->inputs = ReadRunInputs(computed->input);
+  }
+  ReportContent content = ReportContentForCell(
+      *computed, computed->ctx, InitialIntakeColumn(computed->input.intakeFamilyIndex),
+      DisplayModel::kIntakeFamily, kRefillRow, kRefillColumn);
   content.design = computed->design;
   content.designColumn = design::SelectedFamilyColumn(computed->input.intakeFamilyIndex);
   return WithDateFixed(content);

@@ -27,8 +27,8 @@ void BM_ViewAndChartTexts(benchmark::State& state) {
   const ExampleRun run(ExampleCase("0.1"));
   const DisplayModel model = ModelOf(state);
   for (auto _ : state) {
-    auto view = sorvane::BuildResultsView(run.input, run.results, run.ctx, 2, model);
-    auto chart = sorvane::BuildChartTable(run.input, run.results, run.ctx, view.intakeColumn, model,
+    auto view = sorvane::BuildResultsView(run, run.ctx, 2, model);
+    auto chart = sorvane::BuildChartTable(run, run.ctx, view.intakeColumn, model,
                                           sorvane::kRefillRow, sorvane::kRefillColumn);
     benchmark::DoNotOptimize(view);
     benchmark::DoNotOptimize(chart);
@@ -44,7 +44,7 @@ void BM_ShowRunAndDrawChart(benchmark::State& state) {
   panel.show();
   auto* chart = panel.findChild<QChartView*>("resultsChart");
   for (auto _ : state) {
-    panel.showRun(run.input, run.results, run.ctx, 2, model);
+    panel.showRun(run, run.ctx, 2, model);
     QApplication::processEvents();
     QPixmap picture = chart->grab();
     benchmark::DoNotOptimize(picture);
@@ -58,13 +58,13 @@ void BM_NextStep(benchmark::State& state) {
   sorvane::ui::ResultsPanel panel;
   panel.resize(1400, 640);
   panel.show();
-  panel.showRun(run.input, run.results, run.ctx, 2, model);
+  panel.showRun(run, run.ctx, 2, model);
   QApplication::processEvents();
   int column = 2;
   for (auto _ : state) {
     column = column == 2 ? 3 : 2;
     run.Rerun();
-    panel.showRun(run.input, run.results, run.ctx, column, model);
+    panel.showRun(run, run.ctx, column, model);
     QApplication::processEvents();
   }
 }

@@ -44,8 +44,8 @@ std::string BatchCsvTable(std::string_view file, const ComputedFile& computed, U
   // The tab opens on the intake-family results; the Green-Ampt ones are in the JSON.
   std::vector<ResultsView> views;
   for (int m = 1; m <= 3; ++m) {
-    ResultsView view = BuildResultsView(computed.input, computed.results, computed.ctx, m,
-                                        DisplayModel::kIntakeFamily, units);
+    ResultsView view =
+        BuildResultsView(computed, computed.ctx, m, DisplayModel::kIntakeFamily, units);
     // The custom pair shows one column whichever is asked for.
     const bool shown = std::any_of(views.begin(), views.end(), [&](const ResultsView& v) {
       return v.intakeColumn == view.intakeColumn;

@@ -6,7 +6,6 @@
 
 #include "cli/json_text.h"
 #include "model/case_fields.h"
-#include "model/number_text.h"
 #include "model/weighted_average.h"
 #include "viewmodel/results_view.h"
 
@@ -63,7 +62,9 @@ void WritePerColumn(JsonWriter& w, const char* key, const PerColumn& values) {
   w.EndArray();
 }
 
-void WriteResults(JsonWriter& w, const AnalysisCase& c, const AnalysisResults& r) {
+void WriteResults(JsonWriter& w, const CaseRun& run) {
+  const AnalysisCase& c = run.input;
+  const AnalysisResults& r = run.results;
   w.BeginObject();
   w.Key("hoursPerRevolution");
   WriteSlots(w, r.hoursPerRevolution);
@@ -92,7 +93,7 @@ void WriteResults(JsonWriter& w, const AnalysisCase& c, const AnalysisResults& r
   }
   w.EndArray();
 
-  const double lengthFt = LeadingNumber(c.systemLengthFt);
+  const double lengthFt = run.inputs.lengthFt;
   w.Key("weightedAverage");
   w.BeginArray();
   for (int m = 1; m <= 3; ++m) {
@@ -116,8 +117,7 @@ void WriteResults(JsonWriter& w, const AnalysisCase& c, const AnalysisResults& r
 
 }  // namespace
 
-std::string BatchJsonLine(std::string_view file, const AnalysisCase& input,
-                          const AnalysisResults& results, UnitSystem units) {
+std::string BatchJsonLine(std::string_view file, const CaseRun& run, UnitSystem units) {
   JsonWriter w;
   w.BeginObject();
   w.Key("file");
@@ -125,9 +125,9 @@ std::string BatchJsonLine(std::string_view file, const AnalysisCase& input,
   w.Key("units");
   w.String(units == UnitSystem::kMetric ? "metric" : "us");
   w.Key("case");
-  WriteCase(w, input);
+  WriteCase(w, run.input);
   w.Key("results");
-  WriteResults(w, input, results);
+  WriteResults(w, run);
   w.EndObject();
   return w.text();
 }

@@ -5,6 +5,7 @@
 
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
+#include "model/run_driver.h"
 #include "model/unit_system.h"
 
 namespace sorvane::cli {
@@ -14,8 +15,7 @@ namespace sorvane::cli {
 // from 1; an entry that was not computed is null.
 // "units" ("us" or "metric") names the unit system the run was asked for; the case's texts are
 // US customary and the results the model's metric values in both.
-std::string BatchJsonLine(std::string_view file, const AnalysisCase& input,
-                          const AnalysisResults& results,
+std::string BatchJsonLine(std::string_view file, const CaseRun& run,
                           UnitSystem units = UnitSystem::kUsCustomary);
 
 }  // namespace sorvane::cli

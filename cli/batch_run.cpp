@@ -46,7 +46,8 @@ std::unique_ptr<ComputedFile> Compute(ProjectReadResult read, const std::string&
 
   DiagnosticMessages messages(diagnostics, shownPath);
   computed->ctx = ModelContext::StartUp(&messages);
-  const RunOutcome outcome = Calc_Results(computed->input, computed->ctx, computed->results);
+  computed->inputs = ReadRunInputs(computed->input);
+  const RunOutcome outcome = ComputeRun(computed->inputs, computed->ctx, computed->results);
   computed->ctx.messages = nullptr;
   // The input check lets no case without a family through; should one slip by, the model
   // has already said so above and the file has no results to print.

@@ -10,13 +10,13 @@
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
 #include "model/model_context.h"
+#include "model/run_driver.h"
 
 namespace sorvane::cli {
 
-struct ComputedFile {
-  AnalysisCase input;
-  AnalysisResults results;
-  ModelContext ctx;  // the program-wide values after the run; sends no messages any more
+// The case as read, its numbers and its results, with the model's constants.
+struct ComputedFile : CaseRun {
+  ModelContext ctx;  // sends no messages any more
   // --design: the design aids of the case, for its JSON line and its design report.
   std::shared_ptr<const design::DesignReport> design;
 };

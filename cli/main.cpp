@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     if (!printResults) continue;
     switch (options.format) {
       case OutputFormat::kJson: {
-        std::string line = BatchJsonLine(file, computed->input, computed->results, options.units);
+        std::string line = BatchJsonLine(file, *computed, options.units);
         if (options.design) AppendDesignMember(line, computed->design.get(), options.units);
         std::cout << line << '\n';
         break;

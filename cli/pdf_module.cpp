@@ -53,9 +53,8 @@ class QtPdfExporter : public PdfExporter {
     // The Results tab as it opens: the selected family's column, the intake-family display,
     // and the end of the lateral at the middle capacity charted.
     reports::ReportContent content = reports::ReportContentForCell(
-        computed.input, computed.results, computed.ctx,
-        InitialIntakeColumn(computed.input.intakeFamilyIndex), DisplayModel::kIntakeFamily,
-        kRefillRow, kRefillColumn, units_);
+        computed, computed.ctx, InitialIntakeColumn(computed.input.intakeFamilyIndex),
+        DisplayModel::kIntakeFamily, kRefillRow, kRefillColumn, units_);
     // --design: the design report as the batch tool's design object has it.
     content.design = computed.design;
     content.designColumn = design::SelectedFamilyColumn(computed.input.intakeFamilyIndex);

@@ -2,7 +2,6 @@
 
 #include "design/exact_number_text.h"
 #include "model/input_check.h"
-#include "model/number_text.h"
 #include "model/run_driver.h"
 #include "model/segment_runoff.h"
 #include "model/weighted_average.h"
@@ -14,10 +13,10 @@ std::optional<CaseProbe> CaseProbe::Start(const AnalysisCase& input) {
     if (!finding.isWarning) return std::nullopt;
   CaseProbe probe;
   probe.input_ = input;
+  probe.inputs_ = ReadRunInputs(input);
   probe.ctx_ = ModelContext::StartUp(nullptr);
-  if (Calc_Results(probe.input_, probe.ctx_, probe.results_) != RunOutcome::kComputed)
+  if (ComputeRun(probe.inputs_, probe.ctx_, probe.results_) != RunOutcome::kComputed)
     return std::nullopt;
-  probe.systemLengthFt_ = LeadingNumber(input.systemLengthFt);
   return probe;
 }
 
@@ -28,25 +27,25 @@ AnalysisCase CaseProbe::Changed(const CaseChange& change) const {
   return changed;
 }
 
-RunQuantities CaseProbe::QuantitiesOf(const CaseChange& change) const {
-  return DeriveRunQuantities(Changed(change));
+RunInputs CaseProbe::InputsOf(const CaseChange& change) const {
+  return ReadRunInputs(Changed(change));
 }
 
-double CaseProbe::PercentAt(const RunQuantities& q, int k, int j, DesignColumn column) const {
+double CaseProbe::PercentAt(const RunInputs& run, int k, int j, DesignColumn column) const {
   // The run writes the Green-Ampt results in its call for intake column 1.
   const std::optional<SegmentPlace> at =
-      PlaceInRun(q, k, j, column.greenAmpt ? 1 : column.intakeColumn);
+      PlaceInRun(run, k, j, column.greenAmpt ? 1 : column.intakeColumn);
   if (!at) return kNotAvailable;
-  return column.greenAmpt ? GreenAmptVarMCPercentRunoff(ctx_, *at, results_.segmentStorageMm)
-                          : IntakeFamilyPercentRunoff(ctx_, *at, results_.segmentStorageMm);
+  return column.greenAmpt ? GreenAmptVarMCPercentRunoff(ctx_, run, *at)
+                          : IntakeFamilyPercentRunoff(ctx_, run, *at);
 }
 
-double CaseProbe::FieldAverage(const RunQuantities& q, int k, DesignColumn column) const {
+double CaseProbe::FieldAverage(const RunInputs& run, int k, DesignColumn column) const {
   PerSegment byLocation;
   byLocation.fill(kNotAvailable);
   // Only the middle locations of the five rings enter the average.
-  for (int j = 1; j <= 9; j += 2) byLocation[j] = PercentAt(q, k, j, column);
-  return WeightedAveragePercentRunoff(systemLengthFt_, byLocation);
+  for (int j = 1; j <= 9; j += 2) byLocation[j] = PercentAt(run, k, j, column);
+  return WeightedAveragePercentRunoff(inputs_.lengthFt, byLocation);
 }
 
 }  // namespace sorvane::design

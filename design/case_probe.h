@@ -1,15 +1,15 @@
 #pragma once
-// A case as the design aids vary it. It is run once as typed (which also sets the model's
-// Green-Ampt parameters and custom pair), then probed at other application depths and wetted
-// diameters location by location with the routines the run itself calls, so every figure is
-// the one a full run of the changed case gives. All inputs but the one varied stay as typed.
+// A case as the design aids vary it. It is run once as typed, then probed at other application
+// depths and wetted diameters location by location with the routines the run itself calls, so every
+// figure is the one a full run of the changed case gives. All inputs but the one varied stay as
+// typed.
 #include <optional>
 
 #include "design/design_column.h"
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
 #include "model/model_context.h"
-#include "model/run_quantities.h"
+#include "model/run_inputs.h"
 
 namespace sorvane::design {
 
@@ -31,29 +31,31 @@ class CaseProbe {
   static std::optional<CaseProbe> Start(const AnalysisCase& input);
 
   const AnalysisCase& input() const { return input_; }
+  // The numbers of the case as typed.
+  const RunInputs& inputs() const { return inputs_; }
   // The run of the case as typed.
   const AnalysisResults& results() const { return results_; }
 
   // The case with the change applied, as its fields would hold it.
   AnalysisCase Changed(const CaseChange& change) const;
-  // The run quantities of the changed case.
-  RunQuantities QuantitiesOf(const CaseChange& change) const;
+  // The numbers of the changed case.
+  RunInputs InputsOf(const CaseChange& change) const;
 
-  // Percent runoff of `column` at capacity k and location j in a run with quantities q: the
-  // percentRunoff[k][j][m] or vmPercentRunoff[k][j] that Calc_Results would write.
-  double PercentAt(const RunQuantities& q, int k, int j, DesignColumn column) const;
-  double EndOfLateral(const RunQuantities& q, int k, DesignColumn column) const {
-    return PercentAt(q, k, kEndOfLateral, column);
+  // Percent runoff of `column` at capacity k and location j in a run of the numbers `run`:
+  // the percentRunoff[k][j][m] or vmPercentRunoff[k][j] that ComputeRun would write.
+  double PercentAt(const RunInputs& run, int k, int j, DesignColumn column) const;
+  double EndOfLateral(const RunInputs& run, int k, DesignColumn column) const {
+    return PercentAt(run, k, kEndOfLateral, column);
   }
   // The weighted average percent runoff the Results tab shows under capacity k.
-  double FieldAverage(const RunQuantities& q, int k, DesignColumn column) const;
+  double FieldAverage(const RunInputs& run, int k, DesignColumn column) const;
 
  private:
   CaseProbe() = default;
   AnalysisCase input_;
   ModelContext ctx_;
+  RunInputs inputs_;
   AnalysisResults results_;
-  double systemLengthFt_ = 0;
 };
 
 }  // namespace sorvane::design

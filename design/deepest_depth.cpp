@@ -18,29 +18,29 @@ constexpr int kLastStep = (kLast - kFirst + kStep - 1) / kStep;
 double DepthOf(int thousandths) { return thousandths / 1000.0; }
 int StepDepth(int step) { return std::min(kFirst + step * kStep, kLast); }
 
-double Figure(const CaseProbe& probe, const RunQuantities& q, const DepthQuestion& question) {
+double Figure(const CaseProbe& probe, const RunInputs& q, const DepthQuestion& question) {
   return question.measure == RunoffMeasure::kEndOfLateral
              ? probe.EndOfLateral(q, question.k, question.column)
              : probe.FieldAverage(q, question.k, question.column);
 }
 
-// The run quantities of each depth tried, derived once: the questions' searches start from
+// The run inputs of each depth tried, derived once: the questions' searches start from
 // the same steps and keep meeting at the same depths.
-class DepthQuantities {
+class DepthInputs {
  public:
-  DepthQuantities(const CaseProbe& probe, std::optional<double> wettedDiameterFt)
+  DepthInputs(const CaseProbe& probe, std::optional<double> wettedDiameterFt)
       : probe_(probe), wettedDiameterFt_(wettedDiameterFt) {}
 
-  const RunQuantities& At(int thousandths) {
+  const RunInputs& At(int thousandths) {
     auto [place, isNew] = derived_.try_emplace(thousandths);
-    if (isNew) place->second = probe_.QuantitiesOf({DepthOf(thousandths), wettedDiameterFt_});
+    if (isNew) place->second = probe_.InputsOf({DepthOf(thousandths), wettedDiameterFt_});
     return place->second;
   }
 
  private:
   const CaseProbe& probe_;
   std::optional<double> wettedDiameterFt_;
-  std::map<int, RunQuantities> derived_;
+  std::map<int, RunInputs> derived_;
 };
 
 }  // namespace
@@ -54,19 +54,19 @@ std::optional<std::vector<DeepestDepth>> SearchDeepestDepths(
     const CaseProbe& probe, const std::vector<DepthQuestion>& questions, double allowedPercent,
     std::optional<double> wettedDiameterFt, std::stop_token stop) {
   const double P = ClampedAllowedPercent(allowedPercent);
-  DepthQuantities quantities(probe, wettedDiameterFt);
+  DepthInputs inputs(probe, wettedDiameterFt);
   std::vector<DeepestDepth> answers;
   answers.reserve(questions.size());
   for (const DepthQuestion& question : questions) {
     bool stopped = false;
     auto meetsAt = [&](int thousandths) {
       stopped = stopped || stop.stop_requested();
-      return !stopped && MeetsAllowed(Figure(probe, quantities.At(thousandths), question), P);
+      return !stopped && MeetsAllowed(Figure(probe, inputs.At(thousandths), question), P);
     };
 
     // The shallowest depth decides whether there is anything to search.
     if (stop.stop_requested()) return std::nullopt;
-    const double first = Figure(probe, quantities.At(kFirst), question);
+    const double first = Figure(probe, inputs.At(kFirst), question);
     if (!IsAvailable(first)) {
       answers.push_back({DepthOutcome::kNotAvailable, kNotAvailable});
       continue;

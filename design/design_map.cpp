@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "design/parallel_indices.h"
-#include "model/number_text.h"
 
 namespace sorvane::design {
 namespace {
@@ -29,12 +28,10 @@ std::vector<double> EvenlySpaced(double low, double high, double own, int points
 
 }  // namespace
 
-MapGrid DesignMapGrid(const AnalysisCase& input, int pointsPerAxis) {
+MapGrid DesignMapGrid(const RunInputs& run, int pointsPerAxis) {
   const int points = std::max(pointsPerAxis, 2);
-  return {
-      EvenlySpaced(kMapShallowestIn, kMapDeepestIn, LeadingNumber(input.applicationDepthIn),
-                   points),
-      EvenlySpaced(kMapNarrowestFt, kMapWidestFt, LeadingNumber(input.wettedDiameterFt), points)};
+  return {EvenlySpaced(kMapShallowestIn, kMapDeepestIn, run.depthIn, points),
+          EvenlySpaced(kMapNarrowestFt, kMapWidestFt, run.wettedDiameterFt, points)};
 }
 
 std::optional<DesignMap> ComputeDesignMap(const CaseProbe& probe, DesignColumn column,
@@ -45,7 +42,7 @@ std::optional<DesignMap> ComputeDesignMap(const CaseProbe& probe, DesignColumn c
   const bool complete =
       ForEachIndex(depths * grid.wettedDiameterFt.size(), threads, stop, [&](size_t point) {
         const size_t d = point / depths, a = point % depths;
-        const RunQuantities q = probe.QuantitiesOf({grid.depthIn[a], grid.wettedDiameterFt[d]});
+        const RunInputs q = probe.InputsOf({grid.depthIn[a], grid.wettedDiameterFt[d]});
         map.percent[d][a] = probe.FieldAverage(q, kTypedCapacity, column);
       });
   if (!complete) return std::nullopt;

@@ -22,7 +22,7 @@ struct MapGrid {
 // Evenly spaced points from 0.1 to 3 in and from 1 to 150 ft, each range widened to hold the
 // case's own depth and diameter. Every point is taken to 0.0001 of its unit, so its text in a
 // field is short and a run of that text gives the map's figure exactly.
-MapGrid DesignMapGrid(const AnalysisCase& input, int pointsPerAxis = kMapPoints);
+MapGrid DesignMapGrid(const RunInputs& run, int pointsPerAxis = kMapPoints);
 
 struct DesignMap {
   DesignColumn column;

@@ -11,7 +11,7 @@ std::optional<DesignReport> ComputeDesignReport(const CaseProbe& probe,
   if (!table) return std::nullopt;
   report.deepestDepths = *table;
   auto map =
-      ComputeDesignMap(probe, options.column, DesignMapGrid(probe.input()), options.threads, stop);
+      ComputeDesignMap(probe, options.column, DesignMapGrid(probe.inputs()), options.threads, stop);
   if (!map) return std::nullopt;
   report.map = std::move(*map);
   auto packages =

@@ -2,7 +2,7 @@
 
 #include "model/model_context.h"
 #include "model/number_text.h"
-#include "model/run_quantities.h"
+#include "model/run_inputs.h"
 #include "viewmodel/report_figures.h"
 
 namespace sorvane::design {
@@ -48,8 +48,8 @@ std::string DiameterText(double diameterFt, UnitSystem units) {
                                       : FormatGeneral(diameterFt);
 }
 
-std::string CapacityText(const AnalysisCase& input, int k, UnitSystem units) {
-  return ReportCapacityText(input.capacityGpm, k, units);
+std::string CapacityText(const RunInputs& run, int k, UnitSystem units) {
+  return ReportCapacityText(run, k, units);
 }
 
 std::string IntakeColumnLabel(const AnalysisCase& input, int m) {
@@ -58,7 +58,7 @@ std::string IntakeColumnLabel(const AnalysisCase& input, int m) {
   const int f = IntakeColumnFamily(input.intakeFamilyIndex + 1, m);
   static const ModelContext table = ModelContext::StartUp();
   if (f < 1 || f > 7) return std::string(kNotAvailableText);
-  return table.IntakeFamilyLabel[f] + " Intake Family";
+  return table.intakeFamilyLabel[f] + " Intake Family";
 }
 
 std::string ColumnLabel(const AnalysisCase& input, DesignColumn column) {

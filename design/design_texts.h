@@ -6,6 +6,7 @@
 #include "design/deepest_depth.h"
 #include "design/design_column.h"
 #include "model/analysis_case.h"
+#include "model/run_inputs.h"
 #include "model/unit_system.h"
 
 namespace sorvane::design {
@@ -27,7 +28,7 @@ std::string DiameterText(double diameterFt, UnitSystem units);
 
 // Capacity k (1 to 3) of the case as the Results tab's headings give it: gpm in the general
 // number form, or litres per second to the hundredth.
-std::string CapacityText(const AnalysisCase& input, int k, UnitSystem units);
+std::string CapacityText(const RunInputs& run, int k, UnitSystem units);
 
 // The family of intake column m (1 to 3) for the case's selected family: "1.0 Intake Family",
 // "Customized Values" for the user's pair, "-" for a column without a family.

@@ -22,7 +22,7 @@ std::optional<std::vector<PackageComparison>> ComparePackages(const CaseProbe& p
   std::atomic<bool> stopped = false;
   const bool complete = ForEachIndex(rows.size() * 2, threads, stop, [&](size_t point) {
     PackageEnd& end = rows[point / 2].ends[point % 2];
-    const RunQuantities q = probe.QuantitiesOf({std::nullopt, end.wettedDiameterFt});
+    const RunInputs q = probe.InputsOf({std::nullopt, end.wettedDiameterFt});
     for (int k = 1; k <= 3; ++k) {
       end.fieldAverage[k - 1] = probe.FieldAverage(q, k, column);
       end.endOfLateral[k - 1] = probe.EndOfLateral(q, k, column);

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
 
-  const std::string line = sorvane::cli::BatchJsonLine(name, computed->input, computed->results);
+  const std::string line = sorvane::cli::BatchJsonLine(name, *computed);
   if (line.find('\n') != std::string::npos) std::abort();
   const auto json = sorvane::test_support::ParseJson(line);
   if (!json || !AllFinite(*json)) std::abort();

@@ -54,4 +54,11 @@ struct AnalysisCase {
 
 inline bool IsStorageOption(int option) { return option >= 0 && option <= 3; }
 
+// Whether a family position names a family of the list (the seven and "Customized Values").
+// Neither the input check nor a run goes on without one; both say so with this message.
+inline bool IsListedFamily(int position) {
+  return position >= 0 && position <= kCustomIntakeFamily;
+}
+inline constexpr const char* kSelectFamilyMessage = "Please select an Intake Family";
+
 }  // namespace sorvane

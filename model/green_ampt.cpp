@@ -92,8 +92,8 @@ struct PondingBracket {
   double lo = 0, hi = 0, tol = kTimeTolerance;
 };
 
-PondingBracket BracketPonding(const ModelContext& ctx, const Form& form, const GreenAmptSoil& s,
-                              double ip, double tp, const EquationParams& p) {
+PondingBracket BracketPonding(const Form& form, const GreenAmptSoil& s, double ip, double tp,
+                              const EquationParams& p) {
   PondingBracket b;
   const double Dp = CumulativeApplication(ip, tp, tp);
   if (Capacity(form, s, Dp) - ip > 0) {
@@ -110,7 +110,7 @@ PondingBracket BracketPonding(const ModelContext& ctx, const Form& form, const G
     }
     // For n = 25 the lower end is a point nobody examined; it may be ponded already, and
     // then the bisection would run off to the end of the pass. The peak is known not to be.
-    if (b.ponds && !(EvaluateEquation(ctx, form.ponding, b.lo, p) < 0)) b.lo = tp;
+    if (b.ponds && !(EvaluateEquation(form.ponding, b.lo, p) < 0)) b.lo = tp;
     return b;
   }
   // Ponding before the peak. A short pass (a small wetted diameter at the outer end) can pond
@@ -120,8 +120,7 @@ PondingBracket BracketPonding(const ModelContext& ctx, const Form& form, const G
   b.tol = std::min(kTimeTolerance, tp / 100);
   b.lo = b.tol;
   b.hi = tp;
-  for (int h = 0; h < kMaxLowerEndHalvings && !(EvaluateEquation(ctx, form.ponding, b.lo, p) < 0);
-       ++h)
+  for (int h = 0; h < kMaxLowerEndHalvings && !(EvaluateEquation(form.ponding, b.lo, p) < 0); ++h)
     b.lo /= 2;
   return b;
 }
@@ -133,7 +132,7 @@ GreenAmptOutcome RunForm(const ModelContext& ctx, const Form& form, const GreenA
   if (!(form.varying ? IsVaryingFormDefined(s) : IsConstantFormDefined(s))) return out;
 
   const EquationParams pondingParams{s.Ks, s.Hw, s.dT, ip, tp, s.Omega, 0, 0};
-  const PondingBracket bracket = BracketPonding(ctx, form, s, ip, tp, pondingParams);
+  const PondingBracket bracket = BracketPonding(form, s, ip, tp, pondingParams);
   if (!bracket.ponds) {
     // Recorded as twice the pass: no ponding within it.
     if (std::isfinite(4 * tp)) {
@@ -166,7 +165,7 @@ GreenAmptOutcome RunForm(const ModelContext& ctx, const Form& form, const GreenA
       // tolerance of that moment. The capacity then stays 0, as it does when the profile
       // fills during ponded infiltration before the rate falls to the capacity.
       const bool fillsAtPonding = CumulativeApplication(ip, tp, ts + bracket.tol) >= Fmax;
-      if (fillsAtPonding || !(EvaluateEquation(ctx, form.endOfRunoff, endFrom, endParams) < 0)) {
+      if (fillsAtPonding || !(EvaluateEquation(form.endOfRunoff, endFrom, endParams) < 0)) {
         // From the filling on the soil takes nothing and the runoff lasts to the end of the
         // pass.
         fillsFirst = true;
@@ -203,23 +202,18 @@ GreenAmptOutcome GreenAmptAtLocation(const ModelContext& ctx, GreenAmptForm form
   return out;
 }
 
-void GreenAmptRunoff(const ModelContext& ctx, int k, int j, const PerSegment& storage,
-                     AnalysisResults& results) {
-  const GreenAmptOutcome out =
-      GreenAmptAtLocation(ctx, GreenAmptForm::kConstantDeficit, SoilOf(ctx),
-                          results.peakRate[k][j][1], results.timeToPeak[k][j][1], storage[j]);
-  results.gaPercentRunoff[k][j] = out.percentRunoff;
-  results.gaTimeToPonding[k][j] = out.timeToPonding;
-}
-
-void GreenAmptRunoffVarMC(const ModelContext& ctx, int k, int j, const PerSegment& storage,
-                          AnalysisResults& results) {
-  const GreenAmptOutcome out =
-      GreenAmptAtLocation(ctx, GreenAmptForm::kVaryingDeficit, SoilOf(ctx),
-                          results.peakRate[k][j][1], results.timeToPeak[k][j][1], storage[j]);
-  results.vmPercentRunoff[k][j] = out.percentRunoff;
-  results.vmTimeToPonding[k][j] = out.timeToPonding;
-  results.vmInfiltrationAtEnd[k][j] = out.infiltrationAtEnd;
+void GreenAmptRunoff(const ModelContext& ctx, GreenAmptForm form, const GreenAmptSoil& soil, int k,
+                     int j, const PerSegment& storage, AnalysisResults& results) {
+  const GreenAmptOutcome out = GreenAmptAtLocation(ctx, form, soil, results.peakRate[k][j][1],
+                                                   results.timeToPeak[k][j][1], storage[j]);
+  if (form == GreenAmptForm::kConstantDeficit) {
+    results.gaPercentRunoff[k][j] = out.percentRunoff;
+    results.gaTimeToPonding[k][j] = out.timeToPonding;
+  } else {
+    results.vmPercentRunoff[k][j] = out.percentRunoff;
+    results.vmTimeToPonding[k][j] = out.timeToPonding;
+    results.vmInfiltrationAtEnd[k][j] = out.infiltrationAtEnd;
+  }
 }
 
 }  // namespace sorvane

@@ -29,15 +29,14 @@ double GreenAmptFillTimeVarMC(double Ks, double Hw, double dT, double Omega, dou
 // drops to 0.
 double GreenAmptCapacityAsDeficitRunsOut(double Ks, double Hw, double dT, double Omega);
 
-// The soil as the run stored it.
+// The Green-Ampt soil of a run, as its RunInputs hold it.
 struct GreenAmptSoil {
   double Ks = 0, Hw = 0, dT = 0, Omega = 0;
 };
-inline GreenAmptSoil SoilOf(const ModelContext& ctx) { return {ctx.Ks, ctx.Hw, ctx.dT, ctx.Omega}; }
 
 enum class GreenAmptForm {
-  kConstantDeficit,  // GreenAmptRunoff
-  kVaryingDeficit,   // GreenAmptRunoffVarMC
+  kConstantDeficit,  // the ga entries of the results
+  kVaryingDeficit,   // the vm entries
 };
 
 // The results of one form at one location; kNotAvailable where the form has no result.
@@ -52,11 +51,10 @@ GreenAmptOutcome GreenAmptAtLocation(const ModelContext& ctx, GreenAmptForm form
                                      const GreenAmptSoil& soil, double ip, double tp,
                                      double storageMm);
 
-// The routines of the run: read peakRate[k][j][1] and timeToPeak[k][j][1], use the soil in ctx
-// and write the form's entries at (k, j).
-void GreenAmptRunoff(const ModelContext& ctx, int k, int j, const PerSegment& storage,
-                     AnalysisResults& results);
-void GreenAmptRunoffVarMC(const ModelContext& ctx, int k, int j, const PerSegment& storage,
-                          AnalysisResults& results);
+// The routine of the run: reads peakRate[k][j][1] and timeToPeak[k][j][1] and writes the
+// form's entries at (k, j): gaPercentRunoff and gaTimeToPonding for the constant deficit,
+// vmPercentRunoff, vmTimeToPonding and vmInfiltrationAtEnd for the varying one.
+void GreenAmptRunoff(const ModelContext& ctx, GreenAmptForm form, const GreenAmptSoil& soil, int k,
+                     int j, const PerSegment& storage, AnalysisResults& results);
 
 }  // namespace sorvane

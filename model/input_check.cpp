@@ -55,8 +55,6 @@ std::optional<InputFinding> Examine(const RangeCheck& check, UnitSystem system) 
   return InputFinding{false, std::string(check.error), check.field, 0, allowed};
 }
 
-bool IsListedFamily(int position) { return position >= 0 && position <= kCustomIntakeFamily; }
-
 // The model raises the custom K to a power and divides by N and by N + 1: a K that is not a
 // positive number, or an N of 0 or at or below -1, would give it no curve to follow.
 std::optional<InputFinding> ExamineCustomPair(const AnalysisCase& input) {
@@ -172,7 +170,7 @@ std::vector<InputFinding> CheckInput(const AnalysisCase& input, UnitSystem syste
 
   // A position outside the list cannot name a family either; the model must never see it.
   if (!IsListedFamily(input.intakeFamilyIndex)) {
-    findings.push_back({false, "Please select an Intake Family", InputField::kIntakeFamily});
+    findings.push_back({false, kSelectFamilyMessage, InputField::kIntakeFamily});
     return findings;
   }
   if (input.intakeFamilyIndex == kCustomIntakeFamily) {

@@ -10,10 +10,11 @@ bool IntakePowerLaw::IsUsable() const {
   return std::isfinite(K) && std::isfinite(N) && K > 0 && N != 0 && N > -1;
 }
 
-IntakePowerLaw ColumnIntake(const ModelContext& ctx, int m, int f) {
-  if (m == 2 && ctx.customK != 0 && ctx.customN != 0) return {ctx.customK, ctx.customN};
-  if (f < 0 || f >= static_cast<int>(ctx.IntakeFamilyK.size())) return {};
-  return {ctx.IntakeFamilyK[f], ctx.IntakeFamilyN[f]};
+IntakePowerLaw ColumnIntake(const ModelContext& ctx, const IntakePowerLaw& customPair, int m,
+                            int f) {
+  if (m == 2 && customPair.K != 0 && customPair.N != 0) return customPair;
+  if (f < 0 || f >= static_cast<int>(ctx.intakeFamilyK.size())) return {};
+  return {ctx.intakeFamilyK[f], ctx.intakeFamilyN[f]};
 }
 
 double IntakeRate(double K, double N, double t) { return K * std::pow(t, N); }

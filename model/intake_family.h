@@ -18,8 +18,10 @@ struct IntakePowerLaw {
 };
 
 // K and N of intake column m using family slot f: the family table, except that column 2 takes
-// the custom pair when both its values are non-zero. A slot outside the table reads as empty.
-IntakePowerLaw ColumnIntake(const ModelContext& ctx, int m, int f);
+// the run's custom pair when both its values are non-zero. A slot outside the table reads as
+// empty.
+IntakePowerLaw ColumnIntake(const ModelContext& ctx, const IntakePowerLaw& customPair, int m,
+                            int f);
 
 // f(t) = K t^N, mm/h.
 double IntakeRate(double K, double N, double t);

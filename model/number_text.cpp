@@ -37,6 +37,10 @@ double ParseCDouble(const std::string& text) {
 
 double LeadingNumber(std::string_view text) { return LeadingNumberIfAny(text).value_or(0); }
 
+double FixedValue(double value, int decimals) {
+  return LeadingNumber(FormatFixed(value, decimals));
+}
+
 std::optional<double> LeadingNumberIfAny(std::string_view text) {
   std::string s;
   s.reserve(text.size());

@@ -22,6 +22,8 @@ bool IsEmptyField(std::string_view text);
 // decimals 0 is the pattern "0", 1 is "0.0", 2 is "0.00", 4 is "0.0000".
 // A value that rounds to zero is written without a minus sign. Not available: "-".
 std::string FormatFixed(double value, int decimals);
+// The value as its FormatFixed text reads back: rounded to `decimals` as shown.
+double FixedValue(double value, int decimals);
 
 // The general number form: shortest decimal with at most 15 significant digits, no grouping.
 // Not available: "-".

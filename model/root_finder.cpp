@@ -7,8 +7,7 @@
 
 namespace sorvane {
 
-double EvaluateEquation(const ModelContext& ctx, Equation equation, double x,
-                        const EquationParams& p) {
+double EvaluateEquation(Equation equation, double x, const EquationParams& p) {
   switch (equation) {
     case Equation::kFindTs: {
       const double Ks = p[0], Hw = p[1], dT = p[2], ip = p[3], tp = p[4];
@@ -37,22 +36,22 @@ double EvaluateEquation(const ModelContext& ctx, Equation equation, double x,
       return CumulativeApplication(ip, tp, x) - K * std::pow(x - tsh, N + 1) / (N + 1) - X;
     }
     case Equation::kFindFGivenTVarMC: {
-      const double Hw = p[1], dT = p[2], Omega = p[3], t = p[4], ts = p[5], Fs = p[6];
+      const double Ks = p[0], Hw = p[1], dT = p[2], Omega = p[3], t = p[4], ts = p[5], Fs = p[6];
       if (IsDeficitUsedUp(dT, Omega, x)) return dT * dT / (2 * Omega);
       const double c = Omega * Hw + dT;
       const double a = std::sqrt(dT * dT - 2 * Omega * x);
       const double b = std::sqrt(dT * dT - 2 * Omega * Fs);
-      return (x - Fs) - Hw * (c * std::log((c - a) / (c - b)) + a - b) - ctx.Ks * (t - ts);
+      return (x - Fs) - Hw * (c * std::log((c - a) / (c - b)) + a - b) - Ks * (t - ts);
     }
   }
   return 0;
 }
 
-RootSearch BisectRoot(const ModelContext& ctx, Equation equation, double x1, double x2, double tol,
+RootSearch BisectRoot(Equation equation, double x1, double x2, double tol,
                       const EquationParams& p) {
   RootSearch search;
   // The equation is taken to be negative on the side of the root that rtb starts from.
-  const double f1 = EvaluateEquation(ctx, equation, x1, p);
+  const double f1 = EvaluateEquation(equation, x1, p);
   double rtb = x1, dx = x2 - x1;
   if (!(f1 < 0)) {
     rtb = x2;
@@ -61,7 +60,7 @@ RootSearch BisectRoot(const ModelContext& ctx, Equation equation, double x1, dou
   for (int16_t iteration = 1; iteration <= kMaxHalvings; ++iteration) {
     dx = dx * 0.5;
     const double xm = rtb + dx;
-    const double fm = EvaluateEquation(ctx, equation, xm, p);
+    const double fm = EvaluateEquation(equation, xm, p);
     if (fm <= 0) rtb = xm;
     if (std::fabs(dx) < tol || fm == 0) {
       search.root = rtb;
@@ -81,7 +80,7 @@ std::string ExceededIterationsMessage() {
 
 double FindRoot(const ModelContext& ctx, Equation equation, double x1, double x2, double tol,
                 const EquationParams& p) {
-  const RootSearch search = BisectRoot(ctx, equation, x1, x2, tol, p);
+  const RootSearch search = BisectRoot(equation, x1, x2, tol, p);
   if (!search.converged) ctx.Notify(ExceededIterationsMessage());
   return search.root;
 }

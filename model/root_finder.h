@@ -9,7 +9,7 @@
 namespace sorvane {
 
 // The equation table, each named as the method writes it. Each equation reads the slots 0 to 7
-// of its parameter list; "FindFgivenTVarMC" reads ctx.Ks instead of slot 0.
+// of its parameter list.
 enum class Equation {
   kFindTs,            // "FindTs"
   kFindTsVarMC,       // "FindTsVarMC"
@@ -23,8 +23,7 @@ inline constexpr int kEquationSlots = 8;
 // Slots a caller does not give read as 0.
 using EquationParams = std::array<double, kEquationSlots>;
 
-double EvaluateEquation(const ModelContext& ctx, Equation equation, double x,
-                        const EquationParams& p);
+double EvaluateEquation(Equation equation, double x, const EquationParams& p);
 
 inline constexpr int kMaxHalvings = 40;
 
@@ -34,8 +33,7 @@ struct RootSearch {
   int halvings = 0;        // evaluations after the first
   bool converged = false;  // false: 40 halvings did not reach tol
 };
-RootSearch BisectRoot(const ModelContext& ctx, Equation equation, double x1, double x2, double tol,
-                      const EquationParams& p);
+RootSearch BisectRoot(Equation equation, double x1, double x2, double tol, const EquationParams& p);
 
 // FindRoot by number: the bisection, and the message when it does not converge.
 double FindRoot(const ModelContext& ctx, Equation equation, double x1, double x2, double tol,

@@ -23,7 +23,7 @@ IntakeOutcome IntakeFamilyRunoff(const ModelContext& ctx, const IntakePowerLaw& 
   const double K = soil.K, N = soil.N;
   const double A = (kPi / 2) * tp * tp;
   const double B = ip / tp;
-  const int16_t steps = ctx.SubdivisionCount;
+  const int16_t steps = ctx.subdivisionCount;
 
   const IntakeSearch ponding = SearchPonding(steps, tp, K, N, A, B);
   if (!ponding.settled) return out;
@@ -64,25 +64,26 @@ Pattern PatternOf(const SegmentPlace& at) {
           AvailableOrNot(TimeToPeak(at.r, at.R, at.T))};
 }
 
-IntakeOutcome IntakeFamilyAt(const ModelContext& ctx, const SegmentPlace& at, const Pattern& p,
-                             const PerSegment& storage) {
-  const IntakePowerLaw soil = ColumnIntake(ctx, at.m, at.f);
+IntakeOutcome IntakeFamilyAt(const ModelContext& ctx, const RunInputs& run, const SegmentPlace& at,
+                             const Pattern& p) {
+  const IntakePowerLaw soil = ColumnIntake(ctx, run.customPair, at.m, at.f);
   // Without a curve or an ellipse to compare there is nothing to search.
   const bool computable =
       at.f != 0 && soil.IsUsable() && IsFinitePositive(p.ip) && IsFinitePositive(p.tp);
-  return computable ? IntakeFamilyRunoff(ctx, soil, p.ip, p.tp, storage[at.j]) : IntakeOutcome{};
+  return computable ? IntakeFamilyRunoff(ctx, soil, p.ip, p.tp, run.storageMm[at.j])
+                    : IntakeOutcome{};
 }
 
 }  // namespace
 
-void SegmentRunoff(const ModelContext& ctx, const SegmentPlace& at, const PerSegment& storage,
+void SegmentRunoff(const ModelContext& ctx, const RunInputs& run, const SegmentPlace& at,
                    AnalysisResults& results) {
   const int k = at.k, j = at.j, m = at.m;
   const Pattern p = PatternOf(at);
   results.peakRate[k][j][m] = p.ip;
   results.timeToPeak[k][j][m] = p.tp;
 
-  const IntakeOutcome intake = IntakeFamilyAt(ctx, at, p, storage);
+  const IntakeOutcome intake = IntakeFamilyAt(ctx, run, at, p);
   results.timeToPonding[k][j][m] = intake.timeToPonding;
   results.runoffEndTime[k][j][m] = intake.runoffEndTime;
   results.percentRunoff[k][j][m] = intake.percentRunoff;
@@ -90,21 +91,22 @@ void SegmentRunoff(const ModelContext& ctx, const SegmentPlace& at, const PerSeg
   // The Green-Ampt results do not depend on the intake column; the first column's call
   // computes them once per location.
   if (m == 1) {
-    GreenAmptRunoff(ctx, k, j, storage, results);
-    GreenAmptRunoffVarMC(ctx, k, j, storage, results);
+    for (const GreenAmptForm form :
+         {GreenAmptForm::kConstantDeficit, GreenAmptForm::kVaryingDeficit})
+      GreenAmptRunoff(ctx, form, run.soil, k, j, run.storageMm, results);
   }
 }
 
-double IntakeFamilyPercentRunoff(const ModelContext& ctx, const SegmentPlace& at,
-                                 const PerSegment& storage) {
-  return IntakeFamilyAt(ctx, at, PatternOf(at), storage).percentRunoff;
+double IntakeFamilyPercentRunoff(const ModelContext& ctx, const RunInputs& run,
+                                 const SegmentPlace& at) {
+  return IntakeFamilyAt(ctx, run, at, PatternOf(at)).percentRunoff;
 }
 
-double GreenAmptVarMCPercentRunoff(const ModelContext& ctx, const SegmentPlace& at,
-                                   const PerSegment& storage) {
+double GreenAmptVarMCPercentRunoff(const ModelContext& ctx, const RunInputs& run,
+                                   const SegmentPlace& at) {
   const Pattern p = PatternOf(at);
-  return GreenAmptAtLocation(ctx, GreenAmptForm::kVaryingDeficit, SoilOf(ctx), p.ip, p.tp,
-                             storage[at.j])
+  return GreenAmptAtLocation(ctx, GreenAmptForm::kVaryingDeficit, run.soil, p.ip, p.tp,
+                             run.storageMm[at.j])
       .percentRunoff;
 }
 

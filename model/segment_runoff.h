@@ -4,6 +4,7 @@
 // the call for intake column 1 also runs both Green-Ampt forms of the location.
 #include "model/analysis_results.h"
 #include "model/model_context.h"
+#include "model/run_inputs.h"
 
 namespace sorvane {
 
@@ -20,15 +21,16 @@ struct SegmentPlace {
 // Writes peakRate, timeToPeak, timeToPonding, runoffEndTime and percentRunoff at (k, j, m),
 // and for m = 1 the Green-Ampt entries at (k, j). An entry with no meaning for this place (no
 // family, a pattern that is not an ellipse, a search that could not settle) is kNotAvailable.
-void SegmentRunoff(const ModelContext& ctx, const SegmentPlace& at, const PerSegment& storage,
+// The soil, the custom pair and the segment storage are the run's.
+void SegmentRunoff(const ModelContext& ctx, const RunInputs& run, const SegmentPlace& at,
                    AnalysisResults& results);
 
 // The one figure of a SegmentRunoff call that a sweep over a location's inputs needs, without
 // the rest of the call: the percentRunoff it writes at (k, j, m), and the vmPercentRunoff its
 // call for column 1 writes at (k, j). Same numbers, to the last digit.
-double IntakeFamilyPercentRunoff(const ModelContext& ctx, const SegmentPlace& at,
-                                 const PerSegment& storage);
-double GreenAmptVarMCPercentRunoff(const ModelContext& ctx, const SegmentPlace& at,
-                                   const PerSegment& storage);
+double IntakeFamilyPercentRunoff(const ModelContext& ctx, const RunInputs& run,
+                                 const SegmentPlace& at);
+double GreenAmptVarMCPercentRunoff(const ModelContext& ctx, const RunInputs& run,
+                                   const SegmentPlace& at);
 
 }  // namespace sorvane

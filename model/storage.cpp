@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/number_text.h"
 #include "model/units.h"
 
 namespace sorvane {
@@ -26,22 +25,20 @@ double ResidueStorage(double c) {
   return 0.35;
 }
 
-PerSegment SegmentStorageMm(const AnalysisCase& input) {
+PerSegment SegmentStorageMm(const StorageInputs& in) {
   PerSegment storage;
   storage[0] = kNotAvailable;
-  const double surf = LeadingNumber(input.surfStoreValue);
-  const double residue = LeadingNumber(input.residueValue);
   for (int j = 1; j <= kSegmentCount; ++j) {
-    const auto& row = input.storageGrid[j - 1];
+    const auto& row = in.grid[j - 1];
     double inches;
-    if (input.storageOption == kConstantPercent) {
-      inches = SlopeStorage(surf) + ResidueStorage(residue);
-    } else if (input.storageOption == kVariablePercent) {
-      inches = SlopeStorage(LeadingNumber(row[0])) + ResidueStorage(LeadingNumber(row[1]));
-    } else if (input.storageOption == kUserConstant) {
-      inches = residue + surf;
+    if (in.option == kConstantPercent) {
+      inches = SlopeStorage(in.surfStore) + ResidueStorage(in.residue);
+    } else if (in.option == kVariablePercent) {
+      inches = SlopeStorage(row[0]) + ResidueStorage(row[1]);
+    } else if (in.option == kUserConstant) {
+      inches = in.residue + in.surfStore;
     } else {
-      inches = LeadingNumber(row[0]) + LeadingNumber(row[1]);
+      inches = row[0] + row[1];
     }
     // A depression cannot hold less than nothing; a negative amount typed as inches would
     // add water that was never applied.

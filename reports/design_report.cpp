@@ -27,7 +27,7 @@ constexpr double kPackageNameWidth = 3200;
 // Capacity k (0 to 2) as the report's headings name it: "800 gpm", "50.47 L/s".
 std::string Capacity(const ReportContent& c, int k) {
   if (c.units != UnitSystem::kMetric) return c.view.gpmHeading[k] + " gpm";
-  return design::CapacityText(c.input, k + 1, c.units) + UnitSuffix(c, UnitKind::kFlow);
+  return design::CapacityText(c.inputs, k + 1, c.units) + UnitSuffix(c, UnitKind::kFlow);
 }
 
 std::string InUnits(const ReportContent& c, UnitKind kind) {
@@ -142,8 +142,7 @@ void DrawPackageTable(ReportSurface& s, const ReportContent& c) {
 ReportPicture DesignMapPicture(const ReportContent& content, double widthTwips,
                                double heightTwips) {
   const auto report = content.design;
-  const QPointF current(LeadingNumber(content.input.applicationDepthIn),
-                        LeadingNumber(content.input.wettedDiameterFt));
+  const QPointF current(content.inputs.depthIn, content.inputs.wettedDiameterFt);
   const UnitSystem units = content.units;
   return Picture(
       widthTwips, heightTwips, [report, current, units](QPainter& painter, const QRectF& r) {

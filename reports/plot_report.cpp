@@ -20,7 +20,6 @@ std::string Figure(const std::string& text, const std::string& unit) {
 
 void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
   const double w = s.width();
-  const AnalysisCase& in = c.input;
   const int row = ReportRow(c);
   const int k = ReportCapacity(c);
 
@@ -47,13 +46,12 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
   // length or capacity is written out in full and could otherwise run into it.
   const double pictureX = WholeTwips(RightEdge(s) - kPictureOffset);
   const double figuresRight = pictureX - kFieldGap;
-  PrintFields(
-      s,
-      {{kLeftMargin, "Distance from Pivot = ", ReportDistanceText(in.systemLengthFt, row, c.units),
-        UnitSuffix(c, UnitKind::kLength)}},
-      figuresRight, LineEnd::kNewLine);
   PrintFields(s,
-              {{kCapacityIndent, "  at ", ReportCapacityText(in.capacityGpm, k, c.units),
+              {{kLeftMargin, "Distance from Pivot = ", ReportDistanceText(c.inputs, row, c.units),
+                UnitSuffix(c, UnitKind::kLength)}},
+              figuresRight, LineEnd::kNewLine);
+  PrintFields(s,
+              {{kCapacityIndent, "  at ", ReportCapacityText(c.inputs, k, c.units),
                 UnitSuffix(c, UnitKind::kFlow)}},
               figuresRight, LineEnd::kNewLine);
   PrintAt(s, kLeftMargin, " ", LineEnd::kNewLine);

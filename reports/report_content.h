@@ -9,6 +9,7 @@
 #include "design/design_report.h"
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
+#include "model/run_inputs.h"
 #include "model/unit_system.h"
 #include "reports/report_surface.h"
 #include "sorvane_version.h"
@@ -29,6 +30,7 @@ ProgramVersion OwnVersion();
 
 struct ReportContent {
   AnalysisCase input;  // the input fields, storage option and storage grid as typed
+  RunInputs inputs;    // the numbers of the run shown, as read from its case
   ResultsView view;    // the "Results" tab: table cells, capacity headings, summary rows
   // Surface storage per location (mm), 1-based, from the last run.
   PerSegment segmentStorageMm{};

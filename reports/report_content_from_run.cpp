@@ -17,16 +17,15 @@ constexpr double kLayoutWidth = 640;
 // The figures and picture of the cell the report shows: the chart on show when it is that
 // cell's, else a fresh one. Root-finder notices were shown when the cell was charted on the
 // tab; a report does not repeat them.
-ChartTable ChartOfReportCell(const AnalysisCase& input, const AnalysisResults& results,
-                             const ModelContext& ctx, const ReportContent& content,
-                             const ChartTable* onShow) {
+ChartTable ChartOfReportCell(const CaseRun& run, const ModelContext& ctx,
+                             const ReportContent& content, const ChartTable* onShow) {
   const int row = ReportRow(content);
   const int column = kFirstCapacityColumn + ReportCapacity(content) - 1;
   if (onShow && onShow->charted && onShow->row == row && onShow->column == column) return *onShow;
   ModelContext quiet = ctx;
   quiet.messages = nullptr;
-  return BuildChartTable(input, results, quiet, content.view.intakeColumn,
-                         content.view.displayModel, row, column, content.units);
+  return BuildChartTable(run, quiet, content.view.intakeColumn, content.view.displayModel, row,
+                         column, content.units);
 }
 
 void TakeChart(ReportContent& content, const ChartTable& table) {
@@ -51,26 +50,25 @@ ReportPicture ChartPicture(const ChartTable& table) {
   return picture;
 }
 
-ReportContent ReportContentForView(const AnalysisCase& input, const AnalysisResults& results,
-                                   const ModelContext& ctx, const ResultsView& view, int currentRow,
-                                   int chartedColumn, const ChartTable* onShow, UnitSystem units) {
+ReportContent ReportContentForView(const CaseRun& run, const ModelContext& ctx,
+                                   const ResultsView& view, int currentRow, int chartedColumn,
+                                   const ChartTable* onShow, UnitSystem units) {
   ReportContent content;
   content.units = units;
-  content.input = input;
+  content.input = run.input;
+  content.inputs = run.inputs;
   content.view = view;
-  content.segmentStorageMm = results.segmentStorageMm;
+  content.segmentStorageMm = run.results.segmentStorageMm;
   content.currentRow = currentRow;
   content.chartedColumn = chartedColumn;
-  TakeChart(content, ChartOfReportCell(input, results, ctx, content, onShow));
+  TakeChart(content, ChartOfReportCell(run, ctx, content, onShow));
   return content;
 }
 
-ReportContent ReportContentForCell(const AnalysisCase& input, const AnalysisResults& results,
-                                   const ModelContext& ctx, int intakeColumn, DisplayModel model,
-                                   int row, int column, UnitSystem units) {
-  return ReportContentForView(input, results, ctx,
-                              BuildResultsView(input, results, ctx, intakeColumn, model, units),
-                              row, column, nullptr, units);
+ReportContent ReportContentForCell(const CaseRun& run, const ModelContext& ctx, int intakeColumn,
+                                   DisplayModel model, int row, int column, UnitSystem units) {
+  return ReportContentForView(run, ctx, BuildResultsView(run, ctx, intakeColumn, model, units), row,
+                              column, nullptr, units);
 }
 
 }  // namespace sorvane::reports

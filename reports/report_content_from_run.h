@@ -16,17 +16,16 @@ ReportPicture ChartPicture(const ChartTable& table);
 
 // The content for results cell (row, column) of a run shown for `intakeColumn` and `model`,
 // as the Results tab would show it in `units` after that cell was made current.
-ReportContent ReportContentForCell(const AnalysisCase& input, const AnalysisResults& results,
-                                   const ModelContext& ctx, int intakeColumn, DisplayModel model,
-                                   int row, int column,
+ReportContent ReportContentForCell(const CaseRun& run, const ModelContext& ctx, int intakeColumn,
+                                   DisplayModel model, int row, int column,
                                    UnitSystem units = UnitSystem::kUsCustomary);
 
 // The content for a results view as shown in `units`, with its current row and last charted
 // column. `onShow` is the chart on show, taken as it is when it is the report's cell; it may be
 // null.
-ReportContent ReportContentForView(const AnalysisCase& input, const AnalysisResults& results,
-                                   const ModelContext& ctx, const ResultsView& view, int currentRow,
-                                   int chartedColumn, const ChartTable* onShow,
+ReportContent ReportContentForView(const CaseRun& run, const ModelContext& ctx,
+                                   const ResultsView& view, int currentRow, int chartedColumn,
+                                   const ChartTable* onShow,
                                    UnitSystem units = UnitSystem::kUsCustomary);
 
 }  // namespace sorvane::reports

@@ -284,7 +284,7 @@ void DrawSystemLengthLine(ReportSurface& s, const ReportContent& content) {
 
 LineField CapacityField(const ReportContent& content) {
   return {kLeftMargin, "System Capacity = ",
-          ReportCapacityText(content.input.capacityGpm, ReportCapacity(content), content.units),
+          ReportCapacityText(content.inputs, ReportCapacity(content), content.units),
           UnitSuffix(content, UnitKind::kFlow)};
 }
 

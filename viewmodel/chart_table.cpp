@@ -25,7 +25,7 @@ constexpr int kMaxRunoffStartSteps = 20000;
 constexpr double kNoDrop = std::numeric_limits<double>::infinity();
 
 // The chart is fed the "0.0000" texts of its values, read back as numbers.
-double TableValue(double v) { return LeadingNumber(FormatFixed(v, 4)); }
+double TableValue(double v) { return FixedValue(v, 4); }
 
 bool Finite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -64,9 +64,9 @@ struct RunoffRegion {
 
 class ChartBuilder {
  public:
-  ChartBuilder(const AnalysisResults& results, const ModelContext& ctx, int k, int j, int m,
-               IntakePowerLaw intake, UnitSystem units, ChartTable& table)
-      : ctx_(ctx), table_(table), intake_(intake), units_(units) {
+  ChartBuilder(const AnalysisResults& results, const ModelContext& ctx, const GreenAmptSoil& soil,
+               int k, int j, int m, IntakePowerLaw intake, UnitSystem units, ChartTable& table)
+      : ctx_(ctx), soil_(soil), table_(table), intake_(intake), units_(units) {
     ip_ = results.peakRate[k][j][m];
     tp_ = results.timeToPeak[k][j][m];
     ts_ = results.timeToPonding[k][j][m];
@@ -80,7 +80,7 @@ class ChartBuilder {
     const double is = ApplicationRate(ip_, tp_, ts_);
     shift_ = ts_ > 0 ? IntakeTimeShift(intake_.K, intake_.N, ts_, is) : 0;
     dg_ = CumulativeApplication(ip_, tp_, tg_);
-    depthLimit_ = VarMCDepthLimit(ctx_.dT, ctx_.Omega);
+    depthLimit_ = VarMCDepthLimit(soil_.dT, soil_.Omega);
     fillTime_ = ProfileFillTime();
   }
 
@@ -127,7 +127,7 @@ class ChartBuilder {
   double FamilyRate(double t) const { return IntakeRate(intake_.K, intake_.N, t - shift_); }
   double FamilyDepth(double t) const { return IntakeDepth(intake_.K, intake_.N, t - shift_); }
   double Capacity(double F) const {
-    return GreenAmptCapacityVarMC(ctx_.Ks, ctx_.Hw, ctx_.dT, ctx_.Omega, F);
+    return GreenAmptCapacityVarMC(soil_.Ks, soil_.Hw, soil_.dT, soil_.Omega, F);
   }
 
   double FamilyIntakeRate(double t) const {
@@ -141,7 +141,7 @@ class ChartBuilder {
   }
 
   bool GreenAmptUsable() const {
-    return IsAvailable(tg_) && IsAvailable(dg_) && ctx_.Omega > 0 && ctx_.dT > 0 &&
+    return IsAvailable(tg_) && IsAvailable(dg_) && soil_.Omega > 0 && soil_.dT > 0 &&
            std::isfinite(depthLimit_);
   }
 
@@ -149,15 +149,15 @@ class ChartBuilder {
   // model's capacity says. Infinite when that lies beyond the pass.
   double ProfileFillTime() const {
     if (!GreenAmptUsable() || !(tg_ <= 2 * tp_)) return kNoDrop;
-    if (IsDeficitUsedUp(ctx_.dT, ctx_.Omega, dg_)) return tg_;
-    const double t = GreenAmptFillTimeVarMC(ctx_.Ks, ctx_.Hw, ctx_.dT, ctx_.Omega, dg_, tg_);
+    if (IsDeficitUsedUp(soil_.dT, soil_.Omega, dg_)) return tg_;
+    const double t = GreenAmptFillTimeVarMC(soil_.Ks, soil_.Hw, soil_.dT, soil_.Omega, dg_, tg_);
     return std::isfinite(t) && t < 2 * tp_ ? std::max(t, tg_) : kNoDrop;
   }
 
   // Infiltrated depth at time t after ponding.
   double GreenAmptDepth(double t, double upper, double tol) const {
     return FindRoot(ctx_, Equation::kFindFGivenTVarMC, upper, dg_, tol,
-                    {ctx_.Ks, ctx_.Hw, ctx_.dT, ctx_.Omega, t, tg_, dg_});
+                    {soil_.Ks, soil_.Hw, soil_.dT, soil_.Omega, t, tg_, dg_});
   }
   // The capacity after ponding at time t with the depth found for it: 0 once the deficit is
   // used up, where the depth search can only creep up to the limit from below.
@@ -179,13 +179,13 @@ class ChartBuilder {
   // at or below the capacity just before the deficit runs out is passed only by the drop to 0.
   double GreenAmptTimeAtRate(double r) const {
     // Used up at ponding: the curve is 0 from ponding on.
-    if (IsDeficitUsedUp(ctx_.dT, ctx_.Omega, dg_)) return fillTime_;
-    const double excess = r / ctx_.Ks - 1;
-    const double gap = excess > 0 ? ctx_.Omega * ctx_.Hw / excess : kNotAvailable;
-    const double root = ctx_.dT - gap;  // sqrt(dT^2 - 2 Omega F) at the depth with f_v = r
+    if (IsDeficitUsedUp(soil_.dT, soil_.Omega, dg_)) return fillTime_;
+    const double excess = r / soil_.Ks - 1;
+    const double gap = excess > 0 ? soil_.Omega * soil_.Hw / excess : kNotAvailable;
+    const double root = soil_.dT - gap;  // sqrt(dT^2 - 2 Omega F) at the depth with f_v = r
     if (!(root > 0)) return fillTime_;
-    const double depth = (ctx_.dT * ctx_.dT - root * root) / (2 * ctx_.Omega);
-    return GreenAmptTimeVarMC(ctx_.Ks, ctx_.Hw, ctx_.dT, ctx_.Omega, depth, dg_, tg_);
+    const double depth = (soil_.dT * soil_.dT - root * root) / (2 * soil_.Omega);
+    return GreenAmptTimeVarMC(soil_.Ks, soil_.Hw, soil_.dT, soil_.Omega, depth, dg_, tg_);
   }
 
   // Steps of 0.01 h from ponding until the ponded excess exceeds the storage, but no further
@@ -233,7 +233,8 @@ class ChartBuilder {
   }
 
   void AddDropToZero(ChartSeries& intake, double dropTime) const {
-    const double before = GreenAmptCapacityAsDeficitRunsOut(ctx_.Ks, ctx_.Hw, ctx_.dT, ctx_.Omega);
+    const double before =
+        GreenAmptCapacityAsDeficitRunsOut(soil_.Ks, soil_.Hw, soil_.dT, soil_.Omega);
     if (!Finite({dropTime, before})) return;
     const double x = TableValue(dropTime);
     intake.points.push_back({x, TableValue(Shown(before))});
@@ -274,6 +275,7 @@ class ChartBuilder {
   }
 
   const ModelContext& ctx_;
+  const GreenAmptSoil soil_;  // the run's
   ChartTable& table_;
   IntakePowerLaw intake_;
   UnitSystem units_;
@@ -395,13 +397,13 @@ RateAxisScale RateAxisScaleFor(double peakRateMmPerHour, UnitSystem units) {
                                       : InchRateAxisScaleFor(peakRateMmPerHour);
 }
 
-ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& results,
-                           const ModelContext& ctx, int intakeColumn, DisplayModel model, int row,
-                           int column, UnitSystem units) {
+ChartTable BuildChartTable(const CaseRun& run, const ModelContext& ctx, int intakeColumn,
+                           DisplayModel model, int row, int column, UnitSystem units) {
+  const AnalysisResults& results = run.results;
   ChartTable table;
   table.row = row;
   table.column = column;
-  const int m = ShownIntakeColumn(input.intakeFamilyIndex, intakeColumn);
+  const int m = ShownIntakeColumn(run.inputs.familyPosition, intakeColumn);
   if (!IsChartableCell(results, m, model, row, column)) return table;
 
   const int k = column - 2, j = row + 1;
@@ -422,13 +424,13 @@ ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& res
     table.xTitle = kChartTimeTitleMetric;
     table.yTitle = kChartRateTitleMetric;
   }
-  table.caption = DistanceText(input, j, units) + " " +
+  table.caption = DistanceText(run.inputs, j, units) + " " +
                   std::string(UnitSymbol(UnitKind::kLength, units)) + " from the pivot, " +
-                  CapacityHeading(input, k, units) + " " +
+                  CapacityHeading(run.inputs, k, units) + " " +
                   std::string(UnitSymbol(UnitKind::kFlow, units)) + "\n" +
-                  FamilyLabelText(input, ctx, m, model);
+                  FamilyLabelText(run.input, ctx, m, model);
 
-  ChartBuilder builder(results, ctx, k, j, m, IntakeOfColumn(ctx, input.intakeFamilyIndex, m),
+  ChartBuilder builder(results, ctx, run.inputs.soil, k, j, m, IntakeOfColumn(ctx, run.inputs, m),
                        units, table);
   if (model == DisplayModel::kGreenAmpt) {
     builder.GreenAmpt();

@@ -105,8 +105,8 @@ TimeAxisScale TimeAxisScaleFor(double passEndHours);
 // and display model `model`, its rates, caption and peak rate in `units` (times are hours in
 // both). Root-finder trouble goes to ctx's messages as it comes, once per
 // failed search; the sink folds repeats (OncePerText).
-ChartTable BuildChartTable(const AnalysisCase& input, const AnalysisResults& results,
-                           const ModelContext& ctx, int intakeColumn, DisplayModel model, int row,
-                           int column, UnitSystem units = UnitSystem::kUsCustomary);
+ChartTable BuildChartTable(const CaseRun& run, const ModelContext& ctx, int intakeColumn,
+                           DisplayModel model, int row, int column,
+                           UnitSystem units = UnitSystem::kUsCustomary);
 
 }  // namespace sorvane

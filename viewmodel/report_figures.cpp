@@ -11,11 +11,10 @@ int ReportCapacityIndex(int chartedColumn) {
   return 2;
 }
 
-std::string ReportCapacityText(std::string_view capacityGpmText, int k, UnitSystem units) {
-  const double typed = LeadingNumber(capacityGpmText);
+std::string ReportCapacityText(const RunInputs& run, int k, UnitSystem units) {
   const double step = k * kCapacityStepLps;
-  const double offset = (typed - 200) * kLitresPerSecondPerGpm;
-  double litresPerSecond = step + offset;
+  const double offset = run.Q0;
+  double litresPerSecond = run.Q[k];
   // When the two terms cancel, what is left is their rounding noise (100 gpm less 100 would
   // print as 2.8e-14), not a capacity.
   if (std::isfinite(litresPerSecond) &&
@@ -25,9 +24,8 @@ std::string ReportCapacityText(std::string_view capacityGpmText, int k, UnitSyst
   return FormatGeneral(litresPerSecond / kLitresPerSecondPerGpm);
 }
 
-std::string ReportDistanceText(std::string_view systemLengthFtText, int row, UnitSystem units) {
-  const double lengthM = LeadingNumber(systemLengthFtText) * kMetresPerFoot;
-  const double distanceM = lengthM * ((row + 1) * 0.1);
+std::string ReportDistanceText(const RunInputs& run, int row, UnitSystem units) {
+  const double distanceM = run.r[row + 1];
   if (units == UnitSystem::kMetric) return MetricNumberText(distanceM);
   return FormatGeneral(distanceM / kMetresPerFoot);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The three figures the printed reports work out themselves from the window's texts; every
+// The three figures the printed reports work out themselves from the run's numbers; every
 // other number on a report is a text the window already shows.
 #include <string>
 #include <string_view>
 
+#include "model/run_inputs.h"
 #include "model/unit_system.h"
 
 namespace sorvane {
@@ -12,16 +13,16 @@ namespace sorvane {
 // Any other column leaves the capacity undetermined; the reports then use the middle one.
 int ReportCapacityIndex(int chartedColumn);
 
-// "System Capacity" of capacity k for the typed capacity text: G - 100, G or G + 100 gpm,
+// "System Capacity" of capacity k for the typed capacity G: G - 100, G or G + 100 gpm,
 // worked through litres per second as the results headings are, in the general number form;
 // in Metric the litres per second as the Metric headings show them.
-std::string ReportCapacityText(std::string_view capacityGpmText, int k,
+std::string ReportCapacityText(const RunInputs& run, int k,
                                UnitSystem units = UnitSystem::kUsCustomary);
 
 // "Distance from Pivot" of results row r (location r + 1) for the typed system length, feet,
 // worked through metres, in the general number form; in Metric the metres as the Metric
 // results table shows them.
-std::string ReportDistanceText(std::string_view systemLengthFtText, int row,
+std::string ReportDistanceText(const RunInputs& run, int row,
                                UnitSystem units = UnitSystem::kUsCustomary);
 
 // A segment's surface storage, stored in millimetres: in inches in the general form, or in

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/number_text.h"
-#include "model/run_quantities.h"
 #include "model/units.h"
 #include "model/weighted_average.h"
 
@@ -16,8 +15,8 @@ int ClampedColumn(int intakeColumn) { return std::clamp(intakeColumn, 1, 3); }
 
 const std::string& FamilyLabel(const ModelContext& ctx, int slot) {
   static const std::string none;
-  if (slot < 0 || slot >= static_cast<int>(ctx.IntakeFamilyLabel.size())) return none;
-  return ctx.IntakeFamilyLabel[slot];
+  if (slot < 0 || slot >= static_cast<int>(ctx.intakeFamilyLabel.size())) return none;
+  return ctx.intakeFamilyLabel[slot];
 }
 
 // The percent runoff the table shows at (k, j) for intake column m.
@@ -68,15 +67,14 @@ std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, 
          std::string(kFamilyLabelSuffix);
 }
 
-std::string DistanceText(const AnalysisCase& input, int j, UnitSystem units) {
-  const double distanceM = LeadingNumber(input.systemLengthFt) * kMetresPerFoot * (j * 0.1);
+std::string DistanceText(const RunInputs& run, int j, UnitSystem units) {
+  const double distanceM = run.r[j];
   return units == UnitSystem::kMetric ? MetricNumberText(distanceM)
                                       : FormatGeneral(distanceM / kMetresPerFoot);
 }
 
-std::string CapacityHeading(const AnalysisCase& input, int k, UnitSystem units) {
-  const double baseLps = (LeadingNumber(input.capacityGpm) - 200) * kLitresPerSecondPerGpm;
-  const double capacityLps = kCapacityStepLps * k + baseLps;
+std::string CapacityHeading(const RunInputs& run, int k, UnitSystem units) {
+  const double capacityLps = run.Q[k];
   return units == UnitSystem::kMetric ? MetricNumberText(capacityLps)
                                       : FormatFixed(capacityLps / kLitresPerSecondPerGpm, 0);
 }
@@ -118,10 +116,10 @@ int ShownIntakeColumn(int16_t familyPosition, int intakeColumn) {
   return familyPosition == kCustomIntakeFamily ? 2 : ClampedColumn(intakeColumn);
 }
 
-IntakePowerLaw IntakeOfColumn(const ModelContext& ctx, int16_t familyPosition, int intakeColumn) {
-  const int f = FamilyOfColumn(familyPosition, intakeColumn);
+IntakePowerLaw IntakeOfColumn(const ModelContext& ctx, const RunInputs& run, int intakeColumn) {
+  const int f = FamilyOfColumn(run.familyPosition, intakeColumn);
   if (f == 0) return {};
-  return ColumnIntake(ctx, intakeColumn, f);
+  return ColumnIntake(ctx, run.customPair, intakeColumn, f);
 }
 
 bool IsChartableCell(const AnalysisResults& results, int intakeColumn, DisplayModel model, int row,
@@ -141,9 +139,10 @@ int SteppedIntakeColumn(int intakeColumn, int step) {
   return ClampedColumn(ClampedColumn(intakeColumn) + (step > 0 ? 1 : step < 0 ? -1 : 0));
 }
 
-ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& results,
-                             const ModelContext& ctx, int intakeColumn, DisplayModel model,
-                             UnitSystem units) {
+ResultsView BuildResultsView(const CaseRun& run, const ModelContext& ctx, int intakeColumn,
+                             DisplayModel model, UnitSystem units) {
+  const AnalysisCase& input = run.input;
+  const AnalysisResults& results = run.results;
   const bool metric = units == UnitSystem::kMetric;
   ResultsView view;
   view.displayModel = model;
@@ -152,19 +151,18 @@ ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& r
   view.intakeColumnText = FormatGeneral(m);
   SetNavigation(view, ctx, input.intakeFamilyIndex);
 
-  const double lengthFt = LeadingNumber(input.systemLengthFt);
-  const double wettedRadiusFt = LeadingNumber(input.wettedDiameterFt) / 2;
+  // The diameter column shows the diameter as typed, without the floor the model puts under it.
+  const double wettedRadiusFt = run.inputs.wettedDiameterFt / 2;
 
   for (int k = 1; k <= 3; ++k) {
-    view.gpmHeading[k - 1] = CapacityHeading(input, k, units);
+    view.gpmHeading[k - 1] = CapacityHeading(run.inputs, k, units);
     view.hours[k - 1] = FormatFixed(results.hoursPerRevolution[k], 1);
     const double peakMmPerHour = results.peakRate[k][kEndOfLateral][m];
     view.hpv[k - 1] = FormatFixed(ShownRate(peakMmPerHour, units), 1);
     // The application time is twice the time to peak as the table rounds it, two decimals,
     // written with two decimals in each of the three fields (0.38, 0.34, 0.30).
     const double tp = results.timeToPeak[k][kEndOfLateral][m];
-    view.tpv[k - 1] = IsAvailable(tp) ? FormatFixed(2 * LeadingNumber(FormatFixed(tp, 2)), 2)
-                                      : FormatFixed(tp, 2);
+    view.tpv[k - 1] = IsAvailable(tp) ? FormatFixed(2 * FixedValue(tp, 2), 2) : FormatFixed(tp, 2);
   }
 
   view.familyLabel = FamilyLabelText(input, ctx, m, model);
@@ -172,7 +170,7 @@ ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& r
   for (int r = 0; r < kResultRows; ++r) {
     const int j = r + 1;
     auto& row = view.cells[r];
-    row[0] = DistanceText(input, j, units);
+    row[0] = DistanceText(run.inputs, j, units);
     if (metric) {
       row[1] = MetricNumberText(2 * wettedRadiusFt * kMetresPerFoot);
       row[2] = MetricNumberText(results.segmentStorageMm[j]);
@@ -191,7 +189,8 @@ ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& r
     std::array<double, 11> byLocation{};
     byLocation.fill(kNotAvailable);
     for (int j = 1; j <= kResultRows; ++j) byLocation[j] = ShownPercent(results, k, j, m, model);
-    view.warp[k - 1] = FormatFixed(WeightedAveragePercentRunoff(lengthFt, byLocation), 1);
+    view.warp[k - 1] =
+        FormatFixed(WeightedAveragePercentRunoff(run.inputs.lengthFt, byLocation), 1);
   }
   return view;
 }

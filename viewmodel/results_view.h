@@ -11,6 +11,7 @@
 #include "model/analysis_results.h"
 #include "model/intake_family.h"
 #include "model/model_context.h"
+#include "model/run_driver.h"
 #include "model/unit_system.h"
 
 namespace sorvane {
@@ -54,7 +55,7 @@ int ShownIntakeColumn(int16_t familyPosition, int intakeColumn);
 
 // The K and N the intake curve of column m uses: the family's pair, or the user's pair for the
 // custom column; empty (not usable) when the column has no family.
-IntakePowerLaw IntakeOfColumn(const ModelContext& ctx, int16_t familyPosition, int intakeColumn);
+IntakePowerLaw IntakeOfColumn(const ModelContext& ctx, const RunInputs& run, int intakeColumn);
 
 struct ResultsView {
   DisplayModel displayModel = DisplayModel::kIntakeFamily;
@@ -78,19 +79,17 @@ struct ResultsView {
   std::string prevToolTip, nextToolTip;
 };
 
-// The whole view for intake column ShownIntakeColumn(family, intakeColumn). Reads the case's
-// texts with the leading-number rule, as the window does. In Metric the distances, diameters,
-// storages, capacities (L/s) and peak rates (mm/h) are metric; percents and hours are the same.
-ResultsView BuildResultsView(const AnalysisCase& input, const AnalysisResults& results,
-                             const ModelContext& ctx, int intakeColumn, DisplayModel model,
-                             UnitSystem units = UnitSystem::kUsCustomary);
+// The whole view for intake column ShownIntakeColumn(family, intakeColumn) of a run. In Metric the
+// distances, diameters, storages, capacities (L/s) and peak rates (mm/h) are metric; percents and
+// hours are the same.
+ResultsView BuildResultsView(const CaseRun& run, const ModelContext& ctx, int intakeColumn,
+                             DisplayModel model, UnitSystem units = UnitSystem::kUsCustomary);
 
 // The texts the view and the chart's caption share: the distance of location j (1 to 10) from
 // the pivot in feet (m in Metric), the capacity of column k (1 to 3) in gpm (L/s in Metric),
 // and the label of the intake family of column m, or of Green-Ampt.
-std::string DistanceText(const AnalysisCase& input, int j,
-                         UnitSystem units = UnitSystem::kUsCustomary);
-std::string CapacityHeading(const AnalysisCase& input, int k,
+std::string DistanceText(const RunInputs& run, int j, UnitSystem units = UnitSystem::kUsCustomary);
+std::string CapacityHeading(const RunInputs& run, int k,
                             UnitSystem units = UnitSystem::kUsCustomary);
 std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, int m,
                             DisplayModel model);

@@ -40,6 +40,7 @@ ComputedFile Computed(int16_t family) {
   f.input.capacityGpm = "800";
   f.input.wettedDiameterFt = "40";
   f.input.intakeFamilyIndex = family;
+  f.inputs = ReadRunInputs(f.input);
   for (int j = 1; j <= 10; ++j) {
     f.results.segmentStorageMm[j] = 2.54 * j;
     for (int k = 1; k <= 3; ++k)

@@ -20,7 +20,8 @@ ComputedFile Computed(const AnalysisCase& input) {
   ComputedFile computed;
   computed.input = input;
   computed.ctx = ModelContext::StartUp();
-  Calc_Results(computed.input, computed.ctx, computed.results);
+  computed.inputs = ReadRunInputs(computed.input);
+  ComputeRun(computed.inputs, computed.ctx, computed.results);
   return computed;
 }
 
@@ -229,7 +230,7 @@ TEST(BatchDesign, MetricBoundsReadZeroAndTwoHundredFiftyFour) {
 
 TEST(BatchDesign, BecomesTheLastMemberOfTheLine) {
   const ComputedFile computed = Computed(test_support::WorkedCase());
-  std::string line = BatchJsonLine("a.sva", computed.input, computed.results);
+  std::string line = BatchJsonLine("a.sva", computed);
   AppendDesignMember(line, BatchDesign(computed, 0).get());
   const std::optional<JsonValue> parsed = ParseJson(line);
   ASSERT_TRUE(parsed.has_value());
@@ -237,7 +238,7 @@ TEST(BatchDesign, BecomesTheLastMemberOfTheLine) {
   EXPECT_EQ(parsed->names.back(), "design");
   EXPECT_EQ((*parsed)["design"]["allowedPercent"].number, 0);
 
-  std::string without = BatchJsonLine("a.sva", computed.input, computed.results);
+  std::string without = BatchJsonLine("a.sva", computed);
   AppendDesignMember(without, nullptr);
   ASSERT_TRUE(ParseJson(without).has_value());
   EXPECT_TRUE((*ParseJson(without))["design"].IsNull());

@@ -7,6 +7,7 @@
 #include "model/case_fields.h"
 #include "tests/support/case_printer.h"
 #include "tests/support/json_reader.h"
+#include "tests/support/model_test_support.h"
 #include "viewmodel/results_view.h"
 
 namespace sorvane::cli {
@@ -46,7 +47,7 @@ AnalysisCase SomeCase() {
 }
 
 JsonValue Line(const AnalysisCase& c, const AnalysisResults& r) {
-  const std::string line = BatchJsonLine("fields/a,b.sva", c, r);
+  const std::string line = BatchJsonLine("fields/a,b.sva", test_support::RunOf(c, r));
   EXPECT_EQ(line.find('\n'), std::string::npos);
   std::optional<JsonValue> parsed = ParseJson(line);
   EXPECT_TRUE(parsed.has_value()) << line;

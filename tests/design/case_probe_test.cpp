@@ -75,7 +75,7 @@ TEST(CaseProbe, FiguresAtTheTypedDesignEqualTheRun) {
   const auto probe = CaseProbe::Start(input);
   ASSERT_TRUE(probe);
   const AnalysisResults r = FullRun(input);
-  const RunQuantities q = probe->QuantitiesOf({});
+  const RunInputs q = probe->InputsOf({});
   for (int k = 1; k <= 3; ++k)
     for (int j = 1; j <= 10; ++j)
       for (const DesignColumn column : {DesignColumn{false, 1}, DesignColumn{false, 2},

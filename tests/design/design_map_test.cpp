@@ -25,19 +25,22 @@ void ExpectEvenlySpaced(const std::vector<double>& values, double low, double hi
 }
 
 TEST(DesignMapGrid, SpansTheUsualRangesAtLeast41PointsEach) {
-  const MapGrid grid = DesignMapGrid(PivotCase("1300", "800", "1", "40"));
+  const MapGrid grid = DesignMapGrid(ReadRunInputs(PivotCase("1300", "800", "1", "40")));
   ExpectEvenlySpaced(grid.depthIn, 0.1, 3);
   ExpectEvenlySpaced(grid.wettedDiameterFt, 1, 150);
 }
 
 TEST(DesignMapGrid, WidensToHoldTheCasesOwnDesign) {
-  ExpectEvenlySpaced(DesignMapGrid(PivotCase("1300", "800", "3.5", "40")).depthIn, 0.1, 3.5);
-  ExpectEvenlySpaced(DesignMapGrid(PivotCase("1300", "800", "1", "200")).wettedDiameterFt, 1, 200);
-  ExpectEvenlySpaced(DesignMapGrid(PivotCase("1300", "800", "0.05", "40")).depthIn, 0.05, 3);
+  ExpectEvenlySpaced(DesignMapGrid(ReadRunInputs(PivotCase("1300", "800", "3.5", "40"))).depthIn,
+                     0.1, 3.5);
+  ExpectEvenlySpaced(
+      DesignMapGrid(ReadRunInputs(PivotCase("1300", "800", "1", "200"))).wettedDiameterFt, 1, 200);
+  ExpectEvenlySpaced(DesignMapGrid(ReadRunInputs(PivotCase("1300", "800", "0.05", "40"))).depthIn,
+                     0.05, 3);
 }
 
 TEST(DesignMapGrid, PointsHaveShortFieldTexts) {
-  const MapGrid grid = DesignMapGrid(PivotCase("1300", "800", "1", "40"));
+  const MapGrid grid = DesignMapGrid(ReadRunInputs(PivotCase("1300", "800", "1", "40")));
   EXPECT_EQ(ExactNumberText(grid.depthIn[1]), "0.1725");
   EXPECT_EQ(ExactNumberText(grid.wettedDiameterFt[1]), "4.725");
 }
@@ -57,7 +60,7 @@ TEST_P(DesignMapAgainstFullRuns, PointsEqualFullRuns) {
   const MapCase& c = GetParam();
   const auto probe = CaseProbe::Start(c.input);
   ASSERT_TRUE(probe);
-  const MapGrid grid = DesignMapGrid(c.input);
+  const MapGrid grid = DesignMapGrid(ReadRunInputs(c.input));
   const auto map = ComputeDesignMap(*probe, c.column, grid, 4);
   ASSERT_TRUE(map);
   ASSERT_EQ(map->percent.size(), grid.wettedDiameterFt.size());
@@ -88,7 +91,7 @@ TEST(DesignMap, OneThreadAndManyGiveTheSameMap) {
   const AnalysisCase input = PivotCase("1300", "800", "1", "40");
   const auto probe = CaseProbe::Start(input);
   ASSERT_TRUE(probe);
-  const MapGrid grid = DesignMapGrid(input, 9);
+  const MapGrid grid = DesignMapGrid(ReadRunInputs(input), 9);
   const auto one = ComputeDesignMap(*probe, {false, 2}, grid, 1);
   const auto many = ComputeDesignMap(*probe, {false, 2}, grid, 8);
   ASSERT_TRUE(one && many);
@@ -103,7 +106,8 @@ TEST(DesignMap, AStopRequestGivesNoMap) {
   ASSERT_TRUE(probe);
   std::stop_source stop;
   stop.request_stop();
-  EXPECT_FALSE(ComputeDesignMap(*probe, {false, 2}, DesignMapGrid(input), 4, stop.get_token()));
+  EXPECT_FALSE(ComputeDesignMap(*probe, {false, 2}, DesignMapGrid(ReadRunInputs(input)), 4,
+                                stop.get_token()));
 }
 
 }  // namespace

@@ -56,18 +56,20 @@ TEST(DesignTexts, CapacitiesAreTheResultsTabsHeadings) {
     const AnalysisCase input = test_support::PivotCase("1300", gpm, "1", "40");
     ModelContext ctx = ModelContext::StartUp();
     AnalysisResults results;
-    Calc_Results(input, ctx, results);
-    const ResultsView view =
-        BuildResultsView(input, results, ctx, 2, DisplayModel::kIntakeFamily, kMetric);
+    ComputeRun(input, ctx, results);
+    const ResultsView view = BuildResultsView(test_support::RunOf(input, results), ctx, 2,
+                                              DisplayModel::kIntakeFamily, kMetric);
     for (int k = 1; k <= 3; ++k)
-      EXPECT_EQ(CapacityText(input, k, kMetric), view.gpmHeading[k - 1])
+      EXPECT_EQ(CapacityText(ReadRunInputs(input), k, kMetric), view.gpmHeading[k - 1])
           << gpm << " gpm, k = " << k;
   }
   const AnalysisCase input = test_support::PivotCase("1300", "800", "1", "40");
-  EXPECT_EQ(CapacityText(input, 1, kUs), "700");
-  EXPECT_EQ(CapacityText(test_support::PivotCase("1300", "650.5", "1", "40"), 1, kUs), "550.5");
-  EXPECT_EQ(CapacityText(input, 1, kMetric), "44.16");
-  EXPECT_EQ(CapacityText(input, 3, kMetric), "56.78");
+  EXPECT_EQ(CapacityText(ReadRunInputs(input), 1, kUs), "700");
+  EXPECT_EQ(
+      CapacityText(ReadRunInputs(test_support::PivotCase("1300", "650.5", "1", "40")), 1, kUs),
+      "550.5");
+  EXPECT_EQ(CapacityText(ReadRunInputs(input), 1, kMetric), "44.16");
+  EXPECT_EQ(CapacityText(ReadRunInputs(input), 3, kMetric), "56.78");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ inline AnalysisCase WithFields(AnalysisCase input, std::optional<double> depthIn
 inline AnalysisResults FullRun(const AnalysisCase& input) {
   ModelContext ctx = ModelContext::StartUp();
   AnalysisResults results;
-  Calc_Results(input, ctx, results);
+  ComputeRun(input, ctx, results);
   return results;
 }
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "model/run_quantities.h"
+#include "model/run_inputs.h"
 #include "tests/support/model_test_support.h"
 
 namespace sorvane {
@@ -14,7 +14,7 @@ using test_support::WorkedCase;
 
 // The worked case at 800 gpm: the pattern at the end of the lateral and at location 1.
 TEST(ApplicationPattern, PeakRateAndTimeToPeakOfTheWorkedCase) {
-  const RunQuantities q = DeriveRunQuantities(WorkedCase());
+  const RunInputs q = ReadRunInputs(WorkedCase());
   struct Row {
     int j;
     double ip, ipTol, tp, tpTol;
@@ -27,7 +27,7 @@ TEST(ApplicationPattern, PeakRateAndTimeToPeakOfTheWorkedCase) {
 }
 
 TEST(ApplicationPattern, FullPassDepthIsTheSameAtEveryLocation) {
-  const RunQuantities q = DeriveRunQuantities(WorkedCase());
+  const RunInputs q = ReadRunInputs(WorkedCase());
   for (int j = 1; j <= 10; ++j) {
     const double ip = PeakRate(q.Q[2], q.r[j], q.R, q.L);
     const double tp = TimeToPeak(q.r[j], q.R, q.T[2]);

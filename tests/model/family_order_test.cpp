@@ -39,7 +39,7 @@ Reversals ReversalsOverVariedCases() {
     input.storageOption = kUserConstant;
     input.surfStoreValue = std::to_string(uniform(0, 0.5));
     input.residueValue = std::to_string(uniform(0, 0.4));
-    if (Calc_Results(input, ctx, results) != RunOutcome::kComputed) continue;
+    if (ComputeRun(input, ctx, results) != RunOutcome::kComputed) continue;
     for (int k = 1; k <= 3; ++k)
       for (int j = 1; j <= 10; ++j)
         for (int m = 1; m <= 2; ++m) {

@@ -19,7 +19,7 @@ using test_support::WorkedCase;
 class GreenAmptRun : public ::testing::Test {
  protected:
   void Run(const AnalysisCase& input) {
-    ASSERT_EQ(Calc_Results(input, ctx, results), RunOutcome::kComputed);
+    ASSERT_EQ(ComputeRun(input, ctx, results), RunOutcome::kComputed);
   }
   RecordingMessages messages;
   ModelContext ctx = ModelContext::StartUp(&messages);
@@ -103,10 +103,9 @@ TEST_F(GreenAmptRun, ShortPassPondsEarlyAndRunoffGrowsOutward) {
       // The rate reaches the capacity within a hundredth of the time to peak after the time
       // found, not before it.
       const double ip = results.peakRate[k][j][1];
-      EXPECT_LE(EvaluateEquation(ctx, Equation::kFindTs, ts, {5.3, 200, 0.25, ip, tp}), 0)
+      EXPECT_LE(EvaluateEquation(Equation::kFindTs, ts, {5.3, 200, 0.25, ip, tp}), 0)
           << k << " " << j;
-      EXPECT_GT(EvaluateEquation(ctx, Equation::kFindTs, ts + tp / 100, {5.3, 200, 0.25, ip, tp}),
-                0)
+      EXPECT_GT(EvaluateEquation(Equation::kFindTs, ts + tp / 100, {5.3, 200, 0.25, ip, tp}), 0)
           << k << " " << j;
     }
   }
@@ -186,8 +185,8 @@ TEST(GreenAmptPonding, CrossingJustAfterThePeak) {
   const double ip = 95.78384, tp = 0.168827;
   const GreenAmptSoil soil{20, 200, 0.25, 0.0002};
   const EquationParams p{soil.Ks, soil.Hw, soil.dT, ip, tp, 0, 0, 0};
-  ASSERT_LT(EvaluateEquation(ctx, Equation::kFindTs, tp, p), 0);
-  ASSERT_GE(EvaluateEquation(ctx, Equation::kFindTs, tp + tp / 26, p), 0);
+  ASSERT_LT(EvaluateEquation(Equation::kFindTs, tp, p), 0);
+  ASSERT_GE(EvaluateEquation(Equation::kFindTs, tp + tp / 26, p), 0);
 
   const GreenAmptOutcome out =
       GreenAmptAtLocation(ctx, GreenAmptForm::kConstantDeficit, soil, ip, tp, 0);

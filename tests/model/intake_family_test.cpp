@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "model/application_pattern.h"
-#include "model/run_quantities.h"
+#include "model/run_inputs.h"
 #include "tests/support/model_test_support.h"
 
 namespace sorvane {
@@ -16,7 +16,7 @@ using test_support::PivotCase;
 
 TEST(IntakeFamily, CurvesOfFamilyPointOneAtOneHour) {
   const ModelContext ctx = ModelContext::StartUp();
-  const IntakePowerLaw soil = ColumnIntake(ctx, 1, 1);
+  const IntakePowerLaw soil = ColumnIntake(ctx, {}, 1, 1);
   EXPECT_NEAR(IntakeRate(soil.K, soil.N, 1), 6.3246, 1e-12);
   EXPECT_NEAR(IntakeDepth(soil.K, soil.N, 1), 16.4275, 0.00005);
   EXPECT_DOUBLE_EQ(IntakeDepth(soil.K, soil.N, 1), 6.3246 / 0.385);
@@ -29,19 +29,18 @@ TEST(IntakeFamily, TimeShiftStartsTheCurveAtTheApplicationRate) {
 }
 
 TEST(IntakeFamily, CustomPairIsUsedOnlyForColumnTwo) {
-  ModelContext ctx = ModelContext::StartUp();
-  ctx.customK = 10;
-  ctx.customN = -0.5;
-  const IntakePowerLaw custom = ColumnIntake(ctx, 2, 8);
+  const ModelContext ctx = ModelContext::StartUp();
+  IntakePowerLaw pair{10, -0.5};
+  const IntakePowerLaw custom = ColumnIntake(ctx, pair, 2, 8);
   EXPECT_EQ(custom.K, 10);
   EXPECT_EQ(custom.N, -0.5);
   EXPECT_TRUE(custom.IsUsable());
   // Column 1 keeps its family; a slot outside the table is empty.
-  EXPECT_EQ(ColumnIntake(ctx, 1, 7).K, 83.82);
-  EXPECT_FALSE(ColumnIntake(ctx, 3, 9).IsUsable());
+  EXPECT_EQ(ColumnIntake(ctx, pair, 1, 7).K, 83.82);
+  EXPECT_FALSE(ColumnIntake(ctx, pair, 3, 9).IsUsable());
   // A zero in the pair leaves column 2 to the empty slot 8.
-  ctx.customN = 0;
-  EXPECT_FALSE(ColumnIntake(ctx, 2, 8).IsUsable());
+  pair.N = 0;
+  EXPECT_FALSE(ColumnIntake(ctx, pair, 2, 8).IsUsable());
 }
 
 TEST(IntakeFamily, PairsThatDescribeNoCurve) {
@@ -85,7 +84,7 @@ TEST(PondingScan, TenthStepIsTheEndOfThePass) {
 TEST(PondingScan, CrossingIsRefinedUntilTheRatesAgree) {
   const Pattern p;
   const ModelContext ctx = ModelContext::StartUp();
-  const IntakePowerLaw soil = ColumnIntake(ctx, 1, 3);  // "0.5"
+  const IntakePowerLaw soil = ColumnIntake(ctx, {}, 1, 3);  // "0.5"
   const IntakeScan first = ScanPonding(10, p.tp * 2 / 10, 0, p.tp, soil.K, soil.N, p.A(), p.B());
   EXPECT_EQ(first.status, kCrossingInStep);
   const IntakeSearch search = SearchPonding(10, p.tp, soil.K, soil.N, p.A(), p.B());
@@ -120,10 +119,9 @@ TEST(RunoffEndScan, AStepBeyondThePassIsACrossing) {
 // At very high peak rates the inline depth loses so much precision that the rates never come
 // within 0.01 mm/h: the refinement must give up and say so.
 TEST(IntakeSearchBound, HopelessRefinementEndsUnsettled) {
-  const RunQuantities q =
-      DeriveRunQuantities(PivotCase("150", "400000", "1", "1", test_support::kFamily20));
+  const RunInputs q = ReadRunInputs(PivotCase("150", "400000", "1", "1", test_support::kFamily20));
   const ModelContext ctx = ModelContext::StartUp();
-  const IntakePowerLaw soil = ColumnIntake(ctx, 3, IntakeColumnFamily(q.F0, 3));
+  const IntakePowerLaw soil = ColumnIntake(ctx, {}, 3, IntakeColumnFamily(q.F0, 3));
   const double ip = PeakRate(q.Q[3], q.r[10], q.R, q.L);
   const double tp = TimeToPeak(q.r[10], q.R, q.T[3]);
   const IntakeSearch search = SearchPonding(10, tp, soil.K, soil.N, (kPi / 2) * tp * tp, ip / tp);

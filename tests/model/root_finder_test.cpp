@@ -28,7 +28,7 @@ class RootFinderTest : public ::testing::Test {
 TEST_F(RootFinderTest, PondingBracketOfTheModelNeedsEightHalvings) {
   const double tp = 0.17;
   const EquationParams p{kKs, kHw, kDT, kIp, tp, 0, 0, 0};
-  const RootSearch search = BisectRoot(ctx, Equation::kFindTs, 0.001, tp, 0.001, p);
+  const RootSearch search = BisectRoot(Equation::kFindTs, 0.001, tp, 0.001, p);
   EXPECT_TRUE(search.converged);
   EXPECT_EQ(search.halvings, 8);
 }
@@ -40,8 +40,7 @@ TEST_F(RootFinderTest, HalvingsGrowWithTheLogOfWidthOverTolerance) {
   };
   for (const Row& row : {Row{0.001, 0.3, 0.001, 9}, Row{0.001, 0.3, 0.00001, 15},
                          Row{0.0001, 0.0401, 0.0001, 9}, Row{0.001, 2.0, 1e-9, 31}}) {
-    const RootSearch search =
-        BisectRoot(ctx, Equation::kFindTs, row.x1, row.x2, row.tol, pondingParams);
+    const RootSearch search = BisectRoot(Equation::kFindTs, row.x1, row.x2, row.tol, pondingParams);
     EXPECT_EQ(search.halvings, row.halvings) << row.x2 << " " << row.tol;
     EXPECT_EQ(search.halvings, static_cast<int>(std::ceil(std::log2((row.x2 - row.x1) / row.tol))));
   }
@@ -65,7 +64,7 @@ TEST_F(RootFinderTest, BracketBeyondFortyHalvingsGivesTheMessageOncePerCall) {
 
 TEST_F(RootFinderTest, BracketsAreNotChecked) {
   // No sign change between the ends: the search halves toward one end and returns next to it.
-  const RootSearch search = BisectRoot(ctx, Equation::kFindTs, 0.001, 0.01, 0.0001, pondingParams);
+  const RootSearch search = BisectRoot(Equation::kFindTs, 0.001, 0.01, 0.0001, pondingParams);
   EXPECT_NEAR(search.root, 0.01, 0.0001);
 }
 
@@ -73,30 +72,28 @@ TEST_F(RootFinderTest, VaryingDeficitBeyondTheDepthLimit) {
   const double omega = 0.002, limit = kDT * kDT / (2 * omega);  // 15.625 mm
   // "FindF@TfVarMC" is 0 beyond the limit, so the bisection takes such a point at once.
   const EquationParams end{kKs, kHw, kDT, kIp, kTp, 5, 0.05, omega};
-  EXPECT_EQ(EvaluateEquation(ctx, Equation::kFindFAtTfVarMC, limit + 1, end), 0);
-  const RootSearch search = BisectRoot(ctx, Equation::kFindFAtTfVarMC, 40, 5, 0.001, end);
+  EXPECT_EQ(EvaluateEquation(Equation::kFindFAtTfVarMC, limit + 1, end), 0);
+  const RootSearch search = BisectRoot(Equation::kFindFAtTfVarMC, 40, 5, 0.001, end);
   EXPECT_EQ(search.halvings, 1);
   EXPECT_EQ(search.root, 22.5);
   // "FindFgivenTVarMC" beyond the limit is the positive constant dT^2 / (2 Omega).
   const EquationParams given{0, kHw, kDT, omega, 0.3, 0.05, 5, 0};
-  EXPECT_DOUBLE_EQ(EvaluateEquation(ctx, Equation::kFindFGivenTVarMC, limit + 1, given), limit);
+  EXPECT_DOUBLE_EQ(EvaluateEquation(Equation::kFindFGivenTVarMC, limit + 1, given), limit);
 }
 
-// The depth-given-time equation inverts the time formula of the Green-Ampt model, with the
-// run's Ks from the context rather than slot 0.
+// The depth-given-time equation inverts the time formula of the Green-Ampt model, with Ks in
+// slot 0 as every other equation has it.
 TEST_F(RootFinderTest, DepthGivenTimeInvertsTheTimeFormula) {
-  ctx.Ks = kKs;
   const double ts = 0.0685, Fs = 3.1, F = 12.0;
   const double tv = GreenAmptTimeVarMC(kKs, kHw, kDT, kOmega, F, Fs, ts);
-  EXPECT_NEAR(
-      EvaluateEquation(ctx, Equation::kFindFGivenTVarMC, F, {999, kHw, kDT, kOmega, tv, ts, Fs}), 0,
-      1e-9);
+  EXPECT_NEAR(EvaluateEquation(Equation::kFindFGivenTVarMC, F, {kKs, kHw, kDT, kOmega, tv, ts, Fs}),
+              0, 1e-9);
   EXPECT_NEAR(FindRoot(ctx, Equation::kFindFGivenTVarMC, Fs, 25.4, 0.00001,
-                       {0, kHw, kDT, kOmega, tv, ts, Fs}),
+                       {kKs, kHw, kDT, kOmega, tv, ts, Fs}),
               F, 0.0001);
   // Just after ponding the depth is barely above the depth at ponding.
   EXPECT_NEAR(FindRoot(ctx, Equation::kFindFGivenTVarMC, Fs, 25.4, 0.00001,
-                       {0, kHw, kDT, kOmega, ts + 1e-6, ts, Fs}),
+                       {kKs, kHw, kDT, kOmega, ts + 1e-6, ts, Fs}),
               Fs, 0.0001);
   EXPECT_TRUE(messages.notices.empty());
 }
@@ -106,8 +103,7 @@ TEST_F(RootFinderTest, PondedExcessOfTheIntakeCurve) {
   const double K = 34.163, N = -0.345, tsh = 0.02, X = 1.5, t = 0.2;
   const double expected =
       CumulativeApplication(kIp, kTp, t) - K * std::pow(t - tsh, N + 1) / (N + 1) - X;
-  EXPECT_DOUBLE_EQ(EvaluateEquation(ctx, Equation::kFindTAtSs2, t, {kIp, kTp, K, N, tsh, X}),
-                   expected);
+  EXPECT_DOUBLE_EQ(EvaluateEquation(Equation::kFindTAtSs2, t, {kIp, kTp, K, N, tsh, X}), expected);
 }
 
 TEST_F(RootFinderTest, PondingAndEndOfRunoffOfTheWorkedCase) {

@@ -11,7 +11,7 @@
 #include "model/application_pattern.h"
 #include "model/intake_family.h"
 #include "model/number_text.h"
-#include "model/run_quantities.h"
+#include "model/run_inputs.h"
 #include "model/weighted_average.h"
 #include "tests/support/model_test_support.h"
 
@@ -55,7 +55,7 @@ bool SameEntries(const AnalysisResults& a, const AnalysisResults& b) {
 
 class RunDriver : public ::testing::Test {
  protected:
-  RunOutcome Run(const AnalysisCase& input) { return Calc_Results(input, ctx, results); }
+  RunOutcome Run(const AnalysisCase& input) { return ComputeRun(input, ctx, results); }
   RecordingMessages messages;
   ModelContext ctx = ModelContext::StartUp(&messages);
   AnalysisResults results;
@@ -69,19 +69,20 @@ TEST_F(RunDriver, HoursPerRevolutionOfTheThreeCapacities) {
   EXPECT_TRUE(messages.notices.empty());
 }
 
-TEST_F(RunDriver, StoresTheSoilAndCustomPairOfTheRun) {
+TEST_F(RunDriver, TheRunsInputsHoldTheSoilAndCustomPairOfTheCase) {
   AnalysisCase c = CustomPairCase();
   ASSERT_EQ(Run(c), RunOutcome::kComputed);
-  EXPECT_EQ(ctx.Ks, 5.3);
-  EXPECT_EQ(ctx.Hw, 200);
-  EXPECT_EQ(ctx.dT, 0.5 - 0.25);
-  EXPECT_EQ(ctx.Omega, 0.0002);
-  EXPECT_EQ(ctx.customK, 10);
-  EXPECT_EQ(ctx.customN, -0.5);
+  const RunInputs run = ReadRunInputs(c);
+  EXPECT_EQ(run.soil.Ks, 5.3);
+  EXPECT_EQ(run.soil.Hw, 200);
+  EXPECT_EQ(run.soil.dT, 0.5 - 0.25);
+  EXPECT_EQ(run.soil.Omega, 0.0002);
+  EXPECT_EQ(run.customPair.K, 10);
+  EXPECT_EQ(run.customPair.N, -0.5);
   // Any other position clears the pair.
   ASSERT_EQ(Run(WorkedCase()), RunOutcome::kComputed);
-  EXPECT_EQ(ctx.customK, 0);
-  EXPECT_EQ(ctx.customN, 0);
+  EXPECT_EQ(ReadRunInputs(WorkedCase()).customPair.K, 0);
+  EXPECT_EQ(ReadRunInputs(WorkedCase()).customPair.N, 0);
 }
 
 TEST_F(RunDriver, NoFamilySelectedUpdatesOnlyTheStorage) {
@@ -96,8 +97,8 @@ TEST_F(RunDriver, NoFamilySelectedUpdatesOnlyTheStorage) {
     EXPECT_EQ(Run(c), RunOutcome::kNoIntakeFamily) << position;
     EXPECT_EQ(messages.notices, std::vector<std::string>{"Please select an Intake Family"});
     for (int j = 1; j <= 10; ++j) EXPECT_NEAR(results.segmentStorageMm[j], 5.08, 1e-12);
-    // The soil of the case is stored even so.
-    EXPECT_EQ(ctx.Ks, 9);
+    // The soil of the case is read even so.
+    EXPECT_EQ(ReadRunInputs(c).soil.Ks, 9);
     AnalysisResults expected = before;
     expected.segmentStorageMm = results.segmentStorageMm;
     EXPECT_TRUE(SameEntries(results, expected)) << position;
@@ -124,7 +125,7 @@ TEST_F(RunDriver, ARunReplacesEveryEntry) {
   std::vector<AnalysisResults> fresh(cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
     ModelContext clean = ModelContext::StartUp();
-    ASSERT_EQ(Calc_Results(cases[i], clean, fresh[i]), RunOutcome::kComputed);
+    ASSERT_EQ(ComputeRun(cases[i], clean, fresh[i]), RunOutcome::kComputed);
   }
   for (size_t before = 0; before < cases.size(); ++before) {
     for (size_t after = 0; after < cases.size(); ++after) {
@@ -174,8 +175,8 @@ TEST_F(RunDriver, CustomValuesFillColumnTwoOnly) {
   ASSERT_EQ(Run(c), RunOutcome::kComputed);
   AnalysisResults reference;
   ModelContext clean = ModelContext::StartUp();
-  ASSERT_EQ(Calc_Results(WorkedCase(), clean, reference), RunOutcome::kComputed);
-  const RunQuantities q = DeriveRunQuantities(c);
+  ASSERT_EQ(ComputeRun(WorkedCase(), clean, reference), RunOutcome::kComputed);
+  const RunInputs q = ReadRunInputs(c);
   for (int k = 1; k <= 3; ++k) {
     for (int j = 1; j <= 10; ++j) {
       EXPECT_TRUE(IsAvailable(results.timeToPonding[k][j][2])) << k << " " << j;
@@ -207,11 +208,11 @@ TEST_F(RunDriver, CustomValuesFillColumnTwoOnly) {
 // "1.0", typed as text, gives column 2 exactly as the family does.
 TEST_F(RunDriver, CustomPairOfAFamilyGivesThatFamilysColumn) {
   AnalysisResults family;
-  ASSERT_EQ(Calc_Results(WorkedCase(), ctx, family), RunOutcome::kComputed);
-  const int f = IntakeColumnFamily(DeriveRunQuantities(WorkedCase()).F0, 2);
+  ASSERT_EQ(ComputeRun(WorkedCase(), ctx, family), RunOutcome::kComputed);
+  const int f = IntakeColumnFamily(ReadRunInputs(WorkedCase()).F0, 2);
   char k[32], n[32];
-  std::snprintf(k, sizeof k, "%.17g", ctx.IntakeFamilyK[f]);
-  std::snprintf(n, sizeof n, "%.17g", ctx.IntakeFamilyN[f]);
+  std::snprintf(k, sizeof k, "%.17g", ctx.intakeFamilyK[f]);
+  std::snprintf(n, sizeof n, "%.17g", ctx.intakeFamilyN[f]);
   ASSERT_EQ(Run(CustomPairCase(k, n)), RunOutcome::kComputed);
   for (int c = 1; c <= 3; ++c) {
     for (int j = 1; j <= 10; ++j) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/run_driver.h"
-#include "model/run_quantities.h"
+#include "model/run_inputs.h"
 #include "tests/support/model_test_support.h"
 
 namespace sorvane {
@@ -15,7 +15,7 @@ using test_support::WorkedCase;
 class WorkedCaseRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(Calc_Results(WorkedCase(), ctx, results), RunOutcome::kComputed);
+    ASSERT_EQ(ComputeRun(WorkedCase(), ctx, results), RunOutcome::kComputed);
   }
   RecordingMessages messages;
   ModelContext ctx = ModelContext::StartUp(&messages);
@@ -64,7 +64,7 @@ TEST_F(WorkedCaseRun, StorageAboveThePondedExcessLeavesTheTimes) {
   c.surfStoreValue = "0.5";
   c.residueValue = "0.4";                // 22.86 mm, more than any ponded excess of the case
   const AnalysisResults bare = results;  // the same case without storage
-  ASSERT_EQ(Calc_Results(c, ctx, results), RunOutcome::kComputed);
+  ASSERT_EQ(ComputeRun(c, ctx, results), RunOutcome::kComputed);
   // Storage takes the excess but does not move the moments the excess begins and ends.
   for (int m : {1, 2}) {
     EXPECT_GT(bare.percentRunoff[2][10][m], 0) << m;
@@ -77,15 +77,15 @@ TEST_F(WorkedCaseRun, StorageAboveThePondedExcessLeavesTheTimes) {
 }
 
 TEST_F(WorkedCaseRun, GreenAmptEntriesAreWrittenOnlyByTheFirstColumn) {
-  const RunQuantities q = DeriveRunQuantities(WorkedCase());
+  const RunInputs q = ReadRunInputs(WorkedCase());
   const int k = 2, j = 10;
   const AnalysisResults computed = results;
   results.gaPercentRunoff[k][j] = results.gaTimeToPonding[k][j] = -1;
   results.vmPercentRunoff[k][j] = results.vmTimeToPonding[k][j] = -1;
   results.vmInfiltrationAtEnd[k][j] = -1;
   for (int m : {2, 3}) {
-    SegmentRunoff(ctx, {k, j, m, IntakeColumnFamily(q.F0, m), q.r[j], q.Q[k], q.R, q.L, q.T[k]},
-                  results.segmentStorageMm, results);
+    SegmentRunoff(ctx, q, {k, j, m, IntakeColumnFamily(q.F0, m), q.r[j], q.Q[k], q.R, q.L, q.T[k]},
+                  results);
     EXPECT_EQ(results.gaPercentRunoff[k][j], -1);
     EXPECT_EQ(results.gaTimeToPonding[k][j], -1);
     EXPECT_EQ(results.vmPercentRunoff[k][j], -1);
@@ -93,16 +93,15 @@ TEST_F(WorkedCaseRun, GreenAmptEntriesAreWrittenOnlyByTheFirstColumn) {
     EXPECT_EQ(results.vmInfiltrationAtEnd[k][j], -1);
     EXPECT_EQ(results.percentRunoff[k][j][m], computed.percentRunoff[k][j][m]);
   }
-  SegmentRunoff(ctx, {k, j, 1, IntakeColumnFamily(q.F0, 1), q.r[j], q.Q[k], q.R, q.L, q.T[k]},
-                results.segmentStorageMm, results);
+  SegmentRunoff(ctx, q, {k, j, 1, IntakeColumnFamily(q.F0, 1), q.r[j], q.Q[k], q.R, q.L, q.T[k]},
+                results);
   EXPECT_EQ(results.gaPercentRunoff[k][j], computed.gaPercentRunoff[k][j]);
   EXPECT_EQ(results.vmInfiltrationAtEnd[k][j], computed.vmInfiltrationAtEnd[k][j]);
 }
 
 TEST_F(WorkedCaseRun, ColumnWithoutAFamilyKeepsItsPatternOnly) {
-  const RunQuantities q = DeriveRunQuantities(WorkedCase());
-  SegmentRunoff(ctx, {2, 10, 3, 0, q.r[10], q.Q[2], q.R, q.L, q.T[2]}, results.segmentStorageMm,
-                results);
+  const RunInputs q = ReadRunInputs(WorkedCase());
+  SegmentRunoff(ctx, q, {2, 10, 3, 0, q.r[10], q.Q[2], q.R, q.L, q.T[2]}, results);
   EXPECT_NEAR(results.peakRate[2][10][3], 95.78, 0.005);
   EXPECT_NEAR(results.timeToPeak[2][10][3], 0.1688, 0.00005);
   EXPECT_FALSE(IsAvailable(results.timeToPonding[2][10][3]));

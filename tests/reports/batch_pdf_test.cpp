@@ -22,6 +22,7 @@
 #include "model/run_driver.h"
 #include "project/project_file.h"
 #include "reports/report_content_from_run.h"
+#include "tests/support/model_test_support.h"
 #include "tests/support/pdf_text.h"
 
 namespace sorvane::reports {
@@ -120,8 +121,8 @@ ReportContent ExpectedContent(const char* name, UnitSystem units = UnitSystem::k
   if (!read.document) return {};
   ModelContext ctx = ModelContext::StartUp();
   AnalysisResults results;
-  Calc_Results(*read.document, ctx, results);
-  return ReportContentForCell(*read.document, results, ctx,
+  ComputeRun(*read.document, ctx, results);
+  return ReportContentForCell(test_support::RunOf(*read.document, results), ctx,
                               InitialIntakeColumn(read.document->intakeFamilyIndex),
                               DisplayModel::kIntakeFamily, kRefillRow, kRefillColumn, units);
 }

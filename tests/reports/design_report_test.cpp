@@ -53,6 +53,7 @@ ReportContent DesignContent(UnitSystem units) {
   c.input.applicationDepthIn = worked.applicationDepthIn;
   c.input.wettedDiameterFt = worked.wettedDiameterFt;
   c.input.intakeFamilyIndex = worked.intakeFamilyIndex;
+  c.inputs = ReadRunInputs(c.input);
   c.units = units;
   c.design = WorkedDesign();
   c.designColumn = design::SelectedFamilyColumn(worked.intakeFamilyIndex);

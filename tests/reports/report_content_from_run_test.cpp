@@ -17,14 +17,14 @@ namespace {
 using ContentFromRun = test_support::ExampleProjectRun;
 
 TEST_F(ContentFromRun, CellContentCarriesTheViewAndTheChartOfThatCell) {
-  const ReportContent c =
-      ReportContentForCell(input, results, ctx, column, DisplayModel::kIntakeFamily, 3, 5);
-  const ResultsView view =
-      BuildResultsView(input, results, ctx, column, DisplayModel::kIntakeFamily);
+  const ReportContent c = ReportContentForCell(test_support::RunOf(input, results), ctx, column,
+                                               DisplayModel::kIntakeFamily, 3, 5);
+  const ResultsView view = BuildResultsView(test_support::RunOf(input, results), ctx, column,
+                                            DisplayModel::kIntakeFamily);
   EXPECT_EQ(c.view.cells, view.cells);
   EXPECT_EQ(c.view.warp, view.warp);
-  const ChartTable chart =
-      BuildChartTable(input, results, ctx, column, DisplayModel::kIntakeFamily, 3, 5);
+  const ChartTable chart = BuildChartTable(test_support::RunOf(input, results), ctx, column,
+                                           DisplayModel::kIntakeFamily, 3, 5);
   EXPECT_EQ(c.peakRateText, chart.peakRate);
   EXPECT_EQ(c.timeToSaturationText, chart.timeToPonding);
   EXPECT_EQ(c.timeToPeakText, chart.timeToPeak);
@@ -36,10 +36,10 @@ TEST_F(ContentFromRun, CellContentCarriesTheViewAndTheChartOfThatCell) {
 // With no capacity column charted the report shows the middle capacity; its figures and
 // picture must be that cell's, not those of whatever was charted before.
 TEST_F(ContentFromRun, UndeterminedCapacityChartsTheMiddleCapacityOfTheRow) {
-  const ReportContent c =
-      ReportContentForCell(input, results, ctx, column, DisplayModel::kIntakeFamily, 2, 1);
-  const ChartTable middle =
-      BuildChartTable(input, results, ctx, column, DisplayModel::kIntakeFamily, 2, 4);
+  const ReportContent c = ReportContentForCell(test_support::RunOf(input, results), ctx, column,
+                                               DisplayModel::kIntakeFamily, 2, 1);
+  const ChartTable middle = BuildChartTable(test_support::RunOf(input, results), ctx, column,
+                                            DisplayModel::kIntakeFamily, 2, 4);
   EXPECT_EQ(c.peakRateText, middle.peakRate);
   EXPECT_EQ(c.timeToPeakText, middle.timeToPeak);
   RecordingSurface s(12240);
@@ -57,8 +57,10 @@ TEST_F(ContentFromRun, PlotReportPrintsTheLocationFiguresOfTheDisplayOnShow) {
     int neverPonds = 0;
     for (int row = 0; row < kResultRows; ++row)
       for (int col = kFirstCapacityColumn; col < kFirstCapacityColumn + 3; ++col) {
-        const ReportContent c = ReportContentForCell(input, results, ctx, column, model, row, col);
-        const ChartTable chart = BuildChartTable(input, results, ctx, column, model, row, col);
+        const ReportContent c =
+            ReportContentForCell(test_support::RunOf(input, results), ctx, column, model, row, col);
+        const ChartTable chart =
+            BuildChartTable(test_support::RunOf(input, results), ctx, column, model, row, col);
         EXPECT_EQ(c.timeToSaturationText, chart.timeToPonding) << row << ", " << col;
         EXPECT_EQ(c.peakRateText, chart.peakRate);
         EXPECT_EQ(c.timeToPeakText, chart.timeToPeak);
@@ -79,19 +81,22 @@ TEST_F(ContentFromRun, PlotReportPrintsTheLocationFiguresOfTheDisplayOnShow) {
 
   // At the end of the lateral the two models pond at different times: the report of the
   // Green-Ampt display shows the Green-Ampt one.
-  const ReportContent greenAmpt =
-      ReportContentForCell(input, results, ctx, column, DisplayModel::kGreenAmpt, 9, 4);
-  const ReportContent family =
-      ReportContentForCell(input, results, ctx, column, DisplayModel::kIntakeFamily, 9, 4);
+  const ReportContent greenAmpt = ReportContentForCell(test_support::RunOf(input, results), ctx,
+                                                       column, DisplayModel::kGreenAmpt, 9, 4);
+  const ReportContent family = ReportContentForCell(test_support::RunOf(input, results), ctx,
+                                                    column, DisplayModel::kIntakeFamily, 9, 4);
   EXPECT_NE(greenAmpt.timeToSaturationText, family.timeToSaturationText);
 }
 
 // The chart on show is taken as it is when it is the report's cell, with its figures.
 TEST_F(ContentFromRun, ViewContentTakesTheGreenAmptChartOnShow) {
-  const ResultsView view = BuildResultsView(input, results, ctx, column, DisplayModel::kGreenAmpt);
-  ChartTable onShow = BuildChartTable(input, results, ctx, column, DisplayModel::kGreenAmpt, 6, 4);
+  const ResultsView view =
+      BuildResultsView(test_support::RunOf(input, results), ctx, column, DisplayModel::kGreenAmpt);
+  ChartTable onShow = BuildChartTable(test_support::RunOf(input, results), ctx, column,
+                                      DisplayModel::kGreenAmpt, 6, 4);
   onShow.timeToPonding = "none";
-  const ReportContent c = ReportContentForView(input, results, ctx, view, 6, 4, &onShow);
+  const ReportContent c =
+      ReportContentForView(test_support::RunOf(input, results), ctx, view, 6, 4, &onShow);
   EXPECT_EQ(c.timeToSaturationText, "none");
   RecordingSurface s(12240);
   DrawPlotReport(s, c);
@@ -118,10 +123,11 @@ RecordingSurface Drawn(ReportKind kind, const ReportContent& c) {
 // One case, one run: the Metric reports print the same percents and hours as the US ones, in
 // the same places; only lengths, depths, rates and flows change.
 TEST_F(ContentFromRun, BothUnitSystemsPrintTheSamePercentsAndHours) {
-  const ReportContent usContent =
-      ReportContentForCell(input, results, ctx, column, DisplayModel::kIntakeFamily, 6, 4);
-  const ReportContent metricContent = ReportContentForCell(
-      input, results, ctx, column, DisplayModel::kIntakeFamily, 6, 4, UnitSystem::kMetric);
+  const ReportContent usContent = ReportContentForCell(test_support::RunOf(input, results), ctx,
+                                                       column, DisplayModel::kIntakeFamily, 6, 4);
+  const ReportContent metricContent =
+      ReportContentForCell(test_support::RunOf(input, results), ctx, column,
+                           DisplayModel::kIntakeFamily, 6, 4, UnitSystem::kMetric);
   ASSERT_EQ(metricContent.units, UnitSystem::kMetric);
   const ResultsView& v = usContent.view;
   const auto isSameInBoth = [&](const std::string& text) {

@@ -8,6 +8,7 @@
 #include "model/model_context.h"
 #include "model/run_driver.h"
 #include "project/project_file.h"
+#include "tests/support/model_test_support.h"
 #include "viewmodel/results_view.h"
 
 namespace sorvane::test_support {
@@ -20,7 +21,7 @@ class ExampleProjectRun : public ::testing::Test {
     ASSERT_TRUE(read.document) << read.error;
     input = *read.document;
     ctx = ModelContext::StartUp();
-    ASSERT_EQ(Calc_Results(input, ctx, results), RunOutcome::kComputed);
+    ASSERT_EQ(ComputeRun(input, ctx, results), RunOutcome::kComputed);
     column = InitialIntakeColumn(input.intakeFamilyIndex);
   }
 

@@ -24,22 +24,21 @@ inline AnalysisCase ExampleCase(const std::string& storageIn = "0") {
 using test_support::RecordingMessages;
 
 // A case with the results of one run; the context tells its messages to `messages`.
-struct ExampleRun {
-  explicit ExampleRun(AnalysisCase c = ExampleCase())
-      : input(std::move(c)), ctx(ModelContext::StartUp(&messages)) {
+struct ExampleRun : CaseRun {
+  explicit ExampleRun(AnalysisCase c = ExampleCase()) : ctx(ModelContext::StartUp(&messages)) {
+    input = std::move(c);
     Rerun();
   }
   ExampleRun(const ExampleRun&) = delete;
   ExampleRun& operator=(const ExampleRun&) = delete;
   void Rerun() {
-    Calc_Results(input, ctx, results);
+    inputs = ReadRunInputs(input);
+    ComputeRun(inputs, ctx, results);
     messages.notices.clear();
   }
 
-  AnalysisCase input;
   RecordingMessages messages;
   ModelContext ctx;
-  AnalysisResults results;
 };
 
 }  // namespace sorvane::test_support

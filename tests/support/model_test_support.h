@@ -7,6 +7,7 @@
 
 #include "model/analysis_case.h"
 #include "model/messages.h"
+#include "model/run_driver.h"
 
 namespace sorvane::test_support {
 
@@ -15,6 +16,11 @@ class RecordingMessages : public ModelMessages {
   void Notice(const std::string& text) override { notices.push_back(text); }
   std::vector<std::string> notices;
 };
+
+// A case and results as one run, its numbers read from the case.
+inline CaseRun RunOf(const AnalysisCase& input, const AnalysisResults& results) {
+  return {input, ReadRunInputs(input), results};
+}
 
 inline constexpr int16_t kFamily01 = 0;  // "0.1"
 inline constexpr int16_t kFamily10 = 3;  // "1.0"

@@ -31,6 +31,8 @@ inline ReportContent SampleContent(int storageOption = kConstantPercent) {
     in.storageGrid[r][1] = "q" + std::to_string(r + 1);
   }
 
+  c.inputs = ReadRunInputs(in);
+
   ResultsView& v = c.view;
   v.displayModel = DisplayModel::kIntakeFamily;
   v.familyLabel = "0.5 NRCS Intake Family";

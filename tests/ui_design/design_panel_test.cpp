@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenWidths, DesignPanelFitTest,
 
 TEST(DesignMapDrawing, DrawsAMapWithGapsWithoutFailing) {
   design::DesignMap map;
-  map.grid = design::DesignMapGrid(WorkedCase(), 5);
+  map.grid = design::DesignMapGrid(ReadRunInputs(WorkedCase()), 5);
   map.percent.assign(5, std::vector<double>(5, 3.0));
   map.percent[2][2] = kNotAvailable;
   map.percent[0][0] = 0;

@@ -21,7 +21,7 @@ using test_support::ExampleCase;
 struct ChartRun : test_support::ExampleRun {
   using ExampleRun::ExampleRun;
   ChartTable Chart(int m, DisplayModel model, int row, int column) const {
-    return BuildChartTable(input, results, ctx, m, model, row, column);
+    return BuildChartTable(test_support::RunOf(input, results), ctx, m, model, row, column);
   }
 };
 
@@ -218,7 +218,7 @@ TEST(ChartTable, WithoutPondingTheIntakeCurveIsTheUnshiftedFamilyCurve) {
   const ChartRun run(ExampleCase("0"));
   ASSERT_EQ(run.results.timeToPonding[2][10][3], 0);
   const ChartTable t = run.Chart(3, DisplayModel::kIntakeFamily, 9, 4);
-  const double K = run.ctx.IntakeFamilyK[5], N = run.ctx.IntakeFamilyN[5];  // "1.5"
+  const double K = run.ctx.intakeFamilyK[5], N = run.ctx.intakeFamilyN[5];  // "1.5"
   for (int n = 1; n <= 100; ++n) {
     const double tn = 2 * run.results.timeToPeak[2][10][3] * n / 100;
     EXPECT_NEAR(t.series[0].points[n].y, K * std::pow(tn, N) / kMmPerInch, 1e-3) << n;
@@ -292,8 +292,9 @@ TEST(ChartTable, CellsWithoutAComputedValueAreNotCharted) {
   }
   // No run yet: every entry is missing, no cell is charted.
   const AnalysisResults none;
-  EXPECT_FALSE(
-      BuildChartTable(run.input, none, run.ctx, 2, DisplayModel::kIntakeFamily, 9, 4).charted);
+  EXPECT_FALSE(BuildChartTable(test_support::RunOf(run.input, none), run.ctx, 2,
+                               DisplayModel::kIntakeFamily, 9, 4)
+                   .charted);
 
   // Omega 0: the varying-deficit form has no result, the intake family still has.
   AnalysisCase flat = ExampleCase("0");
@@ -527,8 +528,8 @@ TEST(ChartTable, MetricChartIsTheUsChartInMillimetresPerHour) {
         Row{"0.1", DisplayModel::kGreenAmpt, 9, 5}, Row{"0.3", DisplayModel::kGreenAmpt, 6, 4}}) {
     const ChartRun run(ExampleCase(c.storageIn));
     const ChartTable us = run.Chart(2, c.model, c.row, c.column);
-    const ChartTable metric = BuildChartTable(run.input, run.results, run.ctx, 2, c.model, c.row,
-                                              c.column, UnitSystem::kMetric);
+    const ChartTable metric =
+        BuildChartTable(run, run.ctx, 2, c.model, c.row, c.column, UnitSystem::kMetric);
     SCOPED_TRACE(std::string(c.storageIn) + " " + std::to_string(c.row) + "," +
                  std::to_string(c.column));
     ASSERT_TRUE(us.charted && metric.charted);
@@ -562,18 +563,17 @@ TEST(ChartTable, MetricChartIsTheUsChartInMillimetresPerHour) {
 
 TEST(ChartTable, MetricLocationFieldsAndCaptionNameMetricUnits) {
   const ChartRun run(ExampleCase("0"));
-  const ChartTable t = BuildChartTable(run.input, run.results, run.ctx, 1,
-                                       DisplayModel::kIntakeFamily, 9, 4, UnitSystem::kMetric);
+  const ChartTable t =
+      BuildChartTable(run, run.ctx, 1, DisplayModel::kIntakeFamily, 9, 4, UnitSystem::kMetric);
   EXPECT_EQ(t.peakRate, "95.8");  // 3.8 in/hr
   EXPECT_EQ(t.timeToPonding, "0.09");
   EXPECT_EQ(t.timeToPeak, "0.17");
   EXPECT_EQ(t.yMax, 100);
   EXPECT_EQ(t.yDivisions, 10);
   EXPECT_EQ(t.caption, "396.24 m from the pivot, 50.47 L/s\n0.5 NRCS Intake Family");
-  EXPECT_EQ(BuildChartTable(run.input, run.results, run.ctx, 2, DisplayModel::kGreenAmpt, 2, 5,
-                            UnitSystem::kMetric)
-                .caption,
-            "118.87 m from the pivot, 56.78 L/s\nGreen and Ampt Infiltration");
+  EXPECT_EQ(
+      BuildChartTable(run, run.ctx, 2, DisplayModel::kGreenAmpt, 2, 5, UnitSystem::kMetric).caption,
+      "118.87 m from the pivot, 56.78 L/s\nGreen and Ampt Infiltration");
 }
 
 // A designer reads metric rates against 5, 10, 20, 25, 50 mm/h ... steps; the top is the first

@@ -4,10 +4,24 @@
 
 #include "model/analysis_results.h"
 #include "model/model_context.h"
+#include "model/run_inputs.h"
+#include "tests/support/model_test_support.h"
 #include "viewmodel/results_view.h"
 
 namespace sorvane {
 namespace {
+
+// The numbers of a case with the typed capacity or system length.
+RunInputs WithCapacity(const char* gpm) {
+  AnalysisCase c;
+  c.capacityGpm = gpm;
+  return ReadRunInputs(c);
+}
+RunInputs WithLength(const char* feet) {
+  AnalysisCase c;
+  c.systemLengthFt = feet;
+  return ReadRunInputs(c);
+}
 
 TEST(ReportFigures, CapacityColumnsGiveTheirCapacityAndOthersTheMiddleOne) {
   const struct {
@@ -26,7 +40,8 @@ TEST(ReportFigures, CapacityIsTheTypedOneAndItsNeighboursWithoutRoundingNoise) {
               {"805.5", 2, "805.5"}, {"805.5 gpm", 3, "905.5"}, {"100", 1, "0"},
               {"", 2, "0"},          {"abc", 1, "-100"},        {"1E999", 2, "-"}};
   for (const auto& row : rows)
-    EXPECT_EQ(ReportCapacityText(row.typed, row.k), row.text) << row.typed << " k=" << row.k;
+    EXPECT_EQ(ReportCapacityText(WithCapacity(row.typed), row.k), row.text)
+        << row.typed << " k=" << row.k;
 }
 
 TEST(ReportFigures, DistanceIsTheShareOfTheLengthWithoutRoundingNoise) {
@@ -37,7 +52,8 @@ TEST(ReportFigures, DistanceIsTheShareOfTheLengthWithoutRoundingNoise) {
   } rows[] = {{"1300", 3, "520"}, {"1300", 6, "910"}, {"1300", 9, "1300"},
               {"1300", 0, "130"}, {"0", 4, "0"},      {"-", 4, "0"}};
   for (const auto& row : rows)
-    EXPECT_EQ(ReportDistanceText(row.length, row.row), row.text) << row.length << " " << row.row;
+    EXPECT_EQ(ReportDistanceText(WithLength(row.length), row.row), row.text)
+        << row.length << " " << row.row;
 }
 
 TEST(ReportFigures, StorageShowsInchesUnformattedAndMissingAsDash) {
@@ -59,13 +75,14 @@ TEST(ReportFigures, MetricFiguresAreTheMetricTablesTexts) {
   }();
   const AnalysisResults results;
   const ModelContext ctx = ModelContext::StartUp();
-  const ResultsView view =
-      BuildResultsView(input, results, ctx, 1, DisplayModel::kIntakeFamily, UnitSystem::kMetric);
+  const ResultsView view = BuildResultsView(test_support::RunOf(input, results), ctx, 1,
+                                            DisplayModel::kIntakeFamily, UnitSystem::kMetric);
   for (int k = 1; k <= 3; ++k)
-    EXPECT_EQ(ReportCapacityText(input.capacityGpm, k, UnitSystem::kMetric), view.gpmHeading[k - 1])
+    EXPECT_EQ(ReportCapacityText(ReadRunInputs(input), k, UnitSystem::kMetric),
+              view.gpmHeading[k - 1])
         << k;
   for (int r = 0; r < kResultRows; ++r)
-    EXPECT_EQ(ReportDistanceText(input.systemLengthFt, r, UnitSystem::kMetric), view.cells[r][0])
+    EXPECT_EQ(ReportDistanceText(ReadRunInputs(input), r, UnitSystem::kMetric), view.cells[r][0])
         << r;
 
   const struct {
@@ -75,10 +92,10 @@ TEST(ReportFigures, MetricFiguresAreTheMetricTablesTexts) {
   } capacities[] = {{"800", 1, "44.16"}, {"800", 2, "50.47"}, {"800", 3, "56.78"}, {"100", 1, "0"},
                     {"", 2, "0"},        {"abc", 1, "-6.31"}, {"1E999", 2, "-"}};
   for (const auto& row : capacities)
-    EXPECT_EQ(ReportCapacityText(row.typed, row.k, UnitSystem::kMetric), row.text)
+    EXPECT_EQ(ReportCapacityText(WithCapacity(row.typed), row.k, UnitSystem::kMetric), row.text)
         << row.typed << " k=" << row.k;
-  EXPECT_EQ(ReportDistanceText("1300", 9, UnitSystem::kMetric), "396.24");
-  EXPECT_EQ(ReportDistanceText("1300", 3, UnitSystem::kMetric), "158.5");
+  EXPECT_EQ(ReportDistanceText(WithLength("1300"), 9, UnitSystem::kMetric), "396.24");
+  EXPECT_EQ(ReportDistanceText(WithLength("1300"), 3, UnitSystem::kMetric), "158.5");
   EXPECT_EQ(ReportStorageText(7.62, UnitSystem::kMetric), "7.62");
   EXPECT_EQ(ReportStorageText(10, UnitSystem::kMetric), "10");
   EXPECT_EQ(ReportStorageText(kNotAvailable, UnitSystem::kMetric), "-");

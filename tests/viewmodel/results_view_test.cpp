@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/model_test_support.h"
+
 namespace sorvane {
 namespace {
 
@@ -35,7 +37,7 @@ class ResultsViewTest : public ::testing::Test {
   }
 
   ResultsView Build(int m = 2, DisplayModel model = DisplayModel::kIntakeFamily) const {
-    return BuildResultsView(input, results, ctx, m, model);
+    return BuildResultsView(test_support::RunOf(input, results), ctx, m, model);
   }
   void SetPercentEverywhere(double p) {
     for (int k = 1; k <= 3; ++k)
@@ -255,7 +257,8 @@ TEST_F(ResultsViewTest, EntriesNotComputedShowADashAndAreNotCharted) {
 
 TEST_F(ResultsViewTest, NoRunBeforeShowsDashesAndChartsNothing) {
   const AnalysisResults empty;
-  const auto view = BuildResultsView(input, empty, ctx, 2, DisplayModel::kIntakeFamily);
+  const auto view =
+      BuildResultsView(test_support::RunOf(input, empty), ctx, 2, DisplayModel::kIntakeFamily);
   for (int r = 0; r < kResultRows; ++r)
     for (int c = 2; c < kResultColumns; ++c) {
       EXPECT_EQ(view.cells[r][c], "-");

@@ -244,12 +244,13 @@ void DesignPanel::setUnitSystem(UnitSystem units) {
 void DesignPanel::nameCapacities() {
   const QString unit = units_ == UnitSystem::kMetric ? UnitOf(UnitKind::kFlow, units_) : "GPM";
   for (int k = 1; k <= 3; ++k)
-    capacityLabels_[k - 1] = Text(design::CapacityText(input_, k, units_)) + " " + unit;
+    capacityLabels_[k - 1] = Text(design::CapacityText(inputs_, k, units_)) + " " + unit;
 }
 
 void DesignPanel::showCase(const AnalysisCase& input, design::DesignColumn column,
                            bool greenAmptShown) {
   input_ = input;
+  inputs_ = ReadRunInputs(input);
   column_ = column;
   greenAmptShown_ = greenAmptShown;
   haveCase_ = true;
@@ -275,8 +276,7 @@ void DesignPanel::showReport(std::shared_ptr<const design::DesignReport> report)
   selected_.reset();
   useDesign_->setEnabled(false);
   if (report_) {
-    map_->setMap(report_->map, QPointF(LeadingNumber(input_.applicationDepthIn),
-                                       LeadingNumber(input_.wettedDiameterFt)));
+    map_->setMap(report_->map, QPointF(inputs_.depthIn, inputs_.wettedDiameterFt));
   } else {
     map_->clear();
   }

@@ -101,6 +101,7 @@ class DesignPanel : public QWidget {
   int besideWidth() const;
 
   AnalysisCase input_;
+  RunInputs inputs_;
   design::DesignColumn column_;
   bool greenAmptShown_ = false;
   bool haveCase_ = false;

@@ -358,15 +358,17 @@ void MainWindow::enterResultsState(const AnalysisCase& input) {
 
 void MainWindow::computeAndShow(const AnalysisCase& input) {
   messages_->beginRun();
-  if (Calc_Results(input, ctx_, results_) == RunOutcome::kNoIntakeFamily) {
+  CaseRun run{input, ReadRunInputs(input), shown_.results};
+  if (ComputeRun(run.inputs, ctx_, run.results) == RunOutcome::kNoIntakeFamily) {
     tabs_->setCurrentIndex(kInputTab);
     focusInput(soil_->intakeFamilyList());
     return;
   }
+  shown_ = std::move(run);
   resultsComputed_ = true;
   // The table fills cell by cell; the user sees only the finished view.
   tabs_->setUpdatesEnabled(false);
-  resultsPanel()->showRun(input, results_, ctx_, intakeColumn_, soil_->displayModel());
+  resultsPanel()->showRun(shown_, ctx_, intakeColumn_, soil_->displayModel());
   intakeColumn_ = resultsPanel_->view().intakeColumn;
   tabs_->setUpdatesEnabled(true);
   // The Design tab follows the results on show; it computes on its own threads.
@@ -607,7 +609,7 @@ void MainWindow::showStatus(const QString& text) { statusBar_->showStatus(text);
 
 reports::ReportContent MainWindow::reportContent() {
   reports::ReportContent content =
-      ReportContentFromPanel(currentCase(), results_, ctx_, *resultsPanel(), unitSystem_);
+      ReportContentFromPanel(shown_, ctx_, *resultsPanel(), unitSystem_);
   content.design = designPanel()->sharedReport();
   content.designColumn = designPanel()->shownColumn();
   content.designGreenAmptRow = designPanel()->greenAmptRowShown();

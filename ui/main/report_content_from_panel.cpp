@@ -4,11 +4,9 @@
 
 namespace sorvane::ui {
 
-reports::ReportContent ReportContentFromPanel(const AnalysisCase& input,
-                                              const AnalysisResults& results,
-                                              const ModelContext& ctx, const ResultsPanel& panel,
-                                              UnitSystem units) {
-  return reports::ReportContentForView(input, results, ctx, panel.view(), panel.currentRow(),
+reports::ReportContent ReportContentFromPanel(const CaseRun& run, const ModelContext& ctx,
+                                              const ResultsPanel& panel, UnitSystem units) {
+  return reports::ReportContentForView(run, ctx, panel.view(), panel.currentRow(),
                                        panel.chartedColumn(), &panel.chart(), units);
 }
 

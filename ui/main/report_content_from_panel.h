@@ -9,11 +9,10 @@
 namespace sorvane::ui {
 
 // The content of the Results tab as `panel` shows it now: its view, current row, last charted
-// column, chart and "Location" fields. The case is the window's current input, the results and
-// context those of the run on show; `units` those the window shows (View > Units).
-reports::ReportContent ReportContentFromPanel(const AnalysisCase& input,
-                                              const AnalysisResults& results,
-                                              const ModelContext& ctx, const ResultsPanel& panel,
-                                              UnitSystem units);
+// column, chart and "Location" fields, with the case, numbers and results of the run on show
+// (while a run is on show the input fields cannot change); `units` those the window shows
+// (View > Units).
+reports::ReportContent ReportContentFromPanel(const CaseRun& run, const ModelContext& ctx,
+                                              const ResultsPanel& panel, UnitSystem units);
 
 }  // namespace sorvane::ui

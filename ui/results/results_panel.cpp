@@ -151,13 +151,12 @@ void ResultsPanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
-void ResultsPanel::showRun(const AnalysisCase& input, const AnalysisResults& results,
-                           const ModelContext& ctx, int intakeColumn, DisplayModel model) {
-  input_ = input;
-  results_ = results;
+void ResultsPanel::showRun(const CaseRun& run, const ModelContext& ctx, int intakeColumn,
+                           DisplayModel model) {
+  run_ = run;
   ctx_ = ctx;
   haveRun_ = true;
-  view_ = BuildResultsView(input_, results_, ctx_, intakeColumn, model, units_);
+  view_ = BuildResultsView(run_, ctx_, intakeColumn, model, units_);
   intakeColumnField_->setText(QString::fromStdString(view_.intakeColumnText));
   showNavigation();
   frame_->fill(view_);
@@ -178,13 +177,13 @@ void ResultsPanel::setUnitSystem(UnitSystem units) {
     field->setToolTip(
         QString::fromStdString(FieldTip(field->objectName().toStdString(), kUserConstant, units)));
   if (!haveRun_) return;
-  view_ = BuildResultsView(input_, results_, ctx_, view_.intakeColumn, view_.displayModel, units_);
+  view_ = BuildResultsView(run_, ctx_, view_.intakeColumn, view_.displayModel, units_);
   frame_->fill(view_);
   // The chart of the cell charted last, which need not be the current cell (a distance cell
   // leaves the chart as it was).
   if (chart_.charted)
-    showChart(BuildChartTable(input_, results_, ctx_, view_.intakeColumn, view_.displayModel,
-                              chart_.row, chart_.column, units_));
+    showChart(BuildChartTable(run_, ctx_, view_.intakeColumn, view_.displayModel, chart_.row,
+                              chart_.column, units_));
 }
 
 void ResultsPanel::setCurrentCell(int row, int column) { frame_->makeCurrent(row, column); }
@@ -194,8 +193,8 @@ int ResultsPanel::currentColumn() const { return frame_->currentColumn(); }
 void ResultsPanel::enterCell(int row, int column) {
   chartedColumn_ = column;
   chartedColumnField_->setText(QString::number(column));
-  ChartTable table = BuildChartTable(input_, results_, ctx_, view_.intakeColumn, view_.displayModel,
-                                     row, column, units_);
+  ChartTable table =
+      BuildChartTable(run_, ctx_, view_.intakeColumn, view_.displayModel, row, column, units_);
   // A cell without a computed value leaves the chart and the location fields as they were.
   if (!haveRun_ || !table.charted) return;
   showChart(std::move(table));

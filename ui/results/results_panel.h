@@ -5,7 +5,7 @@
 // widget only shows them.
 //
 // Stepping between intake columns: Prev and Next do not rerun the model themselves. They emit
-// intakeColumnStepRequested(newColumn); the window runs Calc_Results for the current inputs
+// intakeColumnStepRequested(newColumn); the window runs ComputeRun for the current inputs
 // and calls showRun(..., newColumn, ...) again, which refills everything.
 #include <QWidget>
 
@@ -40,10 +40,9 @@ class ResultsPanel : public QWidget {
   // Fills the whole view from a run, then makes row 9, column 4 (the end of the lateral at
   // the middle capacity) the current cell: highlighted and charted. When that cell holds no
   // computed value, the chart and the location fields are hidden (nothing of an earlier run
-  // stays on show). The panel keeps its own copies of the case, results and context; the
-  // context's message sink must outlive it.
-  void showRun(const AnalysisCase& input, const AnalysisResults& results, const ModelContext& ctx,
-               int intakeColumn, DisplayModel model);
+  // stays on show). The panel keeps its own copies of the run and context; the context's
+  // message sink must outlive it.
+  void showRun(const CaseRun& run, const ModelContext& ctx, int intakeColumn, DisplayModel model);
 
   // Shows everything in `units` from now on. With a run on show, the table, its headings and the
   // chart turn at once, on the same cell, intake column and display model: the run's
@@ -90,8 +89,7 @@ class ResultsPanel : public QWidget {
   void showLocation();
   void showChart(ChartTable table);
 
-  AnalysisCase input_;
-  AnalysisResults results_;
+  CaseRun run_;
   ModelContext ctx_;
   ResultsView view_;
   ChartTable chart_;

@@ -1,4 +1,4 @@
-#include "model/run_quantities.h"
+#include "model/run_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ namespace {
 using test_support::PivotCase;
 using test_support::WorkedCase;
 
-TEST(RunQuantities, ThreeCapacitiesAroundTheGivenOne) {
-  const RunQuantities q = DeriveRunQuantities(WorkedCase());
+TEST(RunInputs, ThreeCapacitiesAroundTheGivenOne) {
+  const RunInputs q = ReadRunInputs(WorkedCase());
   const double lps[] = {0, 44.163, 50.472, 56.781};
   const double gpm[] = {0, 700, 800, 900};
   for (int k = 1; k <= 3; ++k) {
@@ -21,8 +21,8 @@ TEST(RunQuantities, ThreeCapacitiesAroundTheGivenOne) {
   }
 }
 
-TEST(RunQuantities, LengthAreaDepthAndHoursOfTheWorkedCase) {
-  const RunQuantities q = DeriveRunQuantities(WorkedCase());
+TEST(RunInputs, LengthAreaDepthAndHoursOfTheWorkedCase) {
+  const RunInputs q = ReadRunInputs(WorkedCase());
   EXPECT_DOUBLE_EQ(q.L, 396.24);
   EXPECT_NEAR(q.area, 49.3249, 0.00005);
   EXPECT_DOUBLE_EQ(q.D, 25.4);
@@ -33,7 +33,7 @@ TEST(RunQuantities, LengthAreaDepthAndHoursOfTheWorkedCase) {
   EXPECT_NEAR(q.T[3], 61.29, 0.005);
 }
 
-TEST(RunQuantities, WettedRadiusNeverBelowHalfOfOnePointOneFeet) {
+TEST(RunInputs, WettedRadiusNeverBelowHalfOfOnePointOneFeet) {
   struct Row {
     const char* diameterFt;
     double radiusM;
@@ -42,23 +42,23 @@ TEST(RunQuantities, WettedRadiusNeverBelowHalfOfOnePointOneFeet) {
                          Row{"-5", 0.16764}, Row{"40", 6.096}, Row{"1.2", 0.18288}}) {
     AnalysisCase c = WorkedCase();
     c.wettedDiameterFt = row.diameterFt;
-    EXPECT_NEAR(DeriveRunQuantities(c).R, row.radiusM, 1e-12) << row.diameterFt;
+    EXPECT_NEAR(ReadRunInputs(c).R, row.radiusM, 1e-12) << row.diameterFt;
   }
 }
 
-TEST(RunQuantities, LocationsAreTenthsOfTheLength) {
-  const RunQuantities q = DeriveRunQuantities(WorkedCase());
+TEST(RunInputs, LocationsAreTenthsOfTheLength) {
+  const RunInputs q = ReadRunInputs(WorkedCase());
   for (int j = 1; j <= 10; ++j) EXPECT_NEAR(q.r[j], j * 39.624, 1e-9) << j;
   EXPECT_DOUBLE_EQ(q.r[10], q.L);
 }
 
-TEST(RunQuantities, NumbersAreReadWithTheLeadingNumberRule) {
-  const RunQuantities q = DeriveRunQuantities(PivotCase("1300 ft", "800 gpm", "1in", "40'"));
+TEST(RunInputs, NumbersAreReadWithTheLeadingNumberRule) {
+  const RunInputs q = ReadRunInputs(PivotCase("1300 ft", "800 gpm", "1in", "40'"));
   EXPECT_DOUBLE_EQ(q.L, 396.24);
   EXPECT_EQ(q.gpm[2], 800);
   EXPECT_DOUBLE_EQ(q.D, 25.4);
   EXPECT_DOUBLE_EQ(q.R, 6.096);
-  const RunQuantities empty = DeriveRunQuantities(PivotCase("", "", "", ""));
+  const RunInputs empty = ReadRunInputs(PivotCase("", "", "", ""));
   EXPECT_EQ(empty.L, 0);
   EXPECT_EQ(empty.gpm[2], 0);
   EXPECT_EQ(empty.D, 0);
@@ -66,17 +66,17 @@ TEST(RunQuantities, NumbersAreReadWithTheLeadingNumberRule) {
 
 // At exactly 100 gpm the first column's litres per second come out as a rounding residue,
 // not 0: the gpm figure decides whether the column flows.
-TEST(RunQuantities, ACapacityAtOrBelowZeroGpmDoesNotFlow) {
-  const RunQuantities at100 = DeriveRunQuantities(PivotCase("1300", "100", "1", "40"));
+TEST(RunInputs, ACapacityAtOrBelowZeroGpmDoesNotFlow) {
+  const RunInputs at100 = ReadRunInputs(PivotCase("1300", "100", "1", "40"));
   EXPECT_NE(at100.Q[1], 0);
   EXPECT_LT(std::abs(at100.Q[1]), 1e-12);
   EXPECT_FALSE(IsFlowingCapacity(at100, 1));
   EXPECT_TRUE(IsFlowingCapacity(at100, 2));
-  const RunQuantities at0 = DeriveRunQuantities(PivotCase("1300", "0", "1", "40"));
+  const RunInputs at0 = ReadRunInputs(PivotCase("1300", "0", "1", "40"));
   EXPECT_FALSE(IsFlowingCapacity(at0, 1));
   EXPECT_FALSE(IsFlowingCapacity(at0, 2));
   EXPECT_TRUE(IsFlowingCapacity(at0, 3));
-  EXPECT_TRUE(IsFlowingCapacity(DeriveRunQuantities(PivotCase("1300", "100.5", "1", "40")), 1));
+  EXPECT_TRUE(IsFlowingCapacity(ReadRunInputs(PivotCase("1300", "100.5", "1", "40")), 1));
 }
 
 TEST(IntakeColumns, FamilyOfEachColumn) {

@@ -1,0 +1,68 @@
+#include "model/run_inputs.h"
+
+#include "model/application_pattern.h"
+#include "model/number_text.h"
+#include "model/storage.h"
+#include "model/units.h"
+
+namespace sorvane {
+namespace {
+
+StorageInputs ReadStorage(const AnalysisCase& input) {
+  StorageInputs storage;
+  storage.option = input.storageOption;
+  storage.surfStore = LeadingNumber(input.surfStoreValue);
+  storage.residue = LeadingNumber(input.residueValue);
+  for (int row = 0; row < kSegmentCount; ++row)
+    for (int column = 0; column < 2; ++column)
+      storage.grid[row][column] = LeadingNumber(input.storageGrid[row][column]);
+  return storage;
+}
+
+}  // namespace
+
+RunInputs ReadRunInputs(const AnalysisCase& input) {
+  RunInputs q;
+  q.lengthFt = LeadingNumber(input.systemLengthFt);
+  q.capacityGpm = LeadingNumber(input.capacityGpm);
+  q.depthIn = LeadingNumber(input.applicationDepthIn);
+  q.wettedDiameterFt = LeadingNumber(input.wettedDiameterFt);
+  q.familyPosition = input.intakeFamilyIndex;
+
+  q.L = q.lengthFt * kMetresPerFoot;
+  q.Q0 = (q.capacityGpm - 200) * kLitresPerSecondPerGpm;
+  q.D = q.depthIn * kMillimetresPerInch;
+  double R = q.wettedDiameterFt / 2;
+  if (2 * R < 1.1) R = 0.55;
+  q.R = R * kMetresPerFoot;
+  q.F0 = input.intakeFamilyIndex + 1;
+  q.area = kPi * q.L * q.L / 10000;
+  for (int k = 1; k <= 3; ++k) {
+    q.gpm[k] = q.capacityGpm - 200 + 100 * k;
+    q.Q[k] = q.Q0 + kCapacityStepLps * k;
+    // 2.7777 turns mm * ha per L/s into hours; it is written with four decimals on purpose.
+    q.T[k] = q.D * q.area * 2.7777 / q.Q[k];
+  }
+  for (int j = 1; j <= 10; ++j) q.r[j] = 0.1 * j * q.L;
+  q.storageMm = SegmentStorageMm(ReadStorage(input));
+
+  q.soil.Ks = LeadingNumber(input.ks);
+  q.soil.Hw = LeadingNumber(input.suctionHead);
+  q.soil.dT = LeadingNumber(input.thetaS) - LeadingNumber(input.thetaI);
+  q.soil.Omega = LeadingNumber(input.omega);
+  if (input.intakeFamilyIndex == kCustomIntakeFamily)
+    q.customPair = {LeadingNumber(input.userK), LeadingNumber(input.userN)};
+  return q;
+}
+
+bool IsFlowingCapacity(const RunInputs& run, int k) { return run.gpm[k] > 0; }
+
+int IntakeColumnFamily(int F0, int m) {
+  if (F0 < 1 || F0 > 8 || m < 1 || m > 3) return 0;
+  if (F0 == 8) return m == 2 ? 8 : 0;
+  if (F0 == 1) return m;
+  if (F0 == 7) return m + 4;
+  return F0 - 2 + m;
+}
+
+}  // namespace sorvane

@@ -1,0 +1,52 @@
+#pragma once
+// The numbers of one run, read once from the case's texts with the leading-number rule: the
+// model, the view model, the design aids and the reports all take a case's numbers from here,
+// and no other code reads a number out of a case text.
+#include <array>
+#include <cstdint>
+
+#include "model/analysis_case.h"
+#include "model/analysis_results.h"
+#include "model/green_ampt.h"
+#include "model/intake_family.h"
+
+namespace sorvane {
+
+struct RunInputs {
+  // As typed, in the case's units: what the tables, maps and reports show of them.
+  double lengthFt = 0;          // system length, ft
+  double capacityGpm = 0;       // the typed capacity, the middle one of the three
+  double depthIn = 0;           // application depth, in
+  double wettedDiameterFt = 0;  // as typed: the results table shows it without the model's floor
+  int16_t familyPosition = kNoIntakeFamily;  // the case's intakeFamilyIndex
+
+  // In the model's units.
+  double L = 0;     // system length, m
+  double Q0 = 0;    // capacityGpm - 200 in L/s, the base of the three capacities
+  double D = 0;     // application depth, mm
+  double R = 0;     // wetted radius, m (never below 0.55 ft)
+  int F0 = 0;       // familyPosition + 1
+  double area = 0;  // field area, ha
+  // 1-based, slot 0 unused: capacity k in gpm as typed (capacityGpm - 200 + 100 k), in L/s,
+  // and its hours per revolution.
+  std::array<double, 4> gpm{}, Q{}, T{};
+  std::array<double, 11> r{};  // distance of location j from the pivot, m
+  PerSegment storageMm{};      // surface storage of segment j for the case's storage option, mm
+  GreenAmptSoil soil;          // Ks from the case, dT = thetaS - thetaI
+  // The user's K and N with "Customized Values"; 0 and 0 with any other family.
+  IntakePowerLaw customPair;
+};
+
+RunInputs ReadRunInputs(const AnalysisCase& input);
+
+// Whether capacity k of the run is a real flow. At or below 0 gpm the column has no meaning;
+// the gpm figure decides, since 100 gpm less 100 in litres per second is about 1e-15, not 0.
+bool IsFlowingCapacity(const RunInputs& run, int k);
+
+// The family number of intake column m (1 to 3) for F0 = intakeFamilyIndex + 1: the family
+// below, the selected one and the one above, moved inwards at either end of the table.
+// 0 when the column has no family: with the custom pair (F0 = 8) only column 2 has one, the
+// user's pair in slot 8; a family beside a pair of the user's own would compare nothing.
+int IntakeColumnFamily(int F0, int m);
+
+}  // namespace sorvane
