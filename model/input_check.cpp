@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "model/message_text.h"
@@ -28,22 +29,60 @@ struct RangeCheck {
 // error even where the check has a warning: there is no typed value to accept.
 // In Metric the range is told in the units the user types; the limits themselves apply to the
 // case, which is always in US customary units.
+UnitKind KindOfUnit(std::string_view unit) {
+  return unit == "ft"    ? UnitKind::kLength
+         : unit == "gpm" ? UnitKind::kFlow
+         : unit == "in"  ? UnitKind::kDepth
+                         : UnitKind::kNone;
+}
+
 std::string RangeText(double low, double high, std::string_view unit, UnitSystem system) {
-  const UnitKind kind = unit == "ft"    ? UnitKind::kLength
-                        : unit == "gpm" ? UnitKind::kFlow
-                        : unit == "in"  ? UnitKind::kDepth
-                                        : UnitKind::kNone;
+  const UnitKind kind = KindOfUnit(unit);
   if (system == UnitSystem::kMetric && kind != UnitKind::kNone)
     return MetricNumberText(low * MetricPerUs(kind)) + " to " +
            MetricNumberText(high * MetricPerUs(kind)) + " " + std::string(UnitSymbol(kind, system));
   return FormatGeneral(low) + " to " + FormatGeneral(high) + " " + std::string(unit);
 }
 
+// The number of a field's text, or why it has none ("\"1,5\" is not a number (use a point for
+// decimals)"). The case's texts are in US customary units, whatever the window shows: a number
+// may carry its US unit ("1300 ft"); one with the metric unit ("400 m") is refused, as the
+// model would read it as feet.
+struct FieldNumber {
+  std::optional<double> value;
+  std::string whyNot;
+};
+
+FieldNumber ReadField(std::string_view text, std::string_view unit) {
+  static constexpr std::string_view kPercent[] = {"%"};
+  const UnitKind kind = KindOfUnit(unit);
+  const std::span<const std::string_view> words = unit == "%"
+                                                      ? std::span<const std::string_view>(kPercent)
+                                                      : UnitWords(kind, UnitSystem::kUsCustomary);
+  if (const std::optional<double> value = WholeNumber(text, words)) return {value, {}};
+  const std::string quoted = "\"" + TextForMessage(text) + "\"";
+  if (kind != UnitKind::kNone && WholeNumber(text, UnitWords(kind, UnitSystem::kMetric)))
+    return {std::nullopt, quoted + " is in " + std::string(UnitSymbol(kind, UnitSystem::kMetric)) +
+                              ", not in " + std::string(unit)};
+  if (text.find(',') != std::string_view::npos)
+    return {std::nullopt, quoted + " is not a number (use a point for decimals)"};
+  return {std::nullopt, quoted + " is not a number"};
+}
+
+// "Invalid system length." with the reason: "Invalid system length: \"1,5\" is not a number."
+std::string WithReason(std::string_view error, const std::string& whyNot) {
+  if (error.ends_with('.')) error.remove_suffix(1);
+  return std::string(error) + ": " + whyNot + ".";
+}
+
 std::optional<InputFinding> Examine(const RangeCheck& check, UnitSystem system) {
   const std::string& text = *check.text;
   const std::string allowed = RangeText(check.low, check.high, check.unit, system);
-  const double v = LeadingNumber(text);
   const bool empty = IsEmptyField(text);
+  const FieldNumber number = empty ? FieldNumber{} : ReadField(text, check.unit);
+  if (!empty && !number.value)
+    return InputFinding{false, WithReason(check.error, number.whyNot), check.field, 0, allowed};
+  const double v = number.value.value_or(0);
   if (!empty && v >= check.low && v <= check.high) return std::nullopt;
   if (!empty && v > check.high && !check.warningBefore.empty()) {
     std::string message(check.warningBefore);
@@ -58,12 +97,46 @@ std::optional<InputFinding> Examine(const RangeCheck& check, UnitSystem system) 
 // The model raises the custom K to a power and divides by N and by N + 1: a K that is not a
 // positive number, or an N of 0 or at or below -1, would give it no curve to follow.
 std::optional<InputFinding> ExamineCustomPair(const AnalysisCase& input) {
-  const double k = LeadingNumber(input.userK);
-  if (!std::isfinite(k) || !(k > 0))
-    return InputFinding{false, "Invalid K value.", InputField::kUserK, 0, "above 0"};
-  const double n = LeadingNumber(input.userN);
-  if (!std::isfinite(n) || n == 0 || !(n > -1))
-    return InputFinding{false, "Invalid N value.", InputField::kUserN, 0, "above -1, not 0"};
+  const auto pairError = [](const std::string& text, std::string_view error, InputField field,
+                            std::string allowed) {
+    const FieldNumber number = IsEmptyField(text) ? FieldNumber{} : ReadField(text, {});
+    return InputFinding{
+        false, number.whyNot.empty() ? std::string(error) : WithReason(error, number.whyNot), field,
+        0, std::move(allowed)};
+  };
+  const std::optional<double> k = WholeNumber(input.userK);
+  if (!k || !std::isfinite(*k) || !(*k > 0))
+    return pairError(input.userK, "Invalid K value.", InputField::kUserK, "above 0");
+  const std::optional<double> n = WholeNumber(input.userN);
+  if (!n || !std::isfinite(*n) || *n == 0 || !(*n > -1))
+    return pairError(input.userN, "Invalid N value.", InputField::kUserN, "above -1, not 0");
+  return std::nullopt;
+}
+
+// The Green-Ampt fields have no range of their own, and an empty one counts 0 as it always
+// has; but what is typed must be one number, or the Green-Ampt results would be those of its
+// leading digits.
+struct GreenAmptField {
+  std::string AnalysisCase::*text;
+  std::string_view error;
+  InputField field;
+};
+constexpr GreenAmptField kGreenAmptFields[] = {
+    {&AnalysisCase::ks, "Invalid saturated hydraulic conductivity.", InputField::kKs},
+    {&AnalysisCase::suctionHead, "Invalid wetting front suction head.", InputField::kSuctionHead},
+    {&AnalysisCase::thetaS, "Invalid saturated water content.", InputField::kThetaS},
+    {&AnalysisCase::thetaI, "Invalid initial water content.", InputField::kThetaI},
+    {&AnalysisCase::rootZoneDepth, "Invalid depth of the root zone.", InputField::kRootZoneDepth},
+    {&AnalysisCase::omega, "Invalid linear variation of water content.", InputField::kOmega},
+};
+
+std::optional<InputFinding> ExamineGreenAmpt(const AnalysisCase& input) {
+  for (const GreenAmptField& ga : kGreenAmptFields) {
+    const std::string& text = input.*ga.text;
+    if (IsEmptyField(text)) continue;
+    const FieldNumber number = ReadField(text, {});
+    if (!number.value) return InputFinding{false, WithReason(ga.error, number.whyNot), ga.field};
+  }
   return std::nullopt;
 }
 
@@ -90,10 +163,14 @@ constexpr GridColumnCheck kStorageColumns[2] = {
 std::optional<InputFinding> ExamineCell(const std::string& text, const GridColumnCheck& check,
                                         int segment, UnitSystem system) {
   if (IsEmptyField(text)) return std::nullopt;
-  const std::optional<double> v = LeadingNumberIfAny(text);
+  const FieldNumber number = ReadField(text, check.unit);
+  const std::optional<double> v = number.value;
   const std::string where = " in segment " + std::to_string(segment);
   const std::string allowed = RangeText(0, check.high, check.unit, system);
-  if (!v || *v < 0)
+  if (!v)
+    return InputFinding{false, WithReason(std::string(check.error) + where, number.whyNot),
+                        check.field, segment, allowed};
+  if (*v < 0)
     return InputFinding{false, std::string(check.error) + where + ".", check.field, segment,
                         allowed};
   if (*v <= check.high) return std::nullopt;
@@ -192,6 +269,8 @@ std::vector<InputFinding> CheckInput(const AnalysisCase& input, UnitSystem syste
       }
     }
   }
+  if (std::optional<InputFinding> finding = ExamineGreenAmpt(input))
+    findings.push_back(std::move(*finding));
   return findings;
 }
 

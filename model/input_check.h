@@ -21,7 +21,17 @@ enum class InputField {
   kIntakeFamily,      // intakeFamilyCombo
   kUserK,             // userKEdit
   kUserN,             // userNEdit
+  kKs,                // conductivityEdit
+  kSuctionHead,       // suctionHeadEdit
+  kThetaS,            // saturatedWaterContentEdit
+  kThetaI,            // initialWaterContentEdit
+  kRootZoneDepth,     // rootZoneDepthEdit
+  kOmega,             // waterContentVariationEdit
 };
+
+constexpr bool IsGreenAmptField(InputField field) {
+  return field >= InputField::kKs && field <= InputField::kOmega;
+}
 
 struct InputFinding {
   bool isWarning = false;  // a warning may be accepted (OK) or not (Cancel stops the check)
@@ -48,9 +58,16 @@ std::string WarningStatement(const InputFinding& finding);
 // the model can use (K above 0; N neither 0 nor at or below -1).
 // After the single fields, the storage grid's cells, segment by segment, whenever the model
 // reads them (options 1 and 3, and no option checked, which the model takes as option 3): a
-// cell must be empty (it counts 0) or start with a number that is not negative; above the
-// usual range of its single field it gets that field's kind of warning. The allowed ranges are
-// told in `system`'s units; the limits and the texts are the same in both.
+// cell must be empty (it counts 0) or a number that is not negative; above the usual range of
+// its single field it gets that field's kind of warning. Last, the Green-Ampt fields: empty
+// (0) or a number. The allowed ranges are told in `system`'s units; the limits and the texts
+// are the same in both.
+// Every number is read whole (WholeNumber): one number, optionally followed by the field's
+// US unit ("1300 ft", "45 %"). Any other text that is not empty is an error that names the
+// field and quotes the text: "Invalid application amount: \"1,5\" is not a number (use a
+// point for decimals).", "Invalid system length: \"400 m\" is in m, not in ft.". An empty
+// field needs a value where it has a range (an error without a quote); an empty grid cell
+// or Green-Ampt field counts 0, as it always has.
 std::vector<InputFinding> CheckInput(const AnalysisCase& input,
                                      UnitSystem system = UnitSystem::kUsCustomary);
 

@@ -33,7 +33,57 @@ double ParseCDouble(const std::string& text) {
   return strtod_l(text.c_str(), nullptr, c_locale);
 }
 
+bool IsFieldBlank(char c) { return c == ' ' || c == '\t'; }
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+
+std::string_view WithoutBlanks(std::string_view text) {
+  while (!text.empty() && IsFieldBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsFieldBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The length of the decimal number at the start of `s`, or 0 when none starts there.
+size_t DecimalNumberLength(std::string_view s) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  bool digits = false;
+  for (; i < s.size() && IsDigit(s[i]); ++i) digits = true;
+  if (i < s.size() && s[i] == '.')
+    for (++i; i < s.size() && IsDigit(s[i]); ++i) digits = true;
+  if (!digits) return 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    const size_t exponentStart = j;
+    for (; j < s.size() && IsDigit(s[j]); ++j) {
+    }
+    if (j > exponentStart) i = j;
+  }
+  return i;
+}
+
 }  // namespace
+
+std::optional<double> WholeNumber(std::string_view text, std::span<const std::string_view> units) {
+  const std::string_view s = WithoutBlanks(text);
+  const size_t length = DecimalNumberLength(s);
+  if (length == 0) return std::nullopt;
+  const std::string_view rest = WithoutBlanks(s.substr(length));
+  if (!rest.empty()) {
+    bool isUnit = false;
+    for (std::string_view unit : units) isUnit = isUnit || SameWord(rest, unit);
+    if (!isUnit) return std::nullopt;
+  }
+  return ParseCDouble(std::string(s.substr(0, length)));
+}
 
 double LeadingNumber(std::string_view text) { return LeadingNumberIfAny(text).value_or(0); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // How numbers are read from input texts and written back as display texts.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,16 @@ double LeadingNumber(std::string_view text);
 // The same number, or nothing when the text has no leading number to read (where
 // LeadingNumber counts 0): "abc", "-", "." or nothing but blanks.
 std::optional<double> LeadingNumberIfAny(std::string_view text);
+
+// The whole-number rule of the input check: the text is one decimal number and nothing else,
+// blanks (spaces, tabs) around it allowed, then optionally one of `units` (ASCII letters
+// compared without regard to case, blanks before it allowed: "1300 ft", "1.5in"). The number
+// is a sign, digits with at most one point and at least one digit, and an exponent (e or E,
+// a sign, digits). Nothing for any other text: "1,5", "1 5", "1.2.3", "nan", "inf", "0x10",
+// "&H10", "" (an empty field is the check's own case). An exponent beyond a double's range
+// gives an infinity, which the check's ranges then judge.
+std::optional<double> WholeNumber(std::string_view text,
+                                  std::span<const std::string_view> units = {});
 
 // An empty field: nothing but spaces.
 bool IsEmptyField(std::string_view text);

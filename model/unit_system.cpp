@@ -1,7 +1,7 @@
 #include "model/unit_system.h"
 
-#include <cctype>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "model/number_text.h"
@@ -10,36 +10,19 @@
 namespace sorvane {
 namespace {
 
-bool IsIgnoredBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Whether the leading-number rule finds a number at the start of the text (a text without one
-// counts as 0, but it is not a 0 the user typed, so it is not converted).
-bool StartsWithNumber(std::string_view text) {
-  std::string s;
-  for (char c : text)
-    if (!IsIgnoredBlank(c)) s.push_back(c);
-  if (s.size() >= 3 && s[0] == '&') {
-    const char base = s[1];
-    if (base == 'H' || base == 'h') return std::isxdigit(static_cast<unsigned char>(s[2])) != 0;
-    if (base == 'O' || base == 'o') return s[2] >= '0' && s[2] <= '7';
-    return false;
-  }
-  size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  if (i < s.size() && IsDigit(s[i])) return true;
-  return i + 1 < s.size() && s[i] == '.' && IsDigit(s[i + 1]);
-}
-
 bool Converts(UnitKind kind) {
   return kind == UnitKind::kLength || kind == UnitKind::kFlow || kind == UnitKind::kDepth;
 }
 
-// The number of a text that is converted, or nothing: blank texts, texts without a leading
-// number and numbers that overflow on the way are kept as they stand.
-bool ConvertibleNumber(std::string_view text, UnitKind kind, double& value) {
-  if (!Converts(kind) || IsEmptyField(text) || !StartsWithNumber(text)) return false;
-  value = LeadingNumber(text);
+// The number of a text that is converted from `system`, or nothing: only a text that is one
+// number, alone or with a unit word of `system`, is converted. Any other text ("1,5", "400 m"
+// in feet) and numbers that overflow on the way are kept as they stand, so the input check
+// sees and names what was typed.
+bool ConvertibleNumber(std::string_view text, UnitKind kind, UnitSystem system, double& value) {
+  if (!Converts(kind)) return false;
+  const std::optional<double> number = WholeNumber(text, UnitWords(kind, system));
+  if (!number) return false;
+  value = *number;
   return std::isfinite(value) && std::isfinite(value * MetricPerUs(kind)) &&
          std::isfinite(value / MetricPerUs(kind));
 }
@@ -59,6 +42,28 @@ UnitKind KindUnderOption(UnitKind kind, int storageOption) {
   if (kind != UnitKind::kStorage) return kind;
   const bool percent = storageOption == 0 || storageOption == 1;
   return percent ? UnitKind::kNone : UnitKind::kDepth;
+}
+
+std::span<const std::string_view> UnitWords(UnitKind kind, UnitSystem system) {
+  static constexpr std::string_view kFeet[] = {"ft", "feet", "foot"};
+  static constexpr std::string_view kMetres[] = {"m"};
+  static constexpr std::string_view kGpm[] = {"gpm"};
+  static constexpr std::string_view kLitresPerSecond[] = {"L/s"};
+  static constexpr std::string_view kInches[] = {"in", "inch", "inches"};
+  static constexpr std::string_view kMillimetres[] = {"mm"};
+  const bool metric = system == UnitSystem::kMetric;
+  switch (kind) {
+    case UnitKind::kLength:
+      return metric ? std::span<const std::string_view>(kMetres) : kFeet;
+    case UnitKind::kFlow:
+      return metric ? std::span<const std::string_view>(kLitresPerSecond) : kGpm;
+    case UnitKind::kDepth:
+      return metric ? std::span<const std::string_view>(kMillimetres) : kInches;
+    case UnitKind::kNone:
+    case UnitKind::kStorage:
+      break;
+  }
+  return {};
 }
 
 std::string_view UnitSymbol(UnitKind kind, UnitSystem system) {
@@ -102,13 +107,14 @@ std::string MetricNumberText(double metricValue, int decimals) {
 
 std::string MetricText(std::string_view usText, UnitKind kind) {
   double value = 0;
-  if (!ConvertibleNumber(usText, kind, value)) return std::string(usText);
+  if (!ConvertibleNumber(usText, kind, UnitSystem::kUsCustomary, value)) return std::string(usText);
   return MetricNumberText(value * MetricPerUs(kind));
 }
 
 std::string UsText(std::string_view metricText, UnitKind kind) {
   double value = 0;
-  if (!ConvertibleNumber(metricText, kind, value)) return std::string(metricText);
+  if (!ConvertibleNumber(metricText, kind, UnitSystem::kMetric, value))
+    return std::string(metricText);
   const std::string wanted = MetricNumberText(value);
   // The middle of the US values that show as the wanted text; rounded to ever more decimals it
   // comes within their half-width, so the first that shows right is the shortest.

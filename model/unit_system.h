@@ -2,6 +2,7 @@
 // The two unit systems a user may see and type in, and the one place where the case's numbers
 // are converted between them. The case itself (and so the project file and the model's input)
 // always holds US customary texts; Metric is a way of showing and typing them.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ UnitKind KindUnderOption(UnitKind kind, int storageOption);
 
 // "ft", "m", "gpm", "L/s", "in", "mm"; empty for kNone and kStorage.
 std::string_view UnitSymbol(UnitKind kind, UnitSystem system);
+// The unit words a number of `kind` may be followed by in a text of `system` ("1300 ft",
+// "1300 feet", "400 m", "12.7 mm"), compared without regard to case; none for kNone and
+// kStorage.
+std::span<const std::string_view> UnitWords(UnitKind kind, UnitSystem system);
 // Metric units per US unit: 0.3048 m per ft, 0.06309 L/s per gpm, 25.4 mm per in; 1 otherwise.
 double MetricPerUs(UnitKind kind);
 // A US customary value in `system`.
@@ -39,13 +44,14 @@ inline constexpr int kMetricDecimals = 2;
 // trailing zeros.
 std::string MetricNumberText(double metricValue, int decimals = kMetricDecimals);
 
-// The text a field shows in Metric for a case (US) text: its leading number converted and
-// written as MetricNumberText. Blank texts, texts that do not start with a number and numbers
-// too large to convert stay as they are.
+// The text a field shows in Metric for a case (US) text: its number converted and written as
+// MetricNumberText. Only a text that is one number, alone or with a US unit word, is converted
+// (WholeNumber); blank texts, any other text and numbers too large to convert stay as they are.
 std::string MetricText(std::string_view usText, UnitKind kind);
 // The case (US) text for a text typed in Metric: the shortest decimal text whose MetricText is
 // the typed value to kMetricDecimals, so that the file reopened in Metric shows what was typed.
-// Blank texts, texts that do not start with a number and numbers too large stay as they are.
+// Only a text that is one number, alone or with a metric unit word, is converted; blank texts,
+// any other text ("1,5", "1300 ft") and numbers too large stay as they are.
 std::string UsText(std::string_view metricText, UnitKind kind);
 
 // One input field of the case as a unit system shows it. It keeps the case's own text, so a

@@ -265,12 +265,42 @@ TEST_F(BatchToolTest, GridCellsAreChecked) {
   const std::string warned = WriteCase("deep.sva", deep);
   const ToolRun run = Run({bad, warned});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, bad + ": error: Invalid surface storage in segment 3.\n" + warned +
-                         ": warning: Residue storage of 0.45 inches in segment 10 is excessive "
-                         "(computed anyway)\n");
+  EXPECT_EQ(run.err,
+            bad + ": error: Invalid surface storage in segment 3: \"abc\" is not a number.\n" +
+                warned +
+                ": warning: Residue storage of 0.45 inches in segment 10 is excessive "
+                "(computed anyway)\n");
   const std::vector<std::string> lines = run.outLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ((*ParseJson(lines[0]))["file"].string, warned);
+}
+
+// A number is read whole, as in the window: the same message, and the file is not computed.
+TEST_F(BatchToolTest, ATextThatIsNotOneNumberStopsTheFile) {
+  const std::vector<std::pair<std::string AnalysisCase::*, std::string>> rows = {
+      {&AnalysisCase::applicationDepthIn,
+       "Invalid application amount: \"1,5\" is not a number (use a point for decimals)."},
+      {&AnalysisCase::systemLengthFt,
+       "Invalid system length: \"1,5\" is not a number (use a point for decimals)."},
+      {&AnalysisCase::ks,
+       "Invalid saturated hydraulic conductivity: \"1,5\" is not a number (use a point for "
+       "decimals)."},
+  };
+  for (const auto& [member, message] : rows) {
+    AnalysisCase input = ValidCase();
+    input.*member = "1,5";
+    const std::string file = WriteCase("comma.sva", input);
+    const ToolRun run = Run({file});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, file + ": error: " + message + "\n");
+    EXPECT_TRUE(run.outLines().empty());
+  }
+  AnalysisCase metres = ValidCase();
+  metres.systemLengthFt = "400 m";
+  const std::string file = WriteCase("metres.sva", metres);
+  const ToolRun run = Run({file});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, file + ": error: Invalid system length: \"400 m\" is in m, not in ft.\n");
 }
 
 TEST_F(BatchToolTest, ExtremeInputNeverCrashes) {

@@ -74,9 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"LengthJustAboveWarnsWithTheTypedText",
                  [](AnalysisCase& c) { c.systemLengthFt = " 3000.01 "; },
                  {Warning("System length of   3000.01  feet" + kProceed, F::kSystemLength)}},
-        CheckRow{"LengthWithThousandsCommaReadsAsOne",
+        CheckRow{"LengthWithThousandsCommaIsNotANumber",
                  [](AnalysisCase& c) { c.systemLengthFt = "1,200"; },
-                 {Error("Invalid system length.", F::kSystemLength)}},
+                 {Error("Invalid system length: \"1,200\" is not a number (use a point for "
+                        "decimals).",
+                        F::kSystemLength)}},
         CheckRow{"LengthWithUnitPasses", [](AnalysisCase& c) { c.systemLengthFt = "1300 ft"; }, {}},
         CheckRow{"EmptyCapacityIsAnErrorNotAWarning",
                  [](AnalysisCase& c) { c.capacityGpm = "   "; },
@@ -116,12 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
                    c.wettedDiameterFt = "500 ";
                    for (int i = 0; i < 60; ++i) c.wettedDiameterFt += "\u00e9";
                  },
-                 {Warning([] {
-                    std::string shown = "Wetted diameter of  500 ";
+                 {Error([] {
+                    std::string shown = "Invalid wetted diameter: \"500 ";
                     for (int i = 0; i < 56; ++i) shown += "\u00e9";
-                    return shown + "... feet" + kProceed;
+                    return shown + "...\" is not a number.";
                   }(),
-                          F::kWettedDiameter)}},
+                        F::kWettedDiameter)}},
         CheckRow{"OverflowingNumberIsAboveTheLimit",
                  [](AnalysisCase& c) { c.wettedDiameterFt = "1e999"; },
                  {Warning("Wetted diameter of  1e999 feet" + kProceed, F::kWettedDiameter)}},
@@ -277,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckRow{"PercentSlopeWithoutNumber",
                  Grid(kVariablePercent, {{3, 0, "abc"}}),
-                 {Error("Invalid percent slope in segment 3.", F::kSurfStore, 3)}},
+                 {Error("Invalid percent slope in segment 3: \"abc\" is not a number.",
+                        F::kSurfStore, 3)}},
         CheckRow{"NegativePercentResidue",
                  Grid(kVariablePercent, {{5, 1, "-5"}}),
                  {Error("Invalid percent residue in segment 5.", F::kResidue, 5)}},
@@ -289,11 +292,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {Warning("Residue of 101 % in segment 10" + kProceed, F::kResidue, 10)}},
         CheckRow{"PercentEmptyZeroAndLimitsPass",
                  Grid(kVariablePercent, {{1, 0, ""}, {2, 0, "0"}, {3, 0, "40"}, {4, 1, "100"},
-                                         {5, 0, "  "}, {6, 1, "-0"}, {7, 0, "3 ft rise"}}),
+                                         {5, 0, "  "}, {6, 1, "-0"}, {7, 0, "3 %"}, {8, 1, "+5"}}),
                  {}},
+        // Once read as its leading 3.
+        CheckRow{"PercentWithWordsAfterIsNotANumber",
+                 Grid(kVariablePercent, {{7, 0, "3 ft rise"}}),
+                 {Error("Invalid percent slope in segment 7: \"3 ft rise\" is not a number.",
+                        F::kSurfStore, 7)}},
         CheckRow{"StorageWithoutNumber",
                  Grid(kUserVariable, {{2, 0, ".in"}}),
-                 {Error("Invalid surface storage in segment 2.", F::kSurfStore, 2)}},
+                 {Error("Invalid surface storage in segment 2: \".in\" is not a number.",
+                        F::kSurfStore, 2)}},
+        CheckRow{"StorageInMillimetresIsRefused",
+                 Grid(kUserVariable, {{2, 1, "12.7 mm"}}),
+                 {Error("Invalid residue storage in segment 2: \"12.7 mm\" is in mm, not in in.",
+                        F::kResidue, 2)}},
+        CheckRow{"StorageWithItsUnitPasses", Grid(kUserVariable, {{2, 1, "0.2 in"}, {3, 0, ".1in"}}),
+                 {}},
         CheckRow{"NegativeResidueStorage",
                  Grid(kUserVariable, {{4, 1, "-0.1"}}),
                  {Error("Invalid residue storage in segment 4.", F::kResidue, 4)}},
@@ -312,14 +327,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {{3, 0, "x"}, {2, 1, "0.9"}, {1, 0, "0.7"}, {4, 0, "y"}, {9, 1, "-1"}}),
                  {Warning("Storage of 0.7 inches in segment 1" + kProceed, F::kSurfStore, 1),
                   Warning("Residue storage of 0.9 inches in segment 2" + kProceed, F::kResidue, 2),
-                  Error("Invalid surface storage in segment 3.", F::kSurfStore, 3)}},
+                  Error("Invalid surface storage in segment 3: \"x\" is not a number.",
+                        F::kSurfStore, 3)}},
         CheckRow{"AfterTheSingleFieldsWarnings",
                  [](AnalysisCase& c) {
                    Grid(kUserVariable, {{6, 1, "none"}})(c);
                    c.systemLengthFt = "3500";
                  },
                  {Warning("System length of  3500 feet" + kProceed, F::kSystemLength),
-                  Error("Invalid residue storage in segment 6.", F::kResidue, 6)}},
+                  Error("Invalid residue storage in segment 6: \"none\" is not a number.",
+                        F::kResidue, 6)}},
         CheckRow{"AfterTheFamilyCheck",
                  [](AnalysisCase& c) {
                    Grid(kUserVariable, {{6, 1, "none"}})(c);
@@ -335,7 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {Error("Invalid K value.", F::kUserK)}},
         CheckRow{"NoOptionReadsTheGridAsStorage",
                  Grid(kNoStorageOption, {{1, 0, "abc"}}),
-                 {Error("Invalid surface storage in segment 1.", F::kSurfStore, 1)}},
+                 {Error("Invalid surface storage in segment 1: \"abc\" is not a number.",
+                        F::kSurfStore, 1)}},
         CheckRow{"ConstantOptionsLeaveTheGridAlone",
                  [](AnalysisCase& c) {
                    Grid(kConstantPercent, {{1, 0, "abc"}, {2, 1, "-5"}})(c);
@@ -353,6 +371,100 @@ INSTANTIATE_TEST_SUITE_P(
                               kProceed,
                           F::kSurfStore, 1)}}),
     [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
+
+// Every text of the whole-number table in the application amount field: a number (with or
+// without the field's unit) is judged by its range, anything else is refused by name, never
+// read as its leading digits.
+struct TextRow {
+  std::string text;
+  std::vector<Expected> findings;
+};
+
+void PrintTo(const TextRow& row, std::ostream* os) { *os << '"' << row.text << '"'; }
+
+class ApplicationAmountTextTest : public ::testing::TestWithParam<TextRow> {};
+
+TEST_P(ApplicationAmountTextTest, IsOneNumberOrRefused) {
+  AnalysisCase input = ValidCase();
+  input.applicationDepthIn = GetParam().text;
+  const std::vector<InputFinding> found = CheckInput(input);
+  const std::vector<Expected>& expected = GetParam().findings;
+  ASSERT_EQ(found.size(), expected.size());
+  for (size_t i = 0; i < found.size(); ++i) {
+    EXPECT_EQ(found[i].isWarning, expected[i].isWarning);
+    EXPECT_EQ(found[i].message, expected[i].message);
+    EXPECT_EQ(found[i].field, F::kApplicationDepth);
+  }
+}
+
+Expected NotANumber(const std::string& text, const std::string& hint = "") {
+  return Error("Invalid application amount: \"" + text + "\" is not a number" + hint + ".",
+               F::kApplicationDepth);
+}
+const std::string kUsePoint = " (use a point for decimals)";
+const std::string kTooLow = "Invalid application amount.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ApplicationAmountTextTest,
+    ::testing::Values(
+        TextRow{"1,5", {NotANumber("1,5", kUsePoint)}},
+        TextRow{"1,300", {NotANumber("1,300", kUsePoint)}}, TextRow{"1.2.3", {NotANumber("1.2.3")}},
+        TextRow{"1 5", {NotANumber("1 5")}}, TextRow{"+1", {}}, TextRow{" 2 ", {}},
+        TextRow{"1e2",
+                {Warning("Application rate of  1e2 inches" + kProceed, F::kApplicationDepth)}},
+        TextRow{".5", {}},
+        TextRow{"5.", {Warning("Application rate of  5. inches" + kProceed, F::kApplicationDepth)}},
+        TextRow{"-0", {Error(kTooLow, F::kApplicationDepth)}}, TextRow{"nan", {NotANumber("nan")}},
+        TextRow{"inf", {NotANumber("inf")}}, TextRow{"0x10", {NotANumber("0x10")}},
+        TextRow{"&H2", {NotANumber("&H2")}}, TextRow{"12,7 mm", {NotANumber("12,7 mm", kUsePoint)}},
+        TextRow{"12.7 mm",
+                {Error("Invalid application amount: \"12.7 mm\" is in mm, not in in.",
+                       F::kApplicationDepth)}},
+        TextRow{"1.5in", {}}, TextRow{"1.07 in", {}}, TextRow{"1.07 inches", {}},
+        TextRow{"", {Error(kTooLow, F::kApplicationDepth)}},
+        TextRow{"1" + std::string(40, '1'),
+                {Warning("Application rate of  1" + std::string(40, '1') + " inches" + kProceed,
+                         F::kApplicationDepth)}}));
+
+// Stored texts with the field's own unit read as they always have.
+TEST(CheckInput, StoredTextsWithTheirUnitsPass) {
+  AnalysisCase input = ValidCase();
+  input.systemLengthFt = "1300 ft";
+  input.capacityGpm = "2037 gpm";
+  input.applicationDepthIn = "1.07 in";
+  input.wettedDiameterFt = "40 feet";
+  input.surfStoreValue = "2 %";
+  EXPECT_TRUE(CheckInput(input).empty());
+  input.capacityGpm = "128.5 L/s";
+  const std::vector<InputFinding> found = CheckInput(input);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].message, "Invalid system capacity: \"128.5 L/s\" is in L/s, not in gpm.");
+}
+
+// The Green-Ampt fields: empty counts 0 as it always has, a number passes, anything else is
+// refused by name.
+TEST(CheckInput, GreenAmptFieldsAreOneNumberOrEmpty) {
+  AnalysisCase input = ValidCase();
+  input.ks = "";
+  input.omega = "0.0002";
+  EXPECT_TRUE(CheckInput(input).empty());
+  const std::vector<std::pair<std::string AnalysisCase::*, std::string>> rows = {
+      {&AnalysisCase::ks, "Invalid saturated hydraulic conductivity"},
+      {&AnalysisCase::suctionHead, "Invalid wetting front suction head"},
+      {&AnalysisCase::thetaS, "Invalid saturated water content"},
+      {&AnalysisCase::thetaI, "Invalid initial water content"},
+      {&AnalysisCase::rootZoneDepth, "Invalid depth of the root zone"},
+      {&AnalysisCase::omega, "Invalid linear variation of water content"},
+  };
+  for (const auto& [member, error] : rows) {
+    AnalysisCase c = ValidCase();
+    c.*member = "0,5";
+    const std::vector<InputFinding> found = CheckInput(c);
+    ASSERT_EQ(found.size(), 1u) << error;
+    EXPECT_EQ(found[0].message, error + ": \"0,5\" is not a number (use a point for decimals).");
+    EXPECT_TRUE(IsGreenAmptField(found[0].field));
+  }
+}
 
 // The range each finding gives for the box's smaller print, as the user reads it.
 TEST(CheckInput, EachFindingGivesTheAllowedRange) {

@@ -4,6 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
 
 namespace sorvane {
 namespace {
@@ -41,6 +45,52 @@ TEST(LeadingNumberIfAny, NothingWhereNoNumberLeads) {
   for (const char* text : {"0", "-0", "0.", ".5 in", " 1\t3 ft", "&H0", "&O7", "1e-999", "1E+"})
     EXPECT_EQ(LeadingNumberIfAny(text), LeadingNumber(text)) << text;
   EXPECT_EQ(LeadingNumberIfAny("-1e999"), -std::numeric_limits<double>::infinity());
+}
+
+// The input check's rule: one number, optionally followed by blanks and the field's unit;
+// anything else is no number at all (the leading-number rule would read 1,5 as 1).
+struct WholeCase {
+  const char* text;
+  std::optional<double> value;
+};
+
+void PrintTo(const WholeCase& row, std::ostream* os) { *os << '"' << row.text << '"'; }
+
+class WholeNumberTest : public ::testing::TestWithParam<WholeCase> {};
+
+TEST_P(WholeNumberTest, ReadsOneNumberOrNone) {
+  static constexpr std::string_view kUnits[] = {"in", "mm"};
+  const std::optional<double> read = WholeNumber(GetParam().text, kUnits);
+  ASSERT_EQ(read.has_value(), GetParam().value.has_value());
+  if (read) {
+    EXPECT_DOUBLE_EQ(*read, *GetParam().value);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WholeNumberTest,
+    ::testing::Values(
+        WholeCase{"1,5", std::nullopt}, WholeCase{"1,300", std::nullopt},
+        WholeCase{"1.2.3", std::nullopt}, WholeCase{"1 5", std::nullopt}, WholeCase{"+1", 1},
+        WholeCase{" 2 ", 2}, WholeCase{"\t2\t", 2}, WholeCase{"1e2", 100},
+        WholeCase{"2.5E-1", 0.25}, WholeCase{".5", 0.5}, WholeCase{"5.", 5}, WholeCase{"-0", 0},
+        WholeCase{"-.5", -0.5}, WholeCase{"nan", std::nullopt}, WholeCase{"inf", std::nullopt},
+        WholeCase{"-inf", std::nullopt}, WholeCase{"0x10", std::nullopt},
+        WholeCase{"&H10", std::nullopt}, WholeCase{"12,7 mm", std::nullopt},
+        WholeCase{"12.7 mm", 12.7}, WholeCase{"1.5in", 1.5}, WholeCase{"1.07 IN", 1.07},
+        WholeCase{"1.07 in ", 1.07}, WholeCase{"1.07 in in", std::nullopt},
+        WholeCase{"1.07 ft", std::nullopt}, WholeCase{"in", std::nullopt},
+        WholeCase{"1e", std::nullopt}, WholeCase{"1e+", std::nullopt},
+        WholeCase{"1D2", std::nullopt}, WholeCase{"-", std::nullopt}, WholeCase{".", std::nullopt},
+        WholeCase{"", std::nullopt}, WholeCase{"   ", std::nullopt}, WholeCase{"$12", std::nullopt},
+        WholeCase{"12345678901234567890123456789", 12345678901234567890123456789.0},
+        WholeCase{"1e999", std::numeric_limits<double>::infinity()}));
+
+TEST(WholeNumber, ALongDigitStringIsOneNumberReadInOnePass) {
+  const std::string digits = "5" + std::string(100000, '0');
+  EXPECT_EQ(WholeNumber(digits), std::numeric_limits<double>::infinity());
+  EXPECT_FALSE(WholeNumber(digits + ",5").has_value());
+  EXPECT_FALSE(WholeNumber("1300 ft").has_value());  // no unit is allowed unless named
 }
 
 TEST(LeadingNumber, HugeExponentIsInfinite) {

@@ -31,22 +31,24 @@ TEST_P(MetricTextOfUs, ConvertsTheNumberOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, MetricTextOfUs,
-    ::testing::Values(TextRow{"1300", UnitKind::kLength, "396.24"},
-                      TextRow{"40", UnitKind::kLength, "12.19"},  // 12.192 to centimetres
-                      TextRow{"800", UnitKind::kFlow, "50.47"},
-                      TextRow{"1", UnitKind::kDepth, "25.4"},
-                      TextRow{".3", UnitKind::kDepth, "7.62"},
-                      TextRow{"0.01", UnitKind::kDepth, "0.25"},
-                      TextRow{"-10", UnitKind::kLength, "-3.05"},
-                      TextRow{"1300 ft", UnitKind::kLength, "396.24"},  // the unit goes
-                      TextRow{" 1 300", UnitKind::kLength, "396.24"},   // blanks are ignored
-                      TextRow{"&H10", UnitKind::kLength, "4.88"},
-                      TextRow{"1e400", UnitKind::kLength, "1e400"},  // no finite number
-                      TextRow{"", UnitKind::kLength, ""}, TextRow{"   ", UnitKind::kFlow, "   "},
-                      TextRow{"abc", UnitKind::kFlow, "abc"}, TextRow{"-", UnitKind::kFlow, "-"},
-                      TextRow{".", UnitKind::kFlow, "."},
-                      TextRow{"0.30", UnitKind::kNone, "0.30"},  // a percent stays as typed
-                      TextRow{"0.30", UnitKind::kStorage, "0.30"}));
+    ::testing::Values(
+        TextRow{"1300", UnitKind::kLength, "396.24"},
+        TextRow{"40", UnitKind::kLength, "12.19"},  // 12.192 to centimetres
+        TextRow{"800", UnitKind::kFlow, "50.47"}, TextRow{"1", UnitKind::kDepth, "25.4"},
+        TextRow{".3", UnitKind::kDepth, "7.62"}, TextRow{"0.01", UnitKind::kDepth, "0.25"},
+        TextRow{"-10", UnitKind::kLength, "-3.05"},
+        TextRow{"1300 ft", UnitKind::kLength, "396.24"},  // the unit goes
+        TextRow{"1300 feet", UnitKind::kLength, "396.24"},
+        // Only one whole number is converted; anything else stays for the check
+        // to name, rather than showing its leading digits converted.
+        TextRow{" 1 300", UnitKind::kLength, " 1 300"}, TextRow{"&H10", UnitKind::kLength, "&H10"},
+        TextRow{"1,5", UnitKind::kDepth, "1,5"}, TextRow{"400 m", UnitKind::kLength, "400 m"},
+        TextRow{"1e400", UnitKind::kLength, "1e400"},  // no finite number
+        TextRow{"", UnitKind::kLength, ""}, TextRow{"   ", UnitKind::kFlow, "   "},
+        TextRow{"abc", UnitKind::kFlow, "abc"}, TextRow{"-", UnitKind::kFlow, "-"},
+        TextRow{".", UnitKind::kFlow, "."},
+        TextRow{"0.30", UnitKind::kNone, "0.30"},  // a percent stays as typed
+        TextRow{"0.30", UnitKind::kStorage, "0.30"}));
 
 class UsTextOfMetric : public ::testing::TestWithParam<TextRow> {};
 
@@ -54,7 +56,8 @@ TEST_P(UsTextOfMetric, IsTheShortestThatShowsTheTypedValueAgain) {
   const TextRow row = GetParam();
   const std::string us = UsText(row.text, row.kind);
   EXPECT_EQ(us, row.converted);
-  if (LeadingNumber(row.text) != 0) {
+  // A converted text shows again as typed (a text kept as typed is the check's to refuse).
+  if (us != row.text && LeadingNumber(row.text) != 0) {
     EXPECT_EQ(MetricText(us, row.kind), MetricNumberText(LeadingNumber(row.text)));
   }
 }
@@ -69,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextRow{"6.3", UnitKind::kFlow, "99.9"}, TextRow{"25.4", UnitKind::kDepth, "1"},
         TextRow{"7.62", UnitKind::kDepth, "0.3"}, TextRow{"0", UnitKind::kDepth, "0"},
         TextRow{"-3.05", UnitKind::kLength, "-10"}, TextRow{"", UnitKind::kLength, ""},
-        TextRow{"abc", UnitKind::kLength, "abc"}, TextRow{"2.5", UnitKind::kNone, "2.5"}));
+        TextRow{"abc", UnitKind::kLength, "abc"}, TextRow{"2.5", UnitKind::kNone, "2.5"},
+        // Typed in Metric: a decimal comma is not read as its leading digits, and a number in
+        // feet is not taken for metres (it stays, in the case's own unit).
+        TextRow{"12,7 mm", UnitKind::kDepth, "12,7 mm"},
+        TextRow{"12.7 mm", UnitKind::kDepth, "0.5"},
+        TextRow{"1300 ft", UnitKind::kLength, "1300 ft"}));
 
 // Every metric text a user may type to centimetres, over the whole range the check allows and
 // beyond, comes back from the file as typed.

@@ -49,8 +49,36 @@ const std::vector<CheckCase>& Cases() {
        .focus = "systemLengthEdit"},
       {.name = "Capacity",
        .texts = {{"capacityEdit", "abc"}},
-       .boxes = {{"error", "Invalid system capacity.", "Allowed: 100 to 3000 gpm"}},
+       .boxes = {{"error", "Invalid system capacity: \"abc\" is not a number.",
+                  "Allowed: 100 to 3000 gpm"}},
        .focus = "capacityEdit"},
+      // A number is read whole: a decimal comma, two numbers or a unit of the other system
+      // stop the check instead of giving the results of the leading digits.
+      {.name = "DecimalComma",
+       .texts = {{"applicationDepthEdit", "1,5"}},
+       .boxes = {{"error",
+                  "Invalid application amount: \"1,5\" is not a number (use a point for "
+                  "decimals).",
+                  "Allowed: 0.25 to 3 in"}},
+       .focus = "applicationDepthEdit"},
+      {.name = "MetresInAFieldOfFeet",
+       .texts = {{"systemLengthEdit", "400 m"}},
+       .boxes = {{"error", "Invalid system length: \"400 m\" is in m, not in ft.",
+                  "Allowed: 150 to 3000 ft"}},
+       .focus = "systemLengthEdit"},
+      {.name = "CustomKWithTwoNumbers",
+       .texts = {{"userKEdit", "6 3"}},
+       .family = 7,
+       .boxes = {{"error", "Invalid K value: \"6 3\" is not a number.", "Allowed: above 0"}},
+       .focus = "userKEdit"},
+      // Hidden while Options > Green-Ampt is off: the option comes on to show the field.
+      {.name = "GreenAmptField",
+       .texts = {{"conductivityEdit", "5,3"}},
+       .boxes = {{"error",
+                  "Invalid saturated hydraulic conductivity: \"5,3\" is not a number (use a "
+                  "point for decimals).",
+                  ""}},
+       .focus = "conductivityEdit"},
       {.name = "ApplicationDepth",
        .texts = {{"applicationDepthEdit", "0"}},
        .boxes = {{"error", "Invalid application amount.", "Allowed: 0.25 to 3 in"}},
@@ -86,7 +114,8 @@ const std::vector<CheckCase>& Cases() {
       {.name = "GridSlopeCell",
        .option = 1,
        .cells = {{3, 1, "abc"}},
-       .boxes = {{"error", "Invalid percent slope in segment 3.", "Allowed: 0 to 40 %"}},
+       .boxes = {{"error", "Invalid percent slope in segment 3: \"abc\" is not a number.",
+                  "Allowed: 0 to 40 %"}},
        .focus = "storageCellEditor",
        .editorOn = {3, 1, "abc"}},
       {.name = "GridResidueStorageCell",
@@ -95,6 +124,15 @@ const std::vector<CheckCase>& Cases() {
        .boxes = {{"error", "Invalid residue storage in segment 7.", "Allowed: 0 to 0.4 in"}},
        .focus = "storageCellEditor",
        .editorOn = {7, 2, "-0.2"}},
+      {.name = "GridCellWithACommaInItsNumber",
+       .option = 3,
+       .cells = {{2, 1, "0,3"}},
+       .boxes = {{"error",
+                  "Invalid surface storage in segment 2: \"0,3\" is not a number (use a point "
+                  "for decimals).",
+                  "Allowed: 0 to 0.5 in"}},
+       .focus = "storageCellEditor",
+       .editorOn = {2, 1, "0,3"}},
       // The answers to the warnings.
       {.name = "CancelStopsInTheField",
        .texts = {{"systemLengthEdit", "3500"}},
@@ -177,6 +215,21 @@ TEST_P(InputCheckTest, ShowsItsBoxesInOrderAndStopsInTheField) {
     EXPECT_EQ(editor->cursorPosition(), editor->text().size());
   }
   EXPECT_EQ(window->currentCase(), before);  // the check never changes a field
+}
+
+// In Metric a text that is not one number is kept as typed, not converted from its leading
+// digits, so the check quotes what the user typed.
+TEST_F(WindowTest, InMetricADecimalCommaIsRefusedAsTyped) {
+  fillValidCase();
+  window->setUnitSystem(UnitSystem::kMetric);
+  edit("applicationDepthEdit")->setText("12,7 mm");
+  showResults();
+  EXPECT_EQ(dialogs.texts("error"),
+            QStringList({"Invalid application amount: \"12,7 mm\" is not a number (use a point "
+                         "for decimals)."}));
+  EXPECT_EQ(window->tabs()->currentIndex(), 0);
+  EXPECT_EQ(focusName(), "applicationDepthEdit");
+  EXPECT_EQ(window->currentCase().applicationDepthIn, "12,7 mm");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InputCheckTest, ::testing::ValuesIn(Cases()),

@@ -342,6 +342,10 @@ bool MainWindow::inputCheckPasses(const AnalysisCase& input) {
                                            [this] { tabs_->setCurrentIndex(kInputTab); });
   if (!stoppedAt) return true;
   tabs_->setCurrentIndex(kInputTab);
+  // The Green-Ampt fields are hidden while Options > Green-Ampt is off; the option comes on so
+  // the user sees the field to mend.
+  if (IsGreenAmptField(stoppedAt->field) && !soil_->greenAmptAction()->isChecked())
+    soil_->greenAmptAction()->trigger();
   if (stoppedAt->segment > 0)
     storage_->editGridCell(stoppedAt->segment, stoppedAt->field == InputField::kSurfStore ? 1 : 2);
   else
@@ -424,6 +428,18 @@ QWidget* MainWindow::inputWidget(InputField field) const {
       return soil_->userKField();
     case InputField::kUserN:
       return soil_->userNField();
+    case InputField::kKs:
+      return soil_->ksField();
+    case InputField::kSuctionHead:
+      return soil_->suctionHeadField();
+    case InputField::kThetaS:
+      return soil_->thetaSField();
+    case InputField::kThetaI:
+      return soil_->thetaIField();
+    case InputField::kRootZoneDepth:
+      return soil_->rootZoneDepthField();
+    case InputField::kOmega:
+      return soil_->omegaField();
   }
   return nullptr;
 }
