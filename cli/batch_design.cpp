@@ -95,12 +95,13 @@ void WritePackage(JsonWriter& w, const design::PackageComparison& p, const Units
 }  // namespace
 
 std::shared_ptr<const design::DesignReport> BatchDesign(const ComputedFile& computed,
-                                                        double allowedPercent) {
+                                                        double allowedPercent, int threads) {
   const auto probe = design::CaseProbe::Start(computed.input);
   if (!probe) return nullptr;
   design::DesignOptions options;
   options.allowedPercent = allowedPercent;
   options.column = design::SelectedFamilyColumn(computed.input.intakeFamilyIndex);
+  options.threads = threads;
   auto report = design::ComputeDesignReport(*probe, options);
   if (!report) return nullptr;
   return std::make_shared<const design::DesignReport>(std::move(*report));

@@ -10,10 +10,11 @@
 namespace sorvane::cli {
 
 // The design aids of a computed file for the allowed percent runoff, following the selected
-// family's intake column. Null when the case gives no design (the tool's input check and run
-// have passed, so this does not happen for a file that computed).
+// family's intake column, on `threads` threads (the batch tool computes files side by side,
+// each on one). Null when the case gives no design (the tool's input check and run have
+// passed, so this does not happen for a file that computed).
 std::shared_ptr<const design::DesignReport> BatchDesign(const ComputedFile& computed,
-                                                        double allowedPercent);
+                                                        double allowedPercent, int threads = 1);
 
 // The "design" object: allowedPercent; deepestDepthIn with endOfLateral and fieldAverage
 // ([m-1][k-1]) and greenAmptEndOfLateral and greenAmptFieldAverage ([k-1]); map with depthIn,

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "design/parallel_indices.h"
+
 namespace sorvane::cli {
 namespace {
 
@@ -32,6 +34,16 @@ std::string ParseUnits(BatchOptions& options, std::string_view text) {
   } else {
     return "--units needs us or metric, not \"" + std::string(text) + "\"";
   }
+  return {};
+}
+
+std::string ParseJobs(BatchOptions& options, std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxJobs)
+    return "--jobs needs a number of files from 1 to " + std::to_string(kMaxJobs) + ", not \"" +
+           std::string(text) + "\"";
+  options.jobs = value;
   return {};
 }
 
@@ -69,6 +81,8 @@ constexpr std::array kOptionTable{
               "us (default) or metric: the units of the CSV table, the PDF reports and the "
               "design aids; the JSON names them",
               ParseUnits},
+    OptionRow{"--jobs", "N", "N files at a time, each on one thread (default: one per core)",
+              ParseJobs},
     OptionRow{"--help", "", "show this help and exit",
               [](BatchOptions& o, std::string_view) {
                 o.help = true;
@@ -84,6 +98,8 @@ const OptionRow* FindOption(std::string_view name) {
 }
 
 }  // namespace
+
+int DefaultJobs() { return design::AvailableThreads(); }
 
 ParsedOptions ParseBatchOptions(const std::vector<std::string_view>& args) {
   ParsedOptions parsed;

@@ -11,6 +11,11 @@ namespace sorvane::cli {
 
 enum class OutputFormat { kJson, kCsv };
 
+// The cores of this machine: files computed at a time unless --jobs says otherwise.
+int DefaultJobs();
+// The most --jobs takes: more threads than this only wait.
+constexpr int kMaxJobs = 1024;
+
 struct BatchOptions {
   OutputFormat format = OutputFormat::kJson;
   bool formatGiven = false;  // --json or --csv was named: naming the other one too is an error
@@ -22,6 +27,8 @@ struct BatchOptions {
   // --units: the units of the CSV table and the PDF reports; the JSON keeps the model's metric
   // values and the case's texts and names the choice.
   UnitSystem units = UnitSystem::kUsCustomary;
+  // --jobs: how many files are computed at a time, each on one thread; the cores by default.
+  int jobs = DefaultJobs();
   std::vector<std::string> files;
 };
 

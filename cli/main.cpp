@@ -1,10 +1,12 @@
 // sorvane-batch: computes project files as the Results tab does and prints the results.
 #include <iostream>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "cli/batch_csv.h"
 #include "cli/batch_design.h"
+#include "cli/batch_jobs.h"
 #include "cli/batch_json.h"
 #include "cli/batch_options.h"
 #include "cli/batch_run.h"
@@ -43,29 +45,44 @@ int main(int argc, char** argv) {
   }
   // With --pdf the reports are the output; results go to standard output when a format is named.
   const bool printResults = !pdf || options.formatGiven;
-  bool anyFailed = false;
-  for (const std::string& file : options.files) {
-    const auto computed = RunProjectFile(file, std::cerr);
-    if (!computed) {
-      anyFailed = true;
-      continue;
-    }
+  // Each file is computed whole on one worker; the reports are drawn here, in the order of the
+  // arguments, because Qt draws its charts on one thread only.
+  const auto compute = [&](size_t i) {
+    const std::string& file = options.files[i];
+    FileOutcome outcome;
+    std::ostringstream diagnostics;
+    outcome.computed = RunProjectFile(file, diagnostics);
+    outcome.diagnostics = std::move(diagnostics).str();
+    ComputedFile* computed = outcome.computed.get();
+    if (!computed) return outcome;
     if (options.design) computed->design = BatchDesign(*computed, options.allowedPercent);
-    if (pdf && !pdf->Write(file, *computed, std::cerr)) anyFailed = true;
-    if (!printResults) continue;
+    if (!printResults) return outcome;
     switch (options.format) {
-      case OutputFormat::kJson: {
-        std::string line = BatchJsonLine(file, *computed, options.units);
-        if (options.design) AppendDesignMember(line, computed->design.get(), options.units);
-        std::cout << line << '\n';
+      case OutputFormat::kJson:
+        outcome.results = BatchJsonLine(file, *computed, options.units);
+        if (options.design)
+          AppendDesignMember(outcome.results, computed->design.get(), options.units);
+        outcome.results += '\n';
         break;
-      }
       case OutputFormat::kCsv:
-        std::cout << BatchCsvTable(file, *computed, options.units);
+        outcome.results = BatchCsvTable(file, *computed, options.units);
         break;
     }
+    return outcome;
+  };
+  bool anyFailed = false;
+  const auto finish = [&](size_t i, FileOutcome& outcome) {
+    std::cerr << outcome.diagnostics;
+    if (!outcome.computed) {
+      anyFailed = true;
+      return;
+    }
+    if (pdf && !pdf->Write(options.files[i], *outcome.computed, std::cerr)) anyFailed = true;
+    if (!printResults) return;
+    std::cout << outcome.results;
     std::cout.flush();
-  }
+  };
+  ComputeInOrder(options.files.size(), options.jobs, compute, finish);
   // Results that did not reach their reader are a failure, not a success.
   if (!std::cout.flush()) {
     std::cerr << "sorvane-batch: cannot write the results to standard output\n";

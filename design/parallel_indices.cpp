@@ -2,45 +2,129 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace sorvane::design {
+namespace {
+
+// The threads that help a caller of ForEachIndex, started once for the process when they are
+// first needed: starting threads for each call cost more than the points they ran.
+class WorkerPool {
+ public:
+  explicit WorkerPool(int workers) {
+    threads_.reserve(static_cast<size_t>(std::max(workers, 0)));
+    for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Serve(); });
+  }
+  ~WorkerPool() {
+    {
+      const std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    wake_.notify_all();
+  }  // the threads finish their task and join here
+
+  int Workers() const { return static_cast<int>(threads_.size()); }
+
+  void Post(std::function<void()> task) {
+    {
+      const std::lock_guard lock(mutex_);
+      tasks_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void Serve() {
+    for (;;) {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return closing_ || !tasks_.empty(); });
+      if (tasks_.empty()) return;
+      std::function<void()> task = std::move(tasks_.front());
+      tasks_.pop_front();
+      lock.unlock();
+      task();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> tasks_;
+  bool closing_ = false;
+  std::vector<std::jthread> threads_;  // last, so that they join before the rest goes
+};
+
+WorkerPool& SharedPool() {
+  static WorkerPool pool(AvailableThreads() - 1);  // the caller is the last core's thread
+  return pool;
+}
+
+// One call's points. Every thread, the caller's included, takes the next point not yet
+// taken; a helper that starts after the last one was taken leaves at once, so the caller
+// waits only for points under way.
+struct Points {
+  Points(size_t count, std::stop_token stop, const std::function<void(size_t)>& work)
+      : count(count), stop(std::move(stop)), work(work) {}
+
+  void Run() {
+    for (;;) {
+      const size_t i = next.fetch_add(1, std::memory_order_relaxed);
+      if (i >= count) return;
+      if (!stop.stop_requested() && !failed.load(std::memory_order_relaxed)) {
+        try {
+          work(i);
+          done.fetch_add(1, std::memory_order_relaxed);
+        } catch (...) {
+          const std::lock_guard lock(mutex);
+          if (!failure) failure = std::current_exception();
+          failed = true;
+        }
+      }
+      if (settled.fetch_add(1, std::memory_order_acq_rel) + 1 == count) {
+        const std::lock_guard lock(mutex);
+        allSettled.notify_all();
+      }
+    }
+  }
+
+  void WaitForAll() {
+    std::unique_lock lock(mutex);
+    allSettled.wait(lock, [this] { return settled.load(std::memory_order_acquire) == count; });
+  }
+
+  const size_t count;
+  const std::stop_token stop;
+  const std::function<void(size_t)>& work;  // used only while points are left
+  std::atomic<size_t> next = 0, settled = 0, done = 0;
+  std::atomic<bool> failed = false;
+  std::mutex mutex;
+  std::condition_variable allSettled;
+  std::exception_ptr failure;
+};
+
+}  // namespace
 
 int AvailableThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 bool ForEachIndex(size_t count, int threads, std::stop_token stop,
                   const std::function<void(size_t)>& work) {
-  const size_t n = std::clamp<size_t>(threads < 1 ? 1 : static_cast<size_t>(threads), 1,
-                                      std::max<size_t>(count, 1));
-  std::atomic<bool> failed = false;
-  std::atomic<size_t> done = 0;
-  std::exception_ptr failure;
-  std::mutex failureMutex;
-  auto run = [&](size_t first) {
-    for (size_t i = first; i < count; i += n) {
-      if (stop.stop_requested() || failed.load(std::memory_order_relaxed)) return;
-      try {
-        work(i);
-        done.fetch_add(1, std::memory_order_relaxed);
-      } catch (...) {
-        const std::lock_guard lock(failureMutex);
-        if (!failure) failure = std::current_exception();
-        failed = true;
-        return;
-      }
-    }
-  };
-  {
-    std::vector<std::jthread> helpers;
-    helpers.reserve(n - 1);
-    for (size_t t = 1; t < n; ++t) helpers.emplace_back(run, t);
-    run(0);
-  }  // the helpers join here
-  if (failure) std::rethrow_exception(failure);
-  return done.load() == count;
+  if (count == 0) return true;
+  const auto points = std::make_shared<Points>(count, std::move(stop), work);
+  if (threads > 1 && count > 1) {
+    WorkerPool& pool = SharedPool();
+    const size_t helpers = std::min(
+        {static_cast<size_t>(threads) - 1, count - 1, static_cast<size_t>(pool.Workers())});
+    for (size_t h = 0; h < helpers; ++h) pool.Post([points] { points->Run(); });
+  }
+  points->Run();
+  points->WaitForAll();
+  if (points->failure) std::rethrow_exception(points->failure);
+  return points->done.load() == count;
 }
 
 }  // namespace sorvane::design

@@ -100,13 +100,50 @@ INSTANTIATE_TEST_SUITE_P(
         DesignRow{"DesignWithCsv", {"--design", "--csv", "a.sva"}, true}),
     [](const ::testing::TestParamInfo<DesignRow>& info) { return std::string(info.param.name); });
 
+struct JobsRow {
+  const char* name;
+  std::vector<std::string_view> args;
+  bool usageError;
+  int jobs = 0;
+};
+std::ostream& operator<<(std::ostream& os, const JobsRow& row) { return os << row.name; }
+
+class JobsOptionTest : public ::testing::TestWithParam<JobsRow> {};
+
+TEST_P(JobsOptionTest, ReadsHowManyFilesAtATime) {
+  const JobsRow& row = GetParam();
+  const ParsedOptions parsed = ParseBatchOptions(row.args);
+  EXPECT_EQ(!parsed.error.empty(), row.usageError) << parsed.error;
+  if (row.usageError) {
+    EXPECT_NE(parsed.error.find("--jobs needs a number of files from 1 to 1024"), std::string::npos)
+        << parsed.error;
+    return;
+  }
+  EXPECT_EQ(parsed.options.jobs, row.jobs == 0 ? DefaultJobs() : row.jobs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JobsOptionTest,
+    ::testing::Values(JobsRow{"TheCoresByDefault", {"a.sva"}, false},
+                      JobsRow{"OneAsToday", {"--jobs", "1", "a.sva"}, false, 1},
+                      JobsRow{"AfterEquals", {"a.sva", "--jobs=8"}, false, 8},
+                      JobsRow{"AtTheMost", {"--jobs", "1024", "a.sva"}, false, 1024},
+                      JobsRow{"Zero", {"--jobs", "0", "a.sva"}, true},
+                      JobsRow{"Negative", {"--jobs=-2", "a.sva"}, true},
+                      JobsRow{"AboveTheMost", {"--jobs", "1025", "a.sva"}, true},
+                      JobsRow{"Fraction", {"--jobs", "2.5", "a.sva"}, true},
+                      JobsRow{"Huge", {"--jobs", "99999999999999999999", "a.sva"}, true},
+                      JobsRow{"NotANumber", {"--jobs", "all", "a.sva"}, true},
+                      JobsRow{"Empty", {"--jobs=", "a.sva"}, true}),
+    [](const ::testing::TestParamInfo<JobsRow>& info) { return std::string(info.param.name); });
+
 TEST(BatchUsage, NamesEveryOption) {
   EXPECT_EQ(UsageLine(),
             "usage: sorvane-batch [--json|--csv] [--pdf DIR] [--design [--allowed P]] [--units U] "
-            "FILE.sva...");
+            "[--jobs N] FILE.sva...");
   const std::string help = HelpText();
   EXPECT_EQ(help.rfind(UsageLine(), 0), 0u);
-  for (const char* option : {"--json", "--csv", "--design", "--allowed", "--help"})
+  for (const char* option : {"--json", "--csv", "--design", "--allowed", "--jobs", "--help"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,13 +66,16 @@ class BatchToolTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // `environment`: assignments that go before the command ("NAME=value ...").
+  // `environment`: assignments that go before the command ("NAME=value ..."). With
+  // `together`, standard error goes where standard output goes, into `out`.
   ToolRun Run(const std::vector<std::string>& args, const std::string& tool = SORVANE_BATCH_PATH,
-              const std::string& environment = "") const {
+              const std::string& environment = "", bool together = false) const {
     std::string command = environment + " " + ShellQuoted(tool);
     for (const std::string& arg : args) command += " " + ShellQuoted(arg);
     const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
-    command += " >" + ShellQuoted(out) + " 2>" + ShellQuoted(err) + " </dev/null";
+    fs::remove(err);
+    command +=
+        " >" + ShellQuoted(out) + (together ? " 2>&1" : " 2>" + ShellQuoted(err)) + " </dev/null";
     ToolRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;  // a signal counts as a crash
@@ -106,7 +110,7 @@ TEST_F(BatchToolTest, UsageErrors) {
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find("usage: sorvane-batch [--json|--csv] [--pdf DIR] [--design [--allowed "
-                           "P]] [--units U] FILE.sva..."),
+                           "P]] [--units U] [--jobs N] FILE.sva..."),
               std::string::npos)
         << run.err;
   }
@@ -388,6 +392,67 @@ TEST_F(BatchToolTest, MissingPdfModuleIsToldAndTheTextOutputsStillRun) {
 #else
   EXPECT_NE(pdf.err.find("--pdf is not available"), std::string::npos) << pdf.err;
 #endif
+}
+
+// Files computed side by side print exactly what one at a time prints: the same lines in the
+// order of the arguments on both streams and between them, and the same exit status, for
+// files that compute, warn, fail the check or cannot be read.
+TEST_F(BatchToolTest, ManyJobsPrintWhatOneJobPrints) {
+  AnalysisCase large = ValidCase();
+  large.systemLengthFt = "3200";
+  AnalysisCase shortSystem = ValidCase();
+  shortSystem.systemLengthFt = "100";
+  const std::vector<std::string> kinds = {
+      kExample,
+      std::string(SORVANE_EXAMPLES_DIR) + "/custom-kn.sva",
+      std::string(SORVANE_EXAMPLES_DIR) + "/variable-storage.sva",
+      WriteCase("large.sva", large),
+      WriteCase("short.sva", shortSystem),
+      WriteFile("garbage.sva", "\"only a producer\"\r\n"),
+      (dir_ / "missing.sva").string(),
+  };
+  std::vector<std::string> files;
+  for (int round = 0; round < 5; ++round)
+    for (const std::string& file : kinds) files.push_back(file);
+
+  const fs::path pdf = dir_ / "pdf";
+  // A run into an empty report folder, and the reports it wrote.
+  const auto runFresh = [&](const std::vector<std::string>& args, bool together) {
+    fs::remove_all(pdf);
+    const ToolRun run = Run(args, SORVANE_BATCH_PATH, "", together);
+    std::vector<std::string> reports;
+    if (fs::is_directory(pdf))
+      for (const auto& entry : fs::directory_iterator(pdf))
+        reports.push_back(entry.path().filename().string());
+    std::sort(reports.begin(), reports.end());
+    return std::pair(run, reports);
+  };
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{},
+        {"--csv", "--units", "metric"},
+        {"--design", "--allowed", "5", "--units", "metric"},
+        {"--pdf", pdf.string(), "--design", "--json"}}) {
+    SCOPED_TRACE(testing::PrintToString(options));
+    std::vector<std::string> one = options, many = options;
+    one.insert(one.end(), {"--jobs", "1"});
+    many.insert(many.end(), {"--jobs=8"});
+    one.insert(one.end(), files.begin(), files.end());
+    many.insert(many.end(), files.begin(), files.end());
+    for (const bool together : {false, true}) {
+      const auto [alone, aloneReports] = runFresh(one, together);
+      const auto [sideBySide, sideBySideReports] = runFresh(many, together);
+      EXPECT_EQ(alone.status, 1);
+      EXPECT_EQ(sideBySide.status, alone.status);
+      EXPECT_EQ(sideBySide.out, alone.out);
+      EXPECT_EQ(sideBySide.err, alone.err);
+      EXPECT_FALSE((together ? alone.out : alone.err).empty());
+      EXPECT_EQ(sideBySideReports, aloneReports);
+      // Three reports of each of the four files that compute.
+      if (!options.empty() && options.front() == "--pdf") {
+        EXPECT_EQ(aloneReports.size(), 12u);
+      }
+    }
+  }
 }
 
 }  // namespace
