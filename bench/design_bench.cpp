@@ -60,18 +60,14 @@ BENCHMARK(BM_DesignMap41GreenAmpt)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// On the calling thread only: spread over the pool its 18 points took as long as on one
+// thread (1.42 to 1.50 ms against 1.40 to 1.77 ms), and threads started for each call took
+// three times as long.
 void BM_PackageComparison(benchmark::State& state) {
   const CaseProbe& probe = WorkedCaseProbe();
-  const int threads = static_cast<int>(state.range(0));
-  for (auto _ : state)
-    benchmark::DoNotOptimize(ComparePackages(probe, SelectedFamilyColumn(3), 0, threads));
+  for (auto _ : state) benchmark::DoNotOptimize(ComparePackages(probe, SelectedFamilyColumn(3), 0));
 }
-BENCHMARK(BM_PackageComparison)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(AvailableThreads())
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackageComparison)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // What the Design tab computes for each new input, the probe's own run included.
 void BM_WholeDesignReport(benchmark::State& state) {

@@ -19,7 +19,9 @@ struct Slot {
 };
 
 // Outcomes wait in a ring of slots: file i in slot i % size. A thread takes file i only when
-// its slot is free, that is when file i - size has been finished.
+// its slot is free, that is when file i - size has been finished. Each side wakes the other
+// only when it waits for just that: the caller for the file whose turn it is, a thread for a
+// slot.
 class OrderedOutcomes {
  public:
   OrderedOutcomes(size_t count, size_t size) : count_(count), slots_(size) {}
@@ -30,29 +32,38 @@ class OrderedOutcomes {
     std::unique_lock lock(mutex_);
     if (next_ >= count_) return std::nullopt;
     const size_t file = next_++;
-    slotFree_.wait(lock, [&] { return abandoned_ || file < finished_ + slots_.size(); });
+    if (!abandoned_ && file >= finished_ + slots_.size()) {
+      ++waitingForSlots_;
+      slotFree_.wait(lock, [&] { return abandoned_ || file < finished_ + slots_.size(); });
+      --waitingForSlots_;
+    }
     if (abandoned_) return std::nullopt;
     return file;
   }
 
   void Put(size_t file, Slot slot) {
-    {
-      const std::lock_guard lock(mutex_);
-      slots_[file % slots_.size()] = std::move(slot);
-    }
-    slotReady_.notify_all();
+    std::unique_lock lock(mutex_);
+    slots_[file % slots_.size()] = std::move(slot);
+    const bool awaited = file == finished_ && callerWaits_;
+    lock.unlock();
+    if (awaited) slotReady_.notify_one();
   }
 
   // Waits for file `file`, the next in order, and frees its slot.
   Slot Next(size_t file) {
     std::unique_lock lock(mutex_);
     Slot& slot = slots_[file % slots_.size()];
-    slotReady_.wait(lock, [&] { return slot.ready(); });
+    if (!slot.ready()) {
+      callerWaits_ = true;
+      slotReady_.wait(lock, [&] { return slot.ready(); });
+      callerWaits_ = false;
+    }
     Slot taken = std::move(slot);
     slot = Slot{};
     ++finished_;
+    const bool wake = waitingForSlots_ > 0;
     lock.unlock();
-    slotFree_.notify_all();
+    if (wake) slotFree_.notify_all();
     return taken;
   }
 
@@ -70,7 +81,9 @@ class OrderedOutcomes {
   std::mutex mutex_;
   std::condition_variable slotFree_, slotReady_;
   std::vector<Slot> slots_;
-  size_t next_ = 0, finished_ = 0;
+  size_t next_ = 0, finished_ = 0;  // files taken; files finished, the next in order
+  size_t waitingForSlots_ = 0;
+  bool callerWaits_ = false;
   bool abandoned_ = false;
 };
 

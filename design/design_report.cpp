@@ -14,8 +14,7 @@ std::optional<DesignReport> ComputeDesignReport(const CaseProbe& probe,
       ComputeDesignMap(probe, options.column, DesignMapGrid(probe.inputs()), options.threads, stop);
   if (!map) return std::nullopt;
   report.map = std::move(*map);
-  auto packages =
-      ComparePackages(probe, options.column, report.allowedPercent, options.threads, stop);
+  auto packages = ComparePackages(probe, options.column, report.allowedPercent, stop);
   if (!packages) return std::nullopt;
   report.packages = std::move(*packages);
   return report;

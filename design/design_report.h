@@ -18,7 +18,7 @@ struct DesignOptions {
   double allowedPercent = 0;  // kept within 0 to 50
   // What the map and the packages follow: the intake column on show or the Green-Ampt results.
   DesignColumn column;
-  int threads = AvailableThreads();
+  int threads = AvailableThreads();  // for the map; the rest runs on the calling thread
 };
 
 struct DesignReport {

@@ -1,15 +1,12 @@
 #include "design/package_comparison.h"
 
-#include <atomic>
-
-#include "design/parallel_indices.h"
 #include "design/sprinkler_packages.h"
 
 namespace sorvane::design {
 
 std::optional<std::vector<PackageComparison>> ComparePackages(const CaseProbe& probe,
                                                               DesignColumn column,
-                                                              double allowedPercent, int threads,
+                                                              double allowedPercent,
                                                               std::stop_token stop) {
   const auto packages = SprinklerPackagesWithRange();
   std::vector<PackageComparison> rows(packages.size());
@@ -19,23 +16,20 @@ std::optional<std::vector<PackageComparison>> ComparePackages(const CaseProbe& p
     rows[i].ends[1].wettedDiameterFt = packages[i].largeFt;
   }
   const std::vector<DepthQuestion> deepest{{kTypedCapacity, column, RunoffMeasure::kFieldAverage}};
-  std::atomic<bool> stopped = false;
-  const bool complete = ForEachIndex(rows.size() * 2, threads, stop, [&](size_t point) {
-    PackageEnd& end = rows[point / 2].ends[point % 2];
-    const RunInputs q = probe.InputsOf({std::nullopt, end.wettedDiameterFt});
-    for (int k = 1; k <= 3; ++k) {
-      end.fieldAverage[k - 1] = probe.FieldAverage(q, k, column);
-      end.endOfLateral[k - 1] = probe.EndOfLateral(q, k, column);
-    }
-    const auto depth =
-        SearchDeepestDepths(probe, deepest, allowedPercent, end.wettedDiameterFt, stop);
-    if (depth) {
+  for (PackageComparison& row : rows) {
+    for (PackageEnd& end : row.ends) {
+      if (stop.stop_requested()) return std::nullopt;
+      const RunInputs q = probe.InputsOf({std::nullopt, end.wettedDiameterFt});
+      for (int k = 1; k <= 3; ++k) {
+        end.fieldAverage[k - 1] = probe.FieldAverage(q, k, column);
+        end.endOfLateral[k - 1] = probe.EndOfLateral(q, k, column);
+      }
+      const auto depth =
+          SearchDeepestDepths(probe, deepest, allowedPercent, end.wettedDiameterFt, stop);
+      if (!depth) return std::nullopt;
       end.deepestDepth = depth->front();
-    } else {
-      stopped = true;
     }
-  });
-  if (!complete || stopped) return std::nullopt;
+  }
   return rows;
 }
 

@@ -25,11 +25,12 @@ struct PackageComparison {
   std::array<PackageEnd, 2> ends;  // small, large
 };
 
-// Every package with a range, in the guide's order, for `column` on `threads` threads. None
-// when `stop` was requested before it was complete.
+// Every package with a range, in the guide's order, for `column`, on the calling thread: its
+// 18 points of unequal cost gain nothing from more threads (sorvane_design_bench). None when
+// `stop` was requested before it was complete.
 std::optional<std::vector<PackageComparison>> ComparePackages(const CaseProbe& probe,
                                                               DesignColumn column,
-                                                              double allowedPercent, int threads,
+                                                              double allowedPercent,
                                                               std::stop_token stop = {});
 
 }  // namespace sorvane::design

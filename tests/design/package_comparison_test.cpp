@@ -46,7 +46,7 @@ TEST_P(PackagesAgainstFullRuns, EveryEntryIsAFullRunAtThatDiameter) {
   const PackageCase& c = GetParam();
   const auto probe = CaseProbe::Start(c.input);
   ASSERT_TRUE(probe);
-  const auto rows = ComparePackages(*probe, c.column, c.allowedPercent, 4);
+  const auto rows = ComparePackages(*probe, c.column, c.allowedPercent);
   ASSERT_TRUE(rows);
   ASSERT_EQ(rows->size(), SprinklerPackagesWithRange().size());
   for (size_t i = 0; i < rows->size(); ++i) {
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PackageComparison, SmallerDropsRunOffMore) {
   const auto probe = CaseProbe::Start(PivotCase("1300", "800", "1", "40"));
   ASSERT_TRUE(probe);
-  const auto rows = ComparePackages(*probe, {false, 2}, 0, 2);
+  const auto rows = ComparePackages(*probe, {false, 2}, 0);
   ASSERT_TRUE(rows);
   const PackageEnd& impact = rows->front().ends[1];
   const PackageEnd& bubble = rows->back().ends[0];
