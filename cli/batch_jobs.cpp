@@ -19,12 +19,12 @@ struct Slot {
 };
 
 // Outcomes wait in a ring of slots: file i in slot i % size. A thread takes file i only when
-// its slot is free, that is when file i - size has been finished. Each side wakes the other
-// only when it waits for just that: the caller for the file whose turn it is, a thread for a
-// slot.
+// its slot is free, that is when file i - size has been finished. Each side wakes only whom
+// it lets go on: the caller when the file whose turn it is comes in, the threads waiting for
+// the slot it frees.
 class OrderedOutcomes {
  public:
-  OrderedOutcomes(size_t count, size_t size) : count_(count), slots_(size) {}
+  OrderedOutcomes(size_t count, size_t size) : count_(count), slots_(size), slotFree_(size) {}
 
   // The next file to compute, once its slot is free; none when every file is taken or the
   // batch ends early.
@@ -32,11 +32,8 @@ class OrderedOutcomes {
     std::unique_lock lock(mutex_);
     if (next_ >= count_) return std::nullopt;
     const size_t file = next_++;
-    if (!abandoned_ && file >= finished_ + slots_.size()) {
-      ++waitingForSlots_;
-      slotFree_.wait(lock, [&] { return abandoned_ || file < finished_ + slots_.size(); });
-      --waitingForSlots_;
-    }
+    slotFree_[file % slots_.size()].wait(
+        lock, [&] { return abandoned_ || file < finished_ + slots_.size(); });
     if (abandoned_) return std::nullopt;
     return file;
   }
@@ -61,9 +58,8 @@ class OrderedOutcomes {
     Slot taken = std::move(slot);
     slot = Slot{};
     ++finished_;
-    const bool wake = waitingForSlots_ > 0;
     lock.unlock();
-    if (wake) slotFree_.notify_all();
+    slotFree_[file % slots_.size()].notify_all();
     return taken;
   }
 
@@ -73,16 +69,16 @@ class OrderedOutcomes {
       const std::lock_guard lock(mutex_);
       abandoned_ = true;
     }
-    slotFree_.notify_all();
+    for (std::condition_variable& slot : slotFree_) slot.notify_all();
   }
 
  private:
   const size_t count_;
   std::mutex mutex_;
-  std::condition_variable slotFree_, slotReady_;
   std::vector<Slot> slots_;
+  std::vector<std::condition_variable> slotFree_;  // one for each slot
+  std::condition_variable slotReady_;
   size_t next_ = 0, finished_ = 0;  // files taken; files finished, the next in order
-  size_t waitingForSlots_ = 0;
   bool callerWaits_ = false;
   bool abandoned_ = false;
 };
