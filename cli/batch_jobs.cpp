@@ -83,8 +83,11 @@ class OrderedOutcomes {
   bool abandoned_ = false;
 };
 
-// Enough waiting outcomes to keep every thread busy while one file takes longer than others.
-constexpr size_t kSlotsPerJob = 4;
+// Enough waiting outcomes to keep every thread busy while one file takes longer than others or
+// the thread that writes them waits for a core (with 4 a job, 3,000 files on 15 threads took
+// 0.38 s against 0.21 s with 32, on a busy machine). An outcome without its reports is its
+// text, about 10 kB.
+constexpr size_t kSlotsPerJob = 32;
 
 }  // namespace
 

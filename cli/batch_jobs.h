@@ -11,9 +11,10 @@ namespace sorvane::cli {
 
 // What one file gave, kept until it is its turn to be written.
 struct FileOutcome {
-  std::unique_ptr<ComputedFile> computed;  // null when the file was not computed
-  std::string diagnostics;                 // its lines for standard error
-  std::string results;                     // its text for standard output
+  bool computed = false;
+  std::unique_ptr<ComputedFile> reportsFrom;  // what the reports are drawn from, when they are
+  std::string diagnostics;                    // its lines for standard error
+  std::string results;                        // its text for standard output
 };
 
 // Calls compute(i) for every i in [0, count) on `jobs` threads of its own, each file whole on

@@ -47,27 +47,30 @@ int main(int argc, char** argv) {
   const bool printResults = !pdf || options.formatGiven;
   // Each file is computed whole on one worker; the reports are drawn here, in the order of the
   // arguments, because Qt draws its charts on one thread only.
+  const auto resultsText = [&](const std::string& file, const ComputedFile& computed) {
+    switch (options.format) {
+      case OutputFormat::kJson: {
+        std::string line = BatchJsonLine(file, computed, options.units);
+        if (options.design) AppendDesignMember(line, computed.design.get(), options.units);
+        return line + '\n';
+      }
+      case OutputFormat::kCsv:
+        break;
+    }
+    return BatchCsvTable(file, computed, options.units);
+  };
   const auto compute = [&](size_t i) {
     const std::string& file = options.files[i];
     FileOutcome outcome;
     std::ostringstream diagnostics;
-    outcome.computed = RunProjectFile(file, diagnostics);
+    std::unique_ptr<ComputedFile> computed = RunProjectFile(file, diagnostics);
     outcome.diagnostics = std::move(diagnostics).str();
-    ComputedFile* computed = outcome.computed.get();
     if (!computed) return outcome;
+    outcome.computed = true;
     if (options.design) computed->design = BatchDesign(*computed, options.allowedPercent);
-    if (!printResults) return outcome;
-    switch (options.format) {
-      case OutputFormat::kJson:
-        outcome.results = BatchJsonLine(file, *computed, options.units);
-        if (options.design)
-          AppendDesignMember(outcome.results, computed->design.get(), options.units);
-        outcome.results += '\n';
-        break;
-      case OutputFormat::kCsv:
-        outcome.results = BatchCsvTable(file, *computed, options.units);
-        break;
-    }
+    if (printResults) outcome.results = resultsText(file, *computed);
+    // Without reports only the text waits for its turn.
+    if (pdf) outcome.reportsFrom = std::move(computed);
     return outcome;
   };
   bool anyFailed = false;
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
       anyFailed = true;
       return;
     }
-    if (pdf && !pdf->Write(options.files[i], *outcome.computed, std::cerr)) anyFailed = true;
+    if (pdf && !pdf->Write(options.files[i], *outcome.reportsFrom, std::cerr)) anyFailed = true;
     if (!printResults) return;
     std::cout << outcome.results;
     std::cout.flush();
