@@ -44,7 +44,7 @@ void BM_ShowRunAndDrawChart(benchmark::State& state) {
   panel.show();
   auto* chart = panel.findChild<QChartView*>("resultsChart");
   for (auto _ : state) {
-    panel.showRun(run, run.ctx, 2, model);
+    panel.showRun(sorvane::test_support::Shared(run), run.ctx, 2, model);
     QApplication::processEvents();
     QPixmap picture = chart->grab();
     benchmark::DoNotOptimize(picture);
@@ -58,13 +58,13 @@ void BM_NextStep(benchmark::State& state) {
   sorvane::ui::ResultsPanel panel;
   panel.resize(1400, 640);
   panel.show();
-  panel.showRun(run, run.ctx, 2, model);
+  panel.showRun(sorvane::test_support::Shared(run), run.ctx, 2, model);
   QApplication::processEvents();
   int column = 2;
   for (auto _ : state) {
     column = column == 2 ? 3 : 2;
     run.Rerun();
-    panel.showRun(run, run.ctx, column, model);
+    panel.showRun(sorvane::test_support::Shared(run), run.ctx, column, model);
     QApplication::processEvents();
   }
 }

@@ -2,6 +2,7 @@
 // What the runoff-model tests share: a message sink that remembers what it was told, and the
 // worked case of the method (1300 ft, 800 gpm, 1 in, 40 ft, family "1.0", no storage, the
 // window's initial Green-Ampt values).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,16 @@ class RecordingMessages : public ModelMessages {
 // A case and results as one run, its numbers read from the case.
 inline CaseRun RunOf(const AnalysisCase& input, const AnalysisResults& results) {
   return {input, ReadRunInputs(input), results};
+}
+
+// The same as the one record the window shares with its tabs.
+inline std::shared_ptr<const CaseRun> Shared(const CaseRun& run) {
+  return std::make_shared<const CaseRun>(run);
+}
+// A case with its numbers and the given results (none: not computed), shared.
+inline std::shared_ptr<const CaseRun> SharedRunOf(const AnalysisCase& input,
+                                                  const AnalysisResults& results = {}) {
+  return Shared(RunOf(input, results));
 }
 
 inline constexpr int16_t kFamily01 = 0;  // "0.1"

@@ -38,7 +38,7 @@ class DesignPanelTest : public ::testing::Test {
   void Show(const AnalysisCase& input, design::DesignColumn column = {false, 2},
             bool greenAmpt = false) {
     QSignalSpy shown(&panel, &DesignPanel::reportShown);
-    panel.showCase(input, column, greenAmpt);
+    panel.showRun(test_support::SharedRunOf(input), column, greenAmpt);
     ASSERT_TRUE(shown.wait(kWaitMs));
   }
   template <typename T>
@@ -108,8 +108,9 @@ TEST_F(DesignPanelTest, InputTheCheckStopsShowsNothing) {
 
 TEST_F(DesignPanelTest, ANewerCaseDropsTheOlderComputation) {
   QSignalSpy shown(&panel, &DesignPanel::reportShown);
-  panel.showCase(WorkedCase(), {false, 2}, false);
-  panel.showCase(PivotCase("1300", "800", "3.5", "40"), {false, 2}, false);
+  panel.showRun(test_support::SharedRunOf(WorkedCase()), {false, 2}, false);
+  panel.showRun(test_support::SharedRunOf(PivotCase("1300", "800", "3.5", "40")), {false, 2},
+                false);
   ASSERT_TRUE(shown.wait(kWaitMs));
   QTest::qWait(200);  // anything the older one might still deliver
   EXPECT_EQ(shown.count(), 1);
@@ -285,7 +286,7 @@ TEST_P(DesignPanelFitTest, FitsTheWidthWithTheButtonInSight) {
   page->setUnitSystem(units);
   area.setWidget(page);
   QSignalSpy shown(page, &DesignPanel::reportShown);
-  page->showCase(test_support::WorkedCase(), {false, 2}, true);
+  page->showRun(test_support::SharedRunOf(test_support::WorkedCase()), {false, 2}, true);
   ASSERT_TRUE(shown.wait(kWaitMs));
   area.resize(width, 640);
   area.show();

@@ -16,7 +16,8 @@ using ContentFromRun = test_support::ExampleProjectRun;
 
 TEST_F(ContentFromRun, PanelContentFollowsTheCurrentCell) {
   ui::ResultsPanel panel;
-  panel.showRun(test_support::RunOf(input, results), ctx, column, DisplayModel::kIntakeFamily);
+  panel.showRun(test_support::SharedRunOf(input, results), ctx, column,
+                DisplayModel::kIntakeFamily);
   ReportContent c = ReportContentFromPanel(test_support::RunOf(input, results), ctx, panel,
                                            UnitSystem::kUsCustomary);
   EXPECT_EQ(c.currentRow, 9);
@@ -53,7 +54,7 @@ TEST_F(ContentFromRun, PanelContentFollowsTheCurrentCell) {
 // The plot report shows the location fields of the display on show.
 TEST_F(ContentFromRun, GreenAmptDisplayGivesTheGreenAmptTimeToSaturation) {
   ui::ResultsPanel panel;
-  panel.showRun(test_support::RunOf(input, results), ctx, column, DisplayModel::kGreenAmpt);
+  panel.showRun(test_support::SharedRunOf(input, results), ctx, column, DisplayModel::kGreenAmpt);
   const ReportContent c = ReportContentFromPanel(test_support::RunOf(input, results), ctx, panel,
                                                  UnitSystem::kUsCustomary);
   EXPECT_EQ(c.timeToSaturationText, BuildChartTable(test_support::RunOf(input, results), ctx,
@@ -68,7 +69,8 @@ TEST_F(ContentFromRun, GreenAmptDisplayGivesTheGreenAmptTimeToSaturation) {
 // percents of the same run, the lengths, flows and rates metric.
 TEST_F(ContentFromRun, MetricPanelGivesMetricContentOfTheSameRun) {
   ui::ResultsPanel panel;
-  panel.showRun(test_support::RunOf(input, results), ctx, column, DisplayModel::kIntakeFamily);
+  panel.showRun(test_support::SharedRunOf(input, results), ctx, column,
+                DisplayModel::kIntakeFamily);
   const ReportContent us = ReportContentFromPanel(test_support::RunOf(input, results), ctx, panel,
                                                   UnitSystem::kUsCustomary);
   panel.setUnitSystem(UnitSystem::kMetric);

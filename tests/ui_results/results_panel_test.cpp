@@ -32,7 +32,7 @@ class ResultsPanelTest : public ::testing::Test {
   void Show(int m, DisplayModel model = DisplayModel::kIntakeFamily) {
     column = m;
     shownModel = model;
-    panel.showRun(run, run.ctx, m, model);
+    panel.showRun(test_support::Shared(run), run.ctx, m, model);
   }
   // What the window does on a step: rerun the model and refill.
   void FollowSteps() {

@@ -84,7 +84,8 @@ QTableWidget* MakeTable(const char* name, int rows, int columns, QWidget* parent
 
 }  // namespace
 
-DesignPanel::DesignPanel(QWidget* parent) : QWidget(parent) {
+DesignPanel::DesignPanel(QWidget* parent)
+    : QWidget(parent), run_(std::make_shared<const CaseRun>()) {
   computation_ = new DesignComputation(this);
   QLayout* controls = createControls();
   createDeepestBox();
@@ -244,13 +245,12 @@ void DesignPanel::setUnitSystem(UnitSystem units) {
 void DesignPanel::nameCapacities() {
   const QString unit = units_ == UnitSystem::kMetric ? UnitOf(UnitKind::kFlow, units_) : "GPM";
   for (int k = 1; k <= 3; ++k)
-    capacityLabels_[k - 1] = Text(design::CapacityText(inputs_, k, units_)) + " " + unit;
+    capacityLabels_[k - 1] = Text(design::CapacityText(run_->inputs, k, units_)) + " " + unit;
 }
 
-void DesignPanel::showCase(const AnalysisCase& input, design::DesignColumn column,
-                           bool greenAmptShown) {
-  input_ = input;
-  inputs_ = ReadRunInputs(input);
+void DesignPanel::showRun(std::shared_ptr<const CaseRun> run, design::DesignColumn column,
+                          bool greenAmptShown) {
+  run_ = std::move(run);
   column_ = column;
   greenAmptShown_ = greenAmptShown;
   haveCase_ = true;
@@ -263,12 +263,12 @@ void DesignPanel::recompute() {
   design::DesignOptions options;
   options.allowedPercent = allowed_->value();
   options.column = column_;
-  computation_->start(input_, options);
+  computation_->start(run_->input, options);
 }
 
 QString DesignPanel::mapTitle() const {
   return "Field average runoff at " + capacityLabels_[1] + ", " +
-         Text(design::ColumnLabel(input_, column_));
+         Text(design::ColumnLabel(run_->input, column_));
 }
 
 void DesignPanel::showReport(std::shared_ptr<const design::DesignReport> report) {
@@ -276,7 +276,7 @@ void DesignPanel::showReport(std::shared_ptr<const design::DesignReport> report)
   selected_.reset();
   useDesign_->setEnabled(false);
   if (report_) {
-    map_->setMap(report_->map, QPointF(inputs_.depthIn, inputs_.wettedDiameterFt));
+    map_->setMap(report_->map, QPointF(run_->inputs.depthIn, run_->inputs.wettedDiameterFt));
   } else {
     map_->clear();
   }
@@ -308,7 +308,7 @@ void DesignPanel::fillDeepestDepths() {
   }
   deepest_->setHorizontalHeaderLabels(columns);
   QStringList rows;
-  for (int m = 1; m <= 3; ++m) rows << Text(design::IntakeColumnLabel(input_, m));
+  for (int m = 1; m <= 3; ++m) rows << Text(design::IntakeColumnLabel(run_->input, m));
   rows << "Green-Ampt";
   deepest_->setVerticalHeaderLabels(rows);
   deepest_->setRowHidden(kGreenAmptRow, !greenAmptShown_);

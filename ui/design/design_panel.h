@@ -14,6 +14,7 @@
 #include "design/design_column.h"
 #include "design/design_report.h"
 #include "model/analysis_case.h"
+#include "model/run_driver.h"
 #include "model/unit_system.h"
 
 class QGridLayout;
@@ -40,10 +41,11 @@ class DesignPanel : public QWidget {
   explicit DesignPanel(QWidget* parent = nullptr);
   ~DesignPanel() override;
 
-  // The case of a new run of the results, the column its Results tab shows (or the Green-Ampt
-  // results) and whether the Green-Ampt option is on. Starts the computation; the figures of
-  // the last case stay until the new ones are ready.
-  void showCase(const AnalysisCase& input, design::DesignColumn column, bool greenAmptShown);
+  // A new run of the results (shared with the window and the Results tab), the column its
+  // Results tab shows (or the Green-Ampt results) and whether the Green-Ampt option is on.
+  // Starts the computation; the figures of the last case stay until the new ones are ready.
+  void showRun(std::shared_ptr<const CaseRun> run, design::DesignColumn column,
+               bool greenAmptShown);
 
   // Options > Green-Ampt turned on or off with the figures on show: the Green-Ampt row of the
   // deepest depths appears or goes at once (its figures are computed either way).
@@ -100,8 +102,8 @@ class DesignPanel : public QWidget {
   void arrange(int width);
   int besideWidth() const;
 
-  AnalysisCase input_;
-  RunInputs inputs_;
+  // The run on show, shared with the window; an empty run before the first.
+  std::shared_ptr<const CaseRun> run_;
   design::DesignColumn column_;
   bool greenAmptShown_ = false;
   bool haveCase_ = false;

@@ -94,6 +94,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* paren
       dialogs_(dialogs),
       history_(settings),
       messages_(std::make_unique<WindowMessages>(dialogs, this)),
+      ctx_(ModelContext::StartUp(messages_.get())),
       showAbout_(ShowAboutModal),
       settings_(settings) {
   setObjectName(names::mainWindow);
@@ -122,7 +123,6 @@ MainWindow::MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* paren
   // storage panel starts with "Constant % Slope/Residue" checked and the soil panel with
   // the eight families listed and none selected.
   tabs_->setCurrentIndex(kInputTab);
-  ctx_ = ModelContext::StartUp(messages_.get());
   setInputsEnabled(true);
   // Nothing to print or plot before results exist.
   setPrintCommandsEnabled(false);
@@ -362,13 +362,13 @@ void MainWindow::enterResultsState(const AnalysisCase& input) {
 
 void MainWindow::computeAndShow(const AnalysisCase& input) {
   messages_->beginRun();
-  CaseRun run{input, ReadRunInputs(input), shown_.results};
+  CaseRun run{input, ReadRunInputs(input), shown_->results};
   if (ComputeRun(run.inputs, ctx_, run.results) == RunOutcome::kNoIntakeFamily) {
     tabs_->setCurrentIndex(kInputTab);
     focusInput(soil_->intakeFamilyList());
     return;
   }
-  shown_ = std::move(run);
+  shown_ = std::make_shared<const CaseRun>(std::move(run));
   resultsComputed_ = true;
   // The table fills cell by cell; the user sees only the finished view.
   tabs_->setUpdatesEnabled(false);
@@ -377,8 +377,8 @@ void MainWindow::computeAndShow(const AnalysisCase& input) {
   tabs_->setUpdatesEnabled(true);
   // The Design tab follows the results on show; it computes on its own threads.
   const bool greenAmpt = soil_->displayModel() == DisplayModel::kGreenAmpt;
-  designPanel()->showCase(
-      input, greenAmpt ? design::kGreenAmptColumn : design::DesignColumn{false, intakeColumn_},
+  designPanel()->showRun(
+      shown_, greenAmpt ? design::kGreenAmptColumn : design::DesignColumn{false, intakeColumn_},
       soil_->greenAmptAction()->isChecked());
 }
 
@@ -625,7 +625,7 @@ void MainWindow::showStatus(const QString& text) { statusBar_->showStatus(text);
 
 reports::ReportContent MainWindow::reportContent() {
   reports::ReportContent content =
-      ReportContentFromPanel(shown_, ctx_, *resultsPanel(), unitSystem_);
+      ReportContentFromPanel(*shown_, ctx_, *resultsPanel(), unitSystem_);
   content.design = designPanel()->sharedReport();
   content.designColumn = designPanel()->shownColumn();
   content.designGreenAmptRow = designPanel()->greenAmptRowShown();

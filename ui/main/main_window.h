@@ -57,7 +57,7 @@ class MainWindow : public QMainWindow {
   // The project file the input was last opened from or saved to; empty for a new project.
   const QString& projectFile() const { return projectFile_; }
 
-  const AnalysisResults& results() const { return shown_.results; }
+  const AnalysisResults& results() const { return shown_->results; }
   // The intake column shown on the "Results" tab, 1 to 3.
   int intakeColumn() const { return intakeColumn_; }
   // Which model's results the "Results" tab shows, as the model button last switched it.
@@ -162,8 +162,9 @@ class MainWindow : public QMainWindow {
   UserDialogs& dialogs_;
   ProjectHistory history_;
   std::unique_ptr<WindowMessages> messages_;
-  ModelContext ctx_;
-  CaseRun shown_;  // the run on the Results and Design tabs
+  const ModelContext ctx_;  // the model's constants, set once here
+  // The run on the Results and Design tabs: one record, which both tabs share.
+  std::shared_ptr<const CaseRun> shown_ = std::make_shared<const CaseRun>();
   int intakeColumn_ = 1;
   bool resultsComputed_ = false;
 

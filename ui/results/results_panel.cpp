@@ -55,7 +55,8 @@ QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
 
 }  // namespace
 
-ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent), ctx_(ModelContext::StartUp()) {
+ResultsPanel::ResultsPanel(QWidget* parent)
+    : QWidget(parent), run_(std::make_shared<const CaseRun>()), ctx_(ModelContext::StartUp()) {
   setObjectName(names::resultsPanel);
   frame_ = new ResultsFrame(this);
 
@@ -151,12 +152,12 @@ void ResultsPanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
-void ResultsPanel::showRun(const CaseRun& run, const ModelContext& ctx, int intakeColumn,
-                           DisplayModel model) {
-  run_ = run;
+void ResultsPanel::showRun(std::shared_ptr<const CaseRun> run, const ModelContext& ctx,
+                           int intakeColumn, DisplayModel model) {
+  run_ = std::move(run);
   ctx_ = ctx;
   haveRun_ = true;
-  view_ = BuildResultsView(run_, ctx_, intakeColumn, model, units_);
+  view_ = BuildResultsView(*run_, ctx_, intakeColumn, model, units_);
   intakeColumnField_->setText(QString::fromStdString(view_.intakeColumnText));
   showNavigation();
   frame_->fill(view_);
@@ -177,12 +178,12 @@ void ResultsPanel::setUnitSystem(UnitSystem units) {
     field->setToolTip(
         QString::fromStdString(FieldTip(field->objectName().toStdString(), kUserConstant, units)));
   if (!haveRun_) return;
-  view_ = BuildResultsView(run_, ctx_, view_.intakeColumn, view_.displayModel, units_);
+  view_ = BuildResultsView(*run_, ctx_, view_.intakeColumn, view_.displayModel, units_);
   frame_->fill(view_);
   // The chart of the cell charted last, which need not be the current cell (a distance cell
   // leaves the chart as it was).
   if (chart_.charted)
-    showChart(BuildChartTable(run_, ctx_, view_.intakeColumn, view_.displayModel, chart_.row,
+    showChart(BuildChartTable(*run_, ctx_, view_.intakeColumn, view_.displayModel, chart_.row,
                               chart_.column, units_));
 }
 
@@ -194,7 +195,7 @@ void ResultsPanel::enterCell(int row, int column) {
   chartedColumn_ = column;
   chartedColumnField_->setText(QString::number(column));
   ChartTable table =
-      BuildChartTable(run_, ctx_, view_.intakeColumn, view_.displayModel, row, column, units_);
+      BuildChartTable(*run_, ctx_, view_.intakeColumn, view_.displayModel, row, column, units_);
   // A cell without a computed value leaves the chart and the location fields as they were.
   if (!haveRun_ || !table.charted) return;
   showChart(std::move(table));

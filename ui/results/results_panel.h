@@ -8,6 +8,7 @@
 // intakeColumnStepRequested(newColumn); the window runs ComputeRun for the current inputs
 // and calls showRun(..., newColumn, ...) again, which refills everything.
 #include <QWidget>
+#include <memory>
 
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
@@ -40,9 +41,10 @@ class ResultsPanel : public QWidget {
   // Fills the whole view from a run, then makes row 9, column 4 (the end of the lateral at
   // the middle capacity) the current cell: highlighted and charted. When that cell holds no
   // computed value, the chart and the location fields are hidden (nothing of an earlier run
-  // stays on show). The panel keeps its own copies of the run and context; the context's
-  // message sink must outlive it.
-  void showRun(const CaseRun& run, const ModelContext& ctx, int intakeColumn, DisplayModel model);
+  // stays on show). The panel shares the run with the window and the Design tab and keeps a
+  // copy of the context, whose message sink must outlive it.
+  void showRun(std::shared_ptr<const CaseRun> run, const ModelContext& ctx, int intakeColumn,
+               DisplayModel model);
 
   // Shows everything in `units` from now on. With a run on show, the table, its headings and the
   // chart turn at once, on the same cell, intake column and display model: the run's
@@ -89,7 +91,7 @@ class ResultsPanel : public QWidget {
   void showLocation();
   void showChart(ChartTable table);
 
-  CaseRun run_;
+  std::shared_ptr<const CaseRun> run_;  // never null: an empty run before the first
   ModelContext ctx_;
   ResultsView view_;
   ChartTable chart_;

@@ -18,10 +18,10 @@ int main(int argc, char** argv) {
   if (args.size() > 3) input.intakeFamilyIndex = static_cast<int16_t>(args[3].toInt());
   const bool greenAmpt = args.size() > 4 && args[4] == "ga";
   sorvane::ui::DesignPanel panel;
-  panel.showCase(input,
-                 greenAmpt ? sorvane::design::kGreenAmptColumn
-                           : sorvane::design::SelectedFamilyColumn(input.intakeFamilyIndex),
-                 greenAmpt);
+  panel.showRun(sorvane::test_support::SharedRunOf(input),
+                greenAmpt ? sorvane::design::kGreenAmptColumn
+                          : sorvane::design::SelectedFamilyColumn(input.intakeFamilyIndex),
+                greenAmpt);
   panel.resize(1340, 720);
   panel.show();
   return app.exec();

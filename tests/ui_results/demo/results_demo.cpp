@@ -19,9 +19,9 @@ int main(int argc, char** argv) {
                    [&](int next) {
                      column = next;
                      run.Rerun();
-                     panel.showRun(run, run.ctx, column, model);
+                     panel.showRun(sorvane::test_support::Shared(run), run.ctx, column, model);
                    });
-  panel.showRun(run, run.ctx, column, model);
+  panel.showRun(sorvane::test_support::Shared(run), run.ctx, column, model);
   if (args.size() > 4) panel.setCurrentCell(args[3].toInt(), args[4].toInt());
   panel.resize(1400, 640);
   panel.show();
