@@ -458,7 +458,7 @@ QString MainWindow::projectDisplayName() const {
 // used, else (the very first time) the examples for Open and the documents folder for the
 // files the user writes.
 QString MainWindow::proposedFolder(FolderUse use) const {
-  const QString folder = history_.lastFolder();
+  QString folder = history_.lastFolder();
   if (!folder.isEmpty()) return folder;
   return use == FolderUse::kOpen ? FirstOpenFolder() : DocumentsFolder();
 }
