@@ -32,6 +32,21 @@ BENCHMARK(BM_DeepestDepthTable)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond);
 
+// A soil that takes the water of the Green-Ampt results down to 7.6 in at any allowed percent:
+// their search goes deep.
+void BM_DeepestDepthTablePermeableSoil(benchmark::State& state) {
+  AnalysisCase input = sorvane::test_support::WorkedCase();
+  input.ks = "200";
+  const auto probe = CaseProbe::Start(input);
+  const double allowed = static_cast<double>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeDeepestDepthTable(*probe, allowed));
+}
+BENCHMARK(BM_DeepestDepthTablePermeableSoil)
+    ->ArgName("allowed")
+    ->Arg(0)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_DesignMap41(benchmark::State& state) {
   const CaseProbe& probe = WorkedCaseProbe();
   const MapGrid grid = DesignMapGrid(probe.inputs());

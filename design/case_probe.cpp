@@ -48,4 +48,12 @@ double CaseProbe::FieldAverage(const RunInputs& run, int k, DesignColumn column)
   return WeightedAveragePercentRunoff(inputs_.lengthFt, byLocation);
 }
 
+bool CaseProbe::GreenAmptProfileCanFill(const RunInputs& run, int k) const {
+  for (int j = 1; j <= kEndOfLateral; ++j) {
+    const std::optional<SegmentPlace> at = PlaceInRun(run, k, j, 1);
+    if (at && GreenAmptVarMCCanFillProfile(run, *at)) return true;
+  }
+  return false;
+}
+
 }  // namespace sorvane::design

@@ -49,6 +49,9 @@ class CaseProbe {
   }
   // The weighted average percent runoff the Results tab shows under capacity k.
   double FieldAverage(const RunInputs& run, int k, DesignColumn column) const;
+  // Whether a pass at capacity k can use up the soil's varying deficit at some location: the
+  // Green-Ampt results then follow the filling of the profile.
+  bool GreenAmptProfileCanFill(const RunInputs& run, int k) const;
 
  private:
   CaseProbe() = default;

@@ -43,6 +43,26 @@ class DepthInputs {
   std::map<int, RunInputs> derived_;
 };
 
+// The first step at which a pass at capacity k can use up the varying deficit; one past the
+// last step when none can. The applied depth grows with the step, so the steps are bisected.
+int FirstFillingStep(const CaseProbe& probe, DepthInputs& inputs, int k) {
+  auto fills = [&](int step) {
+    return probe.GreenAmptProfileCanFill(inputs.At(StepDepth(step)), k);
+  };
+  if (fills(0)) return 0;
+  int notYet = 0;
+  int filling = kLastStep + 1;
+  while (filling - notYet > 1) {
+    const int mid = (notYet + filling) / 2;
+    if (fills(mid)) {
+      filling = mid;
+    } else {
+      notYet = mid;
+    }
+  }
+  return filling;
+}
+
 }  // namespace
 
 double ClampedAllowedPercent(double percent) {
@@ -76,14 +96,28 @@ std::optional<std::vector<DeepestDepth>> SearchDeepestDepths(
       continue;
     }
 
-    // Runoff grows with the depth, so the first step whose end exceeds P is bracketed: `meets`
-    // meets P, `exceeds` does not (one past the last step: none known). Strides that double
-    // from the shallowest step close the bracket within 8 runs at any depth, and in one or two
-    // where a shallow answer allows; bisecting the steps in it then finds that step.
+    // The first step whose end exceeds P is bracketed: `meets` meets P, `exceeds` does not (one
+    // past the last step: none known). Runoff grows with the depth, so strides that double
+    // from the shallowest step close the bracket within 8 runs at any depth, in one or two
+    // where a shallow answer allows, and bisecting the steps in it finds that step. The
+    // Green-Ampt runoff only grows while no pass can use up the varying deficit: beyond, a
+    // location may run off nothing again a little deeper, and a stride could pass over a
+    // depth that exceeds P, so from the step before the profile can fill on the steps are
+    // scanned one by one.
+    const int scanFrom = question.column.greenAmpt
+                             ? std::max(FirstFillingStep(probe, inputs, question.k) - 1, 1)
+                             : kLastStep + 1;
     int meets = 0;
     int exceeds = kLastStep + 1;
-    for (int stride = 1; exceeds > kLastStep && meets < kLastStep && !stopped; stride *= 2) {
-      const int step = std::min(meets + stride, kLastStep);
+    for (int stride = 1; exceeds > kLastStep && meets < scanFrom - 1 && !stopped; stride *= 2) {
+      const int step = std::min(meets + stride, scanFrom - 1);
+      if (meetsAt(StepDepth(step))) {
+        meets = step;
+      } else {
+        exceeds = step;
+      }
+    }
+    for (int step = meets + 1; exceeds > kLastStep && step <= kLastStep && !stopped; ++step) {
       if (meetsAt(StepDepth(step))) {
         meets = step;
       } else {

@@ -2,12 +2,13 @@
 // The deepest application per revolution without runoff: for an allowed percent runoff P, the
 // largest depth up to which a figure of the run stays at or below P.
 //
-// Runoff grows with the depth applied, so the answer is bracketed: of the steps of 0.05 in from
-// 0.01 in to 10 in, the first whose end exceeds P is found with strides that double from the
-// shallowest step and a bisection of the steps they passed, that step is bisected down to
-// 0.001 in, and the answer is the deepest point found that still meets P. At any P that takes
-// at most about two dozen runs per figure. A figure that is not available at a depth counts as
-// not meeting P there: nothing is promised where the model cannot say.
+// The first crossing counts: of the steps of 0.05 in from 0.01 in to 10 in, the first whose end
+// exceeds P is bisected down to 0.001 in, and the answer is the deepest point found that still
+// meets P. Runoff grows with the depth, so that step is found with strides that double from the
+// shallowest step and a bisection of the steps they passed: at most about two dozen runs per
+// figure at any P. The Green-Ampt runoff grows only until a pass can use up the varying
+// deficit; from there on its steps are scanned one by one. A figure that is not available at a
+// depth counts as not meeting P there: nothing is promised where the model cannot say.
 #include <array>
 #include <optional>
 #include <stop_token>

@@ -22,6 +22,10 @@ double VarMCDepthLimit(double dT, double Omega) { return dT * dT / (2 * Omega); 
 
 bool IsDeficitUsedUp(double dT, double Omega, double F) { return !(dT * dT - 2 * Omega * F > 0); }
 
+bool PassCanFillProfile(double dT, double Omega, double ip, double tp) {
+  return Omega > 0 && FullPassDepth(ip, tp) > VarMCDepthLimit(dT, Omega);
+}
+
 double GreenAmptTime(double Ks, double Hw, double dT, double F, double Fs, double ts) {
   return ts + ((F - Fs) - Hw * dT * std::log((Hw * dT + F) / (Hw * dT + Fs))) / Ks;
 }
@@ -156,7 +160,7 @@ GreenAmptOutcome RunForm(const ModelContext& ctx, const Form& form, const GreenA
   if (form.varying) {
     if (IsDeficitUsedUp(s.dT, s.Omega, Fs)) return {};
     const double Fmax = VarMCDepthLimit(s.dT, s.Omega);
-    if (s.Omega > 0 && Dpass > Fmax) {
+    if (PassCanFillProfile(s.dT, s.Omega, ip, tp)) {
       // Beyond F_max the end-of-runoff equation is 0 by definition, a root everywhere; the
       // search must start inside the profile.
       endFrom = Fmax * (1 - kBelowDepthLimit);

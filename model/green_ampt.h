@@ -17,6 +17,9 @@ double GreenAmptCapacityVarMC(double Ks, double Hw, double dT, double Omega, dou
 double VarMCDepthLimit(double dT, double Omega);
 // Whether the varying deficit is used up at depth F: dT^2 - 2 Omega F <= 0.
 bool IsDeficitUsedUp(double dT, double Omega, double F);
+// Whether a pass of the pattern (ip, tp) applies more than F_max, so that the varying deficit
+// can be used up during it: its runoff then follows the filling of the profile.
+bool PassCanFillProfile(double dT, double Omega, double ip, double tp);
 // t_c: when the infiltrated depth reaches F after ponding at ts with depth Fs, constant deficit.
 double GreenAmptTime(double Ks, double Hw, double dT, double F, double Fs, double ts);
 // t_v: the same for the varying deficit.

@@ -110,4 +110,9 @@ double GreenAmptVarMCPercentRunoff(const ModelContext& ctx, const RunInputs& run
       .percentRunoff;
 }
 
+bool GreenAmptVarMCCanFillProfile(const RunInputs& run, const SegmentPlace& at) {
+  const Pattern p = PatternOf(at);
+  return PassCanFillProfile(run.soil.dT, run.soil.Omega, p.ip, p.tp);
+}
+
 }  // namespace sorvane

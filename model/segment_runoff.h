@@ -32,5 +32,7 @@ double IntakeFamilyPercentRunoff(const ModelContext& ctx, const RunInputs& run,
                                  const SegmentPlace& at);
 double GreenAmptVarMCPercentRunoff(const ModelContext& ctx, const RunInputs& run,
                                    const SegmentPlace& at);
+// Whether the pass at the place can use up the run's varying deficit (PassCanFillProfile).
+bool GreenAmptVarMCCanFillProfile(const RunInputs& run, const SegmentPlace& at);
 
 }  // namespace sorvane

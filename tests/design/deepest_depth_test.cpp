@@ -118,6 +118,35 @@ INSTANTIATE_TEST_SUITE_P(
                       DepthCase{"CustomPair", CustomPairCase(), 0}),
     [](const auto& info) { return info.param.name; });
 
+// Where a pass can use up the varying deficit, the Green-Ampt field average of this case
+// exceeds 10 % from about 4.98 in and meets it again at 5.3 in: the answer is the first crossing,
+// and every step shallower than it meets P.
+TEST(DeepestDepth, GreenAmptRunoffThatFallsAgainDeeperStopsAtTheFirstCrossing) {
+  AnalysisCase input = PivotCase("2091.1", "1349", "2.36", "173.5", 2);
+  input.storageOption = kConstantPercent;
+  input.surfStoreValue = "3";
+  input.residueValue = "23";
+  input = WithSoil(input, "7.92", "0.29");
+  input.suctionHead = "139";
+  input.rootZoneDepth = "1000";
+  const auto probe = CaseProbe::Start(input);
+  ASSERT_TRUE(probe);
+  const DepthQuestion question{1, kGreenAmptColumn, RunoffMeasure::kFieldAverage};
+  const double P = 10;
+  auto figureAt = [&](double depthIn) {
+    return FullRunFigure(WithFields(input, depthIn, std::nullopt), question);
+  };
+  ASSERT_TRUE(MeetsAllowed(figureAt(5.3), P));
+
+  const auto depth = SearchDeepestDepths(*probe, {question}, P);
+  ASSERT_TRUE(depth);
+  ASSERT_EQ(depth->front().outcome, DepthOutcome::kFound);
+  EXPECT_LT(depth->front().depthIn, 5);
+  for (double d = kShallowestDepthIn; d <= depth->front().depthIn; d += kDepthScanStepIn)
+    EXPECT_TRUE(MeetsAllowed(figureAt(d), P)) << d;
+  EXPECT_FALSE(MeetsAllowed(figureAt(depth->front().depthIn + 0.001), P));
+}
+
 TEST(DeepestDepth, CustomPairComputesOnlyItsOwnColumn) {
   const auto probe = CaseProbe::Start(CustomPairCase());
   ASSERT_TRUE(probe);
