@@ -42,8 +42,11 @@ IntakeScan ScanPonding(int16_t steps, double dt, double t0, double tp, double K,
     double root = 2 * t * tp - t * t;
     if (root < 0) root = 0;
     s.D = InlineAppliedDepth(t, tp, A, B);
-    const double f = IntakeRate(K, N, t);
-    const double F = IntakeDepth(K, N, t);
+    // F = K t^(N+1) / (N+1) with t^(N+1) as t^N t: one power for both curves. c only decides
+    // the step, so a last-bit difference could matter only at exactly 0.01 mm/h or equality.
+    const double tN = std::pow(t, N);
+    const double f = K * tN;
+    const double F = K * (tN * t) / (N + 1);
     const double c = f * F / s.D;
     s.i = B * std::sqrt(root);
     if (c == s.i) {
