@@ -209,6 +209,13 @@ consteval const CaseField& CaseFieldOf(Member member) {
   throw std::logic_error("a member of AnalysisCase without a row in kCaseFields");
 }
 
+// The row of a member, or null for one without a row.
+inline const CaseField* FindCaseField(const CaseMember& member) {
+  for (const CaseField& field : kCaseFields)
+    if (field.member == member) return &field;
+  return nullptr;
+}
+
 // The text member of a row, or null for the fields that are not one text.
 inline CaseTextMember TextMemberOf(const CaseField& field) {
   const CaseTextMember* text = std::get_if<CaseTextMember>(&field.member);

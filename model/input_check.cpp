@@ -12,36 +12,12 @@
 namespace sorvane {
 namespace {
 
-// One range check of the window's fields. The limits themselves are allowed.
-struct RangeCheck {
-  const std::string* text;
-  double low;
-  double high;
-  std::string_view unit;  // as the allowed range is written: "ft", "gpm", "in", "%"
-  // Empty when the check has no warning: a value above the limit is then an error.
-  std::string_view warningBefore;
-  std::string_view warningAfter;
-  std::string_view error;
-  InputField field;
-};
-
-// The finding of one range check, or nothing when the value passes. An empty field is an
-// error even where the check has a warning: there is no typed value to accept.
-// In Metric the range is told in the units the user types; the limits themselves apply to the
-// case, which is always in US customary units.
+// The kind of number a range check's US unit stands for.
 UnitKind KindOfUnit(std::string_view unit) {
   return unit == "ft"    ? UnitKind::kLength
          : unit == "gpm" ? UnitKind::kFlow
          : unit == "in"  ? UnitKind::kDepth
                          : UnitKind::kNone;
-}
-
-std::string RangeText(double low, double high, std::string_view unit, UnitSystem system) {
-  const UnitKind kind = KindOfUnit(unit);
-  if (system == UnitSystem::kMetric && kind != UnitKind::kNone)
-    return MetricNumberText(low * MetricPerUs(kind)) + " to " +
-           MetricNumberText(high * MetricPerUs(kind)) + " " + std::string(UnitSymbol(kind, system));
-  return FormatGeneral(low) + " to " + FormatGeneral(high) + " " + std::string(unit);
 }
 
 // The number of a field's text, or why it has none ("\"1,5\" is not a number (use a point for
@@ -75,8 +51,13 @@ std::string WithReason(std::string_view error, const std::string& whyNot) {
   return std::string(error) + ": " + whyNot + ".";
 }
 
-std::optional<InputFinding> Examine(const RangeCheck& check, UnitSystem system) {
-  const std::string& text = *check.text;
+// The finding of one range check, or nothing when the value passes. An empty field is an
+// error even where the check has a warning: there is no typed value to accept.
+// In Metric the range is told in the units the user types; the limits themselves apply to the
+// case, which is always in US customary units.
+std::optional<InputFinding> Examine(const RangeCheck& check, const AnalysisCase& input,
+                                    UnitSystem system) {
+  const std::string& text = input.*check.field;
   const std::string allowed = RangeText(check.low, check.high, check.unit, system);
   const bool empty = IsEmptyField(text);
   const FieldNumber number = empty ? FieldNumber{} : ReadField(text, check.unit);
@@ -84,7 +65,7 @@ std::optional<InputFinding> Examine(const RangeCheck& check, UnitSystem system) 
     return InputFinding{false, WithReason(check.error, number.whyNot), check.field, 0, allowed};
   const double v = number.value.value_or(0);
   if (!empty && v >= check.low && v <= check.high) return std::nullopt;
-  if (!empty && v > check.high && !check.warningBefore.empty()) {
+  if (!empty && v > check.high && check.warnsAbove()) {
     std::string message(check.warningBefore);
     message += TextForMessage(text);
     message += check.warningAfter;
@@ -97,7 +78,7 @@ std::optional<InputFinding> Examine(const RangeCheck& check, UnitSystem system) 
 // The model raises the custom K to a power and divides by N and by N + 1: a K that is not a
 // positive number, or an N of 0 or at or below -1, would give it no curve to follow.
 std::optional<InputFinding> ExamineCustomPair(const AnalysisCase& input) {
-  const auto pairError = [](const std::string& text, std::string_view error, InputField field,
+  const auto pairError = [](const std::string& text, std::string_view error, CaseTextMember field,
                             std::string allowed) {
     const FieldNumber number = IsEmptyField(text) ? FieldNumber{} : ReadField(text, {});
     return InputFinding{
@@ -106,33 +87,16 @@ std::optional<InputFinding> ExamineCustomPair(const AnalysisCase& input) {
   };
   const std::optional<double> k = WholeNumber(input.userK);
   if (!k || !std::isfinite(*k) || !(*k > 0))
-    return pairError(input.userK, "Invalid K value.", InputField::kUserK, "above 0");
+    return pairError(input.userK, "Invalid K value.", &AnalysisCase::userK, "above 0");
   const std::optional<double> n = WholeNumber(input.userN);
   if (!n || !std::isfinite(*n) || *n == 0 || !(*n > -1))
-    return pairError(input.userN, "Invalid N value.", InputField::kUserN, "above -1, not 0");
+    return pairError(input.userN, "Invalid N value.", &AnalysisCase::userN, "above -1, not 0");
   return std::nullopt;
 }
 
-// The Green-Ampt fields have no range of their own, and an empty one counts 0 as it always
-// has; but what is typed must be one number, or the Green-Ampt results would be those of its
-// leading digits.
-struct GreenAmptField {
-  std::string AnalysisCase::*text;
-  std::string_view error;
-  InputField field;
-};
-constexpr GreenAmptField kGreenAmptFields[] = {
-    {&AnalysisCase::ks, "Invalid saturated hydraulic conductivity.", InputField::kKs},
-    {&AnalysisCase::suctionHead, "Invalid wetting front suction head.", InputField::kSuctionHead},
-    {&AnalysisCase::thetaS, "Invalid saturated water content.", InputField::kThetaS},
-    {&AnalysisCase::thetaI, "Invalid initial water content.", InputField::kThetaI},
-    {&AnalysisCase::rootZoneDepth, "Invalid depth of the root zone.", InputField::kRootZoneDepth},
-    {&AnalysisCase::omega, "Invalid linear variation of water content.", InputField::kOmega},
-};
-
 std::optional<InputFinding> ExamineGreenAmpt(const AnalysisCase& input) {
-  for (const GreenAmptField& ga : kGreenAmptFields) {
-    const std::string& text = input.*ga.text;
+  for (const GreenAmptCheck& ga : kGreenAmptChecks) {
+    const std::string& text = input.*ga.field;
     if (IsEmptyField(text)) continue;
     const FieldNumber number = ReadField(text, {});
     if (!number.value) return InputFinding{false, WithReason(ga.error, number.whyNot), ga.field};
@@ -140,26 +104,7 @@ std::optional<InputFinding> ExamineGreenAmpt(const AnalysisCase& input) {
   return std::nullopt;
 }
 
-// The check of one column of the storage grid. Below 0 is always an error; an empty cell
-// passes, as it always has: stored projects leave unused segments empty.
-struct GridColumnCheck {
-  double high;
-  std::string_view unit;           // of the allowed range
-  std::string_view warningBefore;  // then the cell's text
-  std::string_view warningUnit;    // then " in segment N is excessive. ..."
-  std::string_view error;          // then " in segment N."
-  InputField field;
-};
-
-constexpr GridColumnCheck kPercentColumns[2] = {
-    {40, "%", "Slope of ", " %", "Invalid percent slope", InputField::kSurfStore},
-    {100, "%", "Residue of ", " %", "Invalid percent residue", InputField::kResidue},
-};
-constexpr GridColumnCheck kStorageColumns[2] = {
-    {0.5, "in", "Storage of ", " inches", "Invalid surface storage", InputField::kSurfStore},
-    {0.4, "in", "Residue storage of ", " inches", "Invalid residue storage", InputField::kResidue},
-};
-
+// An empty cell passes, as it always has: stored projects leave unused segments empty.
 std::optional<InputFinding> ExamineCell(const std::string& text, const GridColumnCheck& check,
                                         int segment, UnitSystem system) {
   if (IsEmptyField(text)) return std::nullopt;
@@ -185,12 +130,27 @@ std::optional<InputFinding> ExamineCell(const std::string& text, const GridColum
 
 // The columns the model reads the grid with, or nothing when it reads the two fields.
 const GridColumnCheck* GridColumnsFor(int storageOption) {
-  if (storageOption == kVariablePercent) return kPercentColumns;
+  if (storageOption == kVariablePercent) return kPercentGridColumns.data();
   if (storageOption == kConstantPercent || storageOption == kUserConstant) return nullptr;
-  return kStorageColumns;
+  return kStorageGridColumns.data();
 }
 
 }  // namespace
+
+std::string RangeNumbersText(double low, double high, std::string_view unit, UnitSystem system) {
+  const UnitKind kind = KindOfUnit(unit);
+  if (system == UnitSystem::kMetric && kind != UnitKind::kNone)
+    return MetricNumberText(low * MetricPerUs(kind)) + " to " +
+           MetricNumberText(high * MetricPerUs(kind));
+  return FormatGeneral(low) + " to " + FormatGeneral(high);
+}
+
+std::string RangeText(double low, double high, std::string_view unit, UnitSystem system) {
+  const UnitKind kind = KindOfUnit(unit);
+  const std::string_view shownUnit =
+      system == UnitSystem::kMetric && kind != UnitKind::kNone ? UnitSymbol(kind, system) : unit;
+  return RangeNumbersText(low, high, unit, system) + " " + std::string(shownUnit);
+}
 
 std::string WarningStatement(const InputFinding& finding) {
   std::string_view text = finding.message;
@@ -200,45 +160,12 @@ std::string WarningStatement(const InputFinding& finding) {
 }
 
 std::vector<InputFinding> CheckInput(const AnalysisCase& input, UnitSystem system) {
-  std::vector<RangeCheck> checks = {
-      {&input.systemLengthFt, 150, 3000, "ft", "System length of  ", " feet is excessive.",
-       "Invalid system length.", InputField::kSystemLength},
-      {&input.capacityGpm, 100, 3000, "gpm", "System capacity of  ", " gpm is excessive.",
-       "Invalid system capacity.", InputField::kCapacity},
-      {&input.applicationDepthIn, 0.25, 3, "in", "Application rate of  ", " inches is excessive.",
-       "Invalid application amount.", InputField::kApplicationDepth},
-      {&input.wettedDiameterFt, 1, 150, "ft", "Wetted diameter of  ", " feet is excessive.",
-       "Invalid wetted diameter.", InputField::kWettedDiameter},
-  };
-  // Option 0 is tested before option 2; under the grid options, or with no option checked,
-  // the two fields are not looked at.
-  if (input.storageOption == kConstantPercent) {
-    checks.push_back({&input.surfStoreValue,
-                      0.1,
-                      40,
-                      "%",
-                      {},
-                      {},
-                      "Invalid percent slope.",
-                      InputField::kSurfStore});
-    checks.push_back({&input.residueValue,
-                      0,
-                      100,
-                      "%",
-                      {},
-                      {},
-                      "Invalid percent residue.",
-                      InputField::kResidue});
-  } else if (input.storageOption == kUserConstant) {
-    checks.push_back({&input.surfStoreValue, 0, 0.5, "in", "Storage of ", " inches is excessive.",
-                      "Invalid surface storage.", InputField::kSurfStore});
-    checks.push_back({&input.residueValue, 0, 0.4, "in", "Residue storage of ",
-                      " inches is excessive.", "Invalid residue storage.", InputField::kResidue});
-  }
-
   std::vector<InputFinding> findings;
-  for (const RangeCheck& check : checks) {
-    std::optional<InputFinding> finding = Examine(check, system);
+  for (const RangeCheck& check : kRangeChecks) {
+    // Under the grid options, or with no option checked, the two storage fields are not
+    // looked at.
+    if (check.storageOption && *check.storageOption != input.storageOption) continue;
+    std::optional<InputFinding> finding = Examine(check, input, system);
     if (!finding) continue;
     const bool stops = !finding->isWarning;
     findings.push_back(std::move(*finding));
@@ -247,7 +174,7 @@ std::vector<InputFinding> CheckInput(const AnalysisCase& input, UnitSystem syste
 
   // A position outside the list cannot name a family either; the model must never see it.
   if (!IsListedFamily(input.intakeFamilyIndex)) {
-    findings.push_back({false, kSelectFamilyMessage, InputField::kIntakeFamily});
+    findings.push_back({false, kSelectFamilyMessage, &AnalysisCase::intakeFamilyIndex});
     return findings;
   }
   if (input.intakeFamilyIndex == kCustomIntakeFamily) {

@@ -2,43 +2,127 @@
 // The input check that guards a run: ordered range checks whose warnings a user may accept
 // and whose errors send the user back to the field. The window shows the findings as message
 // boxes; the batch tool prints them.
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/analysis_case.h"
+#include "model/case_fields.h"
 #include "model/unit_system.h"
 
 namespace sorvane {
 
-enum class InputField {
-  kSystemLength,      // systemLengthEdit
-  kCapacity,          // capacityEdit
-  kApplicationDepth,  // applicationDepthEdit
-  kWettedDiameter,    // wettedDiameterEdit
-  kSurfStore,         // surfaceStorageEdit
-  kResidue,           // residueEdit
-  kIntakeFamily,      // intakeFamilyCombo
-  kUserK,             // userKEdit
-  kUserN,             // userNEdit
-  kKs,                // conductivityEdit
-  kSuctionHead,       // suctionHeadEdit
-  kThetaS,            // saturatedWaterContentEdit
-  kThetaI,            // initialWaterContentEdit
-  kRootZoneDepth,     // rootZoneDepthEdit
-  kOmega,             // waterContentVariationEdit
+// One range check of a window field. A value from `low` to `high` passes, the limits included;
+// below `low`, or no number, is an error; above `high` a warning where the check words one, else
+// an error. These rows are the one statement of the fields' limits: the tooltips and the
+// messages tell their ranges from them, and a test holds the guide's tables to them.
+struct RangeCheck {
+  CaseTextMember field;
+  // The storage option the check belongs to; none for a check made under every option.
+  std::optional<int> storageOption;
+  double low;
+  double high;
+  std::string_view unit;  // the US unit the limits are in: "ft", "gpm", "in", "%"
+  // The warning is these two around the typed text; empty when above `high` is an error.
+  std::string_view warningBefore;
+  std::string_view warningAfter;
+  std::string_view error;
+
+  constexpr bool warnsAbove() const { return !warningBefore.empty(); }
 };
 
-constexpr bool IsGreenAmptField(InputField field) {
-  return field >= InputField::kKs && field <= InputField::kOmega;
+// In the order the check meets them: the pivot system, then the two storage fields of the
+// option that shows them (option 0 is tested before option 2).
+inline constexpr std::array<RangeCheck, 8> kRangeChecks = {{
+    {&AnalysisCase::systemLengthFt, std::nullopt, 150, 3000, "ft", "System length of  ",
+     " feet is excessive.", "Invalid system length."},
+    {&AnalysisCase::capacityGpm, std::nullopt, 100, 3000, "gpm", "System capacity of  ",
+     " gpm is excessive.", "Invalid system capacity."},
+    {&AnalysisCase::applicationDepthIn, std::nullopt, 0.25, 3, "in", "Application rate of  ",
+     " inches is excessive.", "Invalid application amount."},
+    {&AnalysisCase::wettedDiameterFt, std::nullopt, 1, 150, "ft", "Wetted diameter of  ",
+     " feet is excessive.", "Invalid wetted diameter."},
+    {&AnalysisCase::surfStoreValue,
+     kConstantPercent,
+     0.1,
+     40,
+     "%",
+     {},
+     {},
+     "Invalid percent slope."},
+    {&AnalysisCase::residueValue,
+     kConstantPercent,
+     0,
+     100,
+     "%",
+     {},
+     {},
+     "Invalid percent residue."},
+    {&AnalysisCase::surfStoreValue, kUserConstant, 0, 0.5, "in", "Storage of ",
+     " inches is excessive.", "Invalid surface storage."},
+    {&AnalysisCase::residueValue, kUserConstant, 0, 0.4, "in", "Residue storage of ",
+     " inches is excessive.", "Invalid residue storage."},
+}};
+
+// The check of one column of the storage grid: a cell may be empty (it counts 0) or a number
+// from 0 to `high`; above it a warning, below 0 or no number an error.
+struct GridColumnCheck {
+  CaseTextMember field;  // the single field whose column this is
+  double high;
+  std::string_view unit;           // of the allowed range, as in RangeCheck
+  std::string_view warningBefore;  // then the cell's text
+  std::string_view warningUnit;    // then " in segment N is excessive. ..."
+  std::string_view error;          // then " in segment N."
+};
+
+// The slope and residue columns, under the percent options and under the user-defined ones.
+inline constexpr std::array<GridColumnCheck, 2> kPercentGridColumns = {{
+    {&AnalysisCase::surfStoreValue, 40, "%", "Slope of ", " %", "Invalid percent slope"},
+    {&AnalysisCase::residueValue, 100, "%", "Residue of ", " %", "Invalid percent residue"},
+}};
+inline constexpr std::array<GridColumnCheck, 2> kStorageGridColumns = {{
+    {&AnalysisCase::surfStoreValue, 0.5, "in", "Storage of ", " inches", "Invalid surface storage"},
+    {&AnalysisCase::residueValue, 0.4, "in", "Residue storage of ", " inches",
+     "Invalid residue storage"},
+}};
+
+// The Green-Ampt fields have no range of their own, and an empty one counts 0 as it always
+// has; but what is typed must be one number, or the Green-Ampt results would be those of its
+// leading digits.
+struct GreenAmptCheck {
+  CaseTextMember field;
+  std::string_view error;
+};
+inline constexpr std::array<GreenAmptCheck, 6> kGreenAmptChecks = {{
+    {&AnalysisCase::ks, "Invalid saturated hydraulic conductivity."},
+    {&AnalysisCase::suctionHead, "Invalid wetting front suction head."},
+    {&AnalysisCase::thetaS, "Invalid saturated water content."},
+    {&AnalysisCase::thetaI, "Invalid initial water content."},
+    {&AnalysisCase::rootZoneDepth, "Invalid depth of the root zone."},
+    {&AnalysisCase::omega, "Invalid linear variation of water content."},
+}};
+
+constexpr bool IsGreenAmptField(const CaseMember& field) {
+  for (const GreenAmptCheck& check : kGreenAmptChecks)
+    if (field == CaseMember(check.field)) return true;
+  return false;
 }
+
+// "150 to 3000" in US customary units, "45.72 to 914.4" in Metric (a percent stays as it is).
+std::string RangeNumbersText(double low, double high, std::string_view unit, UnitSystem system);
+// The same with its unit: "150 to 3000 ft", "45.72 to 914.4 m", "0.1 to 40 %".
+std::string RangeText(double low, double high, std::string_view unit, UnitSystem system);
 
 struct InputFinding {
   bool isWarning = false;  // a warning may be accepted (OK) or not (Cancel stops the check)
   std::string message;     // the text of the box, exactly as shown
-  InputField field;        // where the focus goes when the check stops here
+  // The case field the finding is about: where the focus goes when the check stops here.
+  CaseMember field;
   // 1 to 10 for a cell of the storage grid: that segment's row, in the column of `field`
-  // (kSurfStore column 1, kResidue column 2). 0 for the window field `field`.
+  // (the slope column for surfStoreValue, the residue column for residueValue). 0 for the
+  // window field of `field`.
   int segment = 0;
   // The range the check allows, as the user reads it ("0.1 to 40 %", "above 0"); empty where
   // there is none to give (the intake-family list).

@@ -5,6 +5,7 @@
 
 #include "model/analysis_case.h"
 #include "model/case_fields.h"
+#include "model/input_check.h"
 #include "viewmodel/object_names.h"
 
 namespace sorvane {
@@ -15,7 +16,11 @@ constexpr std::string_view kDescriptive = "Printed on the reports; not used in t
 struct Tip {
   std::string_view objectName;
   std::string_view instruction;  // the field's own sentence, as the window has always shown it
-  std::string_view unitAndRange;
+  // What the field holds and its unit; a checked field's usual range follows it (RangeSentence).
+  std::string_view about;
+  // Where Metric words them otherwise, as they name a US unit; empty where it does not.
+  std::string_view metricInstruction = {};
+  std::string_view metricAbout = {};
 };
 
 consteval std::string_view NameOf(auto member) { return CaseFieldOf(member).objectName; }
@@ -29,23 +34,28 @@ constexpr std::array kTips = {
     Tip{NameOf(&AnalysisCase::designer), "Enter designers name or initials.", kDescriptive},
     Tip{NameOf(&AnalysisCase::date), "Enter date designed.", kDescriptive},
     Tip{NameOf(&AnalysisCase::systemLengthFt), "Enter length of the Center Pivot in feet.",
-        "Wetted length of the lateral, ft. Usual range 150 to 3000 ft: below it an error, above "
-        "it a warning."},
+        "Wetted length of the lateral, ft.", "Enter length of the Center Pivot in metres.",
+        "Wetted length of the lateral, m."},
     Tip{NameOf(&AnalysisCase::capacityGpm),
         "Enter the capacity of the system in gallons per minute, without the end gun operating.",
-        "Capacity without the end gun, gpm; results also for 100 gpm below and above. Usual "
-        "range 100 to 3000 gpm: below it an error, above it a warning."},
+        "Capacity without the end gun, gpm; results also for 100 gpm below and above.",
+        "Enter the capacity of the system in litres per second, without the end gun operating.",
+        "Capacity without the end gun, L/s; results also for 6.31 L/s below and above."},
     Tip{NameOf(&AnalysisCase::applicationDepthIn), "Enter the depth of application in inches.",
-        "Depth applied per revolution, in. Usual range 0.25 to 3 in: below it an error, above it "
-        "a warning."},
+        "Depth applied per revolution, in.", "Enter the depth of application in millimetres.",
+        "Depth applied per revolution, mm."},
     Tip{NameOf(&AnalysisCase::wettedDiameterFt),
         "Enter the wetted diameter of the nozzles in feet.",
-        "Wetted diameter of the sprinklers, ft (LEPA bubbles 1 - 2 ft, impacts 60 - 110 ft). "
-        "Usual range 1 to 150 ft: below it an error, above it a warning."},
+        "Wetted diameter of the sprinklers, ft (LEPA bubbles 1 - 2 ft, impacts 60 - 110 ft).",
+        "Enter the wetted diameter of the nozzles in metres.",
+        "Wetted diameter of the sprinklers, m (LEPA bubbles 0.3 - 0.6 m, impacts 18 - 34 m)."},
     Tip{NameOf(&AnalysisCase::intakeFamilyIndex),
         "Select the intake family from the dropdown list.",
         "NRCS intake family, 0.1 (tight soil) to 3.0 (open soil); roughly the long-term intake "
-        "rate in in/hr. Customized Values takes your own K and N."},
+        "rate in in/hr. Customized Values takes your own K and N.",
+        {},
+        "NRCS intake family, 0.1 (tight soil) to 3.0 (open soil); roughly the long-term intake "
+        "rate in in/hr (1.0 is about 25 mm/h). Customized Values takes your own K and N."},
     Tip{NameOf(&AnalysisCase::userK),
         {},
         "K of your intake curve K\u00b7t^N: the intake rate in mm/h after one hour (t in "
@@ -81,18 +91,29 @@ constexpr std::array kTips = {
     Tip{names::resultsTable,
         {},
         "Percent of the water applied by one pass that runs off, %, at ten distances from the "
-        "pivot (ft) and three capacities (gpm). Click a cell to chart it."},
+        "pivot (ft) and three capacities (gpm). Click a cell to chart it.",
+        {},
+        "Percent of the water applied by one pass that runs off, %, at ten distances from the "
+        "pivot (m) and three capacities (L/s). Click a cell to chart it."},
     Tip{names::weightedRunoffField,
         {},
         "Weighted average percent runoff over the field, %: five rings weighted by their area."},
     Tip{names::hoursPerRevolutionField, {}, "Hours per revolution at this capacity, h."},
-    Tip{names::peakRateField, {}, "Peak water application rate at the end of the lateral, in/hr."},
+    Tip{names::peakRateField,
+        {},
+        "Peak water application rate at the end of the lateral, in/hr.",
+        {},
+        "Peak water application rate at the end of the lateral, mm/h."},
     Tip{names::applicationTimeField,
         {},
         "Water application time at the end of the lateral, h: how long the pass lasts there."},
     Tip{names::lowerFamilyButton, {}, "The results of the next lower intake family."},
     Tip{names::higherFamilyButton, {}, "The results of the next higher intake family."},
-    Tip{names::locationPeakRateField, {}, "Peak application rate at the charted location, in/hr."},
+    Tip{names::locationPeakRateField,
+        {},
+        "Peak application rate at the charted location, in/hr.",
+        {},
+        "Peak application rate at the charted location, mm/h."},
     Tip{names::timeToSaturationField,
         {},
         "Time to saturation at the charted location, h: when water starts to pond, counted from "
@@ -118,67 +139,78 @@ std::string Joined(std::string_view instruction, std::string_view unitAndRange) 
   return RangeOnItsOwnLine(std::move(text));
 }
 
-constexpr std::string_view kSlopePercent =
-    "Field slope, %. Usual range 0.1 to 40 %: outside it an error.";
-constexpr std::string_view kResiduePercent =
-    "Residue cover, %. Usual range 0 to 100 %: outside it an error.";
-constexpr std::string_view kSlopeInches =
-    "Surface storage from the slope, in. Usual range 0 to 0.5 in: above it a warning.";
-constexpr std::string_view kResidueInches =
-    "Storage from the crop residue, in. Usual range 0 to 0.4 in: above it a warning.";
-constexpr std::string_view kSlopeMillimetres =
-    "Surface storage from the slope, mm. Usual range 0 to 12.7 mm: above it a warning.";
-constexpr std::string_view kResidueMillimetres =
-    "Storage from the crop residue, mm. Usual range 0 to 10.16 mm: above it a warning.";
+// The range sentence of a checked field's tip, from its row of the input check. A low limit
+// of 0 goes unsaid where the high one warns: that only keeps a typed minus sign out.
+std::string RangeSentence(const RangeCheck& check, UnitSystem system) {
+  const std::string_view consequence = !check.warnsAbove() ? "outside it an error"
+                                       : check.low > 0     ? "below it an error, above it a warning"
+                                                           : "above it a warning";
+  return " Usual range " + RangeText(check.low, check.high, check.unit, system) + ": " +
+         std::string(consequence) + ".";
+}
 
-// The fields whose tips name a US customary unit, as Metric shows them: the same limits in
-// metric units (the input check's, converted as the fields convert), the results' distances,
-// capacities and rates in m, L/s and mm/h.
-constexpr std::array kMetricTips = {
-    Tip{NameOf(&AnalysisCase::systemLengthFt), "Enter length of the Center Pivot in metres.",
-        "Wetted length of the lateral, m. Usual range 45.72 to 914.4 m: below it an error, "
-        "above it a warning."},
-    Tip{NameOf(&AnalysisCase::capacityGpm),
-        "Enter the capacity of the system in litres per second, without the end gun operating.",
-        "Capacity without the end gun, L/s; results also for 6.31 L/s below and above. Usual "
-        "range 6.31 to 189.27 L/s: below it an error, above it a warning."},
-    Tip{NameOf(&AnalysisCase::applicationDepthIn), "Enter the depth of application in millimetres.",
-        "Depth applied per revolution, mm. Usual range 6.35 to 76.2 mm: below it an error, above "
-        "it a warning."},
-    Tip{NameOf(&AnalysisCase::wettedDiameterFt),
-        "Enter the wetted diameter of the nozzles in metres.",
-        "Wetted diameter of the sprinklers, m (LEPA bubbles 0.3 - 0.6 m, impacts 18 - 34 m). "
-        "Usual range 0.3 to 45.72 m: below it an error, above it a warning."},
-    Tip{NameOf(&AnalysisCase::intakeFamilyIndex),
-        "Select the intake family from the dropdown list.",
-        "NRCS intake family, 0.1 (tight soil) to 3.0 (open soil); roughly the long-term intake "
-        "rate in in/hr (1.0 is about 25 mm/h). Customized Values takes your own K and N."},
-    Tip{names::resultsTable,
-        {},
-        "Percent of the water applied by one pass that runs off, %, at ten distances from the "
-        "pivot (m) and three capacities (L/s). Click a cell to chart it."},
-    Tip{names::peakRateField, {}, "Peak water application rate at the end of the lateral, mm/h."},
-    Tip{names::locationPeakRateField, {}, "Peak application rate at the charted location, mm/h."},
+// The input check's row of the field named `objectName` under `storageOption`; null for a
+// field it does not range-check.
+const RangeCheck* RangeCheckOf(std::string_view objectName, int storageOption) {
+  for (const RangeCheck& check : kRangeChecks)
+    if (FindCaseField(check.field)->objectName == objectName &&
+        (!check.storageOption || *check.storageOption == storageOption))
+      return &check;
+  return nullptr;
+}
+
+// What the slope (column 0) or residue (column 1) value holds, as a percent or as a depth.
+struct StorageWords {
+  std::string_view percent;        // "Field slope" ...
+  std::string_view depth;          // "Surface storage from the slope" ...
+  std::string_view percentInGrid;  // as one segment's cell
 };
+constexpr StorageWords kStorageWords[2] = {
+    {"Field slope, %.", "Surface storage from the slope", "Field slope of the segment, %."},
+    {"Residue cover, %.", "Storage from the crop residue", "Residue cover of the segment, %."},
+};
+
+std::string DepthWords(int column, UnitSystem system) {
+  return std::string(kStorageWords[column].depth) + ", " +
+         std::string(UnitSymbol(UnitKind::kDepth, system)) + ".";
+}
+
+// A storage field's tip under the percent options (their check is option 0's) or the
+// user-defined ones (option 2's).
+std::string StorageFieldTip(std::string_view instruction, int column, bool percent,
+                            UnitSystem system) {
+  const std::string_view name =
+      column == 0 ? NameOf(&AnalysisCase::surfStoreValue) : NameOf(&AnalysisCase::residueValue);
+  const RangeCheck* check = RangeCheckOf(name, percent ? kConstantPercent : kUserConstant);
+  const std::string about =
+      percent ? std::string(kStorageWords[column].percent) : DepthWords(column, system);
+  return Joined(instruction, about + RangeSentence(*check, system));
+}
+
+// The grid's tip: per segment, the two columns' ranges under the option's kind of value.
+std::string StorageGridTip(bool percent, UnitSystem system) {
+  const auto& columns = percent ? kPercentGridColumns : kStorageGridColumns;
+  const auto range = [&](int column) {
+    const GridColumnCheck& check = columns[column];
+    return percent ? RangeNumbersText(0, check.high, check.unit, system)
+                   : RangeText(0, check.high, check.unit, system);
+  };
+  return Joined("Enter the surface storage parameters for slope and residue.",
+                percent
+                    ? "Per segment: % slope (" + range(0) + ") and % residue (" + range(1) + ")."
+                    : "Per segment: surface storage (" + range(0) + ") and residue storage (" +
+                          range(1) + ").");
+}
 
 }  // namespace
 
 std::string StorageGridColumnTip(int storageOption, int column, UnitSystem system) {
   const bool percent = PercentOption(storageOption);
-  const bool metric = system == UnitSystem::kMetric;
-  std::string text(column == 1 ? (percent  ? "Field slope of the segment, %. Usual range 0 to 40 %"
-                                  : metric ? "Surface storage from the slope, mm. Usual range 0 "
-                                             "to 12.7 mm"
-                                           : "Surface storage from the slope, in. Usual range 0 "
-                                             "to 0.5 in")
-                               : (percent  ? "Residue cover of the segment, %. Usual range 0 to "
-                                             "100 %"
-                                  : metric ? "Storage from the crop residue, mm. Usual range 0 to "
-                                             "10.16 mm"
-                                           : "Storage from the crop residue, in. Usual range 0 to "
-                                             "0.4 in"));
+  const GridColumnCheck& check = (percent ? kPercentGridColumns : kStorageGridColumns)[column - 1];
+  const std::string about = percent ? std::string(kStorageWords[column - 1].percentInGrid)
+                                    : DepthWords(column - 1, system);
   return RangeOnItsOwnLine(
-      text +
+      about + " Usual range " + RangeText(0, check.high, check.unit, system) +
       ": above it a warning; no number or below 0 an error, naming the segment. An empty "
       "cell counts as 0.");
 }
@@ -187,26 +219,21 @@ std::string FieldTip(std::string_view objectName, int storageOption, UnitSystem 
   const bool percent = PercentOption(storageOption);
   const bool metric = system == UnitSystem::kMetric;
   if (objectName == NameOf(&AnalysisCase::surfStoreValue))
-    return Joined("Enter surface storage parameter relative to slope.", percent  ? kSlopePercent
-                                                                        : metric ? kSlopeMillimetres
-                                                                                 : kSlopeInches);
+    return StorageFieldTip("Enter surface storage parameter relative to slope.", 0, percent,
+                           system);
   if (objectName == NameOf(&AnalysisCase::residueValue))
-    return Joined("Enter surface storage parameter relative to residue.", percent ? kResiduePercent
-                                                                          : metric
-                                                                              ? kResidueMillimetres
-                                                                              : kResidueInches);
-  if (objectName == NameOf(&AnalysisCase::storageGrid))
-    return Joined("Enter the surface storage parameters for slope and residue.",
-                  percent  ? "Per segment: % slope (0 to 40) and % residue (0 to 100)."
-                  : metric ? "Per segment: surface storage (0 to 12.7 mm) and residue storage (0 "
-                             "to 10.16 mm)."
-                           : "Per segment: surface storage (0 to 0.5 in) and residue storage (0 "
-                             "to 0.4 in).");
-  if (metric)
-    for (const Tip& tip : kMetricTips)
-      if (tip.objectName == objectName) return Joined(tip.instruction, tip.unitAndRange);
-  for (const Tip& tip : kTips)
-    if (tip.objectName == objectName) return Joined(tip.instruction, tip.unitAndRange);
+    return StorageFieldTip("Enter surface storage parameter relative to residue.", 1, percent,
+                           system);
+  if (objectName == NameOf(&AnalysisCase::storageGrid)) return StorageGridTip(percent, system);
+  for (const Tip& tip : kTips) {
+    if (tip.objectName != objectName) continue;
+    const std::string_view instruction =
+        metric && !tip.metricInstruction.empty() ? tip.metricInstruction : tip.instruction;
+    std::string about(metric && !tip.metricAbout.empty() ? tip.metricAbout : tip.about);
+    if (const RangeCheck* check = RangeCheckOf(objectName, storageOption))
+      about += RangeSentence(*check, system);
+    return Joined(instruction, about);
+  }
   return {};
 }
 

@@ -2,7 +2,8 @@
 // The tooltips of the window's input and result fields: the field's own instruction where it has
 // one, then its unit and usual range, in the window's units (feet, gallons per minute, inches,
 // inches per hour, hours). The usual ranges are those the input check lets through without a
-// word; a test holds the two together. The panels attach the texts; they are written here once.
+// word, told from its rows (kRangeChecks, the grid's columns). The panels attach the texts; they
+// are written here once.
 #include <string>
 #include <string_view>
 

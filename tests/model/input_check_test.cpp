@@ -23,7 +23,7 @@ AnalysisCase ValidCase() {
 struct Expected {
   bool isWarning;
   std::string message;
-  InputField field;
+  CaseMember field;
   int segment = 0;
 };
 
@@ -37,10 +37,10 @@ std::ostream& operator<<(std::ostream& os, const CheckRow& row) { return os << r
 
 const std::string kProceed = " is excessive.  Press OK to proceed or Cancel to edit.";
 
-Expected Error(std::string message, InputField field, int segment = 0) {
+Expected Error(std::string message, CaseMember field, int segment = 0) {
   return {false, std::move(message), field, segment};
 }
-Expected Warning(std::string message, InputField field, int segment = 0) {
+Expected Warning(std::string message, CaseMember field, int segment = 0) {
   return {true, std::move(message), field, segment};
 }
 
@@ -60,8 +60,6 @@ TEST_P(CheckInputTest, FindsWhatTheWindowWouldShow) {
   }
 }
 
-using F = InputField;
-
 INSTANTIATE_TEST_SUITE_P(
     Table, CheckInputTest,
     ::testing::Values(
@@ -70,49 +68,49 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"LengthAtHighLimitPasses", [](AnalysisCase& c) { c.systemLengthFt = "3000"; }, {}},
         CheckRow{"LengthJustBelowIsAnError",
                  [](AnalysisCase& c) { c.systemLengthFt = "149.99"; },
-                 {Error("Invalid system length.", F::kSystemLength)}},
+                 {Error("Invalid system length.", &AnalysisCase::systemLengthFt)}},
         CheckRow{"LengthJustAboveWarnsWithTheTypedText",
                  [](AnalysisCase& c) { c.systemLengthFt = " 3000.01 "; },
-                 {Warning("System length of   3000.01  feet" + kProceed, F::kSystemLength)}},
+                 {Warning("System length of   3000.01  feet" + kProceed, &AnalysisCase::systemLengthFt)}},
         CheckRow{"LengthWithThousandsCommaIsNotANumber",
                  [](AnalysisCase& c) { c.systemLengthFt = "1,200"; },
                  {Error("Invalid system length: \"1,200\" is not a number (use a point for "
                         "decimals).",
-                        F::kSystemLength)}},
+                        &AnalysisCase::systemLengthFt)}},
         CheckRow{"LengthWithUnitPasses", [](AnalysisCase& c) { c.systemLengthFt = "1300 ft"; }, {}},
         CheckRow{"EmptyCapacityIsAnErrorNotAWarning",
                  [](AnalysisCase& c) { c.capacityGpm = "   "; },
-                 {Error("Invalid system capacity.", F::kCapacity)}},
+                 {Error("Invalid system capacity.", &AnalysisCase::capacityGpm)}},
         CheckRow{"CapacityAtLowLimitPasses", [](AnalysisCase& c) { c.capacityGpm = "100"; }, {}},
         CheckRow{"TwoWarningsInOrder",
                  [](AnalysisCase& c) {
                    c.systemLengthFt = "5000";
                    c.capacityGpm = "4000";
                  },
-                 {Warning("System length of  5000 feet" + kProceed, F::kSystemLength),
-                  Warning("System capacity of  4000 gpm" + kProceed, F::kCapacity)}},
+                 {Warning("System length of  5000 feet" + kProceed, &AnalysisCase::systemLengthFt),
+                  Warning("System capacity of  4000 gpm" + kProceed, &AnalysisCase::capacityGpm)}},
         CheckRow{"WarningThenErrorLast",
                  [](AnalysisCase& c) {
                    c.applicationDepthIn = "4 in";
                    c.wettedDiameterFt = "0.5";
                  },
-                 {Warning("Application rate of  4 in inches" + kProceed, F::kApplicationDepth),
-                  Error("Invalid wetted diameter.", F::kWettedDiameter)}},
+                 {Warning("Application rate of  4 in inches" + kProceed, &AnalysisCase::applicationDepthIn),
+                  Error("Invalid wetted diameter.", &AnalysisCase::wettedDiameterFt)}},
         CheckRow{"OnlyTheFirstErrorIsReported",
                  [](AnalysisCase& c) {
                    c.capacityGpm = "";
                    c.applicationDepthIn = "";
                    c.intakeFamilyIndex = kNoIntakeFamily;
                  },
-                 {Error("Invalid system capacity.", F::kCapacity)}},
+                 {Error("Invalid system capacity.", &AnalysisCase::capacityGpm)}},
         CheckRow{"TypedTextOfSixtyCharactersIsShownWhole",
                  [](AnalysisCase& c) { c.capacityGpm = "5" + std::string(59, '0'); },
                  {Warning("System capacity of  5" + std::string(59, '0') + " gpm" + kProceed,
-                          F::kCapacity)}},
+                          &AnalysisCase::capacityGpm)}},
         CheckRow{"LongerTypedTextIsCutAfterSixtyCharacters",
                  [](AnalysisCase& c) { c.capacityGpm = "5" + std::string(100000, '0'); },
                  {Warning("System capacity of  5" + std::string(59, '0') + "... gpm" + kProceed,
-                          F::kCapacity)}},
+                          &AnalysisCase::capacityGpm)}},
         CheckRow{"CutCountsCharactersNotBytes",
                  [](AnalysisCase& c) {
                    c.wettedDiameterFt = "500 ";
@@ -123,52 +121,52 @@ INSTANTIATE_TEST_SUITE_P(
                     for (int i = 0; i < 56; ++i) shown += "\u00e9";
                     return shown + "...\" is not a number.";
                   }(),
-                        F::kWettedDiameter)}},
+                        &AnalysisCase::wettedDiameterFt)}},
         CheckRow{"OverflowingNumberIsAboveTheLimit",
                  [](AnalysisCase& c) { c.wettedDiameterFt = "1e999"; },
-                 {Warning("Wetted diameter of  1e999 feet" + kProceed, F::kWettedDiameter)}},
+                 {Warning("Wetted diameter of  1e999 feet" + kProceed, &AnalysisCase::wettedDiameterFt)}},
         CheckRow{"NegativeOverflowIsBelowTheLimit",
                  [](AnalysisCase& c) { c.systemLengthFt = "-1e999"; },
-                 {Error("Invalid system length.", F::kSystemLength)}},
+                 {Error("Invalid system length.", &AnalysisCase::systemLengthFt)}},
         CheckRow{"SlopeZeroUnderOptionZeroIsAnError",
                  [](AnalysisCase& c) { c.surfStoreValue = "0"; },
-                 {Error("Invalid percent slope.", F::kSurfStore)}},
+                 {Error("Invalid percent slope.", &AnalysisCase::surfStoreValue)}},
         CheckRow{"SlopeAboveFortyHasNoWarning",
                  [](AnalysisCase& c) { c.surfStoreValue = "41"; },
-                 {Error("Invalid percent slope.", F::kSurfStore)}},
+                 {Error("Invalid percent slope.", &AnalysisCase::surfStoreValue)}},
         CheckRow{"ResidueAboveHundredIsAnError",
                  [](AnalysisCase& c) { c.residueValue = "100.5"; },
-                 {Error("Invalid percent residue.", F::kResidue)}},
+                 {Error("Invalid percent residue.", &AnalysisCase::residueValue)}},
         CheckRow{"EmptyResidueUnderOptionZeroIsAnError",
                  [](AnalysisCase& c) { c.residueValue = ""; },
-                 {Error("Invalid percent residue.", F::kResidue)}},
+                 {Error("Invalid percent residue.", &AnalysisCase::residueValue)}},
         CheckRow{"StorageAboveHalfInchWarns",
                  [](AnalysisCase& c) {
                    c.storageOption = kUserConstant;
                    c.surfStoreValue = "0.6";
                    c.residueValue = "0.4";
                  },
-                 {Warning("Storage of 0.6 inches" + kProceed, F::kSurfStore)}},
+                 {Warning("Storage of 0.6 inches" + kProceed, &AnalysisCase::surfStoreValue)}},
         CheckRow{"ResidueStorageAboveLimitWarns",
                  [](AnalysisCase& c) {
                    c.storageOption = kUserConstant;
                    c.surfStoreValue = "0";
                    c.residueValue = "0.45";
                  },
-                 {Warning("Residue storage of 0.45 inches" + kProceed, F::kResidue)}},
+                 {Warning("Residue storage of 0.45 inches" + kProceed, &AnalysisCase::residueValue)}},
         CheckRow{"EmptyStorageIsAnErrorDespiteItsWarning",
                  [](AnalysisCase& c) {
                    c.storageOption = kUserConstant;
                    c.surfStoreValue = "";
                  },
-                 {Error("Invalid surface storage.", F::kSurfStore)}},
+                 {Error("Invalid surface storage.", &AnalysisCase::surfStoreValue)}},
         CheckRow{"NegativeResidueStorageIsAnError",
                  [](AnalysisCase& c) {
                    c.storageOption = kUserConstant;
                    c.surfStoreValue = "0.1";
                    c.residueValue = "-0.1";
                  },
-                 {Error("Invalid residue storage.", F::kResidue)}},
+                 {Error("Invalid residue storage.", &AnalysisCase::residueValue)}},
         CheckRow{"GridOptionOneIgnoresTheFields",
                  [](AnalysisCase& c) {
                    c.storageOption = kVariablePercent;
@@ -191,17 +189,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         CheckRow{"NoFamilySelected",
                  [](AnalysisCase& c) { c.intakeFamilyIndex = kNoIntakeFamily; },
-                 {Error("Please select an Intake Family", F::kIntakeFamily)}},
+                 {Error("Please select an Intake Family", &AnalysisCase::intakeFamilyIndex)}},
         CheckRow{"PositionBeyondTheListCountsAsNoFamily",
                  [](AnalysisCase& c) { c.intakeFamilyIndex = 8; },
-                 {Error("Please select an Intake Family", F::kIntakeFamily)}},
+                 {Error("Please select an Intake Family", &AnalysisCase::intakeFamilyIndex)}},
         CheckRow{"WarningsStayBeforeTheFamilyError",
                  [](AnalysisCase& c) {
                    c.systemLengthFt = "3500";
                    c.intakeFamilyIndex = kNoIntakeFamily;
                  },
-                 {Warning("System length of  3500 feet" + kProceed, F::kSystemLength),
-                  Error("Please select an Intake Family", F::kIntakeFamily)}},
+                 {Warning("System length of  3500 feet" + kProceed, &AnalysisCase::systemLengthFt),
+                  Error("Please select an Intake Family", &AnalysisCase::intakeFamilyIndex)}},
         CheckRow{"LastListedFamilyPasses", [](AnalysisCase& c) { c.intakeFamilyIndex = 6; }, {}},
         CheckRow{"CustomPairIsNotExaminedForListedFamilies",
                  [](AnalysisCase& c) {
@@ -224,44 +222,44 @@ INSTANTIATE_TEST_SUITE_P(
                    c.intakeFamilyIndex = kCustomIntakeFamily;
                    c.userK = "0";
                  },
-                 {Error("Invalid K value.", F::kUserK)}},
+                 {Error("Invalid K value.", &AnalysisCase::userK)}},
         CheckRow{"CustomNegativeK",
                  [](AnalysisCase& c) {
                    c.intakeFamilyIndex = kCustomIntakeFamily;
                    c.userK = "-3";
                  },
-                 {Error("Invalid K value.", F::kUserK)}},
+                 {Error("Invalid K value.", &AnalysisCase::userK)}},
         CheckRow{"CustomInfiniteK",
                  [](AnalysisCase& c) {
                    c.intakeFamilyIndex = kCustomIntakeFamily;
                    c.userK = "1e999";
                  },
-                 {Error("Invalid K value.", F::kUserK)}},
+                 {Error("Invalid K value.", &AnalysisCase::userK)}},
         CheckRow{"CustomEmptyN",
                  [](AnalysisCase& c) {
                    c.intakeFamilyIndex = kCustomIntakeFamily;
                    c.userN = "";
                  },
-                 {Error("Invalid N value.", F::kUserN)}},
+                 {Error("Invalid N value.", &AnalysisCase::userN)}},
         CheckRow{"CustomNMinusOne",
                  [](AnalysisCase& c) {
                    c.intakeFamilyIndex = kCustomIntakeFamily;
                    c.userN = "-1";
                  },
-                 {Error("Invalid N value.", F::kUserN)}},
+                 {Error("Invalid N value.", &AnalysisCase::userN)}},
         CheckRow{"CustomNBelowMinusOne",
                  [](AnalysisCase& c) {
                    c.intakeFamilyIndex = kCustomIntakeFamily;
                    c.userN = "-1.5";
                  },
-                 {Error("Invalid N value.", F::kUserN)}},
+                 {Error("Invalid N value.", &AnalysisCase::userN)}},
         CheckRow{"CustomKIsReportedBeforeN",
                  [](AnalysisCase& c) {
                    c.intakeFamilyIndex = kCustomIntakeFamily;
                    c.userK = "";
                    c.userN = "";
                  },
-                 {Error("Invalid K value.", F::kUserK)}}),
+                 {Error("Invalid K value.", &AnalysisCase::userK)}}),
     [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
 
 // The storage grid's cells, which the model once took as 0 without a word when they held no
@@ -280,16 +278,16 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"PercentSlopeWithoutNumber",
                  Grid(kVariablePercent, {{3, 0, "abc"}}),
                  {Error("Invalid percent slope in segment 3: \"abc\" is not a number.",
-                        F::kSurfStore, 3)}},
+                        &AnalysisCase::surfStoreValue, 3)}},
         CheckRow{"NegativePercentResidue",
                  Grid(kVariablePercent, {{5, 1, "-5"}}),
-                 {Error("Invalid percent residue in segment 5.", F::kResidue, 5)}},
+                 {Error("Invalid percent residue in segment 5.", &AnalysisCase::residueValue, 5)}},
         CheckRow{"PercentSlopeAboveFortyWarns",
                  Grid(kVariablePercent, {{1, 0, "45 %"}}),
-                 {Warning("Slope of 45 % % in segment 1" + kProceed, F::kSurfStore, 1)}},
+                 {Warning("Slope of 45 % % in segment 1" + kProceed, &AnalysisCase::surfStoreValue, 1)}},
         CheckRow{"PercentResidueAboveHundredWarns",
                  Grid(kVariablePercent, {{10, 1, "101"}}),
-                 {Warning("Residue of 101 % in segment 10" + kProceed, F::kResidue, 10)}},
+                 {Warning("Residue of 101 % in segment 10" + kProceed, &AnalysisCase::residueValue, 10)}},
         CheckRow{"PercentEmptyZeroAndLimitsPass",
                  Grid(kVariablePercent, {{1, 0, ""}, {2, 0, "0"}, {3, 0, "40"}, {4, 1, "100"},
                                          {5, 0, "  "}, {6, 1, "-0"}, {7, 0, "3 %"}, {8, 1, "+5"}}),
@@ -298,26 +296,26 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"PercentWithWordsAfterIsNotANumber",
                  Grid(kVariablePercent, {{7, 0, "3 ft rise"}}),
                  {Error("Invalid percent slope in segment 7: \"3 ft rise\" is not a number.",
-                        F::kSurfStore, 7)}},
+                        &AnalysisCase::surfStoreValue, 7)}},
         CheckRow{"StorageWithoutNumber",
                  Grid(kUserVariable, {{2, 0, ".in"}}),
                  {Error("Invalid surface storage in segment 2: \".in\" is not a number.",
-                        F::kSurfStore, 2)}},
+                        &AnalysisCase::surfStoreValue, 2)}},
         CheckRow{"StorageInMillimetresIsRefused",
                  Grid(kUserVariable, {{2, 1, "12.7 mm"}}),
                  {Error("Invalid residue storage in segment 2: \"12.7 mm\" is in mm, not in in.",
-                        F::kResidue, 2)}},
+                        &AnalysisCase::residueValue, 2)}},
         CheckRow{"StorageWithItsUnitPasses", Grid(kUserVariable, {{2, 1, "0.2 in"}, {3, 0, ".1in"}}),
                  {}},
         CheckRow{"NegativeResidueStorage",
                  Grid(kUserVariable, {{4, 1, "-0.1"}}),
-                 {Error("Invalid residue storage in segment 4.", F::kResidue, 4)}},
+                 {Error("Invalid residue storage in segment 4.", &AnalysisCase::residueValue, 4)}},
         CheckRow{"StorageAboveHalfInchWarns",
                  Grid(kUserVariable, {{10, 0, "0.6"}}),
-                 {Warning("Storage of 0.6 inches in segment 10" + kProceed, F::kSurfStore, 10)}},
+                 {Warning("Storage of 0.6 inches in segment 10" + kProceed, &AnalysisCase::surfStoreValue, 10)}},
         CheckRow{"ResidueStorageAboveItsLimitWarns",
                  Grid(kUserVariable, {{2, 1, "0.45"}}),
-                 {Warning("Residue storage of 0.45 inches in segment 2" + kProceed, F::kResidue,
+                 {Warning("Residue storage of 0.45 inches in segment 2" + kProceed, &AnalysisCase::residueValue,
                           2)}},
         CheckRow{"StorageEmptyZeroAndLimitsPass",
                  Grid(kUserVariable, {{1, 0, ""}, {2, 0, "0"}, {3, 0, "0.5"}, {3, 1, "0.4"}}),
@@ -325,35 +323,35 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"CellsInSegmentOrderUntilTheFirstError",
                  Grid(kUserVariable,
                       {{3, 0, "x"}, {2, 1, "0.9"}, {1, 0, "0.7"}, {4, 0, "y"}, {9, 1, "-1"}}),
-                 {Warning("Storage of 0.7 inches in segment 1" + kProceed, F::kSurfStore, 1),
-                  Warning("Residue storage of 0.9 inches in segment 2" + kProceed, F::kResidue, 2),
+                 {Warning("Storage of 0.7 inches in segment 1" + kProceed, &AnalysisCase::surfStoreValue, 1),
+                  Warning("Residue storage of 0.9 inches in segment 2" + kProceed, &AnalysisCase::residueValue, 2),
                   Error("Invalid surface storage in segment 3: \"x\" is not a number.",
-                        F::kSurfStore, 3)}},
+                        &AnalysisCase::surfStoreValue, 3)}},
         CheckRow{"AfterTheSingleFieldsWarnings",
                  [](AnalysisCase& c) {
                    Grid(kUserVariable, {{6, 1, "none"}})(c);
                    c.systemLengthFt = "3500";
                  },
-                 {Warning("System length of  3500 feet" + kProceed, F::kSystemLength),
+                 {Warning("System length of  3500 feet" + kProceed, &AnalysisCase::systemLengthFt),
                   Error("Invalid residue storage in segment 6: \"none\" is not a number.",
-                        F::kResidue, 6)}},
+                        &AnalysisCase::residueValue, 6)}},
         CheckRow{"AfterTheFamilyCheck",
                  [](AnalysisCase& c) {
                    Grid(kUserVariable, {{6, 1, "none"}})(c);
                    c.intakeFamilyIndex = kNoIntakeFamily;
                  },
-                 {Error("Please select an Intake Family", F::kIntakeFamily)}},
+                 {Error("Please select an Intake Family", &AnalysisCase::intakeFamilyIndex)}},
         CheckRow{"AfterTheCustomPair",
                  [](AnalysisCase& c) {
                    Grid(kVariablePercent, {{1, 0, "x"}})(c);
                    c.intakeFamilyIndex = kCustomIntakeFamily;
                    c.userK = "0";
                  },
-                 {Error("Invalid K value.", F::kUserK)}},
+                 {Error("Invalid K value.", &AnalysisCase::userK)}},
         CheckRow{"NoOptionReadsTheGridAsStorage",
                  Grid(kNoStorageOption, {{1, 0, "abc"}}),
                  {Error("Invalid surface storage in segment 1: \"abc\" is not a number.",
-                        F::kSurfStore, 1)}},
+                        &AnalysisCase::surfStoreValue, 1)}},
         CheckRow{"ConstantOptionsLeaveTheGridAlone",
                  [](AnalysisCase& c) {
                    Grid(kConstantPercent, {{1, 0, "abc"}, {2, 1, "-5"}})(c);
@@ -369,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Grid(kUserVariable, {{1, 0, "9" + std::string(70, ' ')}}),
                  {Warning("Storage of 9" + std::string(59, ' ') + "... inches in segment 1" +
                               kProceed,
-                          F::kSurfStore, 1)}}),
+                          &AnalysisCase::surfStoreValue, 1)}}),
     [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
 
 // Every text of the whole-number table in the application amount field: a number (with or
@@ -393,13 +391,13 @@ TEST_P(ApplicationAmountTextTest, IsOneNumberOrRefused) {
   for (size_t i = 0; i < found.size(); ++i) {
     EXPECT_EQ(found[i].isWarning, expected[i].isWarning);
     EXPECT_EQ(found[i].message, expected[i].message);
-    EXPECT_EQ(found[i].field, F::kApplicationDepth);
+    EXPECT_EQ(found[i].field, CaseMember(&AnalysisCase::applicationDepthIn));
   }
 }
 
 Expected NotANumber(const std::string& text, const std::string& hint = "") {
   return Error("Invalid application amount: \"" + text + "\" is not a number" + hint + ".",
-               F::kApplicationDepth);
+               &AnalysisCase::applicationDepthIn);
 }
 const std::string kUsePoint = " (use a point for decimals)";
 const std::string kTooLow = "Invalid application amount.";
@@ -411,20 +409,24 @@ INSTANTIATE_TEST_SUITE_P(
         TextRow{"1,300", {NotANumber("1,300", kUsePoint)}}, TextRow{"1.2.3", {NotANumber("1.2.3")}},
         TextRow{"1 5", {NotANumber("1 5")}}, TextRow{"+1", {}}, TextRow{" 2 ", {}},
         TextRow{"1e2",
-                {Warning("Application rate of  1e2 inches" + kProceed, F::kApplicationDepth)}},
+                {Warning("Application rate of  1e2 inches" + kProceed,
+                         &AnalysisCase::applicationDepthIn)}},
         TextRow{".5", {}},
-        TextRow{"5.", {Warning("Application rate of  5. inches" + kProceed, F::kApplicationDepth)}},
-        TextRow{"-0", {Error(kTooLow, F::kApplicationDepth)}}, TextRow{"nan", {NotANumber("nan")}},
-        TextRow{"inf", {NotANumber("inf")}}, TextRow{"0x10", {NotANumber("0x10")}},
-        TextRow{"&H2", {NotANumber("&H2")}}, TextRow{"12,7 mm", {NotANumber("12,7 mm", kUsePoint)}},
+        TextRow{"5.",
+                {Warning("Application rate of  5. inches" + kProceed,
+                         &AnalysisCase::applicationDepthIn)}},
+        TextRow{"-0", {Error(kTooLow, &AnalysisCase::applicationDepthIn)}},
+        TextRow{"nan", {NotANumber("nan")}}, TextRow{"inf", {NotANumber("inf")}},
+        TextRow{"0x10", {NotANumber("0x10")}}, TextRow{"&H2", {NotANumber("&H2")}},
+        TextRow{"12,7 mm", {NotANumber("12,7 mm", kUsePoint)}},
         TextRow{"12.7 mm",
                 {Error("Invalid application amount: \"12.7 mm\" is in mm, not in in.",
-                       F::kApplicationDepth)}},
+                       &AnalysisCase::applicationDepthIn)}},
         TextRow{"1.5in", {}}, TextRow{"1.07 in", {}}, TextRow{"1.07 inches", {}},
-        TextRow{"", {Error(kTooLow, F::kApplicationDepth)}},
+        TextRow{"", {Error(kTooLow, &AnalysisCase::applicationDepthIn)}},
         TextRow{"1" + std::string(40, '1'),
                 {Warning("Application rate of  1" + std::string(40, '1') + " inches" + kProceed,
-                         F::kApplicationDepth)}}));
+                         &AnalysisCase::applicationDepthIn)}}));
 
 // Stored texts with the field's own unit read as they always have.
 TEST(CheckInput, StoredTextsWithTheirUnitsPass) {

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Tips, EveryField, ::testing::ValuesIn(NamesWithTips()),
 struct RangeRow {
   const char* name;
   std::string AnalysisCase::*member;
-  InputField field;
+  CaseMember field;
   int option;
   double low;
   double high;
@@ -56,22 +56,22 @@ std::ostream& operator<<(std::ostream& out, const RangeRow& row) {
 }
 
 const RangeRow kRanges[] = {
-    {"length", &AnalysisCase::systemLengthFt, InputField::kSystemLength, kUserConstant, 150, 3000,
-     true, "150 to 3000 ft"},
-    {"capacity", &AnalysisCase::capacityGpm, InputField::kCapacity, kUserConstant, 100, 3000, true,
-     "100 to 3000 gpm"},
-    {"depth", &AnalysisCase::applicationDepthIn, InputField::kApplicationDepth, kUserConstant, 0.25,
-     3, true, "0.25 to 3 in"},
-    {"diameter", &AnalysisCase::wettedDiameterFt, InputField::kWettedDiameter, kUserConstant, 1,
+    {"length", &AnalysisCase::systemLengthFt, &AnalysisCase::systemLengthFt, kUserConstant, 150,
+     3000, true, "150 to 3000 ft"},
+    {"capacity", &AnalysisCase::capacityGpm, &AnalysisCase::capacityGpm, kUserConstant, 100, 3000,
+     true, "100 to 3000 gpm"},
+    {"depth", &AnalysisCase::applicationDepthIn, &AnalysisCase::applicationDepthIn, kUserConstant,
+     0.25, 3, true, "0.25 to 3 in"},
+    {"diameter", &AnalysisCase::wettedDiameterFt, &AnalysisCase::wettedDiameterFt, kUserConstant, 1,
      150, true, "1 to 150 ft"},
-    {"slope", &AnalysisCase::surfStoreValue, InputField::kSurfStore, kConstantPercent, 0.1, 40,
-     false, "0.1 to 40 %"},
-    {"residue", &AnalysisCase::residueValue, InputField::kResidue, kConstantPercent, 0, 100, false,
-     "0 to 100 %"},
-    {"slopeStorage", &AnalysisCase::surfStoreValue, InputField::kSurfStore, kUserConstant, 0, 0.5,
-     true, "0 to 0.5 in"},
-    {"residueStorage", &AnalysisCase::residueValue, InputField::kResidue, kUserConstant, 0, 0.4,
-     true, "0 to 0.4 in"},
+    {"slope", &AnalysisCase::surfStoreValue, &AnalysisCase::surfStoreValue, kConstantPercent, 0.1,
+     40, false, "0.1 to 40 %"},
+    {"residue", &AnalysisCase::residueValue, &AnalysisCase::residueValue, kConstantPercent, 0, 100,
+     false, "0 to 100 %"},
+    {"slopeStorage", &AnalysisCase::surfStoreValue, &AnalysisCase::surfStoreValue, kUserConstant, 0,
+     0.5, true, "0 to 0.5 in"},
+    {"residueStorage", &AnalysisCase::residueValue, &AnalysisCase::residueValue, kUserConstant, 0,
+     0.4, true, "0 to 0.4 in"},
 };
 
 class StatedRange : public ::testing::TestWithParam<RangeRow> {

@@ -347,7 +347,8 @@ bool MainWindow::inputCheckPasses(const AnalysisCase& input) {
   if (IsGreenAmptField(stoppedAt->field) && !soil_->greenAmptAction()->isChecked())
     soil_->greenAmptAction()->trigger();
   if (stoppedAt->segment > 0)
-    storage_->editGridCell(stoppedAt->segment, stoppedAt->field == InputField::kSurfStore ? 1 : 2);
+    storage_->editGridCell(stoppedAt->segment,
+                           stoppedAt->field == CaseMember(&AnalysisCase::surfStoreValue) ? 1 : 2);
   else
     focusInput(inputWidget(stoppedAt->field));
   return false;
@@ -408,40 +409,10 @@ void MainWindow::setPrintCommandsEnabled(bool enabled) {
   menus_.exportPdf->menuAction()->setEnabled(enabled);
 }
 
-QWidget* MainWindow::inputWidget(InputField field) const {
-  switch (field) {
-    case InputField::kSystemLength:
-      return fields_->field(&AnalysisCase::systemLengthFt);
-    case InputField::kCapacity:
-      return fields_->field(&AnalysisCase::capacityGpm);
-    case InputField::kApplicationDepth:
-      return fields_->field(&AnalysisCase::applicationDepthIn);
-    case InputField::kWettedDiameter:
-      return fields_->field(&AnalysisCase::wettedDiameterFt);
-    case InputField::kSurfStore:
-      return storage_->surfStoreField();
-    case InputField::kResidue:
-      return storage_->residueField();
-    case InputField::kIntakeFamily:
-      return soil_->intakeFamilyList();
-    case InputField::kUserK:
-      return soil_->userKField();
-    case InputField::kUserN:
-      return soil_->userNField();
-    case InputField::kKs:
-      return soil_->ksField();
-    case InputField::kSuctionHead:
-      return soil_->suctionHeadField();
-    case InputField::kThetaS:
-      return soil_->thetaSField();
-    case InputField::kThetaI:
-      return soil_->thetaIField();
-    case InputField::kRootZoneDepth:
-      return soil_->rootZoneDepthField();
-    case InputField::kOmega:
-      return soil_->omegaField();
-  }
-  return nullptr;
+QWidget* MainWindow::inputWidget(const CaseMember& field) const {
+  const CaseField* row = FindCaseField(field);
+  if (!row || row->objectName.empty()) return nullptr;
+  return findChild<QWidget*>(QString::fromUtf8(row->objectName.data(), row->objectName.size()));
 }
 
 void MainWindow::focusInput(QWidget* field) {

@@ -132,7 +132,7 @@ class MainWindow : public QMainWindow {
   void enterResultsState(const AnalysisCase& input);
   void computeAndShow(const AnalysisCase& input);
   void setPrintCommandsEnabled(bool enabled);
-  QWidget* inputWidget(InputField field) const;
+  QWidget* inputWidget(const CaseMember& field) const;
   void focusInput(QWidget* field);
   void stepIntakeColumn(int column);
 
