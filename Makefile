@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`. Both set up what they need.
 JOBS ?= $(shell nproc)
-# Seconds of fuzzing in all, shared by the fuzz targets.
-FUZZ_SECONDS ?= 20
+# Seconds of fuzzing in all, shared by the fuzz targets (10 each).
+FUZZ_SECONDS ?= 30
 
 .PHONY: run test build deps test-deps configure bench tidy package clean
 
