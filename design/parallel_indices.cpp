@@ -8,28 +8,23 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace sorvane::design {
 namespace {
 
 // The threads that help a caller of ForEachIndex, started once for the process when they are
-// first needed: starting threads for each call cost more than the points they ran.
+// first needed: starting threads for each call cost more than the points they ran. Never
+// destroyed: a computation still under way on another thread while the program exits (the
+// window's runs on Qt's pool) must not find the helpers gone; they end with the process.
 class WorkerPool {
  public:
-  explicit WorkerPool(int workers) {
-    threads_.reserve(static_cast<size_t>(std::max(workers, 0)));
-    for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Serve(); });
+  explicit WorkerPool(int workers) : workers_(std::max(workers, 0)) {
+    for (int i = 0; i < workers_; ++i) std::thread([this] { Serve(); }).detach();
   }
-  ~WorkerPool() {
-    {
-      const std::lock_guard lock(mutex_);
-      closing_ = true;
-    }
-    wake_.notify_all();
-  }  // the threads finish their task and join here
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
 
-  int Workers() const { return static_cast<int>(threads_.size()); }
+  int Workers() const { return workers_; }
 
   void Post(std::function<void()> task) {
     {
@@ -40,11 +35,10 @@ class WorkerPool {
   }
 
  private:
-  void Serve() {
+  [[noreturn]] void Serve() {
     for (;;) {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return closing_ || !tasks_.empty(); });
-      if (tasks_.empty()) return;
+      wake_.wait(lock, [this] { return !tasks_.empty(); });
       std::function<void()> task = std::move(tasks_.front());
       tasks_.pop_front();
       lock.unlock();
@@ -52,16 +46,15 @@ class WorkerPool {
     }
   }
 
+  const int workers_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> tasks_;
-  bool closing_ = false;
-  std::vector<std::jthread> threads_;  // last, so that they join before the rest goes
 };
 
 WorkerPool& SharedPool() {
-  static WorkerPool pool(AvailableThreads() - 1);  // the caller is the last core's thread
-  return pool;
+  static WorkerPool* const pool = new WorkerPool(AvailableThreads() - 1);  // and the caller
+  return *pool;
 }
 
 // One call's points. Every thread, the caller's included, takes the next point not yet
