@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -25,21 +26,29 @@
 namespace sorvane::ui {
 
 // Remembers which tab was current each time a box came up, so a test can tell whether the
-// window had gone back to "Input Data" before an error box.
+// window had gone back to "Input Data" before an error box; `atBox`, when set, looks at
+// anything else at that moment.
 class TabWatchingDialogs : public ScriptedDialogs {
  public:
   QTabWidget* tabs = nullptr;
   QList<int> tabAtBox;
+  std::function<void()> atBox;
 
   using ScriptedDialogs::error;
   using ScriptedDialogs::warning;
   void error(QWidget* parent, const QString& text, const QString& informative) override {
-    tabAtBox << (tabs ? tabs->currentIndex() : -1);
+    watch();
     ScriptedDialogs::error(parent, text, informative);
   }
   Answer warning(QWidget* parent, const QString& text, const QString& informative) override {
-    tabAtBox << (tabs ? tabs->currentIndex() : -1);
+    watch();
     return ScriptedDialogs::warning(parent, text, informative);
+  }
+
+ private:
+  void watch() {
+    tabAtBox << (tabs ? tabs->currentIndex() : -1);
+    if (atBox) atBox();
   }
 };
 

@@ -323,8 +323,20 @@ void MainWindow::onTabChanged(int index) {
       break;
     case kResultsTab:
     case kDesignTab: {
+      // The run on show still belongs to the fields: nothing to check or compute again, and
+      // the selected cell stays.
+      if (shownRunIsCurrent()) {
+        enterResultsState();
+        break;
+      }
+      // A stale run is never shown, not even behind the check's boxes.
+      hideStaleRun();
       const AnalysisCase input = currentCase();
-      if (inputCheckPasses(input)) enterResultsState(input);
+      if (inputCheckPasses(input)) {
+        intakeColumn_ = InitialIntakeColumn(input.intakeFamilyIndex);
+        enterResultsState();
+        computeAndShow(input);
+      }
       break;
     }
     default:
@@ -354,11 +366,32 @@ bool MainWindow::inputCheckPasses(const AnalysisCase& input) {
   return false;
 }
 
-void MainWindow::enterResultsState(const AnalysisCase& input) {
+void MainWindow::enterResultsState() {
   setPrintCommandsEnabled(true);
   storage_->setOptionsEnabled(false);
-  intakeColumn_ = InitialIntakeColumn(input.intakeFamilyIndex);
+}
+
+bool MainWindow::shownRunIsCurrent() {
+  return resultsComputed_ && shown_->input == currentCase() &&
+         shownDisplay_ == soil_->displayModel();
+}
+
+// The panels keep their widgets (and their size) but show nothing until the next run.
+void MainWindow::hideStaleRun() {
+  resultsComputed_ = false;
+  if (resultsPanel_) resultsPanel_->hide();
+  if (designPanel_) designPanel_->hide();
+}
+
+// The report commands print the run of the fields as they are: a stale run is computed again
+// after the input check, or the command is refused (the check has said why).
+bool MainWindow::runForReportIsCurrent() {
+  if (shownRunIsCurrent()) return true;
+  hideStaleRun();
+  const AnalysisCase input = currentCase();
+  if (!inputCheckPasses(input)) return false;
   computeAndShow(input);
+  return shownRunIsCurrent();
 }
 
 void MainWindow::computeAndShow(const AnalysisCase& input) {
@@ -370,14 +403,17 @@ void MainWindow::computeAndShow(const AnalysisCase& input) {
     return;
   }
   shown_ = std::make_shared<const CaseRun>(std::move(run));
+  shownDisplay_ = soil_->displayModel();
   resultsComputed_ = true;
   // The table fills cell by cell; the user sees only the finished view.
   tabs_->setUpdatesEnabled(false);
   resultsPanel()->showRun(shown_, ctx_, intakeColumn_, soil_->displayModel());
+  resultsPanel_->show();
   intakeColumn_ = resultsPanel_->view().intakeColumn;
   tabs_->setUpdatesEnabled(true);
   // The Design tab follows the results on show; it computes on its own threads.
   const bool greenAmpt = soil_->displayModel() == DisplayModel::kGreenAmpt;
+  designPanel()->show();
   designPanel()->showRun(
       shown_, greenAmpt ? design::kGreenAmptColumn : design::DesignColumn{false, intakeColumn_},
       soil_->greenAmptAction()->isChecked());
@@ -478,7 +514,8 @@ void MainWindow::loadCase(const AnalysisCase& input) {
 }
 
 void MainWindow::leaveResultsForNewInput() {
-  if (tabs_->currentIndex() == kResultsTab) tabs_->setCurrentIndex(kInputTab);
+  hideStaleRun();
+  if (tabs_->currentIndex() != kInputTab) tabs_->setCurrentIndex(kInputTab);
 }
 
 void MainWindow::newProject() {
@@ -604,27 +641,35 @@ reports::ReportContent MainWindow::reportContent() {
 }
 
 void MainWindow::showDesignPreview() {
+  if (!runForReportIsCurrent()) return;
   reports::ShowReportPreview(this, dialogs_, reportContent(), reports::ReportKind::kDesign,
                              proposedPdfName(reports::ReportKind::kDesign));
 }
 
 void MainWindow::printDesign() {
+  if (!runForReportIsCurrent()) return;
   reports::PrintReport(this, dialogs_, reportContent(), reports::ReportKind::kDesign);
 }
 
 void MainWindow::showPrintPreview() {
+  if (!runForReportIsCurrent()) return;
   reports::ShowReportPreview(this, dialogs_, reportContent(), reports::ReportKind::kResults,
                              proposedPdfName(reports::ReportKind::kResults));
 }
 
-void MainWindow::print() { reports::PrintResultsReport(this, dialogs_, reportContent()); }
+void MainWindow::print() {
+  if (runForReportIsCurrent()) reports::PrintResultsReport(this, dialogs_, reportContent());
+}
 
 void MainWindow::showPlotPreview() {
+  if (!runForReportIsCurrent()) return;
   reports::ShowReportPreview(this, dialogs_, reportContent(), reports::ReportKind::kPlot,
                              proposedPdfName(reports::ReportKind::kPlot));
 }
 
-void MainWindow::plot() { reports::PrintPlotReport(this, dialogs_, reportContent()); }
+void MainWindow::plot() {
+  if (runForReportIsCurrent()) reports::PrintPlotReport(this, dialogs_, reportContent());
+}
 
 // The PDF is proposed beside the project, named after it ("pivot-results.pdf"), from the File
 // menu and from the preview alike.
@@ -640,6 +685,7 @@ QString MainWindow::proposedPdfName(reports::ReportKind kind) const {
 }
 
 void MainWindow::exportPdf(reports::ReportKind kind) {
+  if (!runForReportIsCurrent()) return;
   if (const auto written =
           reports::ExportReportPdf(this, dialogs_, reportContent(), kind, proposedPdfName(kind)))
     showStatus("Exported " + QFileInfo(*written).fileName());

@@ -124,12 +124,19 @@ class MainWindow : public QMainWindow {
   void watchInputChanges();
   void chainTabOrder();
 
-  // The tab change: tab 0 enters the Input state, tabs 1 and 2 ("Design") run the check and,
-  // when it passes, the Results state, which fills both.
+  // The tab change: tab 0 enters the Input state, tabs 1 and 2 ("Design") the Results state.
+  // Both tabs show only a run of the inputs now in the fields: while the run on show is
+  // theirs, it stays as it is (the selected cell too); else the check runs and, when it
+  // passes, a new run fills both.
   void onTabChanged(int index);
   void enterInputState();
   bool inputCheckPasses(const AnalysisCase& input);
-  void enterResultsState(const AnalysisCase& input);
+  void enterResultsState();
+  // The run on show was computed from the fields as they are now, in the display shown.
+  bool shownRunIsCurrent();
+  // An edit, New, Open or Close: the run on show no longer belongs to the fields.
+  void hideStaleRun();
+  bool runForReportIsCurrent();
   void computeAndShow(const AnalysisCase& input);
   void setPrintCommandsEnabled(bool enabled);
   QWidget* inputWidget(const CaseMember& field) const;
@@ -152,8 +159,9 @@ class MainWindow : public QMainWindow {
   // The name Export PDF... proposes for a report of `kind`.
   QString proposedPdfName(reports::ReportKind kind) const;
   // Shown results belong to the inputs they were computed from: once New, Open or Close
-  // replaces the inputs, the window goes back to "Input Data" so the next look at the
-  // results (and any report) recomputes them.
+  // replaces the inputs, the run on show is put away and the window goes back to "Input
+  // Data" from either results tab, so the next look at the results (and any report)
+  // computes them anew.
   void leaveResultsForNewInput();
   void showStatus(const QString& text);
   // What the reports draw: the input as the fields hold it and the Results tab as it stands.
@@ -166,7 +174,8 @@ class MainWindow : public QMainWindow {
   // The run on the Results and Design tabs: one record, which both tabs share.
   std::shared_ptr<const CaseRun> shown_ = std::make_shared<const CaseRun>();
   int intakeColumn_ = 1;
-  bool resultsComputed_ = false;
+  bool resultsComputed_ = false;  // shown_ is on the tabs (false once it went stale)
+  DisplayModel shownDisplay_ = DisplayModel::kIntakeFamily;  // the display shown_ was drawn for
 
   QString projectFile_;
   AnalysisCase savedCase_;
