@@ -16,7 +16,7 @@
 namespace sorvane::drawing {
 namespace {
 
-// Thirty twips on the screen's 15 twips per pixel.
+// Pixels at 100 % scale.
 constexpr qreal kHatchPenWidth = 2;
 constexpr qreal kAxisTitlePointSize = 11;
 constexpr qreal kLegendPointSize = 8;

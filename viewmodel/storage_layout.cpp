@@ -7,8 +7,6 @@
 
 namespace sorvane {
 
-int TwipsToPixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-
 int LayoutOptionFor(int storageOption) {
   return storageOption >= kConstantPercent && storageOption <= kUserVariable ? storageOption
                                                                              : kUserVariable;
@@ -24,8 +22,8 @@ StorageFieldCaptions FieldCaptionsFor(int layoutOption) {
 }
 
 StorageGridLayout GridLayoutFor(int layoutOption) {
-  if (layoutOption == kVariablePercent) return {{"Segment", "% Slope", "% Residue"}, 960, 2978};
-  return {{"Segment", "Surface Storage", "Residue Storage"}, 1310, 3670};
+  if (layoutOption == kVariablePercent) return {{"Segment", "% Slope", "% Residue"}, 64, 199};
+  return {{"Segment", "Surface Storage", "Residue Storage"}, 87, 245};
 }
 
 // Metres to a decimetre.

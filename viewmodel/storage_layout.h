@@ -1,7 +1,7 @@
 #pragma once
 // How the storage input is laid out for each storage option: the captions of the two
 // fields, the headings and widths of the storage grid, and the segment labels that follow the
-// system length. Widths are in twips (1/1440 inch), as the window's geometry is given.
+// system length. Widths are in pixels at 100 % scale.
 #include <array>
 #include <string>
 #include <string_view>
@@ -13,9 +13,6 @@ namespace sorvane {
 
 inline constexpr int kStorageGridRows = kSegmentCount + 1;  // heading row, then one per segment
 inline constexpr int kStorageGridColumns = 3;               // label column, slope, residue
-
-// Pixels at 100 % scale for a length in twips (15 twips per pixel), to the nearest pixel.
-int TwipsToPixels(int twips);
 
 // The option the layout is made for: options 0 to 3 as they are; with none (a file recording
 // another value), option 3.
@@ -36,8 +33,8 @@ StorageFieldCaptions FieldCaptionsFor(int layoutOption);
 // (option 1; any other option gets those of option 3).
 struct StorageGridLayout {
   std::array<std::string, kStorageGridColumns> headings;
-  int valueColumnWidthTwips = 0;
-  int gridWidthTwips = 0;
+  int valueColumnWidth = 0;
+  int gridWidth = 0;
 };
 StorageGridLayout GridLayoutFor(int layoutOption);
 

@@ -81,25 +81,18 @@ TEST(StorageLayoutTest, CaptionsHeadingsAndWidthsPerOption) {
 
   const StorageGridLayout percent = GridLayoutFor(1);
   EXPECT_EQ(percent.headings, (std::array<std::string, 3>{"Segment", "% Slope", "% Residue"}));
-  EXPECT_EQ(percent.valueColumnWidthTwips, 960);
-  EXPECT_EQ(percent.gridWidthTwips, 2978);
+  EXPECT_EQ(percent.valueColumnWidth, 64);
+  EXPECT_EQ(percent.gridWidth, 199);
   const StorageGridLayout inches = GridLayoutFor(3);
   EXPECT_EQ(inches.headings,
             (std::array<std::string, 3>{"Segment", "Surface Storage", "Residue Storage"}));
-  EXPECT_EQ(inches.valueColumnWidthTwips, 1310);
-  EXPECT_EQ(inches.gridWidthTwips, 3670);
+  EXPECT_EQ(inches.valueColumnWidth, 87);
+  EXPECT_EQ(inches.gridWidth, 245);
 
   EXPECT_TRUE(UsesStorageGrid(1));
   EXPECT_TRUE(UsesStorageGrid(3));
   EXPECT_FALSE(UsesStorageGrid(0));
   EXPECT_FALSE(UsesStorageGrid(2));
-}
-
-TEST(StorageLayoutTest, TwipsToPixelsRoundsToTheNearestPixel) {
-  EXPECT_EQ(TwipsToPixels(960), 64);
-  EXPECT_EQ(TwipsToPixels(1310), 87);
-  EXPECT_EQ(TwipsToPixels(2978), 199);
-  EXPECT_EQ(TwipsToPixels(3670), 245);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSize>
 
 #include "ui/about/program_icon.h"
 #include "ui/about/program_info.h"
@@ -13,9 +14,17 @@
 namespace sorvane::ui {
 
 namespace {
-// The box is designed on a 5865 x 3525 twip client area; 15 twips make one pixel at 96 dpi.
-constexpr int kTwipsPerPixel = 15;
-constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
+// Sizes in pixels at 100 % scale: the box is 391 x 235 inside its frame.
+constexpr QSize kBoxSize(391, 235);
+constexpr int kIconColumnWidth = 64;
+constexpr int kTitleHeight = 32;
+constexpr int kVersionHeight = 15;
+constexpr QSize kDescriptionSize(272, 78);
+constexpr QSize kDisclaimerSize(258, 55);
+constexpr QSize kOkButtonSize(97, 23);
+constexpr int kSideMargin = 17;
+constexpr int kTopMargin = 16;
+constexpr int kDisclaimerToButton = 8;
 }  // namespace
 
 AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
@@ -27,7 +36,7 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
   icon_->setObjectName(names::aboutIcon);
   icon_->setPixmap(ProgramPixmap(48));
   icon_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-  icon_->setFixedWidth(Px(1050) - 6);
+  icon_->setFixedWidth(kIconColumnWidth);
 
   title_ = new QLabel("Application Title", this);
   title_->setObjectName(names::aboutTitleLabel);
@@ -35,17 +44,17 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
   titleFont.setBold(true);
   title_->setFont(titleFont);
-  title_->setMinimumHeight(Px(480));
+  title_->setMinimumHeight(kTitleHeight);
 
   version_ = new QLabel("Version", this);
   version_->setObjectName(names::aboutVersionLabel);
-  version_->setMinimumHeight(Px(225));
+  version_->setMinimumHeight(kVersionHeight);
 
   description_ = new QLabel("App Description", this);
   description_->setObjectName(names::aboutDescriptionLabel);
   description_->setWordWrap(true);
   description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  description_->setMinimumSize(Px(4092), Px(1170));
+  description_->setMinimumSize(kDescriptionSize);
 
   // An etched separator: a grey line over a white one.
   auto* line = new QFrame(this);
@@ -57,7 +66,7 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
   disclaimer_->setObjectName(names::aboutDisclaimerLabel);
   disclaimer_->setWordWrap(true);
   disclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  disclaimer_->setMinimumSize(Px(3870), Px(825));
+  disclaimer_->setMinimumSize(kDisclaimerSize);
   disclaimer_->setText(
       "Sorvane weighs the application rate of the passing sprinkler pattern against the "
       "soil's intake rate. Its figures are a design aid and come without any warranty; "
@@ -67,12 +76,12 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
   okButton_->setObjectName(names::aboutOkButton);
   okButton_->setDefault(true);
   okButton_->setAutoDefault(true);
-  okButton_->setMinimumSize(Px(1467), Px(345));
+  okButton_->setMinimumSize(kOkButtonSize);
   // Esc reaches the same end through QDialog's own reject().
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(Px(255), Px(240), Px(255), Px(240));
+  grid->setContentsMargins(kSideMargin, kTopMargin, kSideMargin, kTopMargin);
   grid->setHorizontalSpacing(6);
   grid->addWidget(icon_, 0, 0, 3, 1);
   grid->addWidget(title_, 0, 1);
@@ -81,10 +90,10 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
   grid->addWidget(line, 3, 0, 1, 2);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(disclaimer_, 1);
-  bottom->addSpacing(Px(4245 - 255 - 3870));
+  bottom->addSpacing(kDisclaimerToButton);
   bottom->addWidget(okButton_, 0, Qt::AlignTop);
   grid->addLayout(bottom, 4, 0, 1, 2);
-  setMinimumSize(Px(5865), Px(3525));
+  setMinimumSize(kBoxSize);
 
   showProgramTexts();
 }

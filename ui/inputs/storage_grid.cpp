@@ -94,32 +94,32 @@ QModelIndex StorageGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
   return isValueCell(next.row(), next.column()) ? next : current;
 }
 
-StorageGrid::ColumnWidths StorageGrid::columnWidths(int valueColumnWidthTwips, int gridWidthTwips,
+StorageGrid::ColumnWidths StorageGrid::columnWidths(int valueColumnWidth, int gridWidth,
                                                     const QStringList& headings,
                                                     const QStringList& labels) const {
-  int valueWidth = TwipsToPixels(valueColumnWidthTwips);
+  int valueWidth = valueColumnWidth;
   for (int column = 1; column < headings.size(); ++column)
     valueWidth = std::max(valueWidth, headingWidth(headings[column]));
-  int labelWidth = TwipsToPixels(gridWidthTwips) - 2 * frameWidth() - 2 * valueWidth;
+  int labelWidth = gridWidth - 2 * frameWidth() - 2 * valueWidth;
   if (!headings.isEmpty()) labelWidth = std::max(labelWidth, headingWidth(headings[0]));
   for (const QString& label : labels) labelWidth = std::max(labelWidth, textWidth(label));
   return {labelWidth, valueWidth};
 }
 
-void StorageGrid::applyWidths(int valueColumnWidthTwips, int gridWidthTwips) {
+void StorageGrid::applyWidths(int valueColumnWidth, int gridWidth) {
   QStringList headings, labels;
   for (int column = 0; column < kStorageGridColumns; ++column) headings << cellText(0, column);
   for (int row = 1; row < kStorageGridRows; ++row) labels << cellText(row, 0);
-  const ColumnWidths widths = columnWidths(valueColumnWidthTwips, gridWidthTwips, headings, labels);
+  const ColumnWidths widths = columnWidths(valueColumnWidth, gridWidth, headings, labels);
   setColumnWidth(0, widths.label);
   setColumnWidth(1, widths.value);
   setColumnWidth(2, widths.value);
   setFixedWidth(2 * frameWidth() + widths.label + 2 * widths.value);
 }
 
-int StorageGrid::widthFor(int valueColumnWidthTwips, int gridWidthTwips,
-                          const QStringList& headings, const QStringList& labels) const {
-  const ColumnWidths widths = columnWidths(valueColumnWidthTwips, gridWidthTwips, headings, labels);
+int StorageGrid::widthFor(int valueColumnWidth, int gridWidth, const QStringList& headings,
+                          const QStringList& labels) const {
+  const ColumnWidths widths = columnWidths(valueColumnWidth, gridWidth, headings, labels);
   return 2 * frameWidth() + widths.label + 2 * widths.value;
 }
 

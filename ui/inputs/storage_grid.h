@@ -34,15 +34,15 @@ class StorageGrid : public QTableWidget {
   // column 1.
   void clearCurrent();
 
-  // Column 1 and 2 widths and the grid's outer width, in twips; column 0 takes the rest.
+  // Column 1 and 2 widths and the grid's outer width, in pixels; column 0 takes the rest.
   // A column is widened only as far as its heading and labels need in the grid's font, so a
-  // screen font larger than the one the twips were measured for never cuts a label short.
+  // screen font larger than the one the widths were measured for never cuts a label short.
   // The height always fits the 11 rows exactly, the heading row with two lines, so the grid
   // never scrolls.
-  void applyWidths(int valueColumnWidthTwips, int gridWidthTwips);
+  void applyWidths(int valueColumnWidth, int gridWidth);
   // The outer width in pixels applyWidths would give the grid for these headings (row 0) and
   // segment labels (column 0), whatever the cells hold now.
-  int widthFor(int valueColumnWidthTwips, int gridWidthTwips, const QStringList& headings,
+  int widthFor(int valueColumnWidth, int gridWidth, const QStringList& headings,
                const QStringList& labels) const;
   // Pixels the text of a fixed cell needs on one line, margins included; a heading may take
   // two (headingWordWidth).
@@ -97,8 +97,8 @@ class StorageGrid : public QTableWidget {
     int label;
     int value;
   };
-  ColumnWidths columnWidths(int valueColumnWidthTwips, int gridWidthTwips,
-                            const QStringList& headings, const QStringList& labels) const;
+  ColumnWidths columnWidths(int valueColumnWidth, int gridWidth, const QStringList& headings,
+                            const QStringList& labels) const;
 };
 
 }  // namespace sorvane::ui

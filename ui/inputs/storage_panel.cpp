@@ -41,6 +41,9 @@ namespace {
 
 using Widgets = std::initializer_list<QWidget*>;
 
+// The two storage fields' width, pixels at 100 % scale.
+constexpr int kStorageFieldWidth = 81;
+
 struct GuideRow {
   const char* condition;  // slope or residue text
   double storageInches;
@@ -98,7 +101,7 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   surfStoreLabel_->setBuddy(surfStore_);
   residueLabel_->setBuddy(residue_);
   for (QLineEdit* field : {surfStore_, residue_}) {
-    field->setFixedWidth(TwipsToPixels(1215));
+    field->setFixedWidth(kStorageFieldWidth);
     field->installEventFilter(this);
   }
 
@@ -182,8 +185,8 @@ void StoragePanel::reserveGridPlace() {
     const StorageGridLayout layout = GridLayoutFor(option);
     QStringList headings;
     for (const std::string& heading : layout.headings) headings << QString::fromStdString(heading);
-    width = std::max(width, grid_->widthFor(layout.valueColumnWidthTwips, layout.gridWidthTwips,
-                                            headings, labels));
+    width = std::max(width,
+                     grid_->widthFor(layout.valueColumnWidth, layout.gridWidth, headings, labels));
   }
   layout_->setColumnMinimumWidth(0, width);
   layout_->setRowMinimumHeight(0, grid_->height());
@@ -229,7 +232,7 @@ void StoragePanel::layOutStorageInput() {
   for (int row = 1; row <= kSegmentCount; ++row)
     grid_->setCellText(row, 0, QString::fromStdString(labels[row - 1]));
   // After the texts: a column widens only as far as they need.
-  grid_->applyWidths(layout.valueColumnWidthTwips, layout.gridWidthTwips);
+  grid_->applyWidths(layout.valueColumnWidth, layout.gridWidth);
   // The layout used to leave the last segment's label current, where the next key would
   // have opened the editor over it; a label is not input, so no cell is current.
   grid_->clearCurrent();
