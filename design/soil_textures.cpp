@@ -34,6 +34,20 @@ TextureFieldTexts FieldTextsOf(const SoilTexture& texture) {
           FormatGeneral(texture.totalPorosity)};
 }
 
+std::optional<size_t> TextureHeld(std::string_view ks, std::string_view suctionHead,
+                                  std::string_view thetaS) {
+  const auto same = [](std::string_view field, const std::string& texture) {
+    const std::optional<double> value = WholeNumber(field);
+    return value && *value == WholeNumber(texture);
+  };
+  for (size_t i = 0; i < kTextures.size(); ++i) {
+    const TextureFieldTexts texts = FieldTextsOf(kTextures[i]);
+    if (same(ks, texts.ks) && same(suctionHead, texts.suctionHead) && same(thetaS, texts.thetaS))
+      return i;
+  }
+  return std::nullopt;
+}
+
 void ApplySoilTexture(const SoilTexture& texture, AnalysisCase& input) {
   TextureFieldTexts texts = FieldTextsOf(texture);
   input.ks = std::move(texts.ks);

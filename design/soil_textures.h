@@ -2,6 +2,8 @@
 // Green-Ampt soils by texture: the class means of Rawls, Brakensiek and Miller (1983), "Green-
 // Ampt infiltration parameters from soils data", J. Hydraulic Engineering 109(1), as reproduced
 // in Chow, Maidment and Mays (1988), Applied Hydrology, Table 4.3.1.
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +34,11 @@ struct TextureFieldTexts {
   std::string ks, suctionHead, thetaS;
 };
 TextureFieldTexts FieldTextsOf(const SoilTexture& texture);
+
+// The texture whose texts (FieldTextsOf) the three Green-Ampt fields hold, read as numbers
+// ("6.50" is 6.5), or nothing when they hold another soil.
+std::optional<size_t> TextureHeld(std::string_view ks, std::string_view suctionHead,
+                                  std::string_view thetaS);
 
 // Fills ks, suctionHead and thetaS of the case from the texture; the initial water content and
 // every other field stay the user's.

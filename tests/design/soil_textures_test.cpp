@@ -71,5 +71,19 @@ TEST(SoilTextures, ElevenClassesFromSandToClayWithTheirPorosities) {
   EXPECT_EQ(FindTexture("sandy clay loam")->effectivePorosity, 0.330);
 }
 
+// The list names the texture the fields hold, whatever way the numbers are written, and
+// none for any other soil.
+TEST(SoilTextures, TheTextureHeldIsFoundByItsNumbers) {
+  for (size_t i = 0; i < SoilTextures().size(); ++i) {
+    const TextureFieldTexts texts = FieldTextsOf(SoilTextures()[i]);
+    EXPECT_EQ(TextureHeld(texts.ks, texts.suctionHead, texts.thetaS), i) << i;
+  }
+  EXPECT_EQ(TextureHeld("6.50", "166.8 ", "0.501"), 4u);  // silt loam
+  EXPECT_EQ(TextureHeld("6.5", "166.8", "0.5"), std::nullopt);
+  EXPECT_EQ(TextureHeld("5.3", "200", "0.5"), std::nullopt);  // the fields at start-up
+  EXPECT_EQ(TextureHeld("", "", ""), std::nullopt);
+  EXPECT_EQ(TextureHeld("6,5", "166.8", "0.501"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace sorvane::design

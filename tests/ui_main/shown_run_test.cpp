@@ -3,9 +3,13 @@
 // shown, printed or exported; it is computed again (after the input check) or the command is
 // refused.
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "model/run_driver.h"
+#include "project/project_file.h"
 #include "tests/support/window_fixture.h"
 #include "ui/design/design_panel.h"
 #include "ui/results/results_panel.h"
@@ -139,6 +143,40 @@ TEST_F(ShownRunTest, ReturningWithoutAChangeKeepsTheSelectedCell) {
   edit("capacityEdit")->setText("900");
   showResults();
   EXPECT_NE(resultsPanel()->currentRow(), 3);
+}
+
+// New keeps the Green-Ampt fields, and a file or a typed value may change them: the texture
+// list names the texture whose values they hold, or "Custom", never a soil they no longer hold.
+TEST_F(WindowTest, TheTextureListNamesWhatTheGreenAmptFieldsHold) {
+  auto* textures = find<QComboBox>("soilTextureCombo");
+  const auto listed = [textures] {
+    return textures->currentIndex() >= 0 ? textures->currentText() : textures->placeholderText();
+  };
+  EXPECT_EQ(listed(), "Custom");  // 5.3 mm/h, 200 mm, 0.5 at start-up are no texture's
+  textures->setCurrentIndex(4);
+  emit textures->activated(4);
+  ASSERT_EQ(listed(), "silt loam");
+  action("newProjectAction")->trigger();
+  EXPECT_EQ(listed(), "silt loam");  // New kept the fields
+
+  dialogs.fileAnswers.enqueue(QString(SORVANE_EXAMPLES_DIR) + "/pivot-1300ft.sva");
+  action("openProjectAction")->trigger();
+  ASSERT_EQ(edit("conductivityEdit")->text(), "5.3");
+  EXPECT_EQ(listed(), "Custom");
+
+  AnalysisCase siltLoam = window->currentCase();
+  siltLoam.ks = "6.50";
+  siltLoam.suctionHead = "166.8";
+  siltLoam.thetaS = "0.501";
+  QTemporaryDir folder;
+  const QString file = folder.filePath("silt.sva");
+  ASSERT_TRUE(WriteProjectFile(QFile::encodeName(file).toStdString(), siltLoam).ok());
+  dialogs.fileAnswers.enqueue(file);
+  action("openProjectAction")->trigger();
+  EXPECT_EQ(listed(), "silt loam");
+
+  edit("suctionHeadEdit")->setText("170");
+  EXPECT_EQ(listed(), "Custom");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <initializer_list>
+#include <optional>
 
 #include "design/soil_textures.h"
 #include "model/case_fields.h"
@@ -152,15 +153,14 @@ void SoilPanel::layOutPanel(QLabel* intakeLabel) {
 // A texture fills the conductivity, suction head and saturated water content; the initial
 // content, the root zone and omega stay as the user typed them.
 void SoilPanel::addSoilTextures(QFormLayout* form) {
-  auto* textures = new QComboBox(this);
+  textures_ = new QComboBox(this);
+  QComboBox* textures = textures_;
   textures->setObjectName(names::soilTextureCombo);
-  textures->setPlaceholderText("Choose...");
   // As narrow as the fields above it, so the frame keeps its width; the list opens wider.
   textures->setFixedWidth(kFieldWidth);
   textures->view()->setMinimumWidth(150);
   for (const design::SoilTexture& texture : design::SoilTextures())
     textures->addItem(QString::fromUtf8(texture.name.data(), texture.name.size()));
-  textures->setCurrentIndex(-1);
   auto* label = new QLabel("Soil Texture", this);
   label->setObjectName(names::soilTextureLabel);
   label->setBuddy(textures);
@@ -179,6 +179,21 @@ void SoilPanel::addSoilTextures(QFormLayout* form) {
     hw_->setText(QString::fromStdString(texts.suctionHead));
     thetaS_->setText(QString::fromStdString(texts.thetaS));
   });
+  // Opening a file, New and typing change the fields under the list: it names what they hold.
+  for (QLineEdit* field : {ks_, hw_, thetaS_})
+    connect(field, &QLineEdit::textChanged, this, &SoilPanel::showTextureHeld);
+  showTextureHeld();
+}
+
+// The texture whose values the three fields hold; else, once any holds a value, "Custom"
+// (the list's empty entry), so the list never names a soil the fields no longer hold.
+void SoilPanel::showTextureHeld() {
+  const std::optional<size_t> held = design::TextureHeld(
+      ks_->text().toStdString(), hw_->text().toStdString(), thetaS_->text().toStdString());
+  const bool empty = ks_->text().trimmed().isEmpty() && hw_->text().trimmed().isEmpty() &&
+                     thetaS_->text().trimmed().isEmpty();
+  textures_->setPlaceholderText(empty ? "Choose..." : "Custom");
+  textures_->setCurrentIndex(held ? static_cast<int>(*held) : -1);
 }
 
 void SoilPanel::load(const AnalysisCase& input) {

@@ -87,6 +87,7 @@ class SoilPanel : public QWidget {
   void switchDisplayModel();
   void setDisplayModel(DisplayModel model);
   void checkWaterContent();
+  void showTextureHeld();
 
   UserDialogs& dialogs_;
   // The text fields with the case member each holds, in the table's order.
@@ -102,6 +103,7 @@ class SoilPanel : public QWidget {
   QLineEdit* thetaI_;
   QLineEdit* rootZone_;
   QLineEdit* omega_;
+  QComboBox* textures_;
   QPushButton* infModel_;
   QAction* greenAmpt_;
   DisplayModel displayModel_ = DisplayModel::kIntakeFamily;
