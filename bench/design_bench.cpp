@@ -94,5 +94,21 @@ void BM_WholeDesignReport(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeDesignReport)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The same on one thread, for a project whose description is empty or 1 MB long: the report's
+// work does not grow with the texts (within 1.1 times).
+void BM_WholeDesignReportWithDescription(benchmark::State& state) {
+  AnalysisCase input = sorvane::test_support::WorkedCase();
+  input.producer.assign(static_cast<size_t>(state.range(0)), 'x');
+  for (auto _ : state) {
+    const auto probe = CaseProbe::Start(input);
+    benchmark::DoNotOptimize(ComputeDesignReport(*probe, {0, SelectedFamilyColumn(3), 1}));
+  }
+}
+BENCHMARK(BM_WholeDesignReportWithDescription)
+    ->ArgName("descriptionBytes")
+    ->Arg(0)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace sorvane::design

@@ -1,5 +1,7 @@
 #include "design/case_probe.h"
 
+#include <cmath>
+
 #include "design/exact_number_text.h"
 #include "model/input_check.h"
 #include "model/run_driver.h"
@@ -27,8 +29,19 @@ AnalysisCase CaseProbe::Changed(const CaseChange& change) const {
   return changed;
 }
 
+namespace {
+
+// A number as a field holding its ExactNumberText reads it: one that is not finite reads "-",
+// which holds no number.
+double AsFieldReadsIt(double value) { return std::isfinite(value) ? value : 0; }
+
+}  // namespace
+
 RunInputs CaseProbe::InputsOf(const CaseChange& change) const {
-  return ReadRunInputs(Changed(change));
+  RunInputs run = inputs_;
+  if (change.depthIn) SetDepthIn(run, AsFieldReadsIt(*change.depthIn));
+  if (change.wettedDiameterFt) SetWettedDiameterFt(run, AsFieldReadsIt(*change.wettedDiameterFt));
+  return run;
 }
 
 double CaseProbe::PercentAt(const RunInputs& run, int k, int j, DesignColumn column) const {

@@ -38,7 +38,8 @@ class CaseProbe {
 
   // The case with the change applied, as its fields would hold it.
   AnalysisCase Changed(const CaseChange& change) const;
-  // The numbers of the changed case.
+  // The numbers of the changed case, as ReadRunInputs(Changed(change)) reads them, from the
+  // numbers of the case as typed: a probe costs the same whatever length its texts have.
   RunInputs InputsOf(const CaseChange& change) const;
 
   // Percent runoff of `column` at capacity k and location j in a run of the numbers `run`:

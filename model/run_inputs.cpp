@@ -25,25 +25,19 @@ RunInputs ReadRunInputs(const AnalysisCase& input) {
   RunInputs q;
   q.lengthFt = LeadingNumber(input.systemLengthFt);
   q.capacityGpm = LeadingNumber(input.capacityGpm);
-  q.depthIn = LeadingNumber(input.applicationDepthIn);
-  q.wettedDiameterFt = LeadingNumber(input.wettedDiameterFt);
   q.familyPosition = input.intakeFamilyIndex;
 
   q.L = q.lengthFt * kMetresPerFoot;
   q.Q0 = (q.capacityGpm - 200) * kLitresPerSecondPerGpm;
-  q.D = q.depthIn * kMillimetresPerInch;
-  double R = q.wettedDiameterFt / 2;
-  if (2 * R < 1.1) R = 0.55;
-  q.R = R * kMetresPerFoot;
   q.F0 = input.intakeFamilyIndex + 1;
   q.area = kPi * q.L * q.L / 10000;
   for (int k = 1; k <= 3; ++k) {
     q.gpm[k] = q.capacityGpm - 200 + 100 * k;
     q.Q[k] = q.Q0 + kCapacityStepLps * k;
-    // 2.7777 turns mm * ha per L/s into hours; it is written with four decimals on purpose.
-    q.T[k] = q.D * q.area * 2.7777 / q.Q[k];
   }
   for (int j = 1; j <= 10; ++j) q.r[j] = 0.1 * j * q.L;
+  SetDepthIn(q, LeadingNumber(input.applicationDepthIn));
+  SetWettedDiameterFt(q, LeadingNumber(input.wettedDiameterFt));
   q.storageMm = SegmentStorageMm(ReadStorage(input));
 
   q.soil.Ks = LeadingNumber(input.ks);
@@ -53,6 +47,20 @@ RunInputs ReadRunInputs(const AnalysisCase& input) {
   if (input.intakeFamilyIndex == kCustomIntakeFamily)
     q.customPair = {LeadingNumber(input.userK), LeadingNumber(input.userN)};
   return q;
+}
+
+void SetDepthIn(RunInputs& run, double depthIn) {
+  run.depthIn = depthIn;
+  run.D = depthIn * kMillimetresPerInch;
+  // 2.7777 turns mm * ha per L/s into hours; it is written with four decimals on purpose.
+  for (int k = 1; k <= 3; ++k) run.T[k] = run.D * run.area * 2.7777 / run.Q[k];
+}
+
+void SetWettedDiameterFt(RunInputs& run, double wettedDiameterFt) {
+  run.wettedDiameterFt = wettedDiameterFt;
+  double R = wettedDiameterFt / 2;
+  if (2 * R < 1.1) R = 0.55;
+  run.R = R * kMetresPerFoot;
 }
 
 bool IsFlowingCapacity(const RunInputs& run, int k) { return run.gpm[k] > 0; }

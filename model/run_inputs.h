@@ -39,6 +39,12 @@ struct RunInputs {
 
 RunInputs ReadRunInputs(const AnalysisCase& input);
 
+// The numbers of the same case with another application depth or wetted diameter typed: what
+// ReadRunInputs gives for the case whose field reads back as that number. The design aids
+// probe a case this way without reading its texts again.
+void SetDepthIn(RunInputs& run, double depthIn);
+void SetWettedDiameterFt(RunInputs& run, double wettedDiameterFt);
+
 // Whether capacity k of the run is a real flow. At or below 0 gpm the column has no meaning;
 // the gpm figure decides, since 100 gpm less 100 in litres per second is about 1e-15, not 0.
 bool IsFlowingCapacity(const RunInputs& run, int k);

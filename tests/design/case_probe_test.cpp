@@ -69,6 +69,29 @@ TEST(CaseProbe, KeepsEveryOtherInputAsTyped) {
   EXPECT_EQ(probe->Changed({0.25, 12.5}), expected);
 }
 
+// The probe derives a changed case's numbers from the typed ones; reading the changed case's
+// texts gives the same numbers to the last bit.
+TEST(CaseProbe, NumbersOfAChangeAreThoseOfTheChangedCase) {
+  const auto probe = CaseProbe::Start(WorkedCase());
+  ASSERT_TRUE(probe);
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<CaseChange> changes{
+      {},         {0.25, std::nullopt}, {1.0 / 3, 1.0 / 7}, {std::nullopt, 0.9}, {4.725, 1e308},
+      {inf, inf}, {0.001, 173.5}};
+  for (const CaseChange& change : changes) {
+    const RunInputs probed = probe->InputsOf(change);
+    const RunInputs read = ReadRunInputs(probe->Changed(change));
+    EXPECT_EQ(probed.depthIn, read.depthIn);
+    EXPECT_EQ(probed.wettedDiameterFt, read.wettedDiameterFt);
+    EXPECT_EQ(probed.D, read.D);
+    EXPECT_EQ(probed.R, read.R);
+    EXPECT_EQ(probed.T, read.T);
+    EXPECT_EQ(probed.Q, read.Q);
+    EXPECT_EQ(probed.r, read.r);
+    EXPECT_EQ(probed.area, read.area);
+  }
+}
+
 // The probe's figures are the run's own: at the typed design they equal the run of the case.
 TEST(CaseProbe, FiguresAtTheTypedDesignEqualTheRun) {
   const AnalysisCase input = PivotCase("1300", "800", "1", "40", 0);
