@@ -130,13 +130,19 @@ class ChartBuilder {
     return GreenAmptCapacityVarMC(soil_.Ks, soil_.Hw, soil_.dT, soil_.Omega, F);
   }
 
+  // The rate the ponding search compares with the application rate: the intake rate times
+  // the depth the soil could have taken in by t over the depth applied by then.
+  double TestRate(double t) const {
+    return IntakeRate(intake_.K, intake_.N, t) * IntakeDepth(intake_.K, intake_.N, t) /
+           CumulativeApplication(ip_, tp_, t);
+  }
+
+  // Before saturation, and over the whole pass where the location does not pond (the model
+  // records a ponding time of 0), the curve is the test rate that decided it: the plain
+  // K t^N curve would dip under the application curve where the model found no ponding.
   double FamilyIntakeRate(double t) const {
     if (t <= 0) return kInitialIntakeRate;
-    if (t < ts_) {
-      // Before saturation: the test rate that decides ponding.
-      return IntakeRate(intake_.K, intake_.N, t) * IntakeDepth(intake_.K, intake_.N, t) /
-             CumulativeApplication(ip_, tp_, t);
-    }
+    if (ts_ == 0 || t < ts_) return TestRate(t);
     return FamilyRate(t);
   }
 

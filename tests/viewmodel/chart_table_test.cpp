@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/application_pattern.h"
+#include "model/run_driver.h"
 #include "tests/support/example_run.h"
 
 namespace sorvane {
@@ -214,15 +216,110 @@ TEST(ChartTable, GreenAmptChartIsTheSameForEveryIntakeColumn) {
   }
 }
 
-TEST(ChartTable, WithoutPondingTheIntakeCurveIsTheUnshiftedFamilyCurve) {
+// The example's 1.5 family at the end of the lateral, 800 gpm: 0.0 % and no ponding. The model
+// found none by comparing the application with its test rate f F / D, so that is the curve
+// drawn, over the whole pass; the plain K t^N curve lay under the application from about
+// 0.12 h to 0.29 h.
+TEST(ChartTable, WithoutPondingTheIntakeCurveIsTheTestRateTheModelCompared) {
   const ChartRun run(ExampleCase("0"));
   ASSERT_EQ(run.results.timeToPonding[2][10][3], 0);
   const ChartTable t = run.Chart(3, DisplayModel::kIntakeFamily, 9, 4);
+  ASSERT_EQ(t.timeToPonding, "none");
   const double K = run.ctx.intakeFamilyK[5], N = run.ctx.intakeFamilyN[5];  // "1.5"
+  const double ip = run.results.peakRate[2][10][3], tp = run.results.timeToPeak[2][10][3];
+  int underThePlainCurve = 0;
   for (int n = 1; n <= 100; ++n) {
-    const double tn = 2 * run.results.timeToPeak[2][10][3] * n / 100;
-    EXPECT_NEAR(t.series[0].points[n].y, K * std::pow(tn, N) / kMmPerInch, 1e-3) << n;
+    const double tn = 2 * tp * n / 100;
+    const double testRate =
+        K * std::pow(tn, N) * K * std::pow(tn, N + 1) / (N + 1) / CumulativeApplication(ip, tp, tn);
+    EXPECT_NEAR(t.series[0].points[n].y, testRate / kMmPerInch, 1e-4) << n;
+    EXPECT_GE(t.series[0].points[n].y, t.series[1].points[n].y) << n;
+    if (K * std::pow(tn, N) < ApplicationRate(ip, tp, tn)) ++underThePlainCurve;
   }
+  EXPECT_GT(underThePlainCurve, 40);  // 0.12 h to 0.29 h of the 0.34 h pass
+}
+
+// Cases around the example: every family and two custom pairs, low and high capacities,
+// shallow and deep applications, narrow and wide patterns, with and without storage.
+std::vector<AnalysisCase> NoPondingSweepCases() {
+  std::vector<AnalysisCase> cases;
+  for (int16_t family = 0; family <= 7; ++family)
+    for (const char* gpm : {"300", "800", "1500"})
+      for (const char* depthIn : {"0.3", "1", "2.5"})
+        for (const char* diameterFt : {"20", "60"})
+          for (const char* storageIn : {"0", "0.3"}) {
+            AnalysisCase c = ExampleCase(storageIn);
+            c.capacityGpm = gpm;
+            c.applicationDepthIn = depthIn;
+            c.wettedDiameterFt = diameterFt;
+            if (family == 7) {
+              c.intakeFamilyIndex = kCustomIntakeFamily;
+              c.userK = "20";
+              c.userN = "-0.2";
+            } else {
+              c.intakeFamilyIndex = family;
+            }
+            cases.push_back(c);
+          }
+  return cases;
+}
+
+// Where the model finds no ponding, the application nowhere rises above the intake curve as
+// drawn, but for one thing the model decides: its ponding scan compares the rates at ten times
+// over the pass (every tenth point of the chart), and a dip of the test rate shorter than a step
+// lies between two of them. There the chart shows the dip and a ten times finer scan finds the
+// ponding (162 of 143,753 such cells in a wider random sweep, at most 0.92 mm/h deep, 0.09 %
+// runoff). Both curves share their 101 times and run straight between them, so comparing them
+// at those times compares them everywhere.
+TEST(ChartTable, WhereNoPondingIsFoundTheApplicationStaysUnderTheIntakeCurve) {
+  int cellsWithoutPonding = 0, cellsSteppedOver = 0;
+  bool metric = false;  // every other case in Metric: the same chart in other units
+  for (const AnalysisCase& c : NoPondingSweepCases()) {
+    metric = !metric;
+    const UnitSystem units = metric ? UnitSystem::kMetric : UnitSystem::kUsCustomary;
+    const ChartRun run(c);
+    // The same run with the finer scan, computed where needed.
+    std::optional<AnalysisResults> finerResults;
+    const auto finer = [&]() -> const AnalysisResults& {
+      if (!finerResults) {
+        ModelContext ctx = run.ctx;
+        ctx.subdivisionCount = static_cast<int16_t>(10 * run.ctx.subdivisionCount);
+        ComputeRun(run.inputs, ctx, finerResults.emplace());
+      }
+      return *finerResults;
+    };
+    for (int m = 1; m <= 3; ++m)
+      for (int r = 0; r < kResultRows; ++r)
+        for (int col = kFirstCapacityColumn; col < kResultColumns; ++col) {
+          const int k = col - 2, j = r + 1;
+          const int shown = ShownIntakeColumn(c.intakeFamilyIndex, m);
+          if (shown != m || run.results.timeToPonding[k][j][m] != 0) continue;
+          const ChartTable t =
+              BuildChartTable(run, run.ctx, m, DisplayModel::kIntakeFamily, r, col, units);
+          if (!t.charted) continue;
+          ++cellsWithoutPonding;
+          ASSERT_EQ(t.timeToPonding, "none");
+          const auto& intake = t.series[0].points;
+          const auto& application = t.series[1].points;
+          ASSERT_EQ(intake.size(), 101u);
+          ASSERT_EQ(application.size(), 101u);
+          bool steppedOver = false;
+          for (size_t n = 0; n < intake.size(); ++n) {
+            ASSERT_EQ(intake[n].x, application[n].x);
+            if (intake[n].y >= application[n].y) continue;
+            steppedOver = true;
+            EXPECT_NE(n % 10, 0u) << "at a time the model compared";
+          }
+          if (!steppedOver) continue;
+          ++cellsSteppedOver;
+          EXPECT_GT(finer().timeToPonding[k][j][m], 0)
+              << "family " << c.intakeFamilyIndex << " " << c.capacityGpm << " gpm "
+              << c.applicationDepthIn << " in " << c.wettedDiameterFt << " ft storage "
+              << c.surfStoreValue << " cell " << r << "," << col << " column " << m;
+        }
+  }
+  EXPECT_GT(cellsWithoutPonding, 5000);
+  EXPECT_LT(cellsSteppedOver, cellsWithoutPonding / 100);
 }
 
 TEST(ChartTable, CustomPairDrawsTheUsersCurve) {
@@ -234,8 +331,13 @@ TEST(ChartTable, CustomPairDrawsTheUsersCurve) {
   for (int asked : {1, 2, 3}) {
     const ChartTable t = run.Chart(asked, DisplayModel::kIntakeFamily, 0, 4);
     ASSERT_TRUE(t.charted);
-    const double tn = 2 * run.results.timeToPeak[2][1][2] / 100;
-    EXPECT_NEAR(t.series[0].points[1].y, 10 / std::sqrt(tn) / kMmPerInch, 1e-3);
+    // Location 1 does not pond: the test rate of K = 10, N = -0.5, f F / D = 200 / D.
+    ASSERT_EQ(run.results.timeToPonding[2][1][2], 0);
+    const double tp = run.results.timeToPeak[2][1][2], ip = run.results.peakRate[2][1][2];
+    const double tn = 2 * tp / 100;
+    const double testRate =
+        (10 / std::sqrt(tn)) * (20 * std::sqrt(tn)) / CumulativeApplication(ip, tp, tn);
+    EXPECT_NEAR(t.series[0].points[1].y, testRate / kMmPerInch, 1e-3);
   }
 }
 
