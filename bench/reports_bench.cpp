@@ -21,8 +21,6 @@
 namespace sorvane::reports {
 namespace {
 
-constexpr double kTwipsPerPoint = 20;
-
 using Lengthen = void (*)(AnalysisCase&, const std::string&);
 
 // The example, with one of its texts set to `longText` by `lengthen` (none when null).
@@ -56,7 +54,7 @@ void DrawThreeReports(benchmark::State& state, Lengthen lengthen) {
   const ReportContent content = ExampleContent(lengthen, LongText());
   if (!content.design) return state.SkipWithError("the example did not compute");
   const PdfPage page;
-  const double width = page.layout.fullRect(QPageLayout::Point).width() * kTwipsPerPoint;
+  const double width = page.layout.fullRect(QPageLayout::Point).width();
   for (auto _ : state) {
     for (ReportKind kind : {ReportKind::kResults, ReportKind::kPlot, ReportKind::kDesign}) {
       QByteArray bytes;

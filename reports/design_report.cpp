@@ -19,10 +19,15 @@ namespace {
 // Pictures are laid out at this width in logical pixels, which fixes their text and lines in
 // proportion to the picture, and then scaled to the page.
 constexpr double kPictureLayoutWidth = 380;
-constexpr double kPictureGap = 240;
-constexpr double kPictureHeight = 4100;
-constexpr double kTableFirstColumn = 3300;
-constexpr double kPackageNameWidth = 3200;
+// Points: between the map and the package chart, their height, where the tables' first value
+// column starts, the room for a package's name, and what the pictures leave below them.
+constexpr double kPictureGap = 12;
+constexpr double kPictureHeight = 205;
+constexpr double kTableFirstColumn = 165;
+constexpr double kPackageNameWidth = 160;
+constexpr double kBelowPictures = 10;
+// The least room between a package's name and its first value.
+constexpr double kCellGap = 6;
 
 // Capacity k (0 to 2) as the report's headings name it: "800 gpm", "50.47 L/s".
 std::string Capacity(const ReportContent& c, int k) {
@@ -38,12 +43,12 @@ std::string Range(const std::string& small, const std::string& large) {
   return small == large ? small : small + " - " + large;
 }
 
-ReportPicture Picture(double widthTwips, double heightTwips,
+ReportPicture Picture(double width, double height,
                       std::function<void(QPainter&, const QRectF&)> draw) {
   ReportPicture picture;
-  picture.widthTwips = widthTwips;
-  picture.heightTwips = heightTwips;
-  const QSizeF layout(kPictureLayoutWidth, kPictureLayoutWidth * heightTwips / widthTwips);
+  picture.width = width;
+  picture.height = height;
+  const QSizeF layout(kPictureLayoutWidth, kPictureLayoutWidth * height / width);
   picture.render = [draw = std::move(draw), layout](QPainter& painter, const QRectF& target) {
     painter.translate(target.topLeft());
     painter.scale(target.width() / layout.width(), target.height() / layout.height());
@@ -117,7 +122,7 @@ void DrawPackageTable(ReportSurface& s, const ReportContent& c) {
   for (int k = 0; k < 3; ++k) PrintCentred(s, centre(1 + k), "Field Average (%)", LineEnd::kStay);
   PrintCentred(s, centre(4), InUnits(c, UnitKind::kDepth), LineEnd::kNewLine);
   for (const design::PackageComparison& p : c.design->packages) {
-    PrintAt(s, kLeftMargin, FittedText(s, {0, "", p.name, ""}, kPackageNameWidth - 120));
+    PrintAt(s, kLeftMargin, FittedText(s, {0, "", p.name, ""}, kPackageNameWidth - kCellGap));
     PrintCentred(s, centre(0),
                  Range(design::DiameterText(p.ends[0].wettedDiameterFt, c.units),
                        design::DiameterText(p.ends[1].wettedDiameterFt, c.units)),
@@ -139,23 +144,20 @@ void DrawPackageTable(ReportSurface& s, const ReportContent& c) {
 
 }  // namespace
 
-ReportPicture DesignMapPicture(const ReportContent& content, double widthTwips,
-                               double heightTwips) {
+ReportPicture DesignMapPicture(const ReportContent& content, double width, double height) {
   const auto report = content.design;
   const QPointF current(content.inputs.depthIn, content.inputs.wettedDiameterFt);
   const UnitSystem units = content.units;
-  return Picture(
-      widthTwips, heightTwips, [report, current, units](QPainter& painter, const QRectF& r) {
-        if (report) drawing::DrawDesignMap(painter, r, report->map, {current, std::nullopt}, units);
-      });
+  return Picture(width, height, [report, current, units](QPainter& painter, const QRectF& r) {
+    if (report) drawing::DrawDesignMap(painter, r, report->map, {current, std::nullopt}, units);
+  });
 }
 
-ReportPicture PackageChartPicture(const ReportContent& content, double widthTwips,
-                                  double heightTwips) {
+ReportPicture PackageChartPicture(const ReportContent& content, double width, double height) {
   const auto report = content.design;
   std::array<QString, 3> labels;
   for (int k = 0; k < 3; ++k) labels[k] = QString::fromStdString(Capacity(content, k));
-  return Picture(widthTwips, heightTwips, [report, labels](QPainter& painter, const QRectF& r) {
+  return Picture(width, height, [report, labels](QPainter& painter, const QRectF& r) {
     if (report) drawing::DrawPackageChart(painter, r, report->packages, labels);
   });
 }
@@ -189,11 +191,11 @@ void DrawDesignReport(ReportSurface& s, const ReportContent& c) {
       "Field Average Runoff at " + Capacity(c, 1) + ", " + design::ColumnLabel(in, c.designColumn));
   PrintAt(s, right, "Sprinkler Packages, Small to Large Wetted Diameter", LineEnd::kNewLine);
   s.setBold(false);
-  const double top = WholeTwips(s.currentY());
+  const double top = OnPositionGrid(s.currentY());
   s.drawPicture(DesignMapPicture(c, half, kPictureHeight), kLeftMargin, top);
-  s.drawPicture(PackageChartPicture(c, half, kPictureHeight), WholeTwips(right), top);
+  s.drawPicture(PackageChartPicture(c, half, kPictureHeight), OnPositionGrid(right), top);
   s.setCurrentX(kLeftMargin);
-  s.setCurrentY(top + kPictureHeight + 200);
+  s.setCurrentY(top + kPictureHeight + kBelowPictures);
 
   DrawPackageTable(s, c);
 }

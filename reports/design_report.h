@@ -11,8 +11,7 @@ void DrawDesignReport(ReportSurface& surface, const ReportContent& content);
 
 // The pictures of the design report: the map and the package chart of `content.design`, each
 // drawn at its own layout size and scaled into the room the report gives it (vector on a PDF).
-ReportPicture DesignMapPicture(const ReportContent& content, double widthTwips, double heightTwips);
-ReportPicture PackageChartPicture(const ReportContent& content, double widthTwips,
-                                  double heightTwips);
+ReportPicture DesignMapPicture(const ReportContent& content, double width, double height);
+ReportPicture PackageChartPicture(const ReportContent& content, double width, double height);
 
 }  // namespace sorvane::reports

@@ -18,9 +18,9 @@ double ShiftInto(double lo, double hi, double min, double max) {
 
 }  // namespace
 
-QRectF ReportBox(double paperWidthTwips, double paperHeightTwips) {
+QRectF ReportBox(double paperWidth, double paperHeight) {
   return QRectF(QPointF(kLeftMargin, kTopMargin),
-                QPointF(paperWidthTwips - kRightMargin, paperHeightTwips - kBottomMargin));
+                QPointF(paperWidth - kRightMargin, paperHeight - kBottomMargin));
 }
 
 QTransform FitIntoPrintable(const QRectF& drawn, const QRectF& printable) {
@@ -36,9 +36,9 @@ QTransform FitIntoPrintable(const QRectF& drawn, const QRectF& printable) {
                     (1 - scale) * centre.y() + dy);
 }
 
-QTransform InDevicePixels(const QTransform& twips, double dpiX, double dpiY) {
-  return QTransform(twips.m11(), twips.m12(), twips.m21(), twips.m22(), twips.dx() * dpiX / 1440.0,
-                    twips.dy() * dpiY / 1440.0);
+QTransform InDevicePixels(const QTransform& points, double dpiX, double dpiY) {
+  return QTransform(points.m11(), points.m12(), points.m21(), points.m22(),
+                    points.dx() * dpiX / kPointsPerInch, points.dy() * dpiY / kPointsPerInch);
 }
 
 void FitPainter(QPainter& painter, const QRectF& drawn, const QRectF& printable) {

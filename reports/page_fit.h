@@ -11,17 +11,17 @@ class QPainter;
 
 namespace sorvane::reports {
 
-// The part of the paper a report draws on, twips from the paper's corner: the page less the
+// The part of the paper a report draws on, points from the paper's corner: the page less the
 // report's margins.
-QRectF ReportBox(double paperWidthTwips, double paperHeightTwips);
+QRectF ReportBox(double paperWidth, double paperHeight);
 
-// Maps twips drawn for `drawn` into `printable` (both twips, in paper coordinates): unchanged
+// Maps points drawn for `drawn` into `printable` (both points, in paper coordinates): unchanged
 // when `drawn` lies within `printable`; else scaled down about its centre (never up, the same
 // in both directions) and moved as little as needed to lie within it.
 QTransform FitIntoPrintable(const QRectF& drawn, const QRectF& printable);
 
-// `twips` as the transform of a painter that draws in device pixels at the given resolution.
-QTransform InDevicePixels(const QTransform& twips, double dpiX, double dpiY);
+// `points` as the transform of a painter that draws in device pixels at the given resolution.
+QTransform InDevicePixels(const QTransform& points, double dpiX, double dpiY);
 
 // Sets `painter`'s transform so that what is drawn within `drawn` lands within `printable`.
 void FitPainter(QPainter& painter, const QRectF& drawn, const QRectF& printable);

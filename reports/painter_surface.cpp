@@ -11,16 +11,16 @@
 namespace sorvane::reports {
 namespace {
 // A thin rule that stays visible on paper: half a point, never below one device pixel.
-constexpr double kRuleWidthTwips = 10;
+constexpr double kRuleWidth = 0.5;
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 }  // namespace
 
-PainterSurface::PainterSurface(QPainter& painter, double widthTwips)
+PainterSurface::PainterSurface(QPainter& painter, double width)
     : painter_(painter),
-      width_(widthTwips),
+      width_(width),
       dpiX_(painter.device() ? painter.device()->logicalDpiX() : 96),
       dpiY_(painter.device() ? painter.device()->logicalDpiY() : 96) {
   EnsureReportFonts();
@@ -32,12 +32,12 @@ QFont PainterSurface::deviceFont(const ReportFont& font) const {
 
 double PainterSurface::measureText(const ReportFont& font, std::string_view text) const {
   const QFontMetricsF metrics(deviceFont(font), painter_.device());
-  return metrics.horizontalAdvance(ToQString(text)) * 1440.0 / dpiX_;
+  return metrics.horizontalAdvance(ToQString(text)) * kPointsPerInch / dpiX_;
 }
 
 double PainterSurface::lineHeight(const ReportFont& font) const {
   const QFontMetricsF metrics(deviceFont(font), painter_.device());
-  return metrics.lineSpacing() * 1440.0 / dpiY_;
+  return metrics.lineSpacing() * kPointsPerInch / dpiY_;
 }
 
 void PainterSurface::renderText(double x, double y, const ReportFont& font, std::string_view text) {
@@ -50,13 +50,13 @@ void PainterSurface::renderText(double x, double y, const ReportFont& font, std:
 
 void PainterSurface::renderLine(double x1, double y1, double x2, double y2) {
   QPen pen(Qt::black);
-  pen.setWidthF(std::max(1.0, pixelsY(kRuleWidthTwips)));
+  pen.setWidthF(std::max(1.0, pixelsY(kRuleWidth)));
   painter_.setPen(pen);
   painter_.drawLine(QPointF(pixelsX(x1), pixelsY(y1)), QPointF(pixelsX(x2), pixelsY(y2)));
 }
 
 void PainterSurface::renderPicture(const ReportPicture& picture, double x, double y) {
-  if (!picture.render || picture.widthTwips <= 0 || picture.heightTwips <= 0) return;
+  if (!picture.render || picture.width <= 0 || picture.height <= 0) return;
   // The painter's state comes back also when the picture fails half way.
   struct Restore {
     QPainter& painter;
@@ -64,8 +64,8 @@ void PainterSurface::renderPicture(const ReportPicture& picture, double x, doubl
   };
   painter_.save();
   const Restore restore{painter_};
-  picture.render(painter_, QRectF(pixelsX(x), pixelsY(y), pixelsX(picture.widthTwips),
-                                  pixelsY(picture.heightTwips)));
+  picture.render(painter_,
+                 QRectF(pixelsX(x), pixelsY(y), pixelsX(picture.width), pixelsY(picture.height)));
 }
 
 }  // namespace sorvane::reports

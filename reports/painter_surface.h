@@ -1,6 +1,6 @@
 #pragma once
 // The report surface over an active QPainter: the printer's page, a PDF page or the preview
-// window. Twips are turned into the device's own pixels, so text and pictures are drawn at the
+// window. Points are turned into the device's own pixels, so text and pictures are drawn at the
 // device's resolution.
 #include <QFont>
 
@@ -12,9 +12,9 @@ namespace sorvane::reports {
 
 class PainterSurface : public ReportSurface {
  public:
-  // `painter` must be active on its device; `widthTwips` is what width() reports (the page
+  // `painter` must be active on its device; `width` is what width() reports (the page
   // width, or the preview window's outer width).
-  PainterSurface(QPainter& painter, double widthTwips);
+  PainterSurface(QPainter& painter, double width);
 
   double width() const override { return width_; }
 
@@ -27,8 +27,8 @@ class PainterSurface : public ReportSurface {
 
  private:
   QFont deviceFont(const ReportFont& font) const;
-  double pixelsX(double twips) const { return twips * dpiX_ / 1440.0; }
-  double pixelsY(double twips) const { return twips * dpiY_ / 1440.0; }
+  double pixelsX(double points) const { return points * dpiX_ / kPointsPerInch; }
+  double pixelsY(double points) const { return points * dpiY_ / kPointsPerInch; }
 
   QPainter& painter_;
   double width_;

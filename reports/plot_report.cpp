@@ -8,9 +8,10 @@
 
 namespace sorvane::reports {
 namespace {
-constexpr double kCapacityIndent = 1440;
+// Points: the indent of the capacity lines.
+constexpr double kCapacityIndent = 72;
 // The chart's left edge stands this far left of the right margin, its right edge on it.
-constexpr double kPictureOffset = 6800;
+constexpr double kPictureOffset = 340;
 
 // A location figure and its unit; the "none" of a location that never ponds stands alone.
 std::string Figure(const std::string& text, const std::string& unit) {
@@ -37,14 +38,14 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
   DrawRule(s, s.currentY() + kRuleSpacing);
   DrawWeightedAverageLine(s, c);
   DrawRule(s, s.currentY());
-  const double figuresTop = WholeTwips(s.currentY());
+  const double figuresTop = OnPositionGrid(s.currentY());
 
   s.setFontSize(12);
   s.setBold(false);
   s.setItalic(false);
   // The distance and the capacity end before the chart: a metric number of a huge typed
   // length or capacity is written out in full and could otherwise run into it.
-  const double pictureX = WholeTwips(RightEdge(s) - kPictureOffset);
+  const double pictureX = OnPositionGrid(RightEdge(s) - kPictureOffset);
   const double figuresRight = pictureX - kFieldGap;
   PrintFields(s,
               {{kLeftMargin, "Distance from Pivot = ", ReportDistanceText(c.inputs, row, c.units),

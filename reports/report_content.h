@@ -66,7 +66,8 @@ struct ReportContent {
 
 // The chart picture's own size: as wide as the room the plot report keeps for it beside the
 // figures, in the proportions of the chart on the Results tab.
-inline constexpr double kDefaultChartWidthTwips = 6800;
-inline constexpr double kDefaultChartHeightTwips = 4675;
+// Points.
+inline constexpr double kDefaultChartWidth = 340;
+inline constexpr double kDefaultChartHeight = 233.75;
 
 }  // namespace sorvane::reports

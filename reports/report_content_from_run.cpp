@@ -40,10 +40,10 @@ void TakeChart(ReportContent& content, const ChartTable& table) {
 
 ReportPicture ChartPicture(const ChartTable& table) {
   ReportPicture picture;
-  picture.widthTwips = kDefaultChartWidthTwips;
-  picture.heightTwips = kDefaultChartHeightTwips;
+  picture.width = kDefaultChartWidth;
+  picture.height = kDefaultChartHeight;
   if (!table.charted) return picture;
-  const QSizeF layout(kLayoutWidth, kLayoutWidth * picture.heightTwips / picture.widthTwips);
+  const QSizeF layout(kLayoutWidth, kLayoutWidth * picture.height / picture.width);
   picture.render = [table, layout](QPainter& painter, const QRectF& target) {
     drawing::RenderChartTable(painter, target, layout, table);
   };

@@ -16,11 +16,7 @@
 #include "reports/results_report.h"
 
 namespace sorvane::reports {
-namespace {
-
-constexpr double kTwipsPerPoint = 20;
-
-}  // namespace
+namespace {}  // namespace
 
 void DrawReport(ReportKind kind, ReportSurface& surface, const ReportContent& content) {
   switch (kind) {
@@ -60,9 +56,9 @@ Status MakePdf(const PdfPage& page, const PageDrawing& draw, QByteArray& bytes) 
   return drawn;
 }
 
-PageDrawing ReportDrawing(double widthTwips, const ReportContent& content, ReportKind kind) {
-  return [widthTwips, &content, kind](QPainter& painter) {
-    PainterSurface surface(painter, widthTwips);
+PageDrawing ReportDrawing(double width, const ReportContent& content, ReportKind kind) {
+  return [width, &content, kind](QPainter& painter) {
+    PainterSurface surface(painter, width);
     DrawReport(kind, surface, content);
   };
 }
@@ -85,7 +81,7 @@ Status WriteReportPdf(const std::string& path, const ReportContent& content, Rep
   const double pageWidth = page.layout.fullRect(QPageLayout::Point).width();
   const ReportContent dated = WithDateFixed(content);
   QByteArray bytes;
-  const Status made = MakePdf(page, ReportDrawing(pageWidth * kTwipsPerPoint, dated, kind), bytes);
+  const Status made = MakePdf(page, ReportDrawing(pageWidth, dated, kind), bytes);
   if (!made.ok()) return Status::Failed(prefix + made.message());
   const Status written = WriteFileAtomically(path, bytes.toStdString(), links);
   return written.ok() ? written : Status::Failed(prefix + written.message());

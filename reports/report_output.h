@@ -45,9 +45,9 @@ struct PdfPage {
 // caught and its message returned.
 [[nodiscard]] Status MakePdf(const PdfPage& page, const PageDrawing& draw, QByteArray& bytes);
 
-// The drawing of the report of `kind` on a page `widthTwips` wide, the surface's origin at the
+// The drawing of the report of `kind` on a page `width` wide, the surface's origin at the
 // painter's; `content` must outlive the drawing.
-PageDrawing ReportDrawing(double widthTwips, const ReportContent& content, ReportKind kind);
+PageDrawing ReportDrawing(double width, const ReportContent& content, ReportKind kind);
 
 // Writes the report to `path` (the file name's own bytes) as a one-page letter-size PDF,
 // vector throughout. The file is replaced only when the whole of it is on the disk (see

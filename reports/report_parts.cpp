@@ -137,12 +137,14 @@ int ReportRow(const ReportContent& content) {
                                                                      : kRefillRow;
 }
 
-double WholeTwips(double twips) { return std::nearbyint(twips); }
+double OnPositionGrid(double points) {
+  return std::nearbyint(points * kPositionsPerPoint) / kPositionsPerPoint;
+}
 
 double RightEdge(const ReportSurface& s) { return s.width() - kRightMargin; }
 
 void DrawRule(ReportSurface& s, double y) {
-  const double ruleY = WholeTwips(y);
+  const double ruleY = OnPositionGrid(y);
   s.drawLine(kLeftMargin, ruleY, RightEdge(s), ruleY);
   s.setCurrentY(ruleY + kRuleSpacing);
 }
@@ -222,7 +224,7 @@ void DrawReportHeader(ReportSurface& s, const ReportContent& content) {
   s.setBold(false);
   s.setUnderline(false);
   s.setItalic(false);
-  s.setCurrentY(720);
+  s.setCurrentY(kTopMargin);
   s.setCurrentX(kLeftMargin);
   s.print(VersionText(content.version), LineEnd::kStay);
 
@@ -236,7 +238,7 @@ void DrawReportHeader(ReportSurface& s, const ReportContent& content) {
   s.setBold(true);
   s.setUnderline(true);
   s.setCurrentX(kLeftMargin);
-  s.setCurrentY(1440);
+  s.setCurrentY(kGeneralInformationTop);
   s.print("General Information", LineEnd::kNewLine);
 }
 

@@ -11,13 +11,17 @@ namespace sorvane::reports {
 
 // Both reports keep half an inch from every edge of the page, inside the printable area of
 // common printers: the dates, the rules and the chart end at the right margin.
-inline constexpr double kLeftMargin = 720;
-inline constexpr double kRightMargin = 720;
-inline constexpr double kTopMargin = 720;
-inline constexpr double kBottomMargin = 720;
-inline constexpr double kRuleSpacing = 500;
+// Points, as every length on a report.
+inline constexpr double kLeftMargin = 36;
+inline constexpr double kRightMargin = 36;
+inline constexpr double kTopMargin = 36;
+inline constexpr double kBottomMargin = 36;
+// From a rule down to the line under it.
+inline constexpr double kRuleSpacing = 25;
 // The least room between two texts of one line.
-inline constexpr double kFieldGap = 240;
+inline constexpr double kFieldGap = 12;
+// Where "General Information" starts: an inch from the top of the page.
+inline constexpr double kGeneralInformationTop = 72;
 
 // One text of a line: a caption, what the user typed and a unit after it, meant to start at x.
 struct LineField {
@@ -43,8 +47,10 @@ std::string HeadingUnit(const ReportContent& content, UnitKind kind);
 int ReportCapacity(const ReportContent& content);
 int ReportRow(const ReportContent& content);
 
-// Rounds half to even, as positions handed to the surface as whole twips are.
-double WholeTwips(double twips);
+// A position on the grid the reports place rules, tables and pictures on: the nearest
+// twentieth of a point, half to even.
+inline constexpr double kPositionsPerPoint = 20;
+double OnPositionGrid(double points);
 
 // The right end of the room on every line: the right margin.
 double RightEdge(const ReportSurface& s);
@@ -69,7 +75,7 @@ LineField EmptyRightField(const ReportSurface& s);
 // The weighted average percent runoff of the report's capacity, centred, and an empty line.
 void DrawWeightedAverageLine(ReportSurface& s, const ReportContent& content);
 
-// A horizontal rule at the whole twip of y from the left margin to the right margin; the text
+// A horizontal rule at y, on the position grid, from the left margin to the right margin; the text
 // goes on one rule spacing below it.
 void DrawRule(ReportSurface& s, double y);
 
@@ -83,12 +89,12 @@ std::vector<double> PrintFields(ReportSurface& s, const std::vector<LineField>& 
 std::vector<double> PrintFields(ReportSurface& s, const std::vector<LineField>& fields,
                                 double right, LineEnd end);
 
-// `typed` shortened at its end so that caption + typed + unit fits `room` twips in the current
+// `typed` shortened at its end so that caption + typed + unit fits `room` points in the current
 // font; ends in an ellipsis when shortened. Unchanged when it fits. Measures no more of a long
 // text than about twice what fits.
 std::string FittedText(const ReportSurface& s, const LineField& field, double room);
 
-// The width of caption + typed + unit in the current font when it is at most `bound` twips;
+// The width of caption + typed + unit in the current font when it is at most `bound` points;
 // else some width above `bound`, without measuring more of a long text than passes it.
 double WidthUpTo(const ReportSurface& s, const LineField& field, double bound);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The drawing surface both reports draw on: the printer's page, a PDF page or the preview
-// window. Coordinates are twips (1/1440 inch) from the surface's top-left corner, x to the
+// window. Coordinates are points (1/72 inch) from the surface's top-left corner, x to the
 // right, y downwards. The text position and its rules live here once; a surface only
 // measures and draws.
 #include <functional>
@@ -12,6 +12,8 @@ class QRectF;
 
 namespace sorvane::reports {
 
+inline constexpr double kPointsPerInch = 72;
+
 struct ReportFont {
   std::string name = "Times New Roman";
   double size = 12;  // points
@@ -22,12 +24,12 @@ struct ReportFont {
   bool operator==(const ReportFont&) const = default;
 };
 
-// A picture handed to PaintPicture: its own size in twips and a way to draw it into a
+// A picture handed to PaintPicture: its own size in points and a way to draw it into a
 // rectangle of any painter, so that it is drawn at the page's own resolution.
 struct ReportPicture {
   std::function<void(QPainter&, const QRectF&)> render;  // may be empty: nothing is drawn
-  double widthTwips = 0;
-  double heightTwips = 0;
+  double width = 0;
+  double height = 0;
 };
 
 enum class LineEnd { kStay, kNewLine };
@@ -46,12 +48,12 @@ class ReportSurface {
   // The text position: where the next text's top-left corner goes.
   double currentX() const { return x_; }
   double currentY() const { return y_; }
-  void setCurrentX(double twips) { x_ = twips; }
-  void setCurrentY(double twips) { y_ = twips; }
+  void setCurrentX(double points) { x_ = points; }
+  void setCurrentY(double points) { y_ = points; }
 
-  // The surface width in twips.
+  // The surface width in points.
   virtual double width() const = 0;
-  // Width of `text` in the current font, twips.
+  // Width of `text` in the current font, points.
   double textWidth(std::string_view text) const { return measureText(font_, text); }
 
   // Draws `text` with its top-left corner at the text position. kStay moves the position on by

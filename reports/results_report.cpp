@@ -10,12 +10,14 @@
 namespace sorvane::reports {
 namespace {
 
-constexpr double kTableHalfWidth = 2500;
-constexpr double kColumnPitch = 1000;
-constexpr double kValueOffset = 150;
-constexpr double kSummaryLabelOffset = 500;
+// Points: the results table's half width, its column pitch, how far a value stands from its
+// column's centre and a summary label from the first value.
+constexpr double kTableHalfWidth = 125;
+constexpr double kColumnPitch = 50;
+constexpr double kValueOffset = 7.5;
+constexpr double kSummaryLabelOffset = 25;
 // The least room between two values of neighbouring columns.
-constexpr double kCellGap = 120;
+constexpr double kCellGap = 6;
 
 bool IsVariable(int option) { return option == kVariablePercent || option == kUserVariable; }
 
@@ -145,7 +147,7 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
   s.setFontSize(12);
   s.setBold(false);
   s.setItalic(false);
-  double x0 = WholeTwips(w / 2 - kTableHalfWidth);
+  double x0 = OnPositionGrid(w / 2 - kTableHalfWidth);
   const bool variable = IsVariable(in.storageOption);
   const double d = variable ? kColumnPitch : 0;
   const std::vector<TableColumn> columns = TableColumns(c, x0, d);

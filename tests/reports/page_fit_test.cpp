@@ -19,15 +19,15 @@ struct FitCase {
   bool unchanged;
 };
 
-// The report box of a letter page: 720 to 11520 across, 720 to 15120 down.
-const QRectF kLetterBox = ReportBox(12240, 15840);
+// The report box of a letter page: 36 to 576 across, 36 to 756 down.
+const QRectF kLetterBox = ReportBox(612, 792);
 
 const FitCase kFits[] = {
-    {"PrinterMarginsWithinTheReportsMargins", QRectF(240, 240, 12240 - 480, 15840 - 480), true},
+    {"PrinterMarginsWithinTheReportsMargins", QRectF(12, 12, 612 - 24, 792 - 24), true},
     {"ExactlyTheReportsMargins", kLetterBox, true},
-    {"WiderLeftMarginOnly", QRectF(1000, 240, 12240 - 1240, 15840 - 480), false},
-    {"OneInchAllRound", QRectF(1440, 1440, 12240 - 2880, 15840 - 2880), false},
-    {"ShortPaperOnly", QRectF(0, 0, 12240, 10000), false},
+    {"WiderLeftMarginOnly", QRectF(50, 12, 612 - 62, 792 - 24), false},
+    {"OneInchAllRound", QRectF(72, 72, 612 - 144, 792 - 144), false},
+    {"ShortPaperOnly", QRectF(0, 0, 612, 500), false},
 };
 
 class FitIntoPrintableTest : public ::testing::TestWithParam<FitCase> {};
@@ -54,14 +54,14 @@ INSTANTIATE_TEST_SUITE_P(Printers, FitIntoPrintableTest, ::testing::ValuesIn(kFi
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FitIntoPrintableTest, OnlyAShiftWhenTheRoomIsWideEnough) {
-  const QTransform fit = FitIntoPrintable(kLetterBox, QRectF(1000, 240, 11000, 15360));
+  const QTransform fit = FitIntoPrintable(kLetterBox, QRectF(50, 12, 550, 768));
   EXPECT_DOUBLE_EQ(fit.m11(), 1);
-  EXPECT_DOUBLE_EQ(fit.dx(), 280);
+  EXPECT_DOUBLE_EQ(fit.dx(), 14);
   EXPECT_DOUBLE_EQ(fit.dy(), 0);
 }
 
 TEST(FitIntoPrintableTest, InDevicePixelsKeepsTheScaleAndConvertsTheShift) {
-  const QTransform px = InDevicePixels(QTransform(0.5, 0, 0, 0.5, 1440, 720), 300, 600);
+  const QTransform px = InDevicePixels(QTransform(0.5, 0, 0, 0.5, 72, 36), 300, 600);
   EXPECT_DOUBLE_EQ(px.m11(), 0.5);
   EXPECT_DOUBLE_EQ(px.dx(), 300);
   EXPECT_DOUBLE_EQ(px.dy(), 300);

@@ -1,5 +1,5 @@
 // Where the reports put their texts and rules, checked on the recording surface, whose text
-// widths are fixed per character and point and whose lines are 23 twips per point high.
+// widths are fixed per character and point and whose lines are 1.15 points per point of size high.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,7 +15,7 @@ namespace {
 
 using test_support::SampleContent;
 
-constexpr double kW = 12240;  // a letter page
+constexpr double kW = 612;  // a letter page
 
 double Tw(const std::string& text, double points) {
   return text.size() * RecordingSurface::characterWidth(points);
@@ -50,7 +50,7 @@ struct KindCase {
 };
 
 // Of the date, the rules and the chart, on both reports.
-constexpr double kRightMargin = 720;
+constexpr double kRightMargin = 36;
 
 class BothReports : public ::testing::TestWithParam<KindCase> {};
 
@@ -59,8 +59,8 @@ TEST_P(BothReports, HeaderStandsAtItsPlaces) {
   const RecordingSurface s = Draw(kind, SampleContent());
 
   const RecordedCall& version = Must(s, "Version 1.2.3");
-  EXPECT_DOUBLE_EQ(version.x, 720);
-  EXPECT_DOUBLE_EQ(version.y, 720);
+  EXPECT_DOUBLE_EQ(version.x, 36);
+  EXPECT_DOUBLE_EQ(version.y, 36);
   EXPECT_EQ(version.font.size, 8);
   EXPECT_EQ(version.font.name, "Times New Roman");
   EXPECT_FALSE(version.font.bold || version.font.italic || version.font.underline);
@@ -68,27 +68,27 @@ TEST_P(BothReports, HeaderStandsAtItsPlaces) {
   const RecordedCall& title = Must(s, "Sorvane");
   EXPECT_EQ(title.font.size, 20);
   EXPECT_DOUBLE_EQ(title.x, kW / 2 - Tw("Sorvane", 20) / 2);
-  EXPECT_DOUBLE_EQ(title.y, 720);
+  EXPECT_DOUBLE_EQ(title.y, 36);
 
   const RecordedCall& date = Must(s, "12/18/2025");
   EXPECT_EQ(date.font.size, 8);
   EXPECT_DOUBLE_EQ(date.x, kW - Tw("12/18/2025", 8) - kRightMargin);
-  EXPECT_DOUBLE_EQ(date.y, 720);
+  EXPECT_DOUBLE_EQ(date.y, 36);
 
   const RecordedCall& general = Must(s, "General Information");
-  EXPECT_DOUBLE_EQ(general.x, 720);
-  EXPECT_DOUBLE_EQ(general.y, 1440);
+  EXPECT_DOUBLE_EQ(general.x, 36);
+  EXPECT_DOUBLE_EQ(general.y, 72);
   EXPECT_EQ(general.font.size, 14);
   EXPECT_TRUE(general.font.bold && general.font.underline);
 
   // The project lines follow one 14-point line below.
   const RecordedCall& producer = Must(s, "Producer: North Field Farms");
-  EXPECT_DOUBLE_EQ(producer.y, 1440 + 14 * 23);
+  EXPECT_DOUBLE_EQ(producer.y, 72 + 14 * 1.15);
   EXPECT_DOUBLE_EQ(Must(s, "Designed by:  J. Smith").x, kW / 2);
   EXPECT_DOUBLE_EQ(Must(s, "Date:  5/1/2024").x, kW * 0.81);
   const RecordedCall& county = Must(s, "County: Box Butte");
   const RecordedCall& state = Must(s, "      State: NE");
-  EXPECT_DOUBLE_EQ(state.x, 720 + Tw("County: Box Butte", 12)) << "straight after the county";
+  EXPECT_DOUBLE_EQ(state.x, 36 + Tw("County: Box Butte", 12)) << "straight after the county";
   EXPECT_DOUBLE_EQ(state.y, county.y);
   EXPECT_DOUBLE_EQ(Must(s, "Soils Information").x, kW / 2);
   EXPECT_DOUBLE_EQ(Must(s, "Soils Information").y, Must(s, "System Information").y);
@@ -100,16 +100,16 @@ TEST_P(BothReports, RulesRunFromTheLeftMarginToTheirRightMargin) {
   const auto lines = s.lines();
   ASSERT_EQ(lines.size(), rules);
   for (const auto& line : lines) {
-    EXPECT_DOUBLE_EQ(line.x, 720);
+    EXPECT_DOUBLE_EQ(line.x, 36);
     EXPECT_DOUBLE_EQ(line.x2, kW - kRightMargin);
     EXPECT_DOUBLE_EQ(line.y, line.y2);
-    EXPECT_DOUBLE_EQ(line.y, std::nearbyint(line.y)) << "whole twips";
+    EXPECT_DOUBLE_EQ(line.y * 20, std::nearbyint(line.y * 20)) << "on the twentieth of a point";
   }
-  // The first rule stands 500 below the wetted-diameter line's end; the average line 500
-  // below the rule.
+  // The first rule stands 25 points below the wetted-diameter line's end; the average line
+  // 25 below the rule.
   const RecordedCall& diameter = Must(s, "Sprinkler Wetted Diameter = 40 ft");
-  EXPECT_DOUBLE_EQ(lines[0].y, diameter.y + 12 * 23 + 500);
-  EXPECT_DOUBLE_EQ(s.findStarting("Weighted Average Percent Runoff")->y, lines[0].y + 500);
+  EXPECT_DOUBLE_EQ(lines[0].y, diameter.y + 12 * 1.15 + 25);
+  EXPECT_DOUBLE_EQ(s.findStarting("Weighted Average Percent Runoff")->y, lines[0].y + 25);
 }
 
 TEST_P(BothReports, EmptyFieldsPrintTheirCaptionsAlone) {
@@ -118,7 +118,7 @@ TEST_P(BothReports, EmptyFieldsPrintTheirCaptionsAlone) {
   c.input.designer.clear();
   c.input.state.clear();
   const RecordingSurface s = Draw(GetParam().kind, c);
-  EXPECT_DOUBLE_EQ(Must(s, "Producer: ").x, 720);
+  EXPECT_DOUBLE_EQ(Must(s, "Producer: ").x, 36);
   EXPECT_DOUBLE_EQ(Must(s, "Designed by:  ").x, kW / 2);
   EXPECT_TRUE(s.find("      State: "));
 }
@@ -157,10 +157,10 @@ TEST_P(BothReports, LongFamilyLabelEndsAtTheRightMarginInsteadOfOffThePage) {
   ReportContent c = SampleContent();
   c.view.familyLabel = "Customized Values (K = 10.2500000, N = -0.51250000, own test)";
   const std::string soils = "Modified Intake Infiltration - " + c.view.familyLabel;
-  ASSERT_GT(kW / 2 + Tw(soils, 12), kW - 720) << "the label must be long for this case";
+  ASSERT_GT(kW / 2 + Tw(soils, 12), kW - 36) << "the label must be long for this case";
   const RecordingSurface page = Draw(GetParam().kind, c);
   const RecordedCall& line = Must(page, soils);
-  EXPECT_DOUBLE_EQ(line.x + Tw(soils, 12), kW - 720);
+  EXPECT_DOUBLE_EQ(line.x + Tw(soils, 12), kW - 36);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, BothReports,
@@ -181,192 +181,202 @@ struct TableCase {
   UnitSystem units = UnitSystem::kUsCustomary;
 };
 
-// x0 = W/2 - 2500 = 3620.
+// x0 = W/2 - 125 = 181.
 const TableCase kTables[] = {
     {kConstantPercent,
      "Slope = 2 %",
      "Residue = 30 %",
-     {{{"System", 3620}, {"Wetted", 4620}, {"Surface", 5620}},
-      {{"Length", 3620},
-       {"Diameter", 4620},
-       {"Storage", 5620},
-       {"700", 6620},
-       {"800", 7620},
-       {"900", 8620}},
-      {{"(feet)", 3620},
-       {"(feet)", 4620},
-       {"(in)", 5620},
-       {"(gpm)", 6620},
-       {"(gpm)", 7620},
-       {"(gpm)", 8620}}},
-     {{"c00", 3770}, {"c01", 4770}, {"c02", 5770}, {"c03", 6770}, {"c04", 7770}, {"c05", 8770}}},
+     {{{"System", 181}, {"Wetted", 231}, {"Surface", 281}},
+      {{"Length", 181},
+       {"Diameter", 231},
+       {"Storage", 281},
+       {"700", 331},
+       {"800", 381},
+       {"900", 431}},
+      {{"(feet)", 181},
+       {"(feet)", 231},
+       {"(in)", 281},
+       {"(gpm)", 331},
+       {"(gpm)", 381},
+       {"(gpm)", 431}}},
+     {{"c00", 188.5},
+      {"c01", 238.5},
+      {"c02", 288.5},
+      {"c03", 338.5},
+      {"c04", 388.5},
+      {"c05", 438.5}}},
     {kUserConstant,
      "Surface storage = 2 in",
      "Residue storage = 30 in",
-     {{{"System", 3620}, {"Wetted", 4620}, {"Surface", 5620}},
-      {{"Length", 3620},
-       {"Diameter", 4620},
-       {"Storage", 5620},
-       {"700", 6620},
-       {"800", 7620},
-       {"900", 8620}},
-      {{"(feet)", 3620},
-       {"(feet)", 4620},
-       {"(in)", 5620},
-       {"(gpm)", 6620},
-       {"(gpm)", 7620},
-       {"(gpm)", 8620}}},
-     {{"c00", 3770}, {"c01", 4770}, {"c02", 5770}, {"c03", 6770}, {"c04", 7770}, {"c05", 8770}}},
+     {{{"System", 181}, {"Wetted", 231}, {"Surface", 281}},
+      {{"Length", 181},
+       {"Diameter", 231},
+       {"Storage", 281},
+       {"700", 331},
+       {"800", 381},
+       {"900", 431}},
+      {{"(feet)", 181},
+       {"(feet)", 231},
+       {"(in)", 281},
+       {"(gpm)", 331},
+       {"(gpm)", 381},
+       {"(gpm)", 431}}},
+     {{"c00", 188.5},
+      {"c01", 238.5},
+      {"c02", 288.5},
+      {"c03", 338.5},
+      {"c04", 388.5},
+      {"c05", 438.5}}},
     {kVariablePercent,
      "Slope (%) varies ",
      "Percent residue varies ",
-     {{{"System", 2620}, {"Wetted", 3620}, {"Surface", 6620}},
-      {{"Length", 2620},
-       {"Diameter", 3620},
-       {"Slope", 4620},
-       {"Residue", 5620},
-       {"Storage", 6620},
-       {"700", 7620},
-       {"800", 8620},
-       {"900", 9620}},
-      {{"(feet)", 2620},
-       {"(feet)", 3620},
-       {"(%)", 4620},
-       {"(%)", 5620},
-       {"(in)", 6620},
-       {"(gpm)", 7620},
-       {"(gpm)", 8620},
-       {"(gpm)", 9620}}},
-     {{"c00", 2770},
-      {"c01", 3770},
-      {"s1", 4770},
-      {"q1", 5770},
-      {"c02", 6770},
-      {"c03", 7770},
-      {"c04", 8770},
-      {"c05", 9770}}},
+     {{{"System", 131}, {"Wetted", 181}, {"Surface", 331}},
+      {{"Length", 131},
+       {"Diameter", 181},
+       {"Slope", 231},
+       {"Residue", 281},
+       {"Storage", 331},
+       {"700", 381},
+       {"800", 431},
+       {"900", 481}},
+      {{"(feet)", 131},
+       {"(feet)", 181},
+       {"(%)", 231},
+       {"(%)", 281},
+       {"(in)", 331},
+       {"(gpm)", 381},
+       {"(gpm)", 431},
+       {"(gpm)", 481}}},
+     {{"c00", 138.5},
+      {"c01", 188.5},
+      {"s1", 238.5},
+      {"q1", 288.5},
+      {"c02", 338.5},
+      {"c03", 388.5},
+      {"c04", 438.5},
+      {"c05", 488.5}}},
     {kUserVariable,
      "Surface storage varies",
      "Residue storage varies",
-     {{{"System", 2620}, {"Wetted", 3620}, {"Slope", 4620}, {"Residue", 5620}, {"Surface", 6620}},
-      {{"Length", 2620},
-       {"Diameter", 3620},
-       {"Storage", 4620},
-       {"Storage", 5620},
-       {"Storage", 6620},
-       {"700", 7620},
-       {"800", 8620},
-       {"900", 9620}},
-      {{"(feet)", 2620},
-       {"(feet)", 3620},
-       {"(in)", 4620},
-       {"(in)", 5620},
-       {"(in)", 6620},
-       {"(gpm)", 7620},
-       {"(gpm)", 8620},
-       {"(gpm)", 9620}}},
-     {{"c00", 2770},
-      {"c01", 3770},
-      {"s1", 4770},
-      {"q1", 5770},
-      {"c02", 6770},
-      {"c03", 7770},
-      {"c04", 8770},
-      {"c05", 9770}}},
+     {{{"System", 131}, {"Wetted", 181}, {"Slope", 231}, {"Residue", 281}, {"Surface", 331}},
+      {{"Length", 131},
+       {"Diameter", 181},
+       {"Storage", 231},
+       {"Storage", 281},
+       {"Storage", 331},
+       {"700", 381},
+       {"800", 431},
+       {"900", 481}},
+      {{"(feet)", 131},
+       {"(feet)", 181},
+       {"(in)", 231},
+       {"(in)", 281},
+       {"(in)", 331},
+       {"(gpm)", 381},
+       {"(gpm)", 431},
+       {"(gpm)", 481}}},
+     {{"c00", 138.5},
+      {"c01", 188.5},
+      {"s1", 238.5},
+      {"q1", 288.5},
+      {"c02", 338.5},
+      {"c03", 388.5},
+      {"c04", 438.5},
+      {"c05", 488.5}}},
     // In Metric the same columns carry metric units; percents stay percents.
     {kConstantPercent,
      "Slope = 2 %",
      "Residue = 30 %",
-     {{{"System", 3620}, {"Wetted", 4620}, {"Surface", 5620}},
-      {{"Length", 3620},
-       {"Diameter", 4620},
-       {"Storage", 5620},
-       {"44.16", 6620},
-       {"50.47", 7620},
-       {"56.78", 8620}},
-      {{"(m)", 3620},
-       {"(m)", 4620},
-       {"(mm)", 5620},
-       {"(L/s)", 6620},
-       {"(L/s)", 7620},
-       {"(L/s)", 8620}}},
-     {{"c00", 3770}, {"c01", 4770}, {"c02", 5770}, {"c03", 6770}, {"c04", 7770}, {"c05", 8770}},
+     {{{"System", 181}, {"Wetted", 231}, {"Surface", 281}},
+      {{"Length", 181},
+       {"Diameter", 231},
+       {"Storage", 281},
+       {"44.16", 331},
+       {"50.47", 381},
+       {"56.78", 431}},
+      {{"(m)", 181}, {"(m)", 231}, {"(mm)", 281}, {"(L/s)", 331}, {"(L/s)", 381}, {"(L/s)", 431}}},
+     {{"c00", 188.5},
+      {"c01", 238.5},
+      {"c02", 288.5},
+      {"c03", 338.5},
+      {"c04", 388.5},
+      {"c05", 438.5}},
      UnitSystem::kMetric},
     {kUserConstant,
      "Surface storage = 50.8 mm",
      "Residue storage = 762 mm",
-     {{{"System", 3620}, {"Wetted", 4620}, {"Surface", 5620}},
-      {{"Length", 3620},
-       {"Diameter", 4620},
-       {"Storage", 5620},
-       {"44.16", 6620},
-       {"50.47", 7620},
-       {"56.78", 8620}},
-      {{"(m)", 3620},
-       {"(m)", 4620},
-       {"(mm)", 5620},
-       {"(L/s)", 6620},
-       {"(L/s)", 7620},
-       {"(L/s)", 8620}}},
-     {{"c00", 3770}, {"c01", 4770}, {"c02", 5770}, {"c03", 6770}, {"c04", 7770}, {"c05", 8770}},
+     {{{"System", 181}, {"Wetted", 231}, {"Surface", 281}},
+      {{"Length", 181},
+       {"Diameter", 231},
+       {"Storage", 281},
+       {"44.16", 331},
+       {"50.47", 381},
+       {"56.78", 431}},
+      {{"(m)", 181}, {"(m)", 231}, {"(mm)", 281}, {"(L/s)", 331}, {"(L/s)", 381}, {"(L/s)", 431}}},
+     {{"c00", 188.5},
+      {"c01", 238.5},
+      {"c02", 288.5},
+      {"c03", 338.5},
+      {"c04", 388.5},
+      {"c05", 438.5}},
      UnitSystem::kMetric},
     {kVariablePercent,
      "Slope (%) varies ",
      "Percent residue varies ",
-     {{{"System", 2620}, {"Wetted", 3620}, {"Surface", 6620}},
-      {{"Length", 2620},
-       {"Diameter", 3620},
-       {"Slope", 4620},
-       {"Residue", 5620},
-       {"Storage", 6620},
-       {"44.16", 7620},
-       {"50.47", 8620},
-       {"56.78", 9620}},
-      {{"(m)", 2620},
-       {"(m)", 3620},
-       {"(%)", 4620},
-       {"(%)", 5620},
-       {"(mm)", 6620},
-       {"(L/s)", 7620},
-       {"(L/s)", 8620},
-       {"(L/s)", 9620}}},
-     {{"c00", 2770},
-      {"c01", 3770},
-      {"s1", 4770},
-      {"q1", 5770},
-      {"c02", 6770},
-      {"c03", 7770},
-      {"c04", 8770},
-      {"c05", 9770}},
+     {{{"System", 131}, {"Wetted", 181}, {"Surface", 331}},
+      {{"Length", 131},
+       {"Diameter", 181},
+       {"Slope", 231},
+       {"Residue", 281},
+       {"Storage", 331},
+       {"44.16", 381},
+       {"50.47", 431},
+       {"56.78", 481}},
+      {{"(m)", 131},
+       {"(m)", 181},
+       {"(%)", 231},
+       {"(%)", 281},
+       {"(mm)", 331},
+       {"(L/s)", 381},
+       {"(L/s)", 431},
+       {"(L/s)", 481}}},
+     {{"c00", 138.5},
+      {"c01", 188.5},
+      {"s1", 238.5},
+      {"q1", 288.5},
+      {"c02", 338.5},
+      {"c03", 388.5},
+      {"c04", 438.5},
+      {"c05", 488.5}},
      UnitSystem::kMetric},
     {kUserVariable,
      "Surface storage varies",
      "Residue storage varies",
-     {{{"System", 2620}, {"Wetted", 3620}, {"Slope", 4620}, {"Residue", 5620}, {"Surface", 6620}},
-      {{"Length", 2620},
-       {"Diameter", 3620},
-       {"Storage", 4620},
-       {"Storage", 5620},
-       {"Storage", 6620},
-       {"44.16", 7620},
-       {"50.47", 8620},
-       {"56.78", 9620}},
-      {{"(m)", 2620},
-       {"(m)", 3620},
-       {"(mm)", 4620},
-       {"(mm)", 5620},
-       {"(mm)", 6620},
-       {"(L/s)", 7620},
-       {"(L/s)", 8620},
-       {"(L/s)", 9620}}},
-     {{"c00", 2770},
-      {"c01", 3770},
-      {"s1", 4770},
-      {"q1", 5770},
-      {"c02", 6770},
-      {"c03", 7770},
-      {"c04", 8770},
-      {"c05", 9770}},
+     {{{"System", 131}, {"Wetted", 181}, {"Slope", 231}, {"Residue", 281}, {"Surface", 331}},
+      {{"Length", 131},
+       {"Diameter", 181},
+       {"Storage", 231},
+       {"Storage", 281},
+       {"Storage", 331},
+       {"44.16", 381},
+       {"50.47", 431},
+       {"56.78", 481}},
+      {{"(m)", 131},
+       {"(m)", 181},
+       {"(mm)", 231},
+       {"(mm)", 281},
+       {"(mm)", 331},
+       {"(L/s)", 381},
+       {"(L/s)", 431},
+       {"(L/s)", 481}}},
+     {{"c00", 138.5},
+      {"c01", 188.5},
+      {"s1", 238.5},
+      {"q1", 288.5},
+      {"c02", 338.5},
+      {"c03", 388.5},
+      {"c04", 438.5},
+      {"c05", 488.5}},
      UnitSystem::kMetric},
 };
 
@@ -405,7 +415,7 @@ TEST_P(ResultsTable, HeadingsAndValuesStandInTheirColumns) {
     }
   }
   // An empty line between the headings and the values.
-  EXPECT_DOUBLE_EQ(lines[3][0].y, lines[2][0].y + 2 * 12 * 23);
+  EXPECT_DOUBLE_EQ(lines[3][0].y, lines[2][0].y + 2 * 12 * 1.15);
 
   for (int r = 0; r < 10; ++r) {
     const auto& row = lines[3 + r];
@@ -431,17 +441,17 @@ TEST_P(ResultsTable, SummaryRowsStandUnderTheCapacityColumns) {
                           "Peak Water Application Rate", "Water Application Time"};
   const char* firstValues[] = {"11.1", "20.0", "3.1", "0.92"};
   // Two empty lines after the table, one between the summary rows.
-  EXPECT_DOUBLE_EQ(lines[13][0].y, lines[12][0].y + 3 * 12 * 23);
+  EXPECT_DOUBLE_EQ(lines[13][0].y, lines[12][0].y + 3 * 12 * 1.15);
   for (int i = 0; i < 4; ++i) {
     const auto& row = lines[13 + i];
     ASSERT_EQ(row.size(), 4u);
     EXPECT_EQ(row[0].text, labels[i]);
-    EXPECT_DOUBLE_EQ(row[0].x, capacityEdge - 3000 - 500);
+    EXPECT_DOUBLE_EQ(row[0].x, capacityEdge - 150 - 25);
     EXPECT_EQ(row[1].text, firstValues[i]);
     for (int k = 0; k < 3; ++k)
-      EXPECT_DOUBLE_EQ(row[1 + k].x + Tw(row[1 + k].text, 12), capacityEdge + 1000 * k);
+      EXPECT_DOUBLE_EQ(row[1 + k].x + Tw(row[1 + k].text, 12), capacityEdge + 50 * k);
     if (i > 0) {
-      EXPECT_DOUBLE_EQ(row[0].y, lines[12 + i][0].y + 2 * 12 * 23);
+      EXPECT_DOUBLE_EQ(row[0].y, lines[12 + i][0].y + 2 * 12 * 1.15);
     }
   }
 }
@@ -470,7 +480,7 @@ TEST(MetricReports, InputFieldsPrintAsTheMetricFieldsShowThem) {
     const RecordingSurface s = Draw(kind, test_support::MetricSampleContent(kUserConstant));
     for (const char* text : {"System Length = 396.24 m", "System Capacity = 50.47 L/s",
                              "Application Depth = 25.4 mm", "Sprinkler Wetted Diameter = 12.19 m"})
-      EXPECT_DOUBLE_EQ(Must(s, text).x, 720) << text;
+      EXPECT_DOUBLE_EQ(Must(s, text).x, 36) << text;
     for (const RecordedCall& call : s.prints())
       for (const char* us : {" ft", " gpm", " in", "(feet)", "(gpm)", "(in)", "in/hr", " hr"})
         EXPECT_FALSE(call.text.ends_with(us) ||
@@ -508,11 +518,11 @@ TEST(ResultsReport, NoCheckedOptionReadsAsVariableUserStorageInTheText) {
 
 TEST(ResultsReport, LaysOutAgainstTheSurfaceWidth) {
   // A preview window is narrower than paper; the table stays centred on it.
-  const double width = 12240 - 1000;
+  const double width = 612 - 50;
   const RecordingSurface s = Draw(ReportKind::kResults, SampleContent(), width);
   const RecordedCall& length = Must(s, "Length");
-  EXPECT_DOUBLE_EQ(length.x + Tw("Length", 12) / 2, std::nearbyint(width / 2 - 2500));
-  EXPECT_DOUBLE_EQ(s.lines()[0].x2, width - 720);
+  EXPECT_DOUBLE_EQ(length.x + Tw("Length", 12) / 2, std::nearbyint((width / 2 - 125) * 20) / 20);
+  EXPECT_DOUBLE_EQ(s.lines()[0].x2, width - 36);
 }
 
 // --- Plot report -------------------------------------------------------------------------
@@ -525,7 +535,7 @@ TEST(PlotReport, FiguresOfTheSelectedLocation) {
   const RecordingSurface s = Draw(ReportKind::kPlot, c);
   EXPECT_TRUE(s.find("Distance from Pivot = 520 ft"));
   EXPECT_DOUBLE_EQ(Must(s, "Surface Storage = 0.3 in").x, kW / 2);
-  EXPECT_DOUBLE_EQ(Must(s, "  at 900 gpm").x, 1440);
+  EXPECT_DOUBLE_EQ(Must(s, "  at 900 gpm").x, 72);
   EXPECT_TRUE(s.find("Percent Runoff = c35%"));
   EXPECT_TRUE(s.find("Peak Application Rate = 3.8 in/hr"));
   EXPECT_TRUE(s.find("Time to Saturation = 0.21 hr"));
@@ -564,23 +574,23 @@ TEST(PlotReport, PictureAndFiguresStartTogetherBelowTheSecondRule) {
   const auto lines = s.lines();
   ASSERT_EQ(lines.size(), 2u);
   const RecordedCall& average = *s.findStarting("Weighted Average Percent Runoff");
-  EXPECT_DOUBLE_EQ(lines[1].y, average.y + 2 * 14 * 23) << "after the average and an empty line";
-  const double y3 = lines[1].y + 500;
+  EXPECT_DOUBLE_EQ(lines[1].y, average.y + 2 * 14 * 1.15) << "after the average and an empty line";
+  const double y3 = lines[1].y + 25;
 
   const auto pictures = s.pictures();
   ASSERT_EQ(pictures.size(), 1u);
-  EXPECT_DOUBLE_EQ(pictures[0].x, kW - 6800 - kRightMargin);
+  EXPECT_DOUBLE_EQ(pictures[0].x, kW - 340 - kRightMargin);
   EXPECT_DOUBLE_EQ(pictures[0].y, y3);
-  EXPECT_DOUBLE_EQ(pictures[0].x2, kDefaultChartWidthTwips);
+  EXPECT_DOUBLE_EQ(pictures[0].x2, kDefaultChartWidth);
 
   const RecordedCall& distance = Must(s, "Distance from Pivot = 1300 ft");
-  EXPECT_DOUBLE_EQ(distance.x, 720);
+  EXPECT_DOUBLE_EQ(distance.x, 36);
   EXPECT_DOUBLE_EQ(distance.y, y3);
   EXPECT_EQ(distance.font.size, 12);
   EXPECT_FALSE(distance.font.bold || distance.font.italic);
   // Distance, capacity and a blank line, then the percent runoff: the picture moved nothing.
-  EXPECT_DOUBLE_EQ(Must(s, "Percent Runoff = c94%").y, y3 + 3 * 12 * 23);
-  EXPECT_DOUBLE_EQ(Must(s, "Time to Peak Application = 0.46 hr").y, y3 + 6 * 12 * 23);
+  EXPECT_DOUBLE_EQ(Must(s, "Percent Runoff = c94%").y, y3 + 3 * 12 * 1.15);
+  EXPECT_DOUBLE_EQ(Must(s, "Time to Peak Application = 0.46 hr").y, y3 + 6 * 12 * 1.15);
 }
 
 TEST(PlotReport, MetricFiguresOfTheSelectedLocation) {
@@ -591,7 +601,7 @@ TEST(PlotReport, MetricFiguresOfTheSelectedLocation) {
   const RecordingSurface s = Draw(ReportKind::kPlot, c);
   EXPECT_TRUE(s.find("Distance from Pivot = 158.5 m"));
   EXPECT_DOUBLE_EQ(Must(s, "Surface Storage = 7.62 mm").x, kW / 2);
-  EXPECT_DOUBLE_EQ(Must(s, "  at 56.78 L/s").x, 1440);
+  EXPECT_DOUBLE_EQ(Must(s, "  at 56.78 L/s").x, 72);
   EXPECT_TRUE(s.find("Percent Runoff = c35%")) << "the percent as the Results tab shows it";
   EXPECT_TRUE(s.find("Peak Application Rate = 96.5 mm/h"));
   EXPECT_TRUE(s.find("Time to Saturation = 0.21 h"));

@@ -13,11 +13,11 @@ namespace sorvane::test_support {
 
 struct Paper {
   const char* name;
-  double width, height;  // twips
+  double width, height;  // points
 };
-inline constexpr Paper kLetter{"Letter", 12240, 15840};
-inline constexpr Paper kA4{"A4", 11906, 16838};
-inline constexpr double kReportMargin = 720;  // half an inch
+inline constexpr Paper kLetter{"Letter", 612, 792};
+inline constexpr Paper kA4{"A4", 595.3, 841.9};
+inline constexpr double kReportMargin = 36;  // half an inch
 
 struct Box {
   double left, top, right, bottom;

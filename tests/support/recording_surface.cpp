@@ -7,6 +7,8 @@
 
 namespace sorvane::reports {
 namespace {
+constexpr double kFinePixelsPerPoint = 20;
+
 // Characters, not bytes: a UTF-8 continuation byte starts no character.
 double CharacterCount(std::string_view text) {
   double count = 0;
@@ -16,26 +18,28 @@ double CharacterCount(std::string_view text) {
 }
 }  // namespace
 
-RecordingSurface::RecordingSurface(double widthTwips, Metrics metrics)
-    : width_(widthTwips), metrics_(metrics) {
+RecordingSurface::RecordingSurface(double width, Metrics metrics)
+    : width_(width), metrics_(metrics) {
   if (metrics_ == Metrics::kReportFont) {
-    twipDevice_ = QImage(1, 1, QImage::Format_RGB32);
-    const int dotsPerMetre = qRound(1440 / 0.0254);
-    twipDevice_.setDotsPerMeterX(dotsPerMetre);
-    twipDevice_.setDotsPerMeterY(dotsPerMetre);
+    fineDevice_ = QImage(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = qRound(kFinePixelsPerPoint * kPointsPerInch / 0.0254);
+    fineDevice_.setDotsPerMeterX(dotsPerMetre);
+    fineDevice_.setDotsPerMeterY(dotsPerMetre);
   }
 }
 
 double RecordingSurface::measureText(const ReportFont& font, std::string_view text) const {
   if (metrics_ == Metrics::kFixed) return CharacterCount(text) * characterWidth(font.size);
-  const QFontMetricsF metrics(ReportQFont(font, &twipDevice_), &twipDevice_);
+  const QFontMetricsF metrics(ReportQFont(font, &fineDevice_), &fineDevice_);
   return metrics.horizontalAdvance(
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) /
+         kFinePixelsPerPoint;
 }
 
 double RecordingSurface::lineHeight(const ReportFont& font) const {
   if (metrics_ == Metrics::kFixed) return lineHeightOf(font.size);
-  return QFontMetricsF(ReportQFont(font, &twipDevice_), &twipDevice_).lineSpacing();
+  return QFontMetricsF(ReportQFont(font, &fineDevice_), &fineDevice_).lineSpacing() /
+         kFinePixelsPerPoint;
 }
 
 void RecordingSurface::renderText(double x, double y, const ReportFont& font,
@@ -65,8 +69,8 @@ void RecordingSurface::renderPicture(const ReportPicture& picture, double x, dou
   call.kind = RecordedCall::Kind::kPicture;
   call.x = x;
   call.y = y;
-  call.x2 = picture.widthTwips;
-  call.y2 = picture.heightTwips;
+  call.x2 = picture.width;
+  call.y2 = picture.height;
   call.font = font();
   calls_.push_back(std::move(call));
 }

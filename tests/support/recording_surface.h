@@ -1,7 +1,7 @@
 #pragma once
 // A surface that draws nothing and records every call, so that a report's layout can be
-// checked without pixels. Its font metrics are simple and exact by default: a text is 6 twips
-// wide per character and point of size (about a serif's average), a line is 23 twips high per
+// checked without pixels. Its font metrics are simple by default: a text is 0.3 points wide per
+// character and point of size (about a serif's average), a line is 1.15 points high per
 // point. Asked for the report font's own metrics, it measures as the printed page does, so a
 // layout can also be checked against the widths of real glyphs (underscores, capitals).
 #include <QImage>
@@ -25,7 +25,7 @@ class RecordingSurface : public ReportSurface {
  public:
   enum class Metrics { kFixed, kReportFont };
 
-  explicit RecordingSurface(double widthTwips, Metrics metrics = Metrics::kFixed);
+  explicit RecordingSurface(double width, Metrics metrics = Metrics::kFixed);
 
   double width() const override { return width_; }
 
@@ -42,8 +42,8 @@ class RecordingSurface : public ReportSurface {
   double widthOf(const RecordedCall& call) const { return measureText(call.font, call.text); }
   double heightOf(const RecordedCall& call) const { return lineHeight(call.font); }
 
-  static double characterWidth(double points) { return 6 * points; }
-  static double lineHeightOf(double points) { return 23 * points; }
+  static double characterWidth(double points) { return 0.3 * points; }
+  static double lineHeightOf(double points) { return 1.15 * points; }
 
  protected:
   double measureText(const ReportFont& font, std::string_view text) const override;
@@ -58,7 +58,8 @@ class RecordingSurface : public ReportSurface {
 
   double width_;
   Metrics metrics_;
-  QImage twipDevice_;  // kReportFont: one pixel per twip
+  // kReportFont: a device fine enough that its metrics are those of print (20 pixels a point).
+  QImage fineDevice_;
   std::vector<RecordedCall> calls_;
 };
 

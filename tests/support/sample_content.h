@@ -51,8 +51,8 @@ inline ReportContent SampleContent(int storageOption = kConstantPercent) {
   c.peakRateText = "3.8";
   c.timeToSaturationText = "0.21";
   c.timeToPeakText = "0.46";
-  c.chart.widthTwips = kDefaultChartWidthTwips;
-  c.chart.heightTwips = kDefaultChartHeightTwips;
+  c.chart.width = kDefaultChartWidth;
+  c.chart.height = kDefaultChartHeight;
   c.version = {1, 2, 3};
   c.dateText = "12/18/2025";
   return c;

@@ -29,7 +29,7 @@ namespace {
 
 using test_support::SampleContent;
 
-int Px(double twips, int dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
+int Px(double points, int dpi) { return static_cast<int>(std::lround(points * dpi / 72.0)); }
 
 TEST(PreviewLeft, CentresOnTheMainWindowAndNeverLeavesTheScreen) {
   const struct {
@@ -42,7 +42,7 @@ TEST(PreviewLeft, CentresOnTheMainWindowAndNeverLeavesTheScreen) {
 class Preview : public ::testing::Test {
  protected:
   RecordingSurface Recorded() const {
-    RecordingSurface s(window.surfaceWidthTwips());
+    RecordingSurface s(window.surfaceWidth());
     window.canvas()->drawOn(s);
     return s;
   }
@@ -65,9 +65,9 @@ TEST_F(Preview, PreparedWindowCarriesItsDesign) {
   EXPECT_EQ(window.font().pointSize(), 12);
 
   const int dpi = window.logicalDpiX();
-  EXPECT_EQ(window.canvas()->width(), Px(12120, dpi));
+  EXPECT_EQ(window.canvas()->width(), Px(606, dpi));
   EXPECT_EQ(window.pos().y(), 0);
-  EXPECT_EQ(window.pos().x(), PreviewLeft(1400, Px(12240, dpi)));
+  EXPECT_EQ(window.pos().x(), PreviewLeft(1400, Px(612, dpi)));
 
   window.prepare(SampleContent(), ReportKind::kPlot, 300);
   EXPECT_EQ(window.windowTitle(), "Plot Preview");
@@ -90,18 +90,18 @@ TEST_F(Preview, TitleSitsAtTheMiddleOfTheWindow) {
   const QImage page = window.canvas()->grab().toImage();
   const int dpi = window.canvas()->logicalDpiX();
   const double ratio = page.devicePixelRatio();
-  // The 20-point title on its line at y = 720 twips, between the version and the date.
-  const int top = static_cast<int>(Px(720, dpi) * ratio);
-  const int bottom = static_cast<int>(Px(720 + 20 * 20 * 1.3, dpi) * ratio);
+  // The 20-point title on its line at y = 36 points, between the version and the date.
+  const int top = static_cast<int>(Px(36, dpi) * ratio);
+  const int bottom = static_cast<int>(Px(36 + 20 * 1.3, dpi) * ratio);
   int left = page.width(), right = -1;
   for (int y = top; y < bottom && y < page.height(); ++y)
-    for (int x = static_cast<int>(Px(3000, dpi) * ratio); x < Px(9000, dpi) * ratio; ++x)
+    for (int x = static_cast<int>(Px(150, dpi) * ratio); x < Px(450, dpi) * ratio; ++x)
       if (qGray(page.pixel(x, y)) < 128) {
         left = std::min(left, x);
         right = std::max(right, x);
       }
   ASSERT_GT(right, left) << "the title was drawn";
-  EXPECT_NEAR((left + right) / 2.0 / ratio, Px(12240 / 2.0, dpi), 4);
+  EXPECT_NEAR((left + right) / 2.0 / ratio, Px(612 / 2.0, dpi), 4);
   window.close();
 }
 
@@ -215,7 +215,7 @@ TEST_F(PreviewZoomTest, WheelNotchScrollsThreeReportLines) {
     window.setZoom(zoom);
     QApplication::processEvents();
     Bar()->setValue(0);
-    const double line = 12 * 20 * 1.15 * window.logicalDpiY() / 1440.0 * window.canvas()->zoom();
+    const double line = 12 * 1.15 * window.logicalDpiY() / 72.0 * window.canvas()->zoom();
     QWidget* viewport = window.scrollArea()->viewport();
     const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
     QWheelEvent notch(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,

@@ -15,11 +15,10 @@ PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PreviewCanvas::setReport(const ReportContent& content, ReportKind kind,
-                              double surfaceWidthTwips) {
+void PreviewCanvas::setReport(const ReportContent& content, ReportKind kind, double surfaceWidth) {
   content_ = content;
   kind_ = kind;
-  widthTwips_ = surfaceWidthTwips;
+  surfaceWidth_ = surfaceWidth;
   hasReport_ = true;
   cache_ = QImage();
   update();
@@ -52,7 +51,7 @@ void PreviewCanvas::renderCache() {
   const qreal ratio = devicePixelRatioF();
   cache_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
   cache_.setDevicePixelRatio(ratio);
-  // Twips become pixels at this window's own resolution, the one its size was set in, times
+  // Points become pixels at this window's own resolution, the one its size was set in, times
   // the zoom.
   cache_.setDotsPerMeterX(qRound(logicalDpiX() * zoom_ / 0.0254));
   cache_.setDotsPerMeterY(qRound(logicalDpiY() * zoom_ / 0.0254));
@@ -62,7 +61,7 @@ void PreviewCanvas::renderCache() {
   painter.setRenderHint(QPainter::Antialiasing);
   // An event handler must not let a failure through; a drawing that fails stays blank.
   try {
-    PainterSurface surface(painter, widthTwips_);
+    PainterSurface surface(painter, surfaceWidth_);
     drawOn(surface);
   } catch (const std::exception&) {
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size())), Qt::white);

@@ -15,12 +15,12 @@ class PreviewCanvas : public QWidget {
   explicit PreviewCanvas(QWidget* parent = nullptr);
 
   // A fresh drawing of `content`: whatever was drawn before is gone.
-  void setReport(const ReportContent& content, ReportKind kind, double surfaceWidthTwips);
+  void setReport(const ReportContent& content, ReportKind kind, double surfaceWidth);
   void clear();
 
   // Draws the report now held on any surface (the screen, a printer page, a recording).
   void drawOn(ReportSurface& surface) const;
-  double surfaceWidthTwips() const { return widthTwips_; }
+  double surfaceWidth() const { return surfaceWidth_; }
 
   // The page's size in pixels at 100 %, and the zoom it is shown at (1 is 100 %).
   void setPageSize(const QSize& actualSize);
@@ -36,7 +36,7 @@ class PreviewCanvas : public QWidget {
 
   ReportContent content_;
   ReportKind kind_ = ReportKind::kResults;
-  double widthTwips_ = 0;
+  double surfaceWidth_ = 0;
   bool hasReport_ = false;
   QSize pageSize_{1, 1};
   double zoom_ = 1;

@@ -44,7 +44,7 @@ QString Caption(ReportKind kind) {
 
 // One wheel notch or arrow key moves the page by about three report lines (12 point), as a
 // text viewer does, whatever the zoom.
-constexpr double kScrollLineTwips = 12 * 20 * 1.15;
+constexpr double kScrollLine = 12 * 1.15;
 
 // The zoom at which `page` fits `room` across, leaving room for a vertical scroll bar when
 // the page is then taller than the room.
@@ -126,10 +126,10 @@ PreviewWindow::PreviewWindow(ui::UserDialogs& dialogs) : QDialog(nullptr), dialo
 
 PreviewWindow::~PreviewWindow() = default;
 
-double PreviewWindow::pixelsPerTwipX() const { return logicalDpiX() / 1440.0; }
-double PreviewWindow::pixelsPerTwipY() const { return logicalDpiY() / 1440.0; }
+double PreviewWindow::pixelsPerPointX() const { return logicalDpiX() / kPointsPerInch; }
+double PreviewWindow::pixelsPerPointY() const { return logicalDpiY() / kPointsPerInch; }
 
-double PreviewWindow::surfaceWidthTwips() const { return kPrintedWidthTwips; }
+double PreviewWindow::surfaceWidth() const { return kPrintedWidth; }
 
 void PreviewWindow::prepare(const ReportContent& content, ReportKind kind, int mainWindowWidth) {
   kind_ = kind;
@@ -139,8 +139,8 @@ void PreviewWindow::prepare(const ReportContent& content, ReportKind kind, int m
   // below the title and the menu bar. A screen too small for it scrolls the page.
   const int titleHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
   const int menuHeight = menuBar_->sizeHint().height();
-  const int clientWidth = static_cast<int>(std::lround(kClientWidthTwips * pixelsPerTwipX()));
-  const int shownHeight = static_cast<int>(std::lround(kShownHeightTwips * pixelsPerTwipY()));
+  const int clientWidth = static_cast<int>(std::lround(kClientWidth * pixelsPerPointX()));
+  const int shownHeight = static_cast<int>(std::lround(kShownHeight * pixelsPerPointY()));
   const int canvasHeight = std::max(1, shownHeight - titleHeight - menuHeight);
   canvas_->setPageSize(QSize(clientWidth, canvasHeight));
   applyZoom();
@@ -158,9 +158,9 @@ void PreviewWindow::prepare(const ReportContent& content, ReportKind kind, int m
     client = client.boundedTo(QSize(available.width(), roomHeight));
   }
   resize(client);
-  const int outerWidth = static_cast<int>(std::lround(surfaceWidthTwips() * pixelsPerTwipX()));
+  const int outerWidth = static_cast<int>(std::lround(surfaceWidth() * pixelsPerPointX()));
   move(PreviewLeft(mainWindowWidth, outerWidth), 0);
-  canvas_->setReport(content_, kind_, surfaceWidthTwips());
+  canvas_->setReport(content_, kind_, surfaceWidth());
 }
 
 QAction* PreviewWindow::zoomAction(PreviewZoom zoom) const {
@@ -195,7 +195,7 @@ void PreviewWindow::applyZoom() {
       bar->maximum() > 0 ? static_cast<double>(bar->value()) / bar->maximum() : 0;
   canvas_->setZoom(factor);
   const int line =
-      std::max(1, static_cast<int>(std::lround(kScrollLineTwips * pixelsPerTwipY() * factor)));
+      std::max(1, static_cast<int>(std::lround(kScrollLine * pixelsPerPointY() * factor)));
   bar->setSingleStep(line);
   scroll_->horizontalScrollBar()->setSingleStep(line);
   scroll_->widget()->updateGeometry();
@@ -230,22 +230,21 @@ void PreviewWindow::printImage() {
   QPrinter printer(QPrinter::HighResolution);
   if (!dialogs_.choosePrinter(this, printer)) return;
 
-  // The window's image at its print size: the drawing area of a window 12240 twips wide and
-  // 13960 high, laid out against that width, at the printer's own resolution, from the
+  // The window's image at its print size: the drawing area of a window 612 points wide and
+  // 698 high, laid out against that width, at the printer's own resolution, from the
   // paper's corner as far as the printer prints.
-  const double titleTwips = style()->pixelMetric(QStyle::PM_TitleBarHeight) / pixelsPerTwipY();
-  const double menuTwips = menuBar_->sizeHint().height() / pixelsPerTwipY();
-  const QRectF imageTwips(0, 0, kClientWidthTwips,
-                          std::max(0.0, kPrintedHeightTwips - titleTwips - menuTwips));
+  const double titleHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight) / pixelsPerPointY();
+  const double menuHeight = menuBar_->sizeHint().height() / pixelsPerPointY();
+  const QRectF image(0, 0, kClientWidth, std::max(0.0, kPrintedHeight - titleHeight - menuHeight));
 
-  const double width = surfaceWidthTwips();
+  const double width = surfaceWidth();
   const PrinterPaper paper = PreparePaper(printer);
-  const QRectF drawn = ReportBox(width, paper.heightTwips).intersected(imageTwips);
+  const QRectF drawn = ReportBox(width, paper.height).intersected(image);
   const Status printed = PrintPage(printer, [&](QPainter& painter) {
     FitPainter(painter, drawn, paper.printable);
     const double dpiX = printer.logicalDpiX(), dpiY = printer.logicalDpiY();
-    painter.setClipRect(
-        QRectF(0, 0, imageTwips.width() * dpiX / 1440, imageTwips.height() * dpiY / 1440));
+    painter.setClipRect(QRectF(0, 0, image.width() * dpiX / kPointsPerInch,
+                               image.height() * dpiY / kPointsPerInch));
     PainterSurface surface(painter, width);
     canvas_->drawOn(surface);
   });

@@ -24,12 +24,12 @@ enum class PreviewZoom { kFitWidth, kFitPage, kActualSize };
 class PreviewWindow : public QDialog {
   Q_OBJECT
  public:
-  // Design sizes, twips: the drawing area, and the outer sizes the window takes for showing
-  // and for printing its image.
-  static constexpr double kClientWidthTwips = 12120;
-  static constexpr double kShownHeightTwips = 15840;
-  static constexpr double kPrintedWidthTwips = 12240;
-  static constexpr double kPrintedHeightTwips = 13960;
+  // Design sizes, points: the drawing area's width, and the outer sizes the window takes for
+  // showing (eleven inches high) and for printing its image (a letter page wide).
+  static constexpr double kClientWidth = 606;
+  static constexpr double kShownHeight = 792;
+  static constexpr double kPrintedWidth = 612;
+  static constexpr double kPrintedHeight = 698;
 
   // The window is made without an owner; `dialogs` answers its printer and file dialogs and
   // must outlive it.
@@ -41,8 +41,8 @@ class PreviewWindow : public QDialog {
   // in pixels: the preview stands centred on it at the top of the screen.
   void prepare(const ReportContent& content, ReportKind kind, int mainWindowWidth);
 
-  // The surface width the report is laid out against: the window's outer width, twips.
-  double surfaceWidthTwips() const;
+  // The surface width the report is laid out against: the window's outer width, points.
+  double surfaceWidth() const;
   ReportKind kind() const { return kind_; }
   const ReportContent& content() const { return content_; }
   PreviewCanvas* canvas() const { return canvas_; }
@@ -76,8 +76,8 @@ class PreviewWindow : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  double pixelsPerTwipX() const;
-  double pixelsPerTwipY() const;
+  double pixelsPerPointX() const;
+  double pixelsPerPointY() const;
   // Sizes the page for the zoom and the room the window has now.
   void applyZoom();
 

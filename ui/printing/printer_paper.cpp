@@ -6,12 +6,6 @@
 #include <algorithm>
 
 namespace sorvane::reports {
-namespace {
-
-constexpr double kTwipsPerPoint = 20;
-
-}  // namespace
-
 PrinterPaper PreparePaper(QPrinter& printer) {
   QPageLayout layout = printer.pageLayout();
   layout.setUnits(QPageLayout::Point);  // the least margins too
@@ -23,10 +17,9 @@ PrinterPaper PreparePaper(QPrinter& printer) {
   printer.setFullPage(true);
   const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Point);
   PrinterPaper out;
-  out.widthTwips = paper.width() * kTwipsPerPoint;
-  out.heightTwips = paper.height() * kTwipsPerPoint;
-  const QRectF printable = paper.marginsRemoved(margins);
-  out.printable = QRectF(printable.topLeft() * kTwipsPerPoint, printable.size() * kTwipsPerPoint);
+  out.width = paper.width();
+  out.height = paper.height();
+  out.printable = paper.marginsRemoved(margins);
   return out;
 }
 

@@ -7,11 +7,11 @@ class QPrinter;
 namespace sorvane::reports {
 
 // Sets `printer` to draw from the paper's corner and returns the paper's size and the part of
-// it the printer prints, twips: the paper less the larger of the printer's least margins and
+// it the printer prints, points: the paper less the larger of the printer's least margins and
 // the margins chosen in its dialog.
 struct PrinterPaper {
-  double widthTwips = 0;
-  double heightTwips = 0;
+  double width = 0;
+  double height = 0;
   QRectF printable;
 };
 PrinterPaper PreparePaper(QPrinter& printer);

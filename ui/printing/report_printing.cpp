@@ -54,9 +54,9 @@ Status PrintPage(QPrinter& printer, const PageDrawing& draw) {
 
 Status PrintReportOn(QPrinter& printer, const ReportContent& content, ReportKind kind) {
   const PrinterPaper paper = PreparePaper(printer);
-  const PageDrawing report = ReportDrawing(paper.widthTwips, content, kind);
+  const PageDrawing report = ReportDrawing(paper.width, content, kind);
   return PrintPage(printer, [&](QPainter& painter) {
-    FitPainter(painter, ReportBox(paper.widthTwips, paper.heightTwips), paper.printable);
+    FitPainter(painter, ReportBox(paper.width, paper.height), paper.printable);
     report(painter);
   });
 }
