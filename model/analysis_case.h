@@ -41,13 +41,14 @@ struct AnalysisCase {
   std::array<std::array<std::string, 2>, kSegmentCount> storageGrid{};
   // Green-Ampt: saturated hydraulic conductivity (mm/h), wetting front suction head (mm),
   // saturated and initial water content, root zone depth, and the linear variation of the
-  // water content with depth (per mm).
-  std::string ks;
-  std::string suctionHead;
-  std::string thetaS;
-  std::string thetaI;
-  std::string rootZoneDepth;
-  std::string omega;
+  // water content with depth (per mm). Like K and N, a new case holds the texts the window
+  // shows before any project is opened.
+  std::string ks = "5.3";
+  std::string suctionHead = "200";
+  std::string thetaS = "0.5";
+  std::string thetaI = "0.25";
+  std::string rootZoneDepth = "122";
+  std::string omega = ".0002";
 
   bool operator==(const AnalysisCase&) const = default;
 };

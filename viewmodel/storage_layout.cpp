@@ -26,12 +26,13 @@ StorageGridLayout GridLayoutFor(int layoutOption) {
   return {{"Segment", "Surface Storage", "Residue Storage"}, 87, 245};
 }
 
+double ShownSystemLength(std::string_view lengthText) { return LeadingNumber(lengthText); }
+
 // Metres to a decimetre.
 constexpr int kSegmentEndDecimals = 1;
 
-std::array<std::string, kSegmentCount> SegmentLabels(std::string_view systemLengthText,
-                                                     UnitSystem units) {
-  const double step = LeadingNumber(systemLengthText) / kSegmentCount;
+std::array<std::string, kSegmentCount> SegmentLabels(double systemLength, UnitSystem units) {
+  const double step = systemLength / kSegmentCount;
   const auto end = [units](double at) {
     return units == UnitSystem::kMetric && std::isfinite(at)
                ? MetricNumberText(at, kSegmentEndDecimals)

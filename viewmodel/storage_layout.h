@@ -38,13 +38,17 @@ struct StorageGridLayout {
 };
 StorageGridLayout GridLayoutFor(int layoutOption);
 
-// Labels of grid rows 1 to 10 for the system length text L (leading-number rule) as the length
-// field shows it: segment i runs from (i - 1) * L / 10 to i * L / 10, in feet both ends in the
+// The system length the length field shows (feet or metres), read from its text with the
+// leading-number rule while it is typed: "1300 ft" is 1300, "1,300" 1 and "abc" 0.
+double ShownSystemLength(std::string_view lengthText);
+
+// Labels of grid rows 1 to 10 for the system length L as the length field shows it (feet or
+// metres): segment i runs from (i - 1) * L / 10 to i * L / 10, in feet both ends in the
 // general number form, so 3 * 123.4 reads 370.2; in Metric (L in metres) both ends to the
 // decimetre, which places a segment well enough and keeps the labels as narrow as the feet
 // (the grid then fits beside the guides as it does in feet). The first label always starts
 // with "0 - ".
-std::array<std::string, kSegmentCount> SegmentLabels(std::string_view systemLengthText,
+std::array<std::string, kSegmentCount> SegmentLabels(double systemLength,
                                                      UnitSystem units = UnitSystem::kUsCustomary);
 
 }  // namespace sorvane

@@ -26,7 +26,7 @@ void PressAsAUser(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), ke
 class GridEditorTest : public ::testing::Test {
  protected:
   GridEditorTest() {
-    panel().setSystemLengthSource([] { return QString("1300"); });
+    panel().setSystemLength(1300);
     for (int row = 1; row <= 10; ++row)
       for (int column = 1; column <= 2; ++column)
         grid().setCellText(row, column, QString("r%1c%2").arg(row).arg(column));

@@ -17,9 +17,7 @@ namespace {
 
 class StoragePanelTest : public ::testing::Test {
  protected:
-  StoragePanelTest() {
-    panel().setSystemLengthSource([this] { return systemLength; });
-  }
+  StoragePanelTest() { panel().setSystemLength(1300); }
   StoragePanel& panel() { return *host.panel; }
   StorageGrid& grid() { return *panel().grid(); }
   QLabel* label(const char* name) { return panel().findChild<QLabel*>(name); }
@@ -31,7 +29,6 @@ class StoragePanelTest : public ::testing::Test {
     return out;
   }
 
-  QString systemLength = "1300";
   PanelHost<StoragePanel> host;
 };
 
@@ -99,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LayoutCase {
   int option;
-  const char* systemLength;
+  double systemLength;
   QStringList headings;  // empty for the two-field options
   int valueColumnPixels;
   int gridPixels;
@@ -127,7 +124,7 @@ class StorageLayoutTest : public StoragePanelTest,
 
 TEST_P(StorageLayoutTest, LaysOutTheCheckedOption) {
   const LayoutCase& c = GetParam();
-  systemLength = c.systemLength;
+  panel().setSystemLength(c.systemLength);
   panel().surfStoreField()->setText("2.5");
   panel().residueField()->setText("30");
   grid().setCellText(4, 1, "1.5");
@@ -164,15 +161,15 @@ TEST_P(StorageLayoutTest, LaysOutTheCheckedOption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, StorageLayoutTest,
-    ::testing::Values(LayoutCase{0, "1300", {}, 0, 0, {}, "Slope (%)", "Residue (%)"},
-                      LayoutCase{2, "1300", {}, 0, 0, {}, "Surface Storage", "Residue Storage"},
-                      LayoutCase{1, "1300", kPercent, 64, 199, k1300, "", ""},
-                      LayoutCase{3, "1300", kInches, 87, 245, k1300, "", ""},
-                      LayoutCase{1, "1234", kPercent, 64, 199, k1234, "", ""},
-                      LayoutCase{3, "1234", kInches, 87, 245, k1234, "", ""}));
+    ::testing::Values(LayoutCase{0, 1300, {}, 0, 0, {}, "Slope (%)", "Residue (%)"},
+                      LayoutCase{2, 1300, {}, 0, 0, {}, "Surface Storage", "Residue Storage"},
+                      LayoutCase{1, 1300, kPercent, 64, 199, k1300, "", ""},
+                      LayoutCase{3, 1300, kInches, 87, 245, k1300, "", ""},
+                      LayoutCase{1, 1234, kPercent, 64, 199, k1234, "", ""},
+                      LayoutCase{3, 1234, kInches, 87, 245, k1234, "", ""}));
 
 TEST_F(StoragePanelTest, ALargeScreenFontWidensColumnsInsteadOfCuttingTexts) {
-  systemLength = "1234";
+  panel().setSystemLength(1234);
   grid().setFont(FontOfPixels(20));
   for (int option : {1, 3}) {
     choose(option);
@@ -207,12 +204,12 @@ TEST_F(StoragePanelTest, SwitchingOptionsKeepsEveryValue) {
 TEST_F(StoragePanelTest, ChoosingTheMarkedItemLaysOutAgainWithTheNewLength) {
   choose(1);
   EXPECT_EQ(labels().last(), "1170 - 1300");
-  systemLength = "1234";
+  panel().setSystemLength(1234);
   choose(1);
   EXPECT_TRUE(panel().optionActions()[1]->isChecked());
   EXPECT_EQ(labels().first(), "0 - 123.4");
   // Leaving systemLengthEdit: the window calls the layout itself.
-  systemLength = "";
+  panel().setSystemLength(0);
   panel().layOutStorageInput();
   EXPECT_EQ(labels(), QStringList(10, "0 - 0"));
 }

@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "tests/support/window_fixture.h"
 #include "ui/inputs/storage_grid.h"
@@ -287,6 +290,54 @@ TEST_F(WindowTest, LeavingTheSystemLengthRelabelsTheStorageGrid) {
   EXPECT_EQ(grid->cellText(1, 0), "0 - 130");
   EXPECT_EQ(grid->cellText(10, 0), "1170 - 1300");
 }
+
+// Before any project is opened the soil fields show a new case's texts, and give them back.
+TEST_F(WindowTest, StartsWithTheSoilOfANewCase) {
+  for (const auto& [name, text] :
+       std::vector<std::pair<const char*, const char*>>{{"userKEdit", "6.3246"},
+                                                        {"userNEdit", "-0.615"},
+                                                        {"conductivityEdit", "5.3"},
+                                                        {"suctionHeadEdit", "200"},
+                                                        {"saturatedWaterContentEdit", "0.5"},
+                                                        {"initialWaterContentEdit", "0.25"},
+                                                        {"rootZoneDepthEdit", "122"},
+                                                        {"waterContentVariationEdit", ".0002"}})
+    EXPECT_EQ(edit(name)->text(), text) << name;
+  const AnalysisCase shown = window->currentCase();
+  const AnalysisCase fresh;
+  EXPECT_EQ(std::tie(shown.userK, shown.userN, shown.ks, shown.suctionHead, shown.thetaS,
+                     shown.thetaI, shown.rootZoneDepth, shown.omega),
+            std::tie(fresh.userK, fresh.userN, fresh.ks, fresh.suctionHead, fresh.thetaS,
+                     fresh.thetaI, fresh.rootZoneDepth, fresh.omega));
+}
+
+// The segment labels divide the length field's number, read with the leading-number rule.
+struct LengthTextCase {
+  const char* typed;
+  const char* firstLabel;
+  const char* lastLabel;
+};
+
+class LengthTextTest : public WindowTest, public ::testing::WithParamInterface<LengthTextCase> {};
+
+TEST_P(LengthTextTest, TheGridLabelsFollowTheLengthsNumber) {
+  const LengthTextCase& c = GetParam();
+  action("storageOptionAction1")->trigger();
+  auto* length = edit("systemLengthEdit");
+  length->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(length, c.typed);
+  edit("capacityEdit")->setFocus(Qt::TabFocusReason);
+  auto* grid = find<StorageGrid>("storageGrid");
+  EXPECT_EQ(grid->cellText(1, 0), c.firstLabel) << c.typed;
+  EXPECT_EQ(grid->cellText(10, 0), c.lastLabel) << c.typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LengthTextTest,
+                         ::testing::Values(LengthTextCase{"1300 ft", "0 - 130", "1170 - 1300"},
+                                           // The leading-number rule stops at the comma.
+                                           LengthTextCase{"1,300", "0 - 0.1", "0.9 - 1"},
+                                           LengthTextCase{"abc", "0 - 0", "0 - 0"},
+                                           LengthTextCase{"1e999", "0 - -", "- - -"}));
 
 TEST_F(WindowTest, ExitWithoutChangesEndsWithoutAsking) {
   action("exitAction")->trigger();

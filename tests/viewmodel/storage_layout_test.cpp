@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace sorvane {
 namespace {
 
 using Labels = std::array<std::string, kSegmentCount>;
 
 struct LabelCase {
-  const char* systemLength;
+  double systemLength;
   Labels labels;
 };
 
@@ -21,48 +23,61 @@ TEST_P(SegmentLabelsTest, FollowTheSystemLength) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SegmentLabelsTest,
-    ::testing::Values(
-        LabelCase{"1300",
-                  {"0 - 130", "130 - 260", "260 - 390", "390 - 520", "520 - 650", "650 - 780",
-                   "780 - 910", "910 - 1040", "1040 - 1170", "1170 - 1300"}},
-        // 3 * 123.4 is 370.20000000000005 in binary: the general form shows 370.2.
-        LabelCase{
-            "1234",
-            {"0 - 123.4", "123.4 - 246.8", "246.8 - 370.2", "370.2 - 493.6", "493.6 - 617",
-             "617 - 740.4", "740.4 - 863.8", "863.8 - 987.2", "987.2 - 1110.6", "1110.6 - 1234"}},
-        LabelCase{"1300 ft",
-                  {"0 - 130", "130 - 260", "260 - 390", "390 - 520", "520 - 650", "650 - 780",
-                   "780 - 910", "910 - 1040", "1040 - 1170", "1170 - 1300"}},
-        // The leading-number rule stops at the comma.
-        LabelCase{"1,300",
-                  {"0 - 0.1", "0.1 - 0.2", "0.2 - 0.3", "0.3 - 0.4", "0.4 - 0.5", "0.5 - 0.6",
-                   "0.6 - 0.7", "0.7 - 0.8", "0.8 - 0.9", "0.9 - 1"}},
-        LabelCase{"",
-                  {"0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0",
-                   "0 - 0"}},
-        LabelCase{"abc",
-                  {"0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0",
-                   "0 - 0"}}));
+    ::testing::Values(LabelCase{1300,
+                                {"0 - 130", "130 - 260", "260 - 390", "390 - 520", "520 - 650",
+                                 "650 - 780", "780 - 910", "910 - 1040", "1040 - 1170",
+                                 "1170 - 1300"}},
+                      // 3 * 123.4 is 370.20000000000005 in binary: the general form shows 370.2.
+                      LabelCase{1234,
+                                {"0 - 123.4", "123.4 - 246.8", "246.8 - 370.2", "370.2 - 493.6",
+                                 "493.6 - 617", "617 - 740.4", "740.4 - 863.8", "863.8 - 987.2",
+                                 "987.2 - 1110.6", "1110.6 - 1234"}},
+                      LabelCase{1,
+                                {"0 - 0.1", "0.1 - 0.2", "0.2 - 0.3", "0.3 - 0.4", "0.4 - 0.5",
+                                 "0.5 - 0.6", "0.6 - 0.7", "0.7 - 0.8", "0.8 - 0.9", "0.9 - 1"}},
+                      LabelCase{0,
+                                {"0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0", "0 - 0",
+                                 "0 - 0", "0 - 0", "0 - 0"}}));
+
+struct LengthTextCase {
+  const char* text;
+  double length;
+};
+
+class ShownSystemLengthTest : public ::testing::TestWithParam<LengthTextCase> {};
+
+TEST_P(ShownSystemLengthTest, ReadsTheLeadingNumber) {
+  EXPECT_EQ(ShownSystemLength(GetParam().text), GetParam().length) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShownSystemLengthTest,
+                         ::testing::Values(LengthTextCase{"1300", 1300},
+                                           LengthTextCase{"1300 ft", 1300},
+                                           // The leading-number rule stops at the comma.
+                                           LengthTextCase{"1,300", 1}, LengthTextCase{"", 0},
+                                           LengthTextCase{"abc", 0},
+                                           LengthTextCase{"396.24", 396.24}));
 
 TEST(SegmentLabels, ExtremeLengthsGiveTextsWithoutFailing) {
   // An overflowing length shows the not-available mark; the labels are texts only.
-  const Labels huge = SegmentLabels("1e999");
+  const Labels huge = SegmentLabels(std::numeric_limits<double>::infinity());
   EXPECT_EQ(huge[0], "0 - -");
   EXPECT_EQ(huge[9], "- - -");
-  EXPECT_EQ(SegmentLabels("-100")[1], "-10 - -20");
-  EXPECT_EQ(SegmentLabels("1e300")[9], "9e+299 - 1e+300");
+  EXPECT_EQ(SegmentLabels(-100)[1], "-10 - -20");
+  EXPECT_EQ(SegmentLabels(1e300)[9], "9e+299 - 1e+300");
 }
 
 // In Metric the ends are in metres to the decimetre: 1300 ft is 396.24 m, whose tenth is
 // 39.624 m.
 TEST(SegmentLabels, MetricEndsToTheDecimetre) {
-  const Labels metric = SegmentLabels("396.24", UnitSystem::kMetric);
+  const Labels metric = SegmentLabels(396.24, UnitSystem::kMetric);
   EXPECT_EQ(metric[0], "0 - 39.6");
   EXPECT_EQ(metric[2], "79.2 - 118.9");
   EXPECT_EQ(metric[9], "356.6 - 396.2");
-  EXPECT_EQ(SegmentLabels("400", UnitSystem::kMetric)[1], "40 - 80");
-  EXPECT_EQ(SegmentLabels("1e999", UnitSystem::kMetric)[9], "- - -");
-  EXPECT_EQ(SegmentLabels("", UnitSystem::kMetric)[4], "0 - 0");
+  EXPECT_EQ(SegmentLabels(400, UnitSystem::kMetric)[1], "40 - 80");
+  EXPECT_EQ(SegmentLabels(std::numeric_limits<double>::infinity(), UnitSystem::kMetric)[9],
+            "- - -");
+  EXPECT_EQ(SegmentLabels(0, UnitSystem::kMetric)[4], "0 - 0");
 }
 
 TEST(LayoutOptionTest, EachOptionItsOwnAndNoOptionTheThird) {

@@ -113,16 +113,18 @@ void SoilPanel::addGreenAmptFrame() {
   greenAmptFrame_ = new QGroupBox("Green and Ampt Infiltration Parameters", this);
   greenAmptFrame_->setObjectName(names::greenAmptFrame);
   auto* gaForm = new QFormLayout(greenAmptFrame_);
-  ks_ = addField(gaForm, names::conductivityLabel, CaseFieldOf(&AnalysisCase::ks), "5.3");
-  hw_ = addField(gaForm, names::suctionHeadLabel, CaseFieldOf(&AnalysisCase::suctionHead), "200");
+  const AnalysisCase defaults;
+  ks_ = addField(gaForm, names::conductivityLabel, CaseFieldOf(&AnalysisCase::ks), defaults.ks);
+  hw_ = addField(gaForm, names::suctionHeadLabel, CaseFieldOf(&AnalysisCase::suctionHead),
+                 defaults.suctionHead);
   thetaS_ = addField(gaForm, names::saturatedWaterContentLabel, CaseFieldOf(&AnalysisCase::thetaS),
-                     "0.5");
-  thetaI_ =
-      addField(gaForm, names::initialWaterContentLabel, CaseFieldOf(&AnalysisCase::thetaI), "0.25");
-  rootZone_ =
-      addField(gaForm, names::rootZoneDepthLabel, CaseFieldOf(&AnalysisCase::rootZoneDepth), "122");
+                     defaults.thetaS);
+  thetaI_ = addField(gaForm, names::initialWaterContentLabel, CaseFieldOf(&AnalysisCase::thetaI),
+                     defaults.thetaI);
+  rootZone_ = addField(gaForm, names::rootZoneDepthLabel, CaseFieldOf(&AnalysisCase::rootZoneDepth),
+                       defaults.rootZoneDepth);
   omega_ = addField(gaForm, names::waterContentVariationLabel, CaseFieldOf(&AnalysisCase::omega),
-                    ".0002");
+                    defaults.omega);
   addSoilTextures(gaForm);
 }
 

@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "model/case_fields.h"
@@ -161,9 +160,7 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
 
 StoragePanel::~StoragePanel() = default;
 
-void StoragePanel::setSystemLengthSource(std::function<QString()> source) {
-  systemLength_ = std::move(source);
-}
+void StoragePanel::setSystemLength(double length) { systemLength_ = length; }
 
 QList<QAction*> StoragePanel::optionActions() const { return options_->actions(); }
 
@@ -177,7 +174,7 @@ void StoragePanel::reserveGridPlace() {
   // The widest grid either grid option shows for a lateral of up to 3000 ft (914.4 m), the
   // usual longest, in the units shown and the grid's font as it is now.
   QStringList labels;
-  const std::string longest = unitSystem_ == UnitSystem::kMetric ? "914.4" : "3000";
+  const double longest = unitSystem_ == UnitSystem::kMetric ? 914.4 : 3000;
   for (const std::string& label : SegmentLabels(longest, unitSystem_))
     labels << QString::fromStdString(label);
   int width = 0;
@@ -227,8 +224,7 @@ void StoragePanel::layOutStorageInput() {
   const StorageGridLayout layout = GridLayoutFor(option);
   for (int column = 0; column < kStorageGridColumns; ++column)
     grid_->setCellText(0, column, QString::fromStdString(layout.headings[column]));
-  const std::string length = systemLength_ ? systemLength_().toStdString() : std::string();
-  const auto labels = SegmentLabels(length, unitSystem_);
+  const auto labels = SegmentLabels(systemLength_, unitSystem_);
   for (int row = 1; row <= kSegmentCount; ++row)
     grid_->setCellText(row, 0, QString::fromStdString(labels[row - 1]));
   // After the texts: a column widens only as far as they need.

@@ -31,9 +31,9 @@ class StoragePanel : public QWidget {
   explicit StoragePanel(QWidget* parent = nullptr);
   ~StoragePanel() override;
 
-  // Where the layout reads the system length (the text of systemLengthEdit) each time it runs;
-  // until set, the length reads as empty (every segment label "0 - 0").
-  void setSystemLengthSource(std::function<QString()> source);
+  // The system length as its field shows it (feet or metres), which the layout divides into
+  // the segment labels; 0 until set (every label "0 - 0"). Nothing is laid out until asked.
+  void setSystemLength(double length);
 
   // storageOptionAction0 to storageOptionAction3 for the window's Options menu: one exclusive group
   // showing the option (item 0 at start). Choosing one makes it the option and lays out.
@@ -96,7 +96,7 @@ class StoragePanel : public QWidget {
       std::function<void(int segment, int value, UnitText& caseText, const std::string& shown)>;
   void forEachShownCell(const ShownCellVisit& visit);
 
-  std::function<QString()> systemLength_;
+  double systemLength_ = 0;
   StorageOptions* options_;
   QGridLayout* layout_;
   QLabel* surfStoreLabel_;  // surfaceStorageLabel

@@ -144,8 +144,7 @@ QWidget* MainWindow::buildInputTab() {
   fields_ = new ProjectFields(page);
   soil_ = new SoilPanel(dialogs_, page);
   storage_ = new StoragePanel(page);
-  storage_->setSystemLengthSource(
-      [this] { return fields_->field(&AnalysisCase::systemLengthFt)->text(); });
+  connect(fields_, &ProjectFields::systemLengthChanged, storage_, &StoragePanel::setSystemLength);
 
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(12, 12, 12, 12);

@@ -9,6 +9,7 @@
 #include "ui/inputs/wetted_diameter_guide.h"
 #include "viewmodel/field_tips.h"
 #include "viewmodel/object_names.h"
+#include "viewmodel/storage_layout.h"
 
 namespace sorvane::ui {
 
@@ -79,7 +80,11 @@ ProjectFields::ProjectFields(QWidget* owner) : QObject(owner) {
   }
 
   wettedDiameterGuide_ = new WettedDiameterGuide(owner);
-  field(&AnalysisCase::systemLengthFt)->installEventFilter(this);
+  QLineEdit* length = field(&AnalysisCase::systemLengthFt);
+  length->installEventFilter(this);
+  connect(length, &QLineEdit::textChanged, this, [this](const QString& text) {
+    emit systemLengthChanged(ShownSystemLength(text.toStdString()));
+  });
   field(&AnalysisCase::wettedDiameterFt)->installEventFilter(this);
 }
 

@@ -50,6 +50,9 @@ class ProjectFields : public QObject {
   void setInputEnabled(bool enabled);
 
  signals:
+  // The system length field's text changed (typed, loaded or converted to other units): its
+  // number, read with the leading-number rule, in the units it shows.
+  void systemLengthChanged(double length);
   // Focus moved away from systemLengthEdit: the storage grid's segment labels follow the new
   // length.
   void systemLengthLeft();

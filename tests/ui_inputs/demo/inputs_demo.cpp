@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
   length->setObjectName("systemLengthEdit");
   auto* storage = new sorvane::ui::StoragePanel(central);
   auto* soil = new sorvane::ui::SoilPanel(dialogs, central);
-  storage->setSystemLengthSource([length] { return length->text(); });
+  storage->setSystemLength(length->text().toDouble());
+  QObject::connect(length, &QLineEdit::textChanged, storage,
+                   [storage](const QString& text) { storage->setSystemLength(text.toDouble()); });
   QObject::connect(length, &QLineEdit::editingFinished, storage,
                    &sorvane::ui::StoragePanel::layOutStorageInput);
   auto* form = new QFormLayout;
