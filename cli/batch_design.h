@@ -17,9 +17,9 @@ std::shared_ptr<const design::DesignReport> BatchDesign(const ComputedFile& comp
                                                         double allowedPercent, int threads = 1);
 
 // The "design" object: allowedPercent; deepestDepthIn with endOfLateral and fieldAverage
-// ([m-1][k-1]) and greenAmptEndOfLateral and greenAmptFieldAverage ([k-1]); map with depthIn,
+// ([m][k]) and greenAmptEndOfLateral and greenAmptFieldAverage ([k]); map with depthIn,
 // wettedDiameterFt and percent ([diameter index][depth index]); packages, each with name,
-// wettedDiameterFt [small, large], fieldAverage and endOfLateral ([end][k-1]) and
+// wettedDiameterFt [small, large], fieldAverage and endOfLateral ([end][k]) and
 // deepestDepthIn ([end]). A deepest depth reads 0 where every depth runs off and 10 where
 // 10 in still meets the allowed percent; null stands where nothing was computed. In Metric
 // the depths are in millimetres and the diameters in metres, their keys saying so

@@ -36,27 +36,26 @@ void WriteCase(JsonWriter& w, const AnalysisCase& c) {
   w.EndObject();
 }
 
-// Writes slots 1..N of a 1-based array as a 0-based JSON array.
 template <size_t Size>
 void WriteSlots(JsonWriter& w, const std::array<double, Size>& slots) {
   w.BeginArray();
-  for (size_t i = 1; i < Size; ++i) w.Number(slots[i]);
+  for (const double v : slots) w.Number(v);
   w.EndArray();
 }
 
 void WritePerLocation(JsonWriter& w, const char* key, const PerLocation& values) {
   w.Key(key);
   w.BeginArray();
-  for (int k = 1; k <= 3; ++k) WriteSlots(w, values[k]);
+  for (const PerSegment& byLocation : values) WriteSlots(w, byLocation);
   w.EndArray();
 }
 
 void WritePerColumn(JsonWriter& w, const char* key, const PerColumn& values) {
   w.Key(key);
   w.BeginArray();
-  for (int k = 1; k <= 3; ++k) {
+  for (const auto& byLocation : values) {
     w.BeginArray();
-    for (int j = 1; j <= 10; ++j) WriteSlots(w, values[k][j]);
+    for (const auto& byColumn : byLocation) WriteSlots(w, byColumn);
     w.EndArray();
   }
   w.EndArray();
@@ -83,8 +82,8 @@ void WriteResults(JsonWriter& w, const CaseRun& run) {
 
   w.Key("family");
   w.BeginArray();
-  for (int m = 1; m <= 3; ++m) {
-    const int f = FamilyOfColumn(c.intakeFamilyIndex, m);
+  for (int intakeColumn = 1; intakeColumn <= kIntakeColumns; ++intakeColumn) {
+    const int f = FamilyOfColumn(c.intakeFamilyIndex, intakeColumn);
     if (f == 0) {
       w.Null();
     } else {
@@ -96,12 +95,11 @@ void WriteResults(JsonWriter& w, const CaseRun& run) {
   const double lengthFt = run.inputs.lengthFt;
   w.Key("weightedAverage");
   w.BeginArray();
-  for (int m = 1; m <= 3; ++m) {
+  for (int m = 0; m < kIntakeColumns; ++m) {
     w.BeginArray();
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 0; k < kCapacities; ++k) {
       PerSegment byLocation;
-      byLocation.fill(kNotAvailable);
-      for (int j = 1; j <= 10; ++j) byLocation[j] = r.percentRunoff[k][j][m];
+      for (int j = 0; j < kLocations; ++j) byLocation[j] = r.percentRunoff[k][j][m];
       w.Number(WeightedAveragePercentRunoff(lengthFt, byLocation));
     }
     w.EndArray();
@@ -109,8 +107,8 @@ void WriteResults(JsonWriter& w, const CaseRun& run) {
   w.EndArray();
   w.Key("gaWeightedAverage");
   w.BeginArray();
-  for (int k = 1; k <= 3; ++k)
-    w.Number(WeightedAveragePercentRunoff(lengthFt, r.vmPercentRunoff[k]));
+  for (const PerSegment& byLocation : r.vmPercentRunoff)
+    w.Number(WeightedAveragePercentRunoff(lengthFt, byLocation));
   w.EndArray();
   w.EndObject();
 }

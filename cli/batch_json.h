@@ -11,8 +11,8 @@
 namespace sorvane::cli {
 
 // One object on one line (no line end): "file", "case" (every field of the case under its own
-// name, texts as typed) and "results". The results' arrays count from 0 where the model counts
-// from 1; an entry that was not computed is null.
+// name, texts as typed) and "results". The results' arrays count from 0, as the model's do; an
+// entry that was not computed is null.
 // "units" ("us" or "metric") names the unit system the run was asked for; the case's texts are
 // US customary and the results the model's metric values in both.
 std::string BatchJsonLine(std::string_view file, const CaseRun& run,

@@ -45,9 +45,9 @@ RunInputs CaseProbe::InputsOf(const CaseChange& change) const {
 }
 
 double CaseProbe::PercentAt(const RunInputs& run, int k, int j, DesignColumn column) const {
-  // The run writes the Green-Ampt results in its call for intake column 1.
+  // The run writes the Green-Ampt results in its call for the first intake column (m = 0).
   const std::optional<SegmentPlace> at =
-      PlaceInRun(run, k, j, column.greenAmpt ? 1 : column.intakeColumn);
+      PlaceInRun(run, k, j, column.greenAmpt ? 0 : IntakeColumnIndex(column.intakeColumn));
   if (!at) return kNotAvailable;
   return column.greenAmpt ? GreenAmptVarMCPercentRunoff(ctx_, run, *at)
                           : IntakeFamilyPercentRunoff(ctx_, run, *at);
@@ -57,13 +57,14 @@ double CaseProbe::FieldAverage(const RunInputs& run, int k, DesignColumn column)
   PerSegment byLocation;
   byLocation.fill(kNotAvailable);
   // Only the middle locations of the five rings enter the average.
-  for (int j = 1; j <= 9; j += 2) byLocation[j] = PercentAt(run, k, j, column);
+  for (int j = 0; j < kLocations; j += 2) byLocation[j] = PercentAt(run, k, j, column);
   return WeightedAveragePercentRunoff(inputs_.lengthFt, byLocation);
 }
 
 bool CaseProbe::GreenAmptProfileCanFill(const RunInputs& run, int k) const {
-  for (int j = 1; j <= kEndOfLateral; ++j) {
-    const std::optional<SegmentPlace> at = PlaceInRun(run, k, j, 1);
+  for (int j = 0; j < kLocations; ++j) {
+    // The run's Green-Ampt results come from the first intake column's call.
+    const std::optional<SegmentPlace> at = PlaceInRun(run, k, j, 0);
     if (at && GreenAmptVarMCCanFillProfile(run, *at)) return true;
   }
   return false;

@@ -14,8 +14,8 @@
 namespace sorvane::design {
 
 // The capacity column the map and the package depths follow: the typed capacity.
-inline constexpr int kTypedCapacity = 2;
-inline constexpr int kEndOfLateral = 10;
+inline constexpr int kTypedCapacity = 1;
+inline constexpr int kEndOfLateral = kLocations - 1;
 
 // What a probe changes in the case; an empty member keeps the typed text.
 struct CaseChange {

@@ -160,9 +160,10 @@ std::optional<DeepestDepthTable> ComputeDeepestDepthTable(const CaseProbe& probe
                                                           std::stop_token stop) {
   std::vector<DepthQuestion> questions;
   for (const RunoffMeasure measure : {RunoffMeasure::kEndOfLateral, RunoffMeasure::kFieldAverage}) {
-    for (int m = 1; m <= 3; ++m)
-      for (int k = 1; k <= 3; ++k) questions.push_back({k, DesignColumn{false, m}, measure});
-    for (int k = 1; k <= 3; ++k) questions.push_back({k, kGreenAmptColumn, measure});
+    for (int intakeColumn = 1; intakeColumn <= kIntakeColumns; ++intakeColumn)
+      for (int k = 0; k < kCapacities; ++k)
+        questions.push_back({k, DesignColumn{false, intakeColumn}, measure});
+    for (int k = 0; k < kCapacities; ++k) questions.push_back({k, kGreenAmptColumn, measure});
   }
   const auto answers = SearchDeepestDepths(probe, questions, allowedPercent, std::nullopt, stop);
   if (!answers) return std::nullopt;
@@ -173,9 +174,9 @@ std::optional<DeepestDepthTable> ComputeDeepestDepthTable(const CaseProbe& probe
   for (auto* perColumn : {&table.endOfLateral, &table.fieldAverage}) {
     auto& greenAmpt = perColumn == &table.endOfLateral ? table.greenAmptEndOfLateral
                                                        : table.greenAmptFieldAverage;
-    for (int m = 1; m <= 3; ++m)
-      for (int k = 1; k <= 3; ++k) (*perColumn)[m - 1][k - 1] = (*answers)[i++];
-    for (int k = 1; k <= 3; ++k) greenAmpt[k - 1] = (*answers)[i++];
+    for (int m = 0; m < kIntakeColumns; ++m)
+      for (int k = 0; k < kCapacities; ++k) (*perColumn)[m][k] = (*answers)[i++];
+    for (int k = 0; k < kCapacities; ++k) greenAmpt[k] = (*answers)[i++];
   }
   return table;
 }

@@ -65,7 +65,7 @@ std::optional<std::vector<DeepestDepth>> SearchDeepestDepths(
     const CaseProbe& probe, const std::vector<DepthQuestion>& questions, double allowedPercent,
     std::optional<double> wettedDiameterFt = std::nullopt, std::stop_token stop = {});
 
-// Every deepest depth the Design tab shows, [m-1][k-1] and, for the Green-Ampt results, [k-1].
+// Every deepest depth the Design tab shows, [m][k] and, for the Green-Ampt results, [k].
 struct DeepestDepthTable {
   double allowedPercent = 0;
   std::array<std::array<DeepestDepth, 3>, 3> endOfLateral{}, fieldAverage{};

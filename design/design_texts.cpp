@@ -54,7 +54,7 @@ std::string CapacityText(const RunInputs& run, int k, UnitSystem units) {
 
 std::string IntakeColumnLabel(const AnalysisCase& input, int m) {
   if (input.intakeFamilyIndex == kCustomIntakeFamily)
-    return m == 2 ? "Customized Values" : std::string(kNotAvailableText);
+    return m == 1 ? "Customized Values" : std::string(kNotAvailableText);
   const int f = IntakeColumnFamily(input.intakeFamilyIndex + 1, m);
   static const ModelContext table = ModelContext::StartUp();
   if (f < 1 || f > 7) return std::string(kNotAvailableText);
@@ -63,7 +63,7 @@ std::string IntakeColumnLabel(const AnalysisCase& input, int m) {
 
 std::string ColumnLabel(const AnalysisCase& input, DesignColumn column) {
   return column.greenAmpt ? "Green and Ampt Infiltration"
-                          : IntakeColumnLabel(input, column.intakeColumn);
+                          : IntakeColumnLabel(input, IntakeColumnIndex(column.intakeColumn));
 }
 
 std::string PercentText(double percent) { return FormatFixed(percent, 1); }

@@ -26,11 +26,11 @@ std::string DeeperThanRangeText(UnitSystem units);
 std::string DepthText(double depthIn, UnitSystem units);
 std::string DiameterText(double diameterFt, UnitSystem units);
 
-// Capacity k (1 to 3) of the case as the Results tab's headings give it: gpm in the general
+// Capacity k (0 to 2) of the case as the Results tab's headings give it: gpm in the general
 // number form, or litres per second to the hundredth.
 std::string CapacityText(const RunInputs& run, int k, UnitSystem units);
 
-// The family of intake column m (1 to 3) for the case's selected family: "1.0 Intake Family",
+// The family of intake column m (0 to 2) for the case's selected family: "1.0 Intake Family",
 // "Customized Values" for the user's pair, "-" for a column without a family.
 std::string IntakeColumnLabel(const AnalysisCase& input, int m);
 // What a map or comparison follows: the column's label or "Green and Ampt Infiltration".

@@ -20,9 +20,9 @@ std::optional<std::vector<PackageComparison>> ComparePackages(const CaseProbe& p
     for (PackageEnd& end : row.ends) {
       if (stop.stop_requested()) return std::nullopt;
       const RunInputs q = probe.InputsOf({std::nullopt, end.wettedDiameterFt});
-      for (int k = 1; k <= 3; ++k) {
-        end.fieldAverage[k - 1] = probe.FieldAverage(q, k, column);
-        end.endOfLateral[k - 1] = probe.EndOfLateral(q, k, column);
+      for (int k = 0; k < kCapacities; ++k) {
+        end.fieldAverage[k] = probe.FieldAverage(q, k, column);
+        end.endOfLateral[k] = probe.EndOfLateral(q, k, column);
       }
       const auto depth =
           SearchDeepestDepths(probe, deepest, allowedPercent, end.wettedDiameterFt, stop);

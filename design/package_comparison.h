@@ -15,8 +15,8 @@ namespace sorvane::design {
 
 struct PackageEnd {
   double wettedDiameterFt = 0;
-  std::array<double, 3> fieldAverage{};  // [k-1], percent
-  std::array<double, 3> endOfLateral{};  // [k-1], percent
+  std::array<double, 3> fieldAverage{};  // [k], percent
+  std::array<double, 3> endOfLateral{};  // [k], percent
   DeepestDepth deepestDepth;             // field average at the typed capacity
 };
 

@@ -19,7 +19,7 @@ struct Span {
 };
 
 Span SpanOf(const design::PackageComparison& p, int k) {
-  const double a = p.ends[0].fieldAverage[k - 1], b = p.ends[1].fieldAverage[k - 1];
+  const double a = p.ends[0].fieldAverage[k], b = p.ends[1].fieldAverage[k];
   if (!IsAvailable(a) || !IsAvailable(b)) return {};
   return {std::min(a, b), std::max(a, b), true};
 }
@@ -29,7 +29,7 @@ Span SpanOf(const design::PackageComparison& p, int k) {
 QColor CapacityColour(int k) {
   static const std::array<QColor, 3> colours{QColor(120, 170, 220), QColor(30, 100, 180),
                                              QColor(10, 40, 100)};
-  return colours[std::clamp(k, 1, 3) - 1];
+  return colours[std::clamp(k, 0, 2)];
 }
 
 void DrawPackageChart(QPainter& painter, const QRectF& area,
@@ -51,7 +51,7 @@ void DrawPackageChart(QPainter& painter, const QRectF& area,
 
   double largest = 0;
   for (const auto& p : packages)
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 0; k < kCapacities; ++k)
       if (const Span s = SpanOf(p, k); s.computed) largest = std::max(largest, s.high);
   const std::vector<double> ticks = AxisTicks(0, std::max(largest, 1.0), 6);
   const double top = std::max(ticks.empty() ? 1.0 : ticks.back(), largest);
@@ -79,24 +79,24 @@ void DrawPackageChart(QPainter& painter, const QRectF& area,
     painter.setPen(Qt::black);
     painter.drawText(QRectF(area.left(), plot.top() + i * group, nameWidth + 4, group),
                      Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(packages[i].name));
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 0; k < kCapacities; ++k) {
       const Span s = SpanOf(packages[i], k);
       if (!s.computed) continue;
       const double left = xOf(s.low), right = std::max(xOf(s.high), left + 2);
       painter.setPen(Qt::NoPen);
       painter.setBrush(CapacityColour(k));
-      painter.drawRect(QRectF(left, groupTop + (k - 1) * bar, right - left, bar * 0.9));
+      painter.drawRect(QRectF(left, groupTop + k * bar, right - left, bar * 0.9));
     }
   }
 
   // Legend above the plot, from the left edge so it has the whole width.
   double x = area.left();
-  for (int k = 1; k <= 3; ++k) {
+  for (int k = 0; k < kCapacities; ++k) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(CapacityColour(k));
     painter.drawRect(QRectF(x, area.top() + 0.3 * h, h * 0.9, h * 0.7));
     painter.setPen(Qt::black);
-    const QString& label = capacityLabels[k - 1];
+    const QString& label = capacityLabels[k];
     painter.drawText(QRectF(x + h * 1.1, area.top(), metrics.horizontalAdvance(label) + 4, h * 1.3),
                      Qt::AlignLeft | Qt::AlignVCenter, label);
     x += h * 1.1 + metrics.horizontalAdvance(label) + 2 * h;

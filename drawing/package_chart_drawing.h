@@ -15,7 +15,7 @@ class QPainter;
 
 namespace sorvane::drawing {
 
-// The colour of capacity column k (1 to 3) in the chart and its legend.
+// The colour of capacity k (0 to 2) in the chart and its legend.
 QColor CapacityColour(int k);
 
 // `capacityLabels` name the three capacities in the legend ("700 GPM", ...).

@@ -1,6 +1,7 @@
 #pragma once
-// The outputs of one run. Indices are the method's own, 1-based: capacity k = 1..3,
-// location j = 1..10, intake column m = 1..3 (slot 0 of each dimension is unused).
+// The outputs of one run. Indices count from 0: capacity k = 0..2 (the typed capacity less
+// 100 gpm, as typed, plus 100 gpm), location j = 0..9 (a tenth of the length out to its end),
+// intake column m = 0..2 (the family below, the selected one, the one above).
 // An entry that was not computed or has no meaning holds kNotAvailable (a quiet NaN);
 // test it with IsAvailable, never print it as a number.
 #include <array>
@@ -22,12 +23,15 @@ inline double PercentWithinRange(double percent) {
   return percent;
 }
 
-template <int N>
-using Slots = std::array<double, N + 1>;  // 1-based: slot 0 unused
-using PerCapacity = Slots<3>;
-using PerSegment = Slots<10>;
-using PerLocation = std::array<Slots<10>, 4>;               // [k][j]
-using PerColumn = std::array<std::array<Slots<3>, 11>, 4>;  // [k][j][m]
+inline constexpr int kCapacities = 3;
+inline constexpr int kLocations = 10;
+inline constexpr int kIntakeColumns = 3;
+
+using PerCapacity = std::array<double, kCapacities>;
+using PerSegment = std::array<double, kLocations>;
+using PerLocation = std::array<PerSegment, kCapacities>;  // [k][j]
+using PerColumn = std::array<std::array<std::array<double, kIntakeColumns>, kLocations>,
+                             kCapacities>;  // [k][j][m]
 
 struct AnalysisResults {
   PerCapacity hoursPerRevolution;   // h

@@ -208,8 +208,8 @@ GreenAmptOutcome GreenAmptAtLocation(const ModelContext& ctx, GreenAmptForm form
 
 void GreenAmptRunoff(const ModelContext& ctx, GreenAmptForm form, const GreenAmptSoil& soil, int k,
                      int j, const PerSegment& storage, AnalysisResults& results) {
-  const GreenAmptOutcome out = GreenAmptAtLocation(ctx, form, soil, results.peakRate[k][j][1],
-                                                   results.timeToPeak[k][j][1], storage[j]);
+  const GreenAmptOutcome out = GreenAmptAtLocation(ctx, form, soil, results.peakRate[k][j][0],
+                                                   results.timeToPeak[k][j][0], storage[j]);
   if (form == GreenAmptForm::kConstantDeficit) {
     results.gaPercentRunoff[k][j] = out.percentRunoff;
     results.gaTimeToPonding[k][j] = out.timeToPonding;

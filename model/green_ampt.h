@@ -54,7 +54,7 @@ GreenAmptOutcome GreenAmptAtLocation(const ModelContext& ctx, GreenAmptForm form
                                      const GreenAmptSoil& soil, double ip, double tp,
                                      double storageMm);
 
-// The routine of the run: reads peakRate[k][j][1] and timeToPeak[k][j][1] and writes the
+// The routine of the run: reads peakRate[k][j][0] and timeToPeak[k][j][0] and writes the
 // form's entries at (k, j): gaPercentRunoff and gaTimeToPonding for the constant deficit,
 // vmPercentRunoff, vmTimeToPonding and vmInfiltrationAtEnd for the varying one.
 void GreenAmptRunoff(const ModelContext& ctx, GreenAmptForm form, const GreenAmptSoil& soil, int k,

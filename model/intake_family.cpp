@@ -12,7 +12,7 @@ bool IntakePowerLaw::IsUsable() const {
 
 IntakePowerLaw ColumnIntake(const ModelContext& ctx, const IntakePowerLaw& customPair, int m,
                             int f) {
-  if (m == 2 && customPair.K != 0 && customPair.N != 0) return customPair;
+  if (m == 1 && customPair.K != 0 && customPair.N != 0) return customPair;
   if (f < 0 || f >= static_cast<int>(ctx.intakeFamilyK.size())) return {};
   return {ctx.intakeFamilyK[f], ctx.intakeFamilyN[f]};
 }

@@ -17,7 +17,8 @@ struct IntakePowerLaw {
   bool IsUsable() const;
 };
 
-// K and N of intake column m using family slot f: the family table, except that column 2 takes
+// K and N of intake column m (0 to 2) using family slot f: the family table, except that the
+// middle column (m = 1) takes
 // the run's custom pair when both its values are non-zero. A slot outside the table reads as
 // empty.
 IntakePowerLaw ColumnIntake(const ModelContext& ctx, const IntakePowerLaw& customPair, int m,

@@ -6,14 +6,9 @@ ModelContext ModelContext::StartUp(ModelMessages* messages) {
   ModelContext c;
   c.subdivisionCount = 10;
   // The NRCS intake families, slots 1 to 7 in list order; slots 0 and 8 stay empty.
-  const double k[] = {6.3246, 12.2682, 18.5674, 34.163, 47.244, 60.3504, 83.82};
-  const double n[] = {-0.615, -0.49, -0.435, -0.345, -0.308, -0.27, -0.245};
-  const char* label[] = {"0.1", "0.3", "0.5", "1.0", "1.5", "2.0", "3.0"};
-  for (int f = 1; f <= 7; ++f) {
-    c.intakeFamilyK[f] = k[f - 1];
-    c.intakeFamilyN[f] = n[f - 1];
-    c.intakeFamilyLabel[f] = label[f - 1];
-  }
+  c.intakeFamilyK = {0, 6.3246, 12.2682, 18.5674, 34.163, 47.244, 60.3504, 83.82, 0};
+  c.intakeFamilyN = {0, -0.615, -0.49, -0.435, -0.345, -0.308, -0.27, -0.245, 0};
+  c.intakeFamilyLabel = {"", "0.1", "0.3", "0.5", "1.0", "1.5", "2.0", "3.0", ""};
   c.messages = messages;
   return c;
 }

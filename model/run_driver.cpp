@@ -16,12 +16,13 @@ RunOutcome ComputeRun(const RunInputs& run, const ModelContext& ctx, AnalysisRes
   // the last run.
   results.Clear();
   results.segmentStorageMm = run.storageMm;
-  for (int k = 1; k <= 3; ++k) {
+  for (int k = 0; k < kCapacities; ++k) {
     if (!IsFlowingCapacity(run, k)) continue;
     const double T = run.T[k];
     results.hoursPerRevolution[k] = IsAvailable(T) && T > 0 ? T : kNotAvailable;
-    for (int j = 1; j <= 10; ++j) {
-      for (int m = 1; m <= 3; ++m) SegmentRunoff(ctx, run, *PlaceInRun(run, k, j, m), results);
+    for (int j = 0; j < kLocations; ++j) {
+      for (int m = 0; m < kIntakeColumns; ++m)
+        SegmentRunoff(ctx, run, *PlaceInRun(run, k, j, m), results);
     }
   }
   return RunOutcome::kComputed;

@@ -31,11 +31,12 @@ RunInputs ReadRunInputs(const AnalysisCase& input) {
   q.Q0 = (q.capacityGpm - 200) * kLitresPerSecondPerGpm;
   q.F0 = input.intakeFamilyIndex + 1;
   q.area = kPi * q.L * q.L / 10000;
-  for (int k = 1; k <= 3; ++k) {
-    q.gpm[k] = q.capacityGpm - 200 + 100 * k;
-    q.Q[k] = q.Q0 + kCapacityStepLps * k;
+  for (int k = 0; k < kCapacities; ++k) {
+    const int steps = k + 1;  // hundreds of gpm above capacityGpm - 200
+    q.gpm[k] = q.capacityGpm - 200 + 100 * steps;
+    q.Q[k] = q.Q0 + kCapacityStepLps * steps;
   }
-  for (int j = 1; j <= 10; ++j) q.r[j] = 0.1 * j * q.L;
+  for (int j = 0; j < kLocations; ++j) q.r[j] = 0.1 * (j + 1) * q.L;
   SetDepthIn(q, LeadingNumber(input.applicationDepthIn));
   SetWettedDiameterFt(q, LeadingNumber(input.wettedDiameterFt));
   q.storageMm = SegmentStorageMm(ReadStorage(input));
@@ -53,7 +54,7 @@ void SetDepthIn(RunInputs& run, double depthIn) {
   run.depthIn = depthIn;
   run.D = depthIn * kMillimetresPerInch;
   // 2.7777 turns mm * ha per L/s into hours; it is written with four decimals on purpose.
-  for (int k = 1; k <= 3; ++k) run.T[k] = run.D * run.area * 2.7777 / run.Q[k];
+  for (int k = 0; k < kCapacities; ++k) run.T[k] = run.D * run.area * 2.7777 / run.Q[k];
 }
 
 void SetWettedDiameterFt(RunInputs& run, double wettedDiameterFt) {
@@ -66,11 +67,12 @@ void SetWettedDiameterFt(RunInputs& run, double wettedDiameterFt) {
 bool IsFlowingCapacity(const RunInputs& run, int k) { return run.gpm[k] > 0; }
 
 int IntakeColumnFamily(int F0, int m) {
-  if (F0 < 1 || F0 > 8 || m < 1 || m > 3) return 0;
-  if (F0 == 8) return m == 2 ? 8 : 0;
-  if (F0 == 1) return m;
-  if (F0 == 7) return m + 4;
-  return F0 - 2 + m;
+  if (F0 < 1 || F0 > 8 || m < 0 || m >= kIntakeColumns) return 0;
+  if (F0 == 8) return m == 1 ? 8 : 0;
+  // The first family and the last have no neighbour on one side: the columns move inwards.
+  if (F0 == 1) return 1 + m;
+  if (F0 == 7) return 5 + m;
+  return F0 - 1 + m;
 }
 
 }  // namespace sorvane

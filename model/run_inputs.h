@@ -27,12 +27,12 @@ struct RunInputs {
   double R = 0;     // wetted radius, m (never below 0.55 ft)
   int F0 = 0;       // familyPosition + 1
   double area = 0;  // field area, ha
-  // 1-based, slot 0 unused: capacity k in gpm as typed (capacityGpm - 200 + 100 k), in L/s,
-  // and its hours per revolution.
-  std::array<double, 4> gpm{}, Q{}, T{};
-  std::array<double, 11> r{};  // distance of location j from the pivot, m
-  PerSegment storageMm{};      // surface storage of segment j for the case's storage option, mm
-  GreenAmptSoil soil;          // Ks from the case, dT = thetaS - thetaI
+  // Capacity k (0 to 2) in gpm as typed (capacityGpm - 200 + 100 (k + 1)), in L/s, and its
+  // hours per revolution.
+  PerCapacity gpm{}, Q{}, T{};
+  PerSegment r{};          // distance of location j (0 to 9) from the pivot, m
+  PerSegment storageMm{};  // surface storage of segment j for the case's storage option, mm
+  GreenAmptSoil soil;      // Ks from the case, dT = thetaS - thetaI
   // The user's K and N with "Customized Values"; 0 and 0 with any other family.
   IntakePowerLaw customPair;
 };
@@ -49,10 +49,13 @@ void SetWettedDiameterFt(RunInputs& run, double wettedDiameterFt);
 // the gpm figure decides, since 100 gpm less 100 in litres per second is about 1e-15, not 0.
 bool IsFlowingCapacity(const RunInputs& run, int k);
 
-// The family number of intake column m (1 to 3) for F0 = intakeFamilyIndex + 1: the family
+// The family number of intake column m (0 to 2) for F0 = intakeFamilyIndex + 1: the family
 // below, the selected one and the one above, moved inwards at either end of the table.
 // 0 when the column has no family: with the custom pair (F0 = 8) only column 2 has one, the
 // user's pair in slot 8; a family beside a pair of the user's own would compare nothing.
 int IntakeColumnFamily(int F0, int m);
+
+// The index m (0 to 2) of the intake column the Results tab numbers 1 to 3.
+inline int IntakeColumnIndex(int intakeColumn) { return intakeColumn - 1; }
 
 }  // namespace sorvane

@@ -90,7 +90,7 @@ void SegmentRunoff(const ModelContext& ctx, const RunInputs& run, const SegmentP
 
   // The Green-Ampt results do not depend on the intake column; the first column's call
   // computes them once per location.
-  if (m == 1) {
+  if (m == 0) {
     for (const GreenAmptForm form :
          {GreenAmptForm::kConstantDeficit, GreenAmptForm::kVaryingDeficit})
       GreenAmptRunoff(ctx, form, run.soil, k, j, run.storageMm, results);

@@ -1,7 +1,7 @@
 #pragma once
 // Everything the model knows about one location at one capacity for one intake column: the
 // application pattern, the intake-family ponding and runoff-end times and the percent runoff;
-// the call for intake column 1 also runs both Green-Ampt forms of the location.
+// the call for the first intake column (m = 0) also runs both Green-Ampt forms of the location.
 #include "model/analysis_results.h"
 #include "model/model_context.h"
 #include "model/run_inputs.h"
@@ -9,7 +9,7 @@
 namespace sorvane {
 
 struct SegmentPlace {
-  int k = 1, j = 1, m = 1;  // capacity, location, intake column
+  int k = 0, j = 0, m = 0;  // capacity, location, intake column
   int f = 0;                // family number of the column; 0 when it has none
   double r = 0;             // distance from the pivot, m
   double Q = 0;             // capacity, L/s
@@ -19,7 +19,7 @@ struct SegmentPlace {
 };
 
 // Writes peakRate, timeToPeak, timeToPonding, runoffEndTime and percentRunoff at (k, j, m),
-// and for m = 1 the Green-Ampt entries at (k, j). An entry with no meaning for this place (no
+// and for m = 0 the Green-Ampt entries at (k, j). An entry with no meaning for this place (no
 // family, a pattern that is not an ellipse, a search that could not settle) is kNotAvailable.
 // The soil, the custom pair and the segment storage are the run's.
 void SegmentRunoff(const ModelContext& ctx, const RunInputs& run, const SegmentPlace& at,
@@ -27,7 +27,7 @@ void SegmentRunoff(const ModelContext& ctx, const RunInputs& run, const SegmentP
 
 // The one figure of a SegmentRunoff call that a sweep over a location's inputs needs, without
 // the rest of the call: the percentRunoff it writes at (k, j, m), and the vmPercentRunoff its
-// call for column 1 writes at (k, j). Same numbers, to the last digit.
+// call for column 0 writes at (k, j). Same numbers, to the last digit.
 double IntakeFamilyPercentRunoff(const ModelContext& ctx, const RunInputs& run,
                                  const SegmentPlace& at);
 double GreenAmptVarMCPercentRunoff(const ModelContext& ctx, const RunInputs& run,

@@ -27,9 +27,8 @@ double ResidueStorage(double c) {
 
 PerSegment SegmentStorageMm(const StorageInputs& in) {
   PerSegment storage;
-  storage[0] = kNotAvailable;
-  for (int j = 1; j <= kSegmentCount; ++j) {
-    const auto& row = in.grid[j - 1];
+  for (int j = 0; j < kSegmentCount; ++j) {
+    const auto& row = in.grid[j];
     double inches;
     if (in.option == kConstantPercent) {
       inches = SlopeStorage(in.surfStore) + ResidueStorage(in.residue);

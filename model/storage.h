@@ -21,7 +21,7 @@ struct StorageInputs {
   std::array<std::array<double, 2>, kSegmentCount> grid{};
 };
 
-// The storage of segments 1 to 10 in millimetres for the storage option (slot 0 unused).
+// The storage of segments 1 to 10 (j = 0 to 9) in millimetres for the storage option.
 // An option other than 0, 1 and 2 (also none checked) reads the grid as inches. A negative
 // amount stores nothing; a storage that is not a finite number is not available.
 PerSegment SegmentStorageMm(const StorageInputs& storage);

@@ -7,8 +7,7 @@
 
 namespace sorvane {
 
-double WeightedAveragePercentRunoff(double systemLengthFt,
-                                    const std::array<double, 11>& percentByLocation) {
+double WeightedAveragePercentRunoff(double systemLengthFt, const PerSegment& percentByLocation) {
   // The view reads the length through metres and back; keep that round trip so the average
   // matches the figures the table was built from to the last digit.
   const double lengthM = systemLengthFt * kMetresPerFoot;
@@ -18,7 +17,7 @@ double WeightedAveragePercentRunoff(double systemLengthFt,
   const double pi = 4 * std::atan(1.0);
   double w = 0;
   for (int c = 20; c <= 100; c += 20) {
-    const int j = static_cast<int>(std::floor(1 + 2.0 * (c - 20) / 20));
+    const int j = static_cast<int>(std::floor(2.0 * (c - 20) / 20));
     const double p = percentByLocation[j];
     if (!IsAvailable(p)) return kNotAvailable;
     const double outer = x * c / 100;

@@ -2,17 +2,17 @@
 // The area-weighted average percent runoff over the field that the results view shows under
 // each capacity column. The model does not deliver it; the view forms it from the percent
 // runoff of the ten locations.
-#include <array>
+#include "model/analysis_results.h"
 
 namespace sorvane {
 
-// percentByLocation[j] is the percent runoff at location j (1-based; slot 0 unused), the same
-// values the results table shows. The field is cut into five rings of 20 % of the length each;
-// every ring takes the percent of its middle location (1, 3, 5, 7, 9) weighted by its share of
-// the field area: 0.04, 0.12, 0.20, 0.28 and 0.36. Locations 2, 4, 6, 8 and 10 do not enter.
+// percentByLocation[j] is the percent runoff at location j (0 to 9), the same values the
+// results table shows. The field is cut into five rings of 20 % of the length each; every ring
+// takes the percent of its middle location (j = 0, 2, 4, 6, 8: a tenth, three tenths ... of
+// the length) weighted by its share of the field area: 0.04, 0.12, 0.20, 0.28 and 0.36. The
+// other five locations do not enter.
 // Not available (kNotAvailable) when one of the five locations is not available, or when the
 // length gives no field area (zero, not finite, or too large to square).
-double WeightedAveragePercentRunoff(double systemLengthFt,
-                                    const std::array<double, 11>& percentByLocation);
+double WeightedAveragePercentRunoff(double systemLengthFt, const PerSegment& percentByLocation);
 
 }  // namespace sorvane

@@ -32,7 +32,7 @@ constexpr double kCellGap = 6;
 // Capacity k (0 to 2) as the report's headings name it: "800 gpm", "50.47 L/s".
 std::string Capacity(const ReportContent& c, int k) {
   if (c.units != UnitSystem::kMetric) return c.view.gpmHeading[k] + " gpm";
-  return design::CapacityText(c.inputs, k + 1, c.units) + UnitSuffix(c, UnitKind::kFlow);
+  return design::CapacityText(c.inputs, k, c.units) + UnitSuffix(c, UnitKind::kFlow);
 }
 
 std::string InUnits(const ReportContent& c, UnitKind kind) {
@@ -98,7 +98,7 @@ void DrawDeepestDepths(ReportSurface& s, const ReportContent& c) {
   };
   for (int m = 0; m < 3; ++m)
     row(
-        design::IntakeColumnLabel(c.input, m + 1), [&](int k) { return t.endOfLateral[m][k]; },
+        design::IntakeColumnLabel(c.input, m), [&](int k) { return t.endOfLateral[m][k]; },
         [&](int k) { return t.fieldAverage[m][k]; });
   if (c.designGreenAmptRow)
     row(

@@ -29,10 +29,9 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
   DrawSystemHeadings(s);
   DrawSystemLengthLine(s, c);
 
-  PrintFields(
-      s, {CapacityField(c),
-          {w / 2, "Surface Storage = ", ReportStorageText(c.segmentStorageMm[row + 1], c.units),
-           UnitSuffix(c, UnitKind::kDepth)}});
+  PrintFields(s, {CapacityField(c),
+                  {w / 2, "Surface Storage = ", ReportStorageText(c.segmentStorageMm[row], c.units),
+                   UnitSuffix(c, UnitKind::kDepth)}});
   DrawDepthAndDiameterLines(s, c);
 
   DrawRule(s, s.currentY() + kRuleSpacing);
@@ -59,7 +58,7 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
 
   s.drawPicture(c.chart, pictureX, figuresTop);
 
-  const std::string& percent = c.view.cells[row][kFirstCapacityColumn + k - 1];
+  const std::string& percent = c.view.cells[row][kFirstCapacityColumn + k];
   PrintAt(s, kLeftMargin, "Percent Runoff = " + percent + "%", LineEnd::kNewLine);
   PrintAt(s, kLeftMargin, "Peak Application Rate = " + Figure(c.peakRateText, RateSuffix(c)),
           LineEnd::kNewLine);

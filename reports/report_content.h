@@ -32,7 +32,7 @@ struct ReportContent {
   AnalysisCase input;  // the input fields, storage option and storage grid as typed
   RunInputs inputs;    // the numbers of the run shown, as read from its case
   ResultsView view;    // the "Results" tab: table cells, capacity headings, summary rows
-  // Surface storage per location (mm), 1-based, from the last run.
+  // Surface storage per location j (0 to 9), mm, from the last run.
   PerSegment segmentStorageMm{};
 
   // chartedColumnField: the results-table column last charted. Columns 3, 4 and 5 are the

@@ -20,7 +20,7 @@ constexpr double kLayoutWidth = 640;
 ChartTable ChartOfReportCell(const CaseRun& run, const ModelContext& ctx,
                              const ReportContent& content, const ChartTable* onShow) {
   const int row = ReportRow(content);
-  const int column = kFirstCapacityColumn + ReportCapacity(content) - 1;
+  const int column = kFirstCapacityColumn + ReportCapacity(content);
   if (onShow && onShow->charted && onShow->row == row && onShow->column == column) return *onShow;
   ModelContext quiet = ctx;
   quiet.messages = nullptr;

@@ -311,7 +311,7 @@ void DrawWeightedAverageLine(ReportSurface& s, const ReportContent& content) {
   s.setFontSize(14);
   s.setBold(true);
   s.setItalic(true);
-  const std::string& warp = content.view.warp[ReportCapacity(content) - 1];
+  const std::string& warp = content.view.warp[ReportCapacity(content)];
   PrintCentred(s, s.width() / 2, "Weighted Average Percent Runoff  =  " + warp + "%",
                LineEnd::kNewLine);
   s.print("", LineEnd::kNewLine);

@@ -43,7 +43,7 @@ std::string TimeSuffix(const ReportContent& content);
 // A results-table heading's unit: "(feet)", "(in)", "(gpm)", or "(m)", "(mm)", "(L/s)".
 std::string HeadingUnit(const ReportContent& content, UnitKind kind);
 
-// The capacity k (1 to 3) the report shows and the results row (0 to 9) of its location.
+// The capacity k (0 to 2) the report shows and the results row (0 to 9) of its location.
 int ReportCapacity(const ReportContent& content);
 int ReportRow(const ReportContent& content);
 

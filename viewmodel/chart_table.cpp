@@ -298,7 +298,7 @@ std::string PondingTimeText(const AnalysisResults& results, DisplayModel model, 
                             int m) {
   if (model == DisplayModel::kGreenAmpt) {
     const double tg = results.vmTimeToPonding[k][j];
-    const double passEnd = 2 * results.timeToPeak[k][j][1];
+    const double passEnd = 2 * results.timeToPeak[k][j][0];
     return IsAvailable(tg) && tg > passEnd ? std::string(kNeverPondsText) : FormatFixed(tg, 2);
   }
   const double ts = results.timeToPonding[k][j][m];
@@ -409,10 +409,10 @@ ChartTable BuildChartTable(const CaseRun& run, const ModelContext& ctx, int inta
   ChartTable table;
   table.row = row;
   table.column = column;
-  const int m = ShownIntakeColumn(run.inputs.familyPosition, intakeColumn);
-  if (!IsChartableCell(results, m, model, row, column)) return table;
+  const int shownColumn = ShownIntakeColumn(run.inputs.familyPosition, intakeColumn);
+  if (!IsChartableCell(results, shownColumn, model, row, column)) return table;
 
-  const int k = column - 2, j = row + 1;
+  const int k = column - kFirstCapacityColumn, j = row, m = IntakeColumnIndex(shownColumn);
   const double ip = results.peakRate[k][j][m];
   const double tp = results.timeToPeak[k][j][m];
   table.charted = true;
@@ -434,10 +434,10 @@ ChartTable BuildChartTable(const CaseRun& run, const ModelContext& ctx, int inta
                   std::string(UnitSymbol(UnitKind::kLength, units)) + " from the pivot, " +
                   CapacityHeading(run.inputs, k, units) + " " +
                   std::string(UnitSymbol(UnitKind::kFlow, units)) + "\n" +
-                  FamilyLabelText(run.input, ctx, m, model);
+                  FamilyLabelText(run.input, ctx, shownColumn, model);
 
-  ChartBuilder builder(results, ctx, run.inputs.soil, k, j, m, IntakeOfColumn(ctx, run.inputs, m),
-                       units, table);
+  ChartBuilder builder(results, ctx, run.inputs.soil, k, j, m,
+                       IntakeOfColumn(ctx, run.inputs, shownColumn), units, table);
   if (model == DisplayModel::kGreenAmpt) {
     builder.GreenAmpt();
   } else {

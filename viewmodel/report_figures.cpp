@@ -4,15 +4,16 @@
 
 #include "model/number_text.h"
 #include "model/units.h"
+#include "viewmodel/results_view.h"
 
 namespace sorvane {
 int ReportCapacityIndex(int chartedColumn) {
-  if (chartedColumn >= 3 && chartedColumn <= 5) return chartedColumn - 2;
-  return 2;
+  const int k = chartedColumn - kFirstCapacityColumn;
+  return k >= 0 && k < kCapacities ? k : 1;
 }
 
 std::string ReportCapacityText(const RunInputs& run, int k, UnitSystem units) {
-  const double step = k * kCapacityStepLps;
+  const double step = (k + 1) * kCapacityStepLps;
   const double offset = run.Q0;
   double litresPerSecond = run.Q[k];
   // When the two terms cancel, what is left is their rounding noise (100 gpm less 100 would
@@ -25,7 +26,7 @@ std::string ReportCapacityText(const RunInputs& run, int k, UnitSystem units) {
 }
 
 std::string ReportDistanceText(const RunInputs& run, int row, UnitSystem units) {
-  const double distanceM = run.r[row + 1];
+  const double distanceM = run.r[row];
   if (units == UnitSystem::kMetric) return MetricNumberText(distanceM);
   return FormatGeneral(distanceM / kMetresPerFoot);
 }

@@ -9,7 +9,7 @@
 
 namespace sorvane {
 
-// The capacity column k (1, 2 or 3) of the results table column last charted (3, 4 or 5).
+// The capacity k (0, 1 or 2) of the results table column last charted (3, 4 or 5).
 // Any other column leaves the capacity undetermined; the reports then use the middle one.
 int ReportCapacityIndex(int chartedColumn);
 
@@ -19,7 +19,7 @@ int ReportCapacityIndex(int chartedColumn);
 std::string ReportCapacityText(const RunInputs& run, int k,
                                UnitSystem units = UnitSystem::kUsCustomary);
 
-// "Distance from Pivot" of results row r (location r + 1) for the typed system length, feet,
+// "Distance from Pivot" of results row r (location r) for the typed system length, feet,
 // worked through metres, in the general number form; in Metric the metres as the Metric
 // results table shows them.
 std::string ReportDistanceText(const RunInputs& run, int row,

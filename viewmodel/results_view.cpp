@@ -9,7 +9,7 @@
 namespace sorvane {
 namespace {
 
-constexpr int kEndOfLateral = 10;
+constexpr int kEndOfLateral = kLocations - 1;
 
 int ClampedColumn(int intakeColumn) { return std::clamp(intakeColumn, 1, 3); }
 
@@ -19,7 +19,7 @@ const std::string& FamilyLabel(const ModelContext& ctx, int slot) {
   return ctx.intakeFamilyLabel[slot];
 }
 
-// The percent runoff the table shows at (k, j) for intake column m.
+// The percent runoff the table shows at (k, j) for intake column index m.
 double ShownPercent(const AnalysisResults& results, int k, int j, int m, DisplayModel model) {
   return model == DisplayModel::kGreenAmpt ? results.vmPercentRunoff[k][j]
                                            : results.percentRunoff[k][j][m];
@@ -107,7 +107,7 @@ int InitialIntakeColumn(int16_t familyPosition) {
 int FamilyOfColumn(int16_t familyPosition, int intakeColumn) {
   if (familyPosition < 0 || familyPosition > kCustomIntakeFamily) return 0;
   if (intakeColumn < 1 || intakeColumn > 3) return 0;
-  const int f = IntakeColumnFamily(familyPosition + 1, intakeColumn);
+  const int f = IntakeColumnFamily(familyPosition + 1, IntakeColumnIndex(intakeColumn));
   return f <= 8 ? f : 0;  // slot 8 is the custom pair's; beyond it there is no family
 }
 
@@ -119,7 +119,7 @@ int ShownIntakeColumn(int16_t familyPosition, int intakeColumn) {
 IntakePowerLaw IntakeOfColumn(const ModelContext& ctx, const RunInputs& run, int intakeColumn) {
   const int f = FamilyOfColumn(run.familyPosition, intakeColumn);
   if (f == 0) return {};
-  return ColumnIntake(ctx, run.customPair, intakeColumn, f);
+  return ColumnIntake(ctx, run.customPair, IntakeColumnIndex(intakeColumn), f);
 }
 
 bool IsChartableCell(const AnalysisResults& results, int intakeColumn, DisplayModel model, int row,
@@ -127,7 +127,7 @@ bool IsChartableCell(const AnalysisResults& results, int intakeColumn, DisplayMo
   if (row < 0 || row >= kResultRows) return false;
   if (column < kFirstCapacityColumn || column >= kResultColumns) return false;
   if (intakeColumn < 1 || intakeColumn > 3) return false;
-  const int k = column - 2, j = row + 1, m = intakeColumn;
+  const int k = column - kFirstCapacityColumn, j = row, m = IntakeColumnIndex(intakeColumn);
   const double p = ShownPercent(results, k, j, m, model);
   const double ip = results.peakRate[k][j][m];
   const double tp = results.timeToPeak[k][j][m];
@@ -147,29 +147,28 @@ ResultsView BuildResultsView(const CaseRun& run, const ModelContext& ctx, int in
   ResultsView view;
   view.displayModel = model;
   view.intakeColumn = ShownIntakeColumn(input.intakeFamilyIndex, intakeColumn);
-  const int m = view.intakeColumn;
-  view.intakeColumnText = FormatGeneral(m);
+  const int m = IntakeColumnIndex(view.intakeColumn);
+  view.intakeColumnText = FormatGeneral(view.intakeColumn);
   SetNavigation(view, ctx, input.intakeFamilyIndex);
 
   // The diameter column shows the diameter as typed, without the floor the model puts under it.
   const double wettedRadiusFt = run.inputs.wettedDiameterFt / 2;
 
-  for (int k = 1; k <= 3; ++k) {
-    view.gpmHeading[k - 1] = CapacityHeading(run.inputs, k, units);
-    view.hours[k - 1] = FormatFixed(results.hoursPerRevolution[k], 1);
+  for (int k = 0; k < kCapacities; ++k) {
+    view.gpmHeading[k] = CapacityHeading(run.inputs, k, units);
+    view.hours[k] = FormatFixed(results.hoursPerRevolution[k], 1);
     const double peakMmPerHour = results.peakRate[k][kEndOfLateral][m];
-    view.hpv[k - 1] = FormatFixed(ShownRate(peakMmPerHour, units), 1);
+    view.hpv[k] = FormatFixed(ShownRate(peakMmPerHour, units), 1);
     // The application time is twice the time to peak as the table rounds it, two decimals,
     // written with two decimals in each of the three fields (0.38, 0.34, 0.30).
     const double tp = results.timeToPeak[k][kEndOfLateral][m];
-    view.tpv[k - 1] = IsAvailable(tp) ? FormatFixed(2 * FixedValue(tp, 2), 2) : FormatFixed(tp, 2);
+    view.tpv[k] = IsAvailable(tp) ? FormatFixed(2 * FixedValue(tp, 2), 2) : FormatFixed(tp, 2);
   }
 
-  view.familyLabel = FamilyLabelText(input, ctx, m, model);
+  view.familyLabel = FamilyLabelText(input, ctx, view.intakeColumn, model);
 
-  for (int r = 0; r < kResultRows; ++r) {
-    const int j = r + 1;
-    auto& row = view.cells[r];
+  for (int j = 0; j < kResultRows; ++j) {
+    auto& row = view.cells[j];
     row[0] = DistanceText(run.inputs, j, units);
     if (metric) {
       row[1] = MetricNumberText(2 * wettedRadiusFt * kMetresPerFoot);
@@ -178,19 +177,17 @@ ResultsView BuildResultsView(const CaseRun& run, const ModelContext& ctx, int in
       row[1] = FormatGeneral(2 * wettedRadiusFt);
       row[2] = FormatGeneral(results.segmentStorageMm[j] / kMillimetresPerInch);
     }
-    for (int k = 1; k <= 3; ++k) {
-      const int c = k + 2;
+    for (int k = 0; k < kCapacities; ++k) {
+      const int c = kFirstCapacityColumn + k;
       row[c] = FormatFixed(ShownPercent(results, k, j, m, model), 1);
-      view.cellCharted[r][c] = IsChartableCell(results, m, model, r, c);
+      view.cellCharted[j][c] = IsChartableCell(results, view.intakeColumn, model, j, c);
     }
   }
 
-  for (int k = 1; k <= 3; ++k) {
-    std::array<double, 11> byLocation{};
-    byLocation.fill(kNotAvailable);
-    for (int j = 1; j <= kResultRows; ++j) byLocation[j] = ShownPercent(results, k, j, m, model);
-    view.warp[k - 1] =
-        FormatFixed(WeightedAveragePercentRunoff(run.inputs.lengthFt, byLocation), 1);
+  for (int k = 0; k < kCapacities; ++k) {
+    PerSegment byLocation;
+    for (int j = 0; j < kResultRows; ++j) byLocation[j] = ShownPercent(results, k, j, m, model);
+    view.warp[k] = FormatFixed(WeightedAveragePercentRunoff(run.inputs.lengthFt, byLocation), 1);
   }
   return view;
 }

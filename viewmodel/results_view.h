@@ -26,7 +26,7 @@ inline constexpr std::string_view kShowingGreenAmptCaption = "Intake Family";
 // The caption the model button carries while `model` is on show.
 std::string_view CaptionForDisplayModel(DisplayModel model);
 
-inline constexpr int kResultRows = 10;    // row r is location r + 1
+inline constexpr int kResultRows = 10;    // row j is location j of the results
 inline constexpr int kResultColumns = 6;  // distance, diameter, storage, three capacities
 inline constexpr int kFirstCapacityColumn = 3;
 // The cell made current after every refill: the end of the lateral at the middle capacity.
@@ -44,7 +44,7 @@ inline constexpr std::string_view kStepCaptionSuffix = " Intake";
 // the selected family ("1" for "0.1", "3" for "3.0", "2" otherwise, also for the custom pair).
 int InitialIntakeColumn(int16_t familyPosition);
 
-// The family slot (1 to 8) that intake column m (1 to 3) uses for the selected family
+// The family slot (1 to 8) that intake column 1 to 3 uses for the selected family
 // position, or 0 when the column has no family (no family selected, or the column beyond
 // the custom pair).
 int FamilyOfColumn(int16_t familyPosition, int intakeColumn);
@@ -59,7 +59,7 @@ IntakePowerLaw IntakeOfColumn(const ModelContext& ctx, const RunInputs& run, int
 
 struct ResultsView {
   DisplayModel displayModel = DisplayModel::kIntakeFamily;
-  int intakeColumn = 1;                   // m actually shown, 1 to 3
+  int intakeColumn = 1;                   // the intake column shown, 1 to 3
   std::string intakeColumnText;           // intakeColumnField
   std::array<std::string, 3> gpmHeading;  // capacityHeading1..3
   std::string familyLabel;                // intakeFamilyHeading
@@ -85,8 +85,8 @@ struct ResultsView {
 ResultsView BuildResultsView(const CaseRun& run, const ModelContext& ctx, int intakeColumn,
                              DisplayModel model, UnitSystem units = UnitSystem::kUsCustomary);
 
-// The texts the view and the chart's caption share: the distance of location j (1 to 10) from
-// the pivot in feet (m in Metric), the capacity of column k (1 to 3) in gpm (L/s in Metric),
+// The texts the view and the chart's caption share: the distance of location j (0 to 9) from
+// the pivot in feet (m in Metric), the capacity of column k (0 to 2) in gpm (L/s in Metric),
 // and the label of the intake family of column m, or of Green-Ampt.
 std::string DistanceText(const RunInputs& run, int j, UnitSystem units = UnitSystem::kUsCustomary);
 std::string CapacityHeading(const RunInputs& run, int k,

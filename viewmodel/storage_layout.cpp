@@ -41,8 +41,7 @@ std::array<std::string, kSegmentCount> SegmentLabels(double systemLength, UnitSy
   std::array<std::string, kSegmentCount> labels;
   labels[0] = "0 - " + end(step);
   // Each end is its own product, not a running sum, so no rounding error piles up.
-  for (int i = 2; i <= kSegmentCount; ++i)
-    labels[i - 1] = end((i - 1) * step) + " - " + end(i * step);
+  for (int i = 1; i < kSegmentCount; ++i) labels[i] = end(i * step) + " - " + end((i + 1) * step);
   return labels;
 }
 

@@ -41,10 +41,11 @@ ComputedFile Computed(int16_t family) {
   f.input.wettedDiameterFt = "40";
   f.input.intakeFamilyIndex = family;
   f.inputs = ReadRunInputs(f.input);
-  for (int j = 1; j <= 10; ++j) {
-    f.results.segmentStorageMm[j] = 2.54 * j;
-    for (int k = 1; k <= 3; ++k)
-      for (int m = 1; m <= 3; ++m) f.results.percentRunoff[k][j][m] = 10 * m + k + j / 100.0;
+  for (int j = 0; j < 10; ++j) {
+    f.results.segmentStorageMm[j] = 2.54 * (j + 1);
+    for (int k = 0; k < 3; ++k)
+      for (int m = 0; m < 3; ++m)
+        f.results.percentRunoff[k][j][m] = 10 * (m + 1) + (k + 1) + (j + 1) / 100.0;
   }
   return f;
 }

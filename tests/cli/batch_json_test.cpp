@@ -19,18 +19,18 @@ using test_support::ParseJson;
 // Results with a distinct value in every entry, so a slot that lands in the wrong place shows.
 AnalysisResults NumberedResults() {
   AnalysisResults r;
-  for (int k = 1; k <= 3; ++k) {
-    r.hoursPerRevolution[k] = 60 + k;
-    for (int j = 1; j <= 10; ++j) {
-      r.vmPercentRunoff[k][j] = 10 * k;
-      r.gaPercentRunoff[k][j] = 1000 * k + j;
-      for (int m = 1; m <= 3; ++m) {
-        r.peakRate[k][j][m] = 100 * k + 10 * j + m;
-        r.percentRunoff[k][j][m] = m == 3 ? 5 : 10.0 * k + j;
+  for (int k = 0; k < 3; ++k) {
+    r.hoursPerRevolution[k] = 60 + (k + 1);
+    for (int j = 0; j < 10; ++j) {
+      r.vmPercentRunoff[k][j] = 10 * (k + 1);
+      r.gaPercentRunoff[k][j] = 1000 * (k + 1) + (j + 1);
+      for (int m = 0; m < 3; ++m) {
+        r.peakRate[k][j][m] = 100 * (k + 1) + 10 * (j + 1) + (m + 1);
+        r.percentRunoff[k][j][m] = m == 2 ? 5 : 10.0 * (k + 1) + (j + 1);
       }
     }
   }
-  for (int j = 1; j <= 10; ++j) r.segmentStorageMm[j] = j / 4.0;
+  for (int j = 0; j < 10; ++j) r.segmentStorageMm[j] = (j + 1) / 4.0;
   return r;
 }
 
@@ -118,7 +118,8 @@ TEST(BatchJson, ArraysCountFromZero) {
   EXPECT_EQ(r["hoursPerRevolution"][0].number, 61);
   EXPECT_EQ(r["segmentStorageMm"].array.size(), 10u);
   EXPECT_EQ(r["segmentStorageMm"][9].number, 2.5);
-  // peakRate[k=2][j=10][m=3] holds 200 + 100 + 3.
+  // peakRate[1][9][2] (the second capacity, the end of the lateral, the third column) holds
+  // 200 + 100 + 3.
   EXPECT_EQ(r["peakRate"][1][9][2].number, 303);
   EXPECT_EQ(r["gaPercentRunoff"][2][0].number, 3001);
   // Entries the run left alone are not available.
@@ -154,7 +155,7 @@ TEST(BatchJson, FamiliesAndWeightedAverages) {
   }
 
   AnalysisResults missing = NumberedResults();
-  missing.percentRunoff[2][5][1] = kNotAvailable;
+  missing.percentRunoff[1][4][0] = kNotAvailable;
   const JsonValue gap = Line(SomeCase(), missing)["results"];
   EXPECT_TRUE(gap["weightedAverage"][0][1].IsNull());
   EXPECT_FALSE(gap["weightedAverage"][0][0].IsNull());

@@ -99,8 +99,8 @@ TEST(CaseProbe, FiguresAtTheTypedDesignEqualTheRun) {
   ASSERT_TRUE(probe);
   const AnalysisResults r = FullRun(input);
   const RunInputs q = probe->InputsOf({});
-  for (int k = 1; k <= 3; ++k)
-    for (int j = 1; j <= 10; ++j)
+  for (int k = 0; k < 3; ++k)
+    for (int j = 0; j < 10; ++j)
       for (const DesignColumn column : {DesignColumn{false, 1}, DesignColumn{false, 2},
                                         DesignColumn{false, 3}, kGreenAmptColumn})
         EXPECT_PRED2(SameFigure, probe->PercentAt(q, k, j, column), ShownPercent(r, k, j, column));

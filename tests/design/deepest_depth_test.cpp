@@ -41,17 +41,17 @@ void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
 // The questions of the table, with where their answers stand in it.
 std::vector<std::pair<DepthQuestion, DeepestDepth>> Entries(const DeepestDepthTable& t) {
   std::vector<std::pair<DepthQuestion, DeepestDepth>> entries;
-  for (int k = 1; k <= 3; ++k) {
-    for (int m = 1; m <= 3; ++m) {
-      entries.push_back(
-          {{k, {false, m}, RunoffMeasure::kEndOfLateral}, t.endOfLateral[m - 1][k - 1]});
-      entries.push_back(
-          {{k, {false, m}, RunoffMeasure::kFieldAverage}, t.fieldAverage[m - 1][k - 1]});
+  for (int k = 0; k < 3; ++k) {
+    for (int m = 0; m < 3; ++m) {
+      // Row m of the table is the intake column the tab numbers m + 1.
+      const DesignColumn column{false, m + 1};
+      entries.push_back({{k, column, RunoffMeasure::kEndOfLateral}, t.endOfLateral[m][k]});
+      entries.push_back({{k, column, RunoffMeasure::kFieldAverage}, t.fieldAverage[m][k]});
     }
     entries.push_back(
-        {{k, kGreenAmptColumn, RunoffMeasure::kEndOfLateral}, t.greenAmptEndOfLateral[k - 1]});
+        {{k, kGreenAmptColumn, RunoffMeasure::kEndOfLateral}, t.greenAmptEndOfLateral[k]});
     entries.push_back(
-        {{k, kGreenAmptColumn, RunoffMeasure::kFieldAverage}, t.greenAmptFieldAverage[k - 1]});
+        {{k, kGreenAmptColumn, RunoffMeasure::kFieldAverage}, t.greenAmptFieldAverage[k]});
   }
   return entries;
 }
@@ -131,7 +131,7 @@ TEST(DeepestDepth, GreenAmptRunoffThatFallsAgainDeeperStopsAtTheFirstCrossing) {
   input.rootZoneDepth = "1000";
   const auto probe = CaseProbe::Start(input);
   ASSERT_TRUE(probe);
-  const DepthQuestion question{1, kGreenAmptColumn, RunoffMeasure::kFieldAverage};
+  const DepthQuestion question{0, kGreenAmptColumn, RunoffMeasure::kFieldAverage};
   const double P = 10;
   auto figureAt = [&](double depthIn) {
     return FullRunFigure(WithFields(input, depthIn, std::nullopt), question);
@@ -176,7 +176,7 @@ TEST(DeepestDepth, AtTheSmallestCapacityOfAHundredGpmNothingIsComputed) {
 TEST(DeepestDepth, MoreAllowedRunoffNeverGivesAShallowerDepth) {
   const auto probe = CaseProbe::Start(PivotCase("1300", "800", "1", "40"));
   ASSERT_TRUE(probe);
-  const std::vector<DepthQuestion> question{{2, {false, 2}, RunoffMeasure::kEndOfLateral}};
+  const std::vector<DepthQuestion> question{{1, {false, 2}, RunoffMeasure::kEndOfLateral}};
   const auto none = SearchDeepestDepths(*probe, question, 0);
   const auto some = SearchDeepestDepths(*probe, question, 10);
   ASSERT_TRUE(none && some);

@@ -59,17 +59,17 @@ TEST(DesignTexts, CapacitiesAreTheResultsTabsHeadings) {
     ComputeRun(input, ctx, results);
     const ResultsView view = BuildResultsView(test_support::RunOf(input, results), ctx, 2,
                                               DisplayModel::kIntakeFamily, kMetric);
-    for (int k = 1; k <= 3; ++k)
-      EXPECT_EQ(CapacityText(ReadRunInputs(input), k, kMetric), view.gpmHeading[k - 1])
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(CapacityText(ReadRunInputs(input), k, kMetric), view.gpmHeading[k])
           << gpm << " gpm, k = " << k;
   }
   const AnalysisCase input = test_support::PivotCase("1300", "800", "1", "40");
-  EXPECT_EQ(CapacityText(ReadRunInputs(input), 1, kUs), "700");
+  EXPECT_EQ(CapacityText(ReadRunInputs(input), 0, kUs), "700");
   EXPECT_EQ(
-      CapacityText(ReadRunInputs(test_support::PivotCase("1300", "650.5", "1", "40")), 1, kUs),
+      CapacityText(ReadRunInputs(test_support::PivotCase("1300", "650.5", "1", "40")), 0, kUs),
       "550.5");
-  EXPECT_EQ(CapacityText(ReadRunInputs(input), 1, kMetric), "44.16");
-  EXPECT_EQ(CapacityText(ReadRunInputs(input), 3, kMetric), "56.78");
+  EXPECT_EQ(CapacityText(ReadRunInputs(input), 0, kMetric), "44.16");
+  EXPECT_EQ(CapacityText(ReadRunInputs(input), 2, kMetric), "56.78");
 }
 
 }  // namespace

@@ -29,14 +29,15 @@ inline AnalysisResults FullRun(const AnalysisCase& input) {
 }
 
 inline double ShownPercent(const AnalysisResults& r, int k, int j, DesignColumn column) {
-  return column.greenAmpt ? r.vmPercentRunoff[k][j] : r.percentRunoff[k][j][column.intakeColumn];
+  return column.greenAmpt ? r.vmPercentRunoff[k][j]
+                          : r.percentRunoff[k][j][IntakeColumnIndex(column.intakeColumn)];
 }
 
 inline double FullRunFieldAverage(const AnalysisCase& input, const AnalysisResults& r, int k,
                                   DesignColumn column) {
   PerSegment byLocation;
   byLocation.fill(kNotAvailable);
-  for (int j = 1; j <= 10; ++j) byLocation[j] = ShownPercent(r, k, j, column);
+  for (int j = 0; j < 10; ++j) byLocation[j] = ShownPercent(r, k, j, column);
   return WeightedAveragePercentRunoff(LeadingNumber(input.systemLengthFt), byLocation);
 }
 

@@ -56,10 +56,9 @@ TEST_P(PackagesAgainstFullRuns, EveryEntryIsAFullRunAtThatDiameter) {
       SCOPED_TRACE(row.name + " at " + std::to_string(end.wettedDiameterFt));
       const AnalysisCase changed = WithFields(c.input, std::nullopt, end.wettedDiameterFt);
       const AnalysisResults r = FullRun(changed);
-      for (int k = 1; k <= 3; ++k) {
-        EXPECT_PRED2(SameFigure, end.fieldAverage[k - 1],
-                     FullRunFieldAverage(changed, r, k, c.column));
-        EXPECT_PRED2(SameFigure, end.endOfLateral[k - 1], ShownPercent(r, k, 10, c.column));
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_PRED2(SameFigure, end.fieldAverage[k], FullRunFieldAverage(changed, r, k, c.column));
+        EXPECT_PRED2(SameFigure, end.endOfLateral[k], ShownPercent(r, k, 9, c.column));
       }
       const DepthQuestion question{kTypedCapacity, c.column, RunoffMeasure::kFieldAverage};
       const DeepestDepth& depth = end.deepestDepth;

@@ -20,23 +20,23 @@ TEST(ApplicationPattern, PeakRateAndTimeToPeakOfTheWorkedCase) {
     double ip, ipTol, tp, tpTol;
   };
   for (const Row& row :
-       {Row{10, 95.78, 0.005, 0.16883, 0.000005}, Row{1, 9.578, 0.0005, 1.6883, 0.00005}}) {
-    EXPECT_NEAR(PeakRate(q.Q[2], q.r[row.j], q.R, q.L), row.ip, row.ipTol) << row.j;
-    EXPECT_NEAR(TimeToPeak(q.r[row.j], q.R, q.T[2]), row.tp, row.tpTol) << row.j;
+       {Row{9, 95.78, 0.005, 0.16883, 0.000005}, Row{0, 9.578, 0.0005, 1.6883, 0.00005}}) {
+    EXPECT_NEAR(PeakRate(q.Q[1], q.r[row.j], q.R, q.L), row.ip, row.ipTol) << row.j;
+    EXPECT_NEAR(TimeToPeak(q.r[row.j], q.R, q.T[1]), row.tp, row.tpTol) << row.j;
   }
 }
 
 TEST(ApplicationPattern, FullPassDepthIsTheSameAtEveryLocation) {
   const RunInputs q = ReadRunInputs(WorkedCase());
-  for (int j = 1; j <= 10; ++j) {
-    const double ip = PeakRate(q.Q[2], q.r[j], q.R, q.L);
-    const double tp = TimeToPeak(q.r[j], q.R, q.T[2]);
+  for (int j = 0; j < 10; ++j) {
+    const double ip = PeakRate(q.Q[1], q.r[j], q.R, q.L);
+    const double tp = TimeToPeak(q.r[j], q.R, q.T[1]);
     EXPECT_NEAR(FullPassDepth(ip, tp), 25.4012, 0.00005) << j;
     EXPECT_NEAR(CumulativeApplication(ip, tp, 2 * tp), 25.4012, 0.00005) << j;
   }
   // From location 5 to 10 the peak rate doubles while the time to peak halves.
-  const double ip5 = PeakRate(q.Q[2], q.r[5], q.R, q.L), ip10 = PeakRate(q.Q[2], q.r[10], q.R, q.L);
-  const double tp5 = TimeToPeak(q.r[5], q.R, q.T[2]), tp10 = TimeToPeak(q.r[10], q.R, q.T[2]);
+  const double ip5 = PeakRate(q.Q[1], q.r[4], q.R, q.L), ip10 = PeakRate(q.Q[1], q.r[9], q.R, q.L);
+  const double tp5 = TimeToPeak(q.r[4], q.R, q.T[1]), tp10 = TimeToPeak(q.r[9], q.R, q.T[1]);
   EXPECT_DOUBLE_EQ(ip10, 2 * ip5);
   EXPECT_DOUBLE_EQ(tp10, tp5 / 2);
 }

@@ -40,9 +40,9 @@ Reversals ReversalsOverVariedCases() {
     input.surfStoreValue = std::to_string(uniform(0, 0.5));
     input.residueValue = std::to_string(uniform(0, 0.4));
     if (ComputeRun(input, ctx, results) != RunOutcome::kComputed) continue;
-    for (int k = 1; k <= 3; ++k)
-      for (int j = 1; j <= 10; ++j)
-        for (int m = 1; m <= 2; ++m) {
+    for (int k = 0; k < 3; ++k)
+      for (int j = 0; j < 10; ++j)
+        for (int m = 0; m < 2; ++m) {
           const double lower = results.percentRunoff[k][j][m];
           const double higher = results.percentRunoff[k][j][m + 1];
           if (!(lower < higher)) continue;  // in order, or not computed

@@ -29,31 +29,31 @@ class GreenAmptRun : public ::testing::Test {
 // The worked case at 800 gpm with the window's initial soil and no storage.
 TEST_F(GreenAmptRun, BothFormsOfTheWorkedCase) {
   Run(WorkedCase());
-  const int k = 2;
+  const int k = 1;
   // Location 10: the constant-deficit ponding time is 0.0685 h (0.068 to the digits given).
-  EXPECT_NEAR(results.gaTimeToPonding[k][10], 0.0685, 0.00005);
-  EXPECT_NEAR(results.gaPercentRunoff[k][10], 46.9, 0.05);
-  EXPECT_NEAR(results.vmTimeToPonding[k][10], 0.068, 0.0005);
-  EXPECT_NEAR(results.vmInfiltrationAtEnd[k][10], 13.3, 0.05);
-  EXPECT_NEAR(results.vmPercentRunoff[k][10], 47.2, 0.05);
+  EXPECT_NEAR(results.gaTimeToPonding[k][9], 0.0685, 0.00005);
+  EXPECT_NEAR(results.gaPercentRunoff[k][9], 46.9, 0.05);
+  EXPECT_NEAR(results.vmTimeToPonding[k][9], 0.068, 0.0005);
+  EXPECT_NEAR(results.vmInfiltrationAtEnd[k][9], 13.3, 0.05);
+  EXPECT_NEAR(results.vmPercentRunoff[k][9], 47.2, 0.05);
   // Location 5.
-  EXPECT_NEAR(results.gaPercentRunoff[k][5], 26.1, 0.05);
-  EXPECT_NEAR(results.vmPercentRunoff[k][5], 26.7, 0.05);
+  EXPECT_NEAR(results.gaPercentRunoff[k][4], 26.1, 0.05);
+  EXPECT_NEAR(results.vmPercentRunoff[k][4], 26.7, 0.05);
   // Location 1 does not pond: the ponding time is recorded as twice the pass.
-  const double tp1 = results.timeToPeak[k][1][1];
-  EXPECT_EQ(results.gaPercentRunoff[k][1], 0);
-  EXPECT_EQ(results.vmPercentRunoff[k][1], 0);
-  EXPECT_EQ(results.gaTimeToPonding[k][1], 4 * tp1);
-  EXPECT_EQ(results.vmTimeToPonding[k][1], 4 * tp1);
-  EXPECT_NEAR(results.gaTimeToPonding[k][1], 6.753, 0.0005);
+  const double tp1 = results.timeToPeak[k][0][0];
+  EXPECT_EQ(results.gaPercentRunoff[k][0], 0);
+  EXPECT_EQ(results.vmPercentRunoff[k][0], 0);
+  EXPECT_EQ(results.gaTimeToPonding[k][0], 4 * tp1);
+  EXPECT_EQ(results.vmTimeToPonding[k][0], 4 * tp1);
+  EXPECT_NEAR(results.gaTimeToPonding[k][0], 6.753, 0.0005);
   // Without ponding there is no depth at the end of runoff, and nothing is left from before.
-  EXPECT_FALSE(IsAvailable(results.vmInfiltrationAtEnd[k][1]));
+  EXPECT_FALSE(IsAvailable(results.vmInfiltrationAtEnd[k][0]));
   EXPECT_TRUE(messages.notices.empty());
 }
 
 TEST_F(GreenAmptRun, TheCaseSoilIsUsed) {
   Run(WorkedCase());
-  const double ga = results.gaPercentRunoff[2][10], vm = results.vmPercentRunoff[2][10];
+  const double ga = results.gaPercentRunoff[1][9], vm = results.vmPercentRunoff[1][9];
   struct Row {
     const char* what;
     void (*change)(AnalysisCase&);
@@ -65,51 +65,51 @@ TEST_F(GreenAmptRun, TheCaseSoilIsUsed) {
     AnalysisCase c = WorkedCase();
     row.change(c);
     Run(c);
-    EXPECT_NE(results.gaPercentRunoff[2][10], ga) << row.what;
-    EXPECT_NE(results.vmPercentRunoff[2][10], vm) << row.what;
+    EXPECT_NE(results.gaPercentRunoff[1][9], ga) << row.what;
+    EXPECT_NE(results.vmPercentRunoff[1][9], vm) << row.what;
   }
   AnalysisCase c = WorkedCase();
   c.omega = "0.0005";
   Run(c);
-  EXPECT_EQ(results.gaPercentRunoff[2][10], ga);  // omega is the varying form's alone
-  EXPECT_NE(results.vmPercentRunoff[2][10], vm);
+  EXPECT_EQ(results.gaPercentRunoff[1][9], ga);  // omega is the varying form's alone
+  EXPECT_NE(results.vmPercentRunoff[1][9], vm);
 }
 
 TEST_F(GreenAmptRun, SurfaceStorageIsSubtracted) {
   AnalysisCase c = WorkedCase();
   c.surfStoreValue = "0.1";  // 2.54 mm
   Run(c);
-  const double stored = results.gaPercentRunoff[2][10];
+  const double stored = results.gaPercentRunoff[1][9];
   Run(WorkedCase());
-  const double Dpass = FullPassDepth(results.peakRate[2][10][1], results.timeToPeak[2][10][1]);
-  EXPECT_NEAR(results.gaPercentRunoff[2][10] - stored, 2.54 / Dpass * 100, 1e-9);
+  const double Dpass = FullPassDepth(results.peakRate[1][9][0], results.timeToPeak[1][9][0]);
+  EXPECT_NEAR(results.gaPercentRunoff[1][9] - stored, 2.54 / Dpass * 100, 1e-9);
 }
 
 // A short pass (LEPA bubblers, a wetted diameter of 1 to 2 ft) ponds within a thousandth of an
 // hour at the outer end. The runoff must keep growing outward, as the peak rate does.
 TEST_F(GreenAmptRun, ShortPassPondsEarlyAndRunoffGrowsOutward) {
   Run(PivotCase("2840", "1256", "0.66", "1.06"));
-  for (int k = 1; k <= 3; ++k) {
-    for (int j = 2; j <= 10; ++j) {
+  for (int k = 0; k < 3; ++k) {
+    for (int j = 1; j < 10; ++j) {
       EXPECT_GT(results.gaPercentRunoff[k][j], results.gaPercentRunoff[k][j - 1]) << k << " " << j;
       EXPECT_GT(results.vmPercentRunoff[k][j], results.vmPercentRunoff[k][j - 1]) << k << " " << j;
     }
-    EXPECT_GT(results.gaPercentRunoff[k][10], 85) << k;
-    for (int j = 1; j <= 10; ++j) {
-      const double tp = results.timeToPeak[k][j][1];
+    EXPECT_GT(results.gaPercentRunoff[k][9], 85) << k;
+    for (int j = 0; j < 10; ++j) {
+      const double tp = results.timeToPeak[k][j][0];
       const double ts = results.gaTimeToPonding[k][j];
       EXPECT_GT(ts, 0) << k << " " << j;
       EXPECT_LT(ts, tp) << k << " " << j;
       // The rate reaches the capacity within a hundredth of the time to peak after the time
       // found, not before it.
-      const double ip = results.peakRate[k][j][1];
+      const double ip = results.peakRate[k][j][0];
       EXPECT_LE(EvaluateEquation(Equation::kFindTs, ts, {5.3, 200, 0.25, ip, tp}), 0)
           << k << " " << j;
       EXPECT_GT(EvaluateEquation(Equation::kFindTs, ts + tp / 100, {5.3, 200, 0.25, ip, tp}), 0)
           << k << " " << j;
     }
   }
-  EXPECT_NEAR(results.gaTimeToPonding[2][10], 0.00037, 0.00001);
+  EXPECT_NEAR(results.gaTimeToPonding[1][9], 0.00037, 0.00001);
   EXPECT_TRUE(messages.notices.empty());
 }
 
@@ -120,8 +120,8 @@ TEST_F(GreenAmptRun, PassThatFillsTheProfile) {
   c.omega = "0.0020";
   Run(c);
   const double limit = 0.25 * 0.25 / (2 * 0.002);  // 15.625 mm
-  for (int k = 1; k <= 3; ++k) {
-    for (int j = 1; j <= 10; ++j) {
+  for (int k = 0; k < 3; ++k) {
+    for (int j = 0; j < 10; ++j) {
       const double vm = results.vmPercentRunoff[k][j];
       ASSERT_TRUE(IsAvailable(vm)) << k << " " << j;
       EXPECT_TRUE(IsAvailable(results.vmTimeToPonding[k][j]));
@@ -136,12 +136,12 @@ TEST_F(GreenAmptRun, PassThatFillsTheProfile) {
   // Where the profile fills during the pass the rest of the pass runs off: everything
   // applied beyond the 15.625 mm the profile holds.
   const double filled = (25.4012 - limit) / 25.4012 * 100;
-  for (int j = 1; j <= 5; ++j) {
-    EXPECT_NEAR(results.vmPercentRunoff[2][j], filled, 0.01) << j;
-    EXPECT_NEAR(results.vmInfiltrationAtEnd[2][j], limit, 1e-9) << j;
+  for (int j = 0; j < 5; ++j) {
+    EXPECT_NEAR(results.vmPercentRunoff[1][j], filled, 0.01) << j;
+    EXPECT_NEAR(results.vmInfiltrationAtEnd[1][j], limit, 1e-9) << j;
   }
-  EXPECT_NEAR(results.vmPercentRunoff[2][6], 39.0, 0.05);
-  EXPECT_NEAR(results.vmPercentRunoff[2][10], 50.9, 0.05);
+  EXPECT_NEAR(results.vmPercentRunoff[1][5], 39.0, 0.05);
+  EXPECT_NEAR(results.vmPercentRunoff[1][9], 50.9, 0.05);
   EXPECT_TRUE(messages.notices.empty());
 }
 
@@ -160,8 +160,8 @@ TEST_F(GreenAmptRun, VaryingFormUndefinedLeavesTheRestStanding) {
     c.thetaI = row.thetaI;
     Run(c);
     const bool sameDeficit = std::string(row.thetaI) == "0.25";
-    for (int k = 1; k <= 3; ++k) {
-      for (int j = 1; j <= 10; ++j) {
+    for (int k = 0; k < 3; ++k) {
+      for (int j = 0; j < 10; ++j) {
         EXPECT_FALSE(IsAvailable(results.vmPercentRunoff[k][j])) << row.omega << " " << j;
         EXPECT_FALSE(IsAvailable(results.vmTimeToPonding[k][j]));
         EXPECT_FALSE(IsAvailable(results.vmInfiltrationAtEnd[k][j]));
@@ -169,7 +169,7 @@ TEST_F(GreenAmptRun, VaryingFormUndefinedLeavesTheRestStanding) {
         if (sameDeficit) {
           EXPECT_EQ(results.gaPercentRunoff[k][j], reference.gaPercentRunoff[k][j]);
         }
-        for (int m = 1; m <= 3; ++m)
+        for (int m = 0; m < 3; ++m)
           EXPECT_EQ(results.percentRunoff[k][j][m], reference.percentRunoff[k][j][m]);
       }
     }

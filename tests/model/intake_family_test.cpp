@@ -16,7 +16,7 @@ using test_support::PivotCase;
 
 TEST(IntakeFamily, CurvesOfFamilyPointOneAtOneHour) {
   const ModelContext ctx = ModelContext::StartUp();
-  const IntakePowerLaw soil = ColumnIntake(ctx, {}, 1, 1);
+  const IntakePowerLaw soil = ColumnIntake(ctx, {}, 0, 1);
   EXPECT_NEAR(IntakeRate(soil.K, soil.N, 1), 6.3246, 1e-12);
   EXPECT_NEAR(IntakeDepth(soil.K, soil.N, 1), 16.4275, 0.00005);
   EXPECT_DOUBLE_EQ(IntakeDepth(soil.K, soil.N, 1), 6.3246 / 0.385);
@@ -31,16 +31,16 @@ TEST(IntakeFamily, TimeShiftStartsTheCurveAtTheApplicationRate) {
 TEST(IntakeFamily, CustomPairIsUsedOnlyForColumnTwo) {
   const ModelContext ctx = ModelContext::StartUp();
   IntakePowerLaw pair{10, -0.5};
-  const IntakePowerLaw custom = ColumnIntake(ctx, pair, 2, 8);
+  const IntakePowerLaw custom = ColumnIntake(ctx, pair, 1, 8);
   EXPECT_EQ(custom.K, 10);
   EXPECT_EQ(custom.N, -0.5);
   EXPECT_TRUE(custom.IsUsable());
   // Column 1 keeps its family; a slot outside the table is empty.
-  EXPECT_EQ(ColumnIntake(ctx, pair, 1, 7).K, 83.82);
-  EXPECT_FALSE(ColumnIntake(ctx, pair, 3, 9).IsUsable());
+  EXPECT_EQ(ColumnIntake(ctx, pair, 0, 7).K, 83.82);
+  EXPECT_FALSE(ColumnIntake(ctx, pair, 2, 9).IsUsable());
   // A zero in the pair leaves column 2 to the empty slot 8.
   pair.N = 0;
-  EXPECT_FALSE(ColumnIntake(ctx, pair, 2, 8).IsUsable());
+  EXPECT_FALSE(ColumnIntake(ctx, pair, 1, 8).IsUsable());
 }
 
 TEST(IntakeFamily, PairsThatDescribeNoCurve) {
@@ -84,7 +84,7 @@ TEST(PondingScan, TenthStepIsTheEndOfThePass) {
 TEST(PondingScan, CrossingIsRefinedUntilTheRatesAgree) {
   const Pattern p;
   const ModelContext ctx = ModelContext::StartUp();
-  const IntakePowerLaw soil = ColumnIntake(ctx, {}, 1, 3);  // "0.5"
+  const IntakePowerLaw soil = ColumnIntake(ctx, {}, 0, 3);  // "0.5"
   const IntakeScan first = ScanPonding(10, p.tp * 2 / 10, 0, p.tp, soil.K, soil.N, p.A(), p.B());
   EXPECT_EQ(first.status, kCrossingInStep);
   const IntakeSearch search = SearchPonding(10, p.tp, soil.K, soil.N, p.A(), p.B());
@@ -121,9 +121,9 @@ TEST(RunoffEndScan, AStepBeyondThePassIsACrossing) {
 TEST(IntakeSearchBound, HopelessRefinementEndsUnsettled) {
   const RunInputs q = ReadRunInputs(PivotCase("150", "400000", "1", "1", test_support::kFamily20));
   const ModelContext ctx = ModelContext::StartUp();
-  const IntakePowerLaw soil = ColumnIntake(ctx, {}, 3, IntakeColumnFamily(q.F0, 3));
-  const double ip = PeakRate(q.Q[3], q.r[10], q.R, q.L);
-  const double tp = TimeToPeak(q.r[10], q.R, q.T[3]);
+  const IntakePowerLaw soil = ColumnIntake(ctx, {}, 2, IntakeColumnFamily(q.F0, 2));
+  const double ip = PeakRate(q.Q[2], q.r[9], q.R, q.L);
+  const double tp = TimeToPeak(q.r[9], q.R, q.T[2]);
   const IntakeSearch search = SearchPonding(10, tp, soil.K, soil.N, (kPi / 2) * tp * tp, ip / tp);
   EXPECT_FALSE(search.settled);
   EXPECT_EQ(search.last.status, kCrossingInStep);

@@ -23,7 +23,7 @@ using test_support::PivotCase;
 using test_support::RecordingMessages;
 using test_support::WorkedCase;
 
-// Every entry of the results, slot 0 included, in one list: for comparing two runs entry by
+// Every entry of the results in one list: for comparing two runs entry by
 // entry and for checking what a run may never leave behind.
 std::vector<double> Entries(const AnalysisResults& r) {
   std::vector<double> all;
@@ -63,9 +63,9 @@ class RunDriver : public ::testing::Test {
 
 TEST_F(RunDriver, HoursPerRevolutionOfTheThreeCapacities) {
   ASSERT_EQ(Run(WorkedCase()), RunOutcome::kComputed);
-  EXPECT_NEAR(results.hoursPerRevolution[1], 78.80, 0.005);
-  EXPECT_NEAR(results.hoursPerRevolution[2], 68.95, 0.005);
-  EXPECT_NEAR(results.hoursPerRevolution[3], 61.29, 0.005);
+  EXPECT_NEAR(results.hoursPerRevolution[0], 78.80, 0.005);
+  EXPECT_NEAR(results.hoursPerRevolution[1], 68.95, 0.005);
+  EXPECT_NEAR(results.hoursPerRevolution[2], 61.29, 0.005);
   EXPECT_TRUE(messages.notices.empty());
 }
 
@@ -96,7 +96,7 @@ TEST_F(RunDriver, NoFamilySelectedUpdatesOnlyTheStorage) {
     c.ks = "9";
     EXPECT_EQ(Run(c), RunOutcome::kNoIntakeFamily) << position;
     EXPECT_EQ(messages.notices, std::vector<std::string>{"Please select an Intake Family"});
-    for (int j = 1; j <= 10; ++j) EXPECT_NEAR(results.segmentStorageMm[j], 5.08, 1e-12);
+    for (int j = 0; j < 10; ++j) EXPECT_NEAR(results.segmentStorageMm[j], 5.08, 1e-12);
     // The soil of the case is read even so.
     EXPECT_EQ(ReadRunInputs(c).soil.Ks, 9);
     AnalysisResults expected = before;
@@ -146,15 +146,15 @@ TEST_F(RunDriver, ColumnsWithoutFlowAreNotComputed) {
   for (const Row& row :
        {Row{"100", 1}, Row{"60", 1}, Row{"0", 2}, Row{"-150", 3}, Row{"100.5", 0}}) {
     ASSERT_EQ(Run(PivotCase("1300", row.gpm, "1", "40")), RunOutcome::kComputed);
-    for (int k = 1; k <= 3; ++k) {
-      const bool dry = k <= row.dryColumns;
+    for (int k = 0; k < 3; ++k) {
+      const bool dry = k < row.dryColumns;
       EXPECT_EQ(IsAvailable(results.hoursPerRevolution[k]), !dry) << row.gpm << " k" << k;
-      for (int j = 1; j <= 10; ++j) {
+      for (int j = 0; j < 10; ++j) {
         EXPECT_EQ(IsAvailable(results.gaPercentRunoff[k][j]), !dry) << row.gpm << " k" << k;
         EXPECT_EQ(IsAvailable(results.gaTimeToPonding[k][j]), !dry);
         EXPECT_EQ(IsAvailable(results.vmPercentRunoff[k][j]), !dry);
         EXPECT_EQ(IsAvailable(results.vmTimeToPonding[k][j]), !dry);
-        for (int m = 1; m <= 3; ++m) {
+        for (int m = 0; m < 3; ++m) {
           EXPECT_EQ(IsAvailable(results.peakRate[k][j][m]), !dry) << row.gpm << " k" << k;
           EXPECT_EQ(IsAvailable(results.timeToPeak[k][j][m]), !dry);
           EXPECT_EQ(IsAvailable(results.timeToPonding[k][j][m]), !dry);
@@ -177,17 +177,17 @@ TEST_F(RunDriver, CustomValuesFillColumnTwoOnly) {
   ModelContext clean = ModelContext::StartUp();
   ASSERT_EQ(ComputeRun(WorkedCase(), clean, reference), RunOutcome::kComputed);
   const RunInputs q = ReadRunInputs(c);
-  for (int k = 1; k <= 3; ++k) {
-    for (int j = 1; j <= 10; ++j) {
-      EXPECT_TRUE(IsAvailable(results.timeToPonding[k][j][2])) << k << " " << j;
-      EXPECT_TRUE(IsAvailable(results.percentRunoff[k][j][2]));
-      for (int m : {1, 3}) {
+  for (int k = 0; k < 3; ++k) {
+    for (int j = 0; j < 10; ++j) {
+      EXPECT_TRUE(IsAvailable(results.timeToPonding[k][j][1])) << k << " " << j;
+      EXPECT_TRUE(IsAvailable(results.percentRunoff[k][j][1]));
+      for (int m : {0, 2}) {
         EXPECT_FALSE(IsAvailable(results.timeToPonding[k][j][m])) << k << " " << j << " " << m;
         EXPECT_FALSE(IsAvailable(results.runoffEndTime[k][j][m]));
         EXPECT_FALSE(IsAvailable(results.percentRunoff[k][j][m]));
       }
       // The pattern and the Green-Ampt results do not depend on the family.
-      for (int m = 1; m <= 3; ++m) {
+      for (int m = 0; m < 3; ++m) {
         EXPECT_EQ(results.peakRate[k][j][m], reference.peakRate[k][j][m]);
         EXPECT_EQ(results.timeToPeak[k][j][m], reference.timeToPeak[k][j][m]);
       }
@@ -209,16 +209,16 @@ TEST_F(RunDriver, CustomValuesFillColumnTwoOnly) {
 TEST_F(RunDriver, CustomPairOfAFamilyGivesThatFamilysColumn) {
   AnalysisResults family;
   ASSERT_EQ(ComputeRun(WorkedCase(), ctx, family), RunOutcome::kComputed);
-  const int f = IntakeColumnFamily(ReadRunInputs(WorkedCase()).F0, 2);
+  const int f = IntakeColumnFamily(ReadRunInputs(WorkedCase()).F0, 1);
   char k[32], n[32];
   std::snprintf(k, sizeof k, "%.17g", ctx.intakeFamilyK[f]);
   std::snprintf(n, sizeof n, "%.17g", ctx.intakeFamilyN[f]);
   ASSERT_EQ(Run(CustomPairCase(k, n)), RunOutcome::kComputed);
-  for (int c = 1; c <= 3; ++c) {
-    for (int j = 1; j <= 10; ++j) {
-      EXPECT_EQ(results.timeToPonding[c][j][2], family.timeToPonding[c][j][2]) << c << " " << j;
-      EXPECT_EQ(results.runoffEndTime[c][j][2], family.runoffEndTime[c][j][2]) << c << " " << j;
-      EXPECT_EQ(results.percentRunoff[c][j][2], family.percentRunoff[c][j][2]) << c << " " << j;
+  for (int c = 0; c < 3; ++c) {
+    for (int j = 0; j < 10; ++j) {
+      EXPECT_EQ(results.timeToPonding[c][j][1], family.timeToPonding[c][j][1]) << c << " " << j;
+      EXPECT_EQ(results.runoffEndTime[c][j][1], family.runoffEndTime[c][j][1]) << c << " " << j;
+      EXPECT_EQ(results.percentRunoff[c][j][1], family.percentRunoff[c][j][1]) << c << " " << j;
     }
   }
 }
@@ -233,11 +233,11 @@ TEST_F(RunDriver, CustomPairWithoutACurveIsNotComputed) {
                          Row{"10", "-3"}, Row{"", ""}, Row{"1e999", "-0.5"}}) {
     AnalysisCase c = CustomPairCase(row.K, row.N);
     ASSERT_EQ(Run(c), RunOutcome::kComputed);
-    for (int k = 1; k <= 3; ++k) {
-      for (int j = 1; j <= 10; ++j) {
-        EXPECT_FALSE(IsAvailable(results.percentRunoff[k][j][2])) << row.K << " " << row.N;
-        EXPECT_FALSE(IsAvailable(results.timeToPonding[k][j][2]));
-        EXPECT_TRUE(IsAvailable(results.peakRate[k][j][2]));
+    for (int k = 0; k < 3; ++k) {
+      for (int j = 0; j < 10; ++j) {
+        EXPECT_FALSE(IsAvailable(results.percentRunoff[k][j][1])) << row.K << " " << row.N;
+        EXPECT_FALSE(IsAvailable(results.timeToPonding[k][j][1]));
+        EXPECT_TRUE(IsAvailable(results.peakRate[k][j][1]));
         EXPECT_TRUE(IsAvailable(results.gaPercentRunoff[k][j]));
       }
     }
@@ -250,13 +250,13 @@ TEST_F(RunDriver, CustomPairWithoutACurveIsNotComputed) {
 TEST_F(RunDriver, SearchThatCannotConvergeIsMarked) {
   ASSERT_EQ(Run(PivotCase("150", "400000", "1", "1", test_support::kFamily20)),
             RunOutcome::kComputed);
-  EXPECT_FALSE(IsAvailable(results.timeToPonding[3][10][3]));
-  EXPECT_FALSE(IsAvailable(results.runoffEndTime[3][10][3]));
-  EXPECT_FALSE(IsAvailable(results.percentRunoff[3][10][3]));
+  EXPECT_FALSE(IsAvailable(results.timeToPonding[2][9][2]));
+  EXPECT_FALSE(IsAvailable(results.runoffEndTime[2][9][2]));
+  EXPECT_FALSE(IsAvailable(results.percentRunoff[2][9][2]));
   // The pattern is known, and so are the searches that did converge.
-  EXPECT_TRUE(IsAvailable(results.peakRate[3][10][3]));
-  EXPECT_TRUE(IsAvailable(results.percentRunoff[3][10][2]));
-  EXPECT_TRUE(IsAvailable(results.percentRunoff[2][10][3]));
+  EXPECT_TRUE(IsAvailable(results.peakRate[2][9][2]));
+  EXPECT_TRUE(IsAvailable(results.percentRunoff[2][9][1]));
+  EXPECT_TRUE(IsAvailable(results.percentRunoff[1][9][2]));
   EXPECT_TRUE(messages.notices.empty());
 }
 
@@ -288,20 +288,20 @@ TEST_F(RunDriver, ExtremeInputsGiveNumbersOrNothing) {
         messages.notices.clear();
         ASSERT_EQ(Run(c), RunOutcome::kComputed);
         for (double v : Entries(results)) ASSERT_FALSE(std::isinf(v)) << text;
-        for (int k = 1; k <= 3; ++k) {
-          for (int j = 1; j <= 10; ++j) {
+        for (int k = 0; k < 3; ++k) {
+          for (int j = 0; j < 10; ++j) {
             for (double p : {results.gaPercentRunoff[k][j], results.vmPercentRunoff[k][j],
-                             results.percentRunoff[k][j][1], results.percentRunoff[k][j][2],
-                             results.percentRunoff[k][j][3]}) {
+                             results.percentRunoff[k][j][0], results.percentRunoff[k][j][1],
+                             results.percentRunoff[k][j][2]}) {
               if (IsAvailable(p)) {
                 EXPECT_GE(p, 0) << text;
                 EXPECT_LE(p, 100) << text;  // rounding must not show more runoff than water
               }
             }
           }
-          for (int m = 1; m <= 3; ++m) {
+          for (int m = 0; m < 3; ++m) {
             PerSegment byLocation;
-            for (int j = 0; j <= 10; ++j) byLocation[j] = results.percentRunoff[k][j][m];
+            for (int j = 0; j < 10; ++j) byLocation[j] = results.percentRunoff[k][j][m];
             const double average =
                 WeightedAveragePercentRunoff(LeadingNumber(c.systemLengthFt), byLocation);
             if (IsAvailable(average)) {

@@ -10,12 +10,11 @@
 namespace sorvane {
 namespace {
 
-using Percents = std::array<double, 11>;
+using Percents = PerSegment;
 
 Percents Filled(double p) {
   Percents percents;
   percents.fill(p);
-  percents[0] = kNotAvailable;  // slot 0 is never a location
   return percents;
 }
 
@@ -30,22 +29,22 @@ TEST(WeightedAverage, EqualPercentEverywhereGivesThatPercent) {
 
 TEST(WeightedAverage, EvenLocationsDoNotEnter) {
   Percents onlyAtEnd = Filled(0);
-  onlyAtEnd[10] = 80;
+  onlyAtEnd[9] = 80;
   EXPECT_EQ(WeightedAveragePercentRunoff(1300, onlyAtEnd), 0);
 
   Percents onlyEven = Filled(0);
-  for (int j = 2; j <= 10; j += 2) onlyEven[j] = 55;
+  for (int j = 1; j < 10; j += 2) onlyEven[j] = 55;
   EXPECT_EQ(WeightedAveragePercentRunoff(1300, onlyEven), 0);
 
   // Not available at an unused location does not spoil the average either.
   Percents missingEven = Filled(20);
-  missingEven[4] = kNotAvailable;
+  missingEven[3] = kNotAvailable;
   EXPECT_NEAR(WeightedAveragePercentRunoff(1300, missingEven), 20, 1e-12);
 }
 
 TEST(WeightedAverage, EachRingWeighsItsShareOfTheArea) {
   const std::array<std::pair<int, double>, 5> ringWeights{
-      {{1, 0.04}, {3, 0.12}, {5, 0.20}, {7, 0.28}, {9, 0.36}}};
+      {{0, 0.04}, {2, 0.12}, {4, 0.20}, {6, 0.28}, {8, 0.36}}};
   for (auto [j, weight] : ringWeights) {
     Percents single = Filled(0);
     single[j] = 100;
@@ -55,7 +54,7 @@ TEST(WeightedAverage, EachRingWeighsItsShareOfTheArea) {
 }
 
 TEST(WeightedAverage, NotAvailableWhenAnInputIsMissingOrTheFieldHasNoArea) {
-  for (int j : {1, 3, 5, 7, 9}) {
+  for (int j : {0, 2, 4, 6, 8}) {
     Percents missing = Filled(10);
     missing[j] = kNotAvailable;
     EXPECT_FALSE(IsAvailable(WeightedAveragePercentRunoff(1300, missing))) << "location " << j;

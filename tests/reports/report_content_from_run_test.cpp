@@ -29,7 +29,7 @@ TEST_F(ContentFromRun, CellContentCarriesTheViewAndTheChartOfThatCell) {
   EXPECT_EQ(c.timeToSaturationText, chart.timeToPonding);
   EXPECT_EQ(c.timeToPeakText, chart.timeToPeak);
   EXPECT_TRUE(c.chart.render);
-  for (int j = 1; j <= kSegmentCount; ++j)
+  for (int j = 0; j < kSegmentCount; ++j)
     EXPECT_EQ(c.segmentStorageMm[j], results.segmentStorageMm[j]) << j;
 }
 

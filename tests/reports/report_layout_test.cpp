@@ -531,7 +531,7 @@ TEST(PlotReport, FiguresOfTheSelectedLocation) {
   ReportContent c = SampleContent();
   c.currentRow = 3;
   c.chartedColumn = 5;
-  c.segmentStorageMm[4] = 7.62;
+  c.segmentStorageMm[3] = 7.62;
   const RecordingSurface s = Draw(ReportKind::kPlot, c);
   EXPECT_TRUE(s.find("Distance from Pivot = 520 ft"));
   EXPECT_DOUBLE_EQ(Must(s, "Surface Storage = 0.3 in").x, kW / 2);
@@ -565,7 +565,7 @@ TEST(PlotReport, TimeToSaturationOfALocationThatNeverPondsReadsNone) {
 
 TEST(PlotReport, MissingStorageShowsAsDash) {
   ReportContent c = SampleContent();
-  c.segmentStorageMm[10] = kNotAvailable;
+  c.segmentStorageMm[9] = kNotAvailable;
   EXPECT_TRUE(Draw(ReportKind::kPlot, c).find("Surface Storage = - in"));
 }
 
@@ -597,7 +597,7 @@ TEST(PlotReport, MetricFiguresOfTheSelectedLocation) {
   ReportContent c = test_support::MetricSampleContent();
   c.currentRow = 3;
   c.chartedColumn = 5;
-  c.segmentStorageMm[4] = 7.62;
+  c.segmentStorageMm[3] = 7.62;
   const RecordingSurface s = Draw(ReportKind::kPlot, c);
   EXPECT_TRUE(s.find("Distance from Pivot = 158.5 m"));
   EXPECT_DOUBLE_EQ(Must(s, "Surface Storage = 7.62 mm").x, kW / 2);
@@ -608,7 +608,7 @@ TEST(PlotReport, MetricFiguresOfTheSelectedLocation) {
   EXPECT_TRUE(s.find("Time to Peak Application = 0.46 h"));
 
   c.timeToSaturationText = "none";
-  c.segmentStorageMm[4] = kNotAvailable;
+  c.segmentStorageMm[3] = kNotAvailable;
   const RecordingSurface never = Draw(ReportKind::kPlot, c);
   EXPECT_TRUE(never.find("Time to Saturation = none"));
   EXPECT_TRUE(never.find("Surface Storage = - mm"));

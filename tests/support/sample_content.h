@@ -45,7 +45,7 @@ inline ReportContent SampleContent(int storageOption = kConstantPercent) {
   v.hpv = {"3.1", "3.2", "3.3"};
   v.tpv = {"0.92", "0.94", "0.96"};
 
-  for (int j = 1; j <= kSegmentCount; ++j) c.segmentStorageMm[j] = 2.54 * j;
+  for (int j = 0; j < kSegmentCount; ++j) c.segmentStorageMm[j] = 2.54 * (j + 1);
   c.chartedColumn = 4;
   c.currentRow = 9;
   c.peakRateText = "3.8";

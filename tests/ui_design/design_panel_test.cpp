@@ -64,12 +64,11 @@ TEST_F(DesignPanelTest, TableShowsTheDeepestDepthsOfTheCase) {
   EXPECT_EQ(table->horizontalHeaderItem(3)->text(), "800 GPM\nField Average");
   EXPECT_EQ(table->verticalHeaderItem(0)->text(), "0.5 Intake Family");
   EXPECT_EQ(table->verticalHeaderItem(2)->text(), "1.5 Intake Family");
-  for (int m = 1; m <= 3; ++m) {
-    for (int k = 1; k <= 3; ++k) {
-      EXPECT_EQ(Deepest(m - 1, 2 * (k - 1)).toStdString(),
-                design::DeepestDepthText(t.endOfLateral[m - 1][k - 1]));
-      EXPECT_EQ(Deepest(m - 1, 2 * (k - 1) + 1).toStdString(),
-                design::DeepestDepthText(t.fieldAverage[m - 1][k - 1]));
+  for (int m = 0; m < 3; ++m) {
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(Deepest(m, 2 * k).toStdString(), design::DeepestDepthText(t.endOfLateral[m][k]));
+      EXPECT_EQ(Deepest(m, 2 * k + 1).toStdString(),
+                design::DeepestDepthText(t.fieldAverage[m][k]));
     }
   }
   EXPECT_EQ(Deepest(1, 2), "0.575");  // 800 gpm at the end of the lateral, family "1.0"
@@ -197,11 +196,11 @@ TEST_F(DesignPanelTest, MetricShowsTheSameFiguresInMetricUnits) {
   auto* deepest = Child<QTableWidget>(names::deepestDepthTable);
   EXPECT_EQ(deepest->horizontalHeaderItem(0)->text(), "44.16 L/s\nEnd of Lateral");
   EXPECT_EQ(deepest->horizontalHeaderItem(3)->text(), "50.47 L/s\nField Average");
-  for (int m = 1; m <= 3; ++m) {
-    for (int k = 1; k <= 3; ++k) {
-      const design::DeepestDepth& d = t.endOfLateral[m - 1][k - 1];
+  for (int m = 0; m < 3; ++m) {
+    for (int k = 0; k < 3; ++k) {
+      const design::DeepestDepth& d = t.endOfLateral[m][k];
       if (d.outcome != design::DepthOutcome::kFound) continue;
-      EXPECT_EQ(Deepest(m - 1, 2 * (k - 1)).toStdString(), FormatFixed(d.depthIn * 25.4, 2));
+      EXPECT_EQ(Deepest(m, 2 * k).toStdString(), FormatFixed(d.depthIn * 25.4, 2));
     }
   }
   EXPECT_EQ(Deepest(1, 2), "14.61");  // 0.575 in

@@ -249,14 +249,14 @@ TEST_F(WindowTest, AStoppedCheckKeepsTheEarlierResults) {
   fillValidCase();
   showResults();
   ASSERT_EQ(window->tabs()->currentIndex(), 1);
-  const double shown = window->results().percentRunoff[2][10][2];
+  const double shown = window->results().percentRunoff[1][9][1];
   ASSERT_TRUE(IsAvailable(shown));
   showInput();
   edit("capacityEdit")->setText("2000");
   edit("systemLengthEdit")->setText("10");
   showResults();
   EXPECT_EQ(window->tabs()->currentIndex(), 0);
-  EXPECT_EQ(window->results().percentRunoff[2][10][2], shown);
+  EXPECT_EQ(window->results().percentRunoff[1][9][1], shown);
 }
 
 }  // namespace

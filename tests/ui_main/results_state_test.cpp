@@ -27,8 +27,8 @@ TEST_F(WindowTest, ResultsStateEnablesPrintingAndLocksTheStorageOption) {
   for (const char* option : {"storageOptionAction0", "storageOptionAction1", "storageOptionAction2",
                              "storageOptionAction3"})
     EXPECT_FALSE(action(option)->isEnabled()) << option;
-  EXPECT_NEAR(window->results().hoursPerRevolution[2], 68.95, 0.01);
-  EXPECT_TRUE(IsAvailable(window->results().percentRunoff[2][10][2]));
+  EXPECT_NEAR(window->results().hoursPerRevolution[1], 68.95, 0.01);
+  EXPECT_TRUE(IsAvailable(window->results().percentRunoff[1][9][1]));
   EXPECT_EQ(window->resultsPanel()->view().gpmHeading[1], "800");
   EXPECT_EQ(window->resultsPanel()->currentRow(), 9);
   EXPECT_EQ(window->resultsPanel()->currentColumn(), 4);
@@ -41,7 +41,7 @@ TEST_F(WindowTest, ResultsStateEnablesPrintingAndLocksTheStorageOption) {
     EXPECT_TRUE(action(option)->isEnabled()) << option;
   // Going back to the input keeps what was computed.
   EXPECT_EQ(window->resultsPanel()->view().cells, shown.cells);
-  EXPECT_TRUE(IsAvailable(window->results().percentRunoff[2][10][2]));
+  EXPECT_TRUE(IsAvailable(window->results().percentRunoff[1][9][1]));
 }
 
 struct FamilyColumn {
@@ -90,7 +90,7 @@ TEST_F(WindowTest, CustomValuesOpenOnTheColumnOfTheUsersPair) {
   showResults();
   ASSERT_EQ(window->tabs()->currentIndex(), 1);
   EXPECT_EQ(window->intakeColumn(), 2);
-  EXPECT_TRUE(IsAvailable(window->results().percentRunoff[2][10][2]));
+  EXPECT_TRUE(IsAvailable(window->results().percentRunoff[1][9][1]));
   EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -133,7 +133,7 @@ TEST_F(WindowTest, APendingGridEditCountsInTheRun) {
   showResults();
   ASSERT_EQ(window->tabs()->currentIndex(), 1);
   EXPECT_EQ(window->currentCase().storageGrid[2][0], "0.3");
-  EXPECT_GT(window->results().segmentStorageMm[3], window->results().segmentStorageMm[2]);
+  EXPECT_GT(window->results().segmentStorageMm[2], window->results().segmentStorageMm[1]);
 }
 
 }  // namespace

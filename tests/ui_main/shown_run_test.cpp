@@ -22,7 +22,7 @@ namespace {
 double FreshEndOfLateral(const AnalysisCase& input) {
   AnalysisResults results;
   EXPECT_EQ(ComputeRun(input, ModelContext::StartUp(), results), RunOutcome::kComputed);
-  return results.percentRunoff[2][10][2];
+  return results.percentRunoff[1][9][1];
 }
 
 class ShownRunTest : public WindowTest {
@@ -57,7 +57,7 @@ class EachReportCommand : public ShownRunTest, public ::testing::WithParamInterf
 // script would change them): the command prints a run of the new inputs, not the new inputs
 // over the old figures.
 TEST_P(EachReportCommand, ComputesAnEditedCaseBeforeItsReport) {
-  const double before = window->results().percentRunoff[2][10][2];
+  const double before = window->results().percentRunoff[1][9][1];
   edit("capacityEdit")->setText("2000");
   const AnalysisCase edited = window->currentCase();
   ASSERT_NE(FreshEndOfLateral(edited), before);
@@ -65,7 +65,7 @@ TEST_P(EachReportCommand, ComputesAnEditedCaseBeforeItsReport) {
   runClosingModals(action(GetParam()));
 
   EXPECT_TRUE(dialogs.texts("error").isEmpty());
-  EXPECT_EQ(window->results().percentRunoff[2][10][2], FreshEndOfLateral(edited));
+  EXPECT_EQ(window->results().percentRunoff[1][9][1], FreshEndOfLateral(edited));
   EXPECT_TRUE(resultsPanel()->isVisibleTo(window.get()) || window->tabs()->currentIndex() == 2);
 }
 
@@ -122,7 +122,7 @@ TEST_F(ShownRunTest, AStaleRunIsNotShownBehindTheCheck) {
   showResults();
   EXPECT_EQ(window->tabs()->currentIndex(), 1);
   EXPECT_TRUE(resultsPanel()->isVisibleTo(window.get()));
-  EXPECT_EQ(window->results().percentRunoff[2][10][2], FreshEndOfLateral(window->currentCase()));
+  EXPECT_EQ(window->results().percentRunoff[1][9][1], FreshEndOfLateral(window->currentCase()));
 }
 
 // The reports print the selected cell, so a look at the inputs without a change keeps it.

@@ -238,9 +238,9 @@ TEST_F(UnitsTest, TheSameCaseGivesTheSameResultsInBothSystems) {
   metric();
   showResults();
   ASSERT_EQ(window->tabs()->currentIndex(), 1);
-  for (int k = 1; k <= 3; ++k)
-    for (int j = 1; j <= 10; ++j)
-      for (int m = 1; m <= 3; ++m)
+  for (int k = 0; k < 3; ++k)
+    for (int j = 0; j < 10; ++j)
+      for (int m = 0; m < 3; ++m)
         EXPECT_EQ(window->results().percentRunoff[k][j][m], inUs.percentRunoff[k][j][m]);
 }
 

@@ -92,9 +92,9 @@ TEST_P(ChartTableCases, CurvesMarkerAndHatchLinesFitTheLocation) {
   const ChartTable t = run.Chart(c.m, c.model, c.row, c.column);
   ASSERT_TRUE(t.charted);
   ExpectAllFinite(t);
-  const int k = c.column - 2, j = c.row + 1;
-  const double ip = run.results.peakRate[k][j][c.m];
-  const double tp = run.results.timeToPeak[k][j][c.m];
+  const int k = c.column - kFirstCapacityColumn, j = c.row, m = IntakeColumnIndex(c.m);
+  const double ip = run.results.peakRate[k][j][m];
+  const double tp = run.results.timeToPeak[k][j][m];
 
   // The two curves: 101 points over the pass, in 100 equal steps.
   const ChartSeries& intake = t.series[0];
@@ -192,8 +192,8 @@ TEST(ChartTable, StartOfRunoffIsWhereTheExcessFillsTheStorage) {
   const ChartTable t = run.Chart(1, DisplayModel::kIntakeFamily, 9, 4);
   ASSERT_TRUE(t.hasRunoffStart);
   const double tr = t.series[2].points[0].x;
-  const double ts = run.results.timeToPonding[2][10][1];
-  const double te = run.results.runoffEndTime[2][10][1];
+  const double ts = run.results.timeToPonding[1][9][0];
+  const double te = run.results.runoffEndTime[1][9][0];
   EXPECT_GT(tr, ts);
   EXPECT_LT(tr, te);
 }
@@ -203,7 +203,7 @@ TEST(ChartTable, StartOfRunoffIsWhereTheExcessFillsTheStorage) {
 // for the other two.
 TEST(ChartTable, GreenAmptChartIsTheSameForEveryIntakeColumn) {
   const ChartRun run(ExampleCase("0.1"));
-  ASSERT_EQ(run.results.runoffEndTime[2][10][3], 0);
+  ASSERT_EQ(run.results.runoffEndTime[1][9][2], 0);
   const ChartTable first = run.Chart(1, DisplayModel::kGreenAmpt, 9, 4);
   ASSERT_TRUE(first.hasRunoffStart);
   for (int m : {2, 3}) {
@@ -222,11 +222,11 @@ TEST(ChartTable, GreenAmptChartIsTheSameForEveryIntakeColumn) {
 // 0.12 h to 0.29 h.
 TEST(ChartTable, WithoutPondingTheIntakeCurveIsTheTestRateTheModelCompared) {
   const ChartRun run(ExampleCase("0"));
-  ASSERT_EQ(run.results.timeToPonding[2][10][3], 0);
+  ASSERT_EQ(run.results.timeToPonding[1][9][2], 0);
   const ChartTable t = run.Chart(3, DisplayModel::kIntakeFamily, 9, 4);
   ASSERT_EQ(t.timeToPonding, "none");
   const double K = run.ctx.intakeFamilyK[5], N = run.ctx.intakeFamilyN[5];  // "1.5"
-  const double ip = run.results.peakRate[2][10][3], tp = run.results.timeToPeak[2][10][3];
+  const double ip = run.results.peakRate[1][9][2], tp = run.results.timeToPeak[1][9][2];
   int underThePlainCurve = 0;
   for (int n = 1; n <= 100; ++n) {
     const double tn = 2 * tp * n / 100;
@@ -291,9 +291,9 @@ TEST(ChartTable, WhereNoPondingIsFoundTheApplicationStaysUnderTheIntakeCurve) {
     for (int m = 1; m <= 3; ++m)
       for (int r = 0; r < kResultRows; ++r)
         for (int col = kFirstCapacityColumn; col < kResultColumns; ++col) {
-          const int k = col - 2, j = r + 1;
+          const int k = col - kFirstCapacityColumn, j = r, i = IntakeColumnIndex(m);
           const int shown = ShownIntakeColumn(c.intakeFamilyIndex, m);
-          if (shown != m || run.results.timeToPonding[k][j][m] != 0) continue;
+          if (shown != m || run.results.timeToPonding[k][j][i] != 0) continue;
           const ChartTable t =
               BuildChartTable(run, run.ctx, m, DisplayModel::kIntakeFamily, r, col, units);
           if (!t.charted) continue;
@@ -312,7 +312,7 @@ TEST(ChartTable, WhereNoPondingIsFoundTheApplicationStaysUnderTheIntakeCurve) {
           }
           if (!steppedOver) continue;
           ++cellsSteppedOver;
-          EXPECT_GT(finer().timeToPonding[k][j][m], 0)
+          EXPECT_GT(finer().timeToPonding[k][j][i], 0)
               << "family " << c.intakeFamilyIndex << " " << c.capacityGpm << " gpm "
               << c.applicationDepthIn << " in " << c.wettedDiameterFt << " ft storage "
               << c.surfStoreValue << " cell " << r << "," << col << " column " << m;
@@ -332,8 +332,8 @@ TEST(ChartTable, CustomPairDrawsTheUsersCurve) {
     const ChartTable t = run.Chart(asked, DisplayModel::kIntakeFamily, 0, 4);
     ASSERT_TRUE(t.charted);
     // Location 1 does not pond: the test rate of K = 10, N = -0.5, f F / D = 200 / D.
-    ASSERT_EQ(run.results.timeToPonding[2][1][2], 0);
-    const double tp = run.results.timeToPeak[2][1][2], ip = run.results.peakRate[2][1][2];
+    ASSERT_EQ(run.results.timeToPonding[1][0][1], 0);
+    const double tp = run.results.timeToPeak[1][0][1], ip = run.results.peakRate[1][0][1];
     const double tn = 2 * tp / 100;
     const double testRate =
         (10 / std::sqrt(tn)) * (20 * std::sqrt(tn)) / CumulativeApplication(ip, tp, tn);
@@ -375,9 +375,9 @@ TEST(ChartTable, TimeToSaturationIsThatOfTheModelOnShow) {
     ASSERT_TRUE(t.charted) << row.name;
     EXPECT_EQ(t.timeToPonding, row.time) << row.name;
   }
-  ASSERT_EQ(run.results.timeToPonding[2][10][3], 0);
-  EXPECT_NEAR(run.results.vmTimeToPonding[2][10], 0.068, 0.001);
-  EXPECT_EQ(run.results.vmTimeToPonding[2][1], 4 * run.results.timeToPeak[2][1][1]);
+  ASSERT_EQ(run.results.timeToPonding[1][9][2], 0);
+  EXPECT_NEAR(run.results.vmTimeToPonding[1][9], 0.068, 0.001);
+  EXPECT_EQ(run.results.vmTimeToPonding[1][0], 4 * run.results.timeToPeak[1][0][0]);
   // The rates and the time to peak are the pattern's, the same for both models.
   const ChartTable family = run.Chart(1, DisplayModel::kIntakeFamily, 9, 4);
   const ChartTable greenAmpt = run.Chart(1, DisplayModel::kGreenAmpt, 9, 4);
@@ -410,7 +410,7 @@ TEST(ChartTable, CellsWithoutAComputedValueAreNotCharted) {
 // the search for the runoff start must stop at the end of the pass.
 TEST(ChartTable, RunoffStartSearchEndsWithThePass) {
   ChartRun run(ExampleCase("0"));
-  run.results.segmentStorageMm[10] = 500;
+  run.results.segmentStorageMm[9] = 500;
   for (auto model : {DisplayModel::kGreenAmpt, DisplayModel::kIntakeFamily}) {
     const ChartTable t = run.Chart(1, model, 9, 4);
     ASSERT_TRUE(t.charted);
@@ -500,8 +500,8 @@ TEST(ChartTable, HatchLinesStayBetweenTheCurves) {
         for (int col = kFirstCapacityColumn; col < kResultColumns; ++col) {
           const ChartTable t = run.Chart(1, model, r, col);
           if (!t.charted) continue;
-          const int k = col - 2, j = r + 1;
-          const double ip = run.results.peakRate[k][j][1], tp = run.results.timeToPeak[k][j][1];
+          const int k = col - kFirstCapacityColumn, j = r;
+          const double ip = run.results.peakRate[k][j][0], tp = run.results.timeToPeak[k][j][0];
           if (model == DisplayModel::kGreenAmpt && t.series[0].points.size() > 101) ++fillCells;
           for (const ChartSeries* line : SeriesWithRole(t, ChartSeriesRole::kHatch)) {
             ++hatchedLines;
@@ -538,7 +538,7 @@ TEST(ChartTable, GreenAmptIntakeIsZeroOnceTheDeficitIsUsedUp) {
   c.omega = ".005";
   const ChartRun run(c);
   const double limit = 0.25 * 0.25 / (2 * 0.005);  // 6.25 mm
-  ASSERT_DOUBLE_EQ(run.results.vmInfiltrationAtEnd[2][10], limit);
+  ASSERT_DOUBLE_EQ(run.results.vmInfiltrationAtEnd[1][9], limit);
   const ChartTable t = run.Chart(1, DisplayModel::kGreenAmpt, 9, 4);
   const auto& intake = t.series[0].points;
   ASSERT_EQ(intake.size(), 103u);  // the 101 points and the step down to 0
@@ -549,8 +549,8 @@ TEST(ChartTable, GreenAmptIntakeIsZeroOnceTheDeficitIsUsedUp) {
   // dT) = 26.5 mm/h) down to 0, then 0 to the end of the pass.
   EXPECT_EQ(intake[drop + 1].x, intake[drop].x);
   EXPECT_NEAR(intake[drop].y, 5.3 * (1 + 0.005 * 200 / 0.25) / kMmPerInch, 1e-4);
-  EXPECT_GT(intake[drop].x, run.results.vmTimeToPonding[2][10]);
-  EXPECT_LT(intake[drop].x, 2 * run.results.timeToPeak[2][10][1]);
+  EXPECT_GT(intake[drop].x, run.results.vmTimeToPonding[1][9]);
+  EXPECT_LT(intake[drop].x, 2 * run.results.timeToPeak[1][9][0]);
   for (size_t n = drop + 1; n < intake.size(); ++n) EXPECT_EQ(intake[n].y, 0) << n;
   // The hatching rests on the zero intake: the lowest line half a step above 0, and the lines
   // below the capacity before the drop start at the drop.

@@ -27,7 +27,7 @@ TEST(ReportFigures, CapacityColumnsGiveTheirCapacityAndOthersTheMiddleOne) {
   const struct {
     int column;
     int k;
-  } rows[] = {{3, 1}, {4, 2}, {5, 3}, {0, 2}, {2, 2}, {6, 2}, {-1, 2}};
+  } rows[] = {{3, 0}, {4, 1}, {5, 2}, {0, 1}, {2, 1}, {6, 1}, {-1, 1}};
   for (const auto& row : rows) EXPECT_EQ(ReportCapacityIndex(row.column), row.k) << row.column;
 }
 
@@ -36,9 +36,9 @@ TEST(ReportFigures, CapacityIsTheTypedOneAndItsNeighboursWithoutRoundingNoise) {
     const char* typed;
     int k;
     const char* text;
-  } rows[] = {{"800", 1, "700"},     {"800", 2, "800"},         {"800", 3, "900"},
-              {"805.5", 2, "805.5"}, {"805.5 gpm", 3, "905.5"}, {"100", 1, "0"},
-              {"", 2, "0"},          {"abc", 1, "-100"},        {"1E999", 2, "-"}};
+  } rows[] = {{"800", 0, "700"},     {"800", 1, "800"},         {"800", 2, "900"},
+              {"805.5", 1, "805.5"}, {"805.5 gpm", 2, "905.5"}, {"100", 0, "0"},
+              {"", 1, "0"},          {"abc", 0, "-100"},        {"1E999", 1, "-"}};
   for (const auto& row : rows)
     EXPECT_EQ(ReportCapacityText(WithCapacity(row.typed), row.k), row.text)
         << row.typed << " k=" << row.k;
@@ -77,9 +77,8 @@ TEST(ReportFigures, MetricFiguresAreTheMetricTablesTexts) {
   const ModelContext ctx = ModelContext::StartUp();
   const ResultsView view = BuildResultsView(test_support::RunOf(input, results), ctx, 1,
                                             DisplayModel::kIntakeFamily, UnitSystem::kMetric);
-  for (int k = 1; k <= 3; ++k)
-    EXPECT_EQ(ReportCapacityText(ReadRunInputs(input), k, UnitSystem::kMetric),
-              view.gpmHeading[k - 1])
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(ReportCapacityText(ReadRunInputs(input), k, UnitSystem::kMetric), view.gpmHeading[k])
         << k;
   for (int r = 0; r < kResultRows; ++r)
     EXPECT_EQ(ReportDistanceText(ReadRunInputs(input), r, UnitSystem::kMetric), view.cells[r][0])
@@ -89,8 +88,8 @@ TEST(ReportFigures, MetricFiguresAreTheMetricTablesTexts) {
     const char* typed;
     int k;
     const char* text;
-  } capacities[] = {{"800", 1, "44.16"}, {"800", 2, "50.47"}, {"800", 3, "56.78"}, {"100", 1, "0"},
-                    {"", 2, "0"},        {"abc", 1, "-6.31"}, {"1E999", 2, "-"}};
+  } capacities[] = {{"800", 0, "44.16"}, {"800", 1, "50.47"}, {"800", 2, "56.78"}, {"100", 0, "0"},
+                    {"", 1, "0"},        {"abc", 0, "-6.31"}, {"1E999", 1, "-"}};
   for (const auto& row : capacities)
     EXPECT_EQ(ReportCapacityText(WithCapacity(row.typed), row.k, UnitSystem::kMetric), row.text)
         << row.typed << " k=" << row.k;

@@ -20,29 +20,29 @@ class ResultsViewTest : public ::testing::Test {
     input.applicationDepthIn = "1";
     input.wettedDiameterFt = "40";
     input.intakeFamilyIndex = 3;  // "1.0"
-    for (int k = 1; k <= 3; ++k) {
-      results.hoursPerRevolution[k] = 60 + k;
-      for (int j = 1; j <= 10; ++j) {
-        results.vmPercentRunoff[k][j] = 50 + j;
-        for (int m = 1; m <= 3; ++m) {
-          results.peakRate[k][j][m] = 9.578 * j;
-          results.timeToPeak[k][j][m] = 1.6883 / j;
+    for (int k = 0; k < 3; ++k) {
+      results.hoursPerRevolution[k] = 60 + (k + 1);
+      for (int j = 0; j < 10; ++j) {
+        results.vmPercentRunoff[k][j] = 50 + (j + 1);
+        for (int m = 0; m < 3; ++m) {
+          results.peakRate[k][j][m] = 9.578 * (j + 1);
+          results.timeToPeak[k][j][m] = 1.6883 / (j + 1);
           results.timeToPonding[k][j][m] = 0;
           results.runoffEndTime[k][j][m] = 0;
-          results.percentRunoff[k][j][m] = 10 * m + j / 10.0;
+          results.percentRunoff[k][j][m] = 10 * (m + 1) + (j + 1) / 10.0;
         }
       }
     }
-    for (int j = 1; j <= 10; ++j) results.segmentStorageMm[j] = 0;
+    for (int j = 0; j < 10; ++j) results.segmentStorageMm[j] = 0;
   }
 
   ResultsView Build(int m = 2, DisplayModel model = DisplayModel::kIntakeFamily) const {
     return BuildResultsView(test_support::RunOf(input, results), ctx, m, model);
   }
   void SetPercentEverywhere(double p) {
-    for (int k = 1; k <= 3; ++k)
-      for (int j = 1; j <= 10; ++j)
-        for (int m = 1; m <= 3; ++m) results.percentRunoff[k][j][m] = p;
+    for (int k = 0; k < 3; ++k)
+      for (int j = 0; j < 10; ++j)
+        for (int m = 0; m < 3; ++m) results.percentRunoff[k][j][m] = p;
   }
 
   ModelContext ctx;
@@ -74,8 +74,8 @@ TEST_F(ResultsViewTest, DistanceColumnHidesTheRoundTripThroughMetres) {
 
 TEST_F(ResultsViewTest, DiameterAndStorageColumnsShowTheInputsInFeetAndInches) {
   input.wettedDiameterFt = "1";  // counted as 1.1 ft by the model, shown as typed
-  results.segmentStorageMm[4] = 7.62;
-  results.segmentStorageMm[7] = 9.398;
+  results.segmentStorageMm[3] = 7.62;
+  results.segmentStorageMm[6] = 9.398;
   const auto view = Build();
   for (int r = 0; r < kResultRows; ++r) EXPECT_EQ(view.cells[r][1], "1");
   EXPECT_EQ(view.cells[3][2], "0.3");
@@ -84,11 +84,11 @@ TEST_F(ResultsViewTest, DiameterAndStorageColumnsShowTheInputsInFeetAndInches) {
 }
 
 TEST_F(ResultsViewTest, SummaryRowsUseTheEndOfTheLateral) {
-  results.timeToPeak[1][10][2] = 0.455;  // read back as 0.46 before doubling
-  results.timeToPeak[2][10][2] = 0.5;
-  results.timeToPeak[3][10][2] = 0.15;
-  results.peakRate[2][10][2] = 95.78;
-  results.hoursPerRevolution[2] = 68.9507;
+  results.timeToPeak[0][9][1] = 0.455;  // read back as 0.46 before doubling
+  results.timeToPeak[1][9][1] = 0.5;
+  results.timeToPeak[2][9][1] = 0.15;
+  results.peakRate[1][9][1] = 95.78;
+  results.hoursPerRevolution[1] = 68.9507;
   const auto view = Build();
   // Two decimals in every field of the row, so the three line up.
   EXPECT_EQ(view.tpv, (std::array<std::string, 3>{"0.92", "1.00", "0.30"}));
@@ -97,8 +97,8 @@ TEST_F(ResultsViewTest, SummaryRowsUseTheEndOfTheLateral) {
 }
 
 TEST_F(ResultsViewTest, PercentRunoffCellsShowOneDecimalOfTheShownColumn) {
-  results.percentRunoff[2][10][1] = 34.66;
-  results.percentRunoff[2][10][2] = 9.54;
+  results.percentRunoff[1][9][0] = 34.66;
+  results.percentRunoff[1][9][1] = 9.54;
   EXPECT_EQ(Build(1).cells[9][4], "34.7");
   EXPECT_EQ(Build(2).cells[9][4], "9.5");
   EXPECT_EQ(Build(3).cells[9][4], "31.0");
@@ -109,16 +109,16 @@ TEST_F(ResultsViewTest, WeightedAverageTakesTheOddLocationsByRingArea) {
   EXPECT_EQ(Build().warp, (std::array<std::string, 3>{"12.5", "12.5", "12.5"}));
 
   SetPercentEverywhere(0);
-  for (int k = 1; k <= 3; ++k) results.percentRunoff[k][10][2] = 80;
+  for (int k = 0; k < 3; ++k) results.percentRunoff[k][9][1] = 80;
   EXPECT_EQ(Build().warp[1], "0.0");
 
-  for (int k = 1; k <= 3; ++k)
-    for (int j = 2; j <= 10; j += 2) results.percentRunoff[k][j][2] = 80;
+  for (int k = 0; k < 3; ++k)
+    for (int j = 1; j < 10; j += 2) results.percentRunoff[k][j][1] = 80;
   EXPECT_EQ(Build().warp[1], "0.0");
 
   // Only location 9, the middle of the outer ring: 36 % of the field.
   SetPercentEverywhere(0);
-  results.percentRunoff[2][9][2] = 50;
+  results.percentRunoff[1][8][1] = 50;
   EXPECT_EQ(Build().warp[1], "18.0");
 }
 
@@ -225,14 +225,14 @@ TEST_F(ResultsViewTest, CustomPairShowsItsOwnColumnWithoutSteps) {
 
 TEST_F(ResultsViewTest, EntriesNotComputedShowADashAndAreNotCharted) {
   // A capacity column the model could not compute, and a varying-deficit result missing.
-  results.hoursPerRevolution[1] = kNotAvailable;
-  for (int j = 1; j <= 10; ++j)
-    for (int m = 1; m <= 3; ++m) {
-      results.percentRunoff[1][j][m] = kNotAvailable;
-      results.peakRate[1][j][m] = kNotAvailable;
-      results.timeToPeak[1][j][m] = kNotAvailable;
+  results.hoursPerRevolution[0] = kNotAvailable;
+  for (int j = 0; j < 10; ++j)
+    for (int m = 0; m < 3; ++m) {
+      results.percentRunoff[0][j][m] = kNotAvailable;
+      results.peakRate[0][j][m] = kNotAvailable;
+      results.timeToPeak[0][j][m] = kNotAvailable;
     }
-  results.vmPercentRunoff[3][5] = kNotAvailable;
+  results.vmPercentRunoff[2][4] = kNotAvailable;
 
   const auto view = Build();
   EXPECT_EQ(view.hours[0], "-");

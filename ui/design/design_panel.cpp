@@ -244,8 +244,8 @@ void DesignPanel::setUnitSystem(UnitSystem units) {
 
 void DesignPanel::nameCapacities() {
   const QString unit = units_ == UnitSystem::kMetric ? UnitOf(UnitKind::kFlow, units_) : "GPM";
-  for (int k = 1; k <= 3; ++k)
-    capacityLabels_[k - 1] = Text(design::CapacityText(run_->inputs, k, units_)) + " " + unit;
+  for (int k = 0; k < kCapacities; ++k)
+    capacityLabels_[k] = Text(design::CapacityText(run_->inputs, k, units_)) + " " + unit;
 }
 
 void DesignPanel::showRun(std::shared_ptr<const CaseRun> run, design::DesignColumn column,
@@ -308,7 +308,7 @@ void DesignPanel::fillDeepestDepths() {
   }
   deepest_->setHorizontalHeaderLabels(columns);
   QStringList rows;
-  for (int m = 1; m <= 3; ++m) rows << Text(design::IntakeColumnLabel(run_->input, m));
+  for (int m = 0; m < kIntakeColumns; ++m) rows << Text(design::IntakeColumnLabel(run_->input, m));
   rows << "Green-Ampt";
   deepest_->setVerticalHeaderLabels(rows);
   deepest_->setRowHidden(kGreenAmptRow, !greenAmptShown_);
@@ -317,14 +317,14 @@ void DesignPanel::fillDeepestDepths() {
   const auto depthText = [this](const design::DeepestDepth& d) {
     return Text(design::DeepestDepthText(d, units_));
   };
-  for (int k = 1; k <= 3; ++k) {
-    const int c = 2 * (k - 1);
-    for (int m = 1; m <= 3; ++m) {
-      deepest_->setItem(m - 1, c, Cell(depthText(t.endOfLateral[m - 1][k - 1])));
-      deepest_->setItem(m - 1, c + 1, Cell(depthText(t.fieldAverage[m - 1][k - 1])));
+  for (int k = 0; k < kCapacities; ++k) {
+    const int c = 2 * k;
+    for (int m = 0; m < kIntakeColumns; ++m) {
+      deepest_->setItem(m, c, Cell(depthText(t.endOfLateral[m][k])));
+      deepest_->setItem(m, c + 1, Cell(depthText(t.fieldAverage[m][k])));
     }
-    deepest_->setItem(kGreenAmptRow, c, Cell(depthText(t.greenAmptEndOfLateral[k - 1])));
-    deepest_->setItem(kGreenAmptRow, c + 1, Cell(depthText(t.greenAmptFieldAverage[k - 1])));
+    deepest_->setItem(kGreenAmptRow, c, Cell(depthText(t.greenAmptEndOfLateral[k])));
+    deepest_->setItem(kGreenAmptRow, c + 1, Cell(depthText(t.greenAmptFieldAverage[k])));
   }
   FitToContents(deepest_);
 }
@@ -350,13 +350,15 @@ void DesignPanel::fillPackages() {
     packages_->setItem(r, 1,
                        Cell(RangeText(design::DiameterText(p.ends[0].wettedDiameterFt, units_),
                                       design::DiameterText(p.ends[1].wettedDiameterFt, units_))));
-    for (int k = 1; k <= 3; ++k) {
-      packages_->setItem(r, 2 * k,
-                         Cell(RangeText(design::PercentText(p.ends[0].fieldAverage[k - 1]),
-                                        design::PercentText(p.ends[1].fieldAverage[k - 1]))));
-      packages_->setItem(r, 2 * k + 1,
-                         Cell(RangeText(design::PercentText(p.ends[0].endOfLateral[k - 1]),
-                                        design::PercentText(p.ends[1].endOfLateral[k - 1]))));
+    for (int k = 0; k < kCapacities; ++k) {
+      // Two columns per capacity after the package's name and diameter.
+      const int c = 2 + 2 * k;
+      packages_->setItem(r, c,
+                         Cell(RangeText(design::PercentText(p.ends[0].fieldAverage[k]),
+                                        design::PercentText(p.ends[1].fieldAverage[k]))));
+      packages_->setItem(r, c + 1,
+                         Cell(RangeText(design::PercentText(p.ends[0].endOfLateral[k]),
+                                        design::PercentText(p.ends[1].endOfLateral[k]))));
     }
     packages_->setItem(r, 8,
                        Cell(RangeText(design::DeepestDepthText(p.ends[0].deepestDepth, units_),
