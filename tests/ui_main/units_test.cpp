@@ -287,5 +287,34 @@ TEST_F(UnitsTest, TheResultsTabBuiltInMetricShowsMetric) {
   EXPECT_EQ(find<ResultsPanel>("resultsPanel")->chart().yTitle, "Application & Intake Rate (mm/h)");
 }
 
+// Switched on another tab, the Results and Design tabs wait with their refill and show the new
+// units when they are shown, on the same cell and figures; a report asked for from the Input
+// tab takes the Results tab in the new units.
+TEST_F(UnitsTest, AHiddenTabTurnsWhenItIsShown) {
+  fillValidCase();
+  showResults();
+  auto* panel = find<ResultsPanel>("resultsPanel");
+  panel->setCurrentCell(6, 3);
+  const ResultsView inUs = panel->view();
+  showInput();
+
+  metric();
+  EXPECT_EQ(panel->view().gpmHeading, inUs.gpmHeading) << "refilled while hidden";
+  EXPECT_EQ(window->designPanel()->capacityLabels()[0], "700 GPM") << "refilled while hidden";
+  window->tabs()->setCurrentIndex(2);
+  EXPECT_EQ(window->designPanel()->capacityLabels()[0], "44.16 L/s");
+  showResults();
+  EXPECT_EQ(label("capacityHeading1"), "44.16");
+  EXPECT_EQ(panel->currentRow(), 6);
+  EXPECT_EQ(panel->currentColumn(), 3);
+  EXPECT_EQ(panel->chart().caption, "277.37 m from the pivot, 44.16 L/s\n0.5 NRCS Intake Family");
+  EXPECT_EQ(panel->view().cells[6][3], inUs.cells[6][3]);
+
+  showInput();
+  us();
+  panel->catchUp();
+  EXPECT_EQ(panel->view().gpmHeading, inUs.gpmHeading);
+}
+
 }  // namespace
 }  // namespace sorvane::ui

@@ -18,6 +18,7 @@
 #include "model/number_text.h"
 #include "ui/design/design_computation.h"
 #include "ui/design/design_map_view.h"
+#include "ui/widgets/out_of_sight.h"
 #include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
@@ -235,6 +236,19 @@ int DesignPanel::allowedPercent() const { return allowed_->value(); }
 void DesignPanel::setUnitSystem(UnitSystem units) {
   if (units == units_) return;
   units_ = units;
+  unitsBehind_ = true;
+  // Behind another tab the tables and the map turn when the panel is shown.
+  if (!IsOutOfSightInShownWindow(*this)) catchUp();
+}
+
+void DesignPanel::showEvent(QShowEvent* event) {
+  catchUp();
+  QWidget::showEvent(event);
+}
+
+void DesignPanel::catchUp() {
+  if (!unitsBehind_) return;
+  unitsBehind_ = false;
   deepestBox_->setTitle(DeepestTitle(units_));
   map_->setUnitSystem(units_);
   if (!haveCase_) return;

@@ -55,8 +55,11 @@ class DesignPanel : public QWidget {
 
   // The units every depth, diameter and capacity of the tab is shown in. The figures stay: the
   // aids compute in the case's own units whichever the window shows.
+  // A hidden panel (behind another tab) turns when it is shown or caught up.
   void setUnitSystem(UnitSystem units);
   UnitSystem unitSystem() const { return units_; }
+  // Brings a hidden panel's titles, tables and map to the units last set, as showing it does.
+  void catchUp();
 
   // The report on show: null before the first and after a case that gives no design.
   const design::DesignReport* report() const { return report_.get(); }
@@ -75,6 +78,7 @@ class DesignPanel : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  signals:
   // "Use this design": the picked point's depth (in) and wetted diameter (ft) as field texts.
@@ -108,6 +112,7 @@ class DesignPanel : public QWidget {
   bool greenAmptShown_ = false;
   bool haveCase_ = false;
   UnitSystem units_ = UnitSystem::kUsCustomary;
+  bool unitsBehind_ = false;  // titles, tables and map still in other units than units_
   std::shared_ptr<const design::DesignReport> report_;
   std::array<QString, 3> capacityLabels_;
   std::optional<QPoint> selected_;

@@ -631,6 +631,9 @@ void MainWindow::showStatus(const QString& text) { statusBar_->showStatus(text);
 // ---- Reports --------------------------------------------------------------------------------
 
 reports::ReportContent MainWindow::reportContent() {
+  // A report may be asked for from another tab than Results, whose panel may then be behind
+  // on the units.
+  resultsPanel()->catchUp();
   reports::ReportContent content =
       ReportContentFromPanel(*shown_, ctx_, *resultsPanel(), unitSystem_);
   content.design = designPanel()->sharedReport();

@@ -17,6 +17,7 @@
 #include "drawing/chart_drawing.h"
 #include "ui/results/results_frame.h"
 #include "ui/widgets/keep_place_when_hidden.h"
+#include "ui/widgets/out_of_sight.h"
 #include "viewmodel/field_tips.h"
 #include "viewmodel/object_names.h"
 
@@ -157,6 +158,7 @@ void ResultsPanel::showRun(std::shared_ptr<const CaseRun> run, const ModelContex
   run_ = std::move(run);
   ctx_ = ctx;
   haveRun_ = true;
+  unitsBehind_ = false;
   view_ = BuildResultsView(*run_, ctx_, intakeColumn, model, units_);
   intakeColumnField_->setText(QString::fromStdString(view_.intakeColumnText));
   showNavigation();
@@ -177,7 +179,14 @@ void ResultsPanel::setUnitSystem(UnitSystem units) {
   for (QLineEdit* field : {locationPeakRate_, timeToSaturation_, timeToPeak_})
     field->setToolTip(
         QString::fromStdString(FieldTip(field->objectName().toStdString(), kUserConstant, units)));
-  if (!haveRun_) return;
+  unitsBehind_ = haveRun_;
+  // Behind another tab the refill waits until the panel is shown.
+  if (!IsOutOfSightInShownWindow(*this)) catchUp();
+}
+
+void ResultsPanel::catchUp() {
+  if (!unitsBehind_) return;
+  unitsBehind_ = false;
   view_ = BuildResultsView(*run_, ctx_, view_.intakeColumn, view_.displayModel, units_);
   frame_->fill(view_);
   // The chart of the cell charted last, which need not be the current cell (a distance cell
@@ -185,6 +194,11 @@ void ResultsPanel::setUnitSystem(UnitSystem units) {
   if (chart_.charted)
     showChart(BuildChartTable(*run_, ctx_, view_.intakeColumn, view_.displayModel, chart_.row,
                               chart_.column, units_));
+}
+
+void ResultsPanel::showEvent(QShowEvent* event) {
+  catchUp();
+  QWidget::showEvent(event);
 }
 
 void ResultsPanel::setCurrentCell(int row, int column) { frame_->makeCurrent(row, column); }

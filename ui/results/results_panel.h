@@ -47,9 +47,13 @@ class ResultsPanel : public QWidget {
                DisplayModel model);
 
   // Shows everything in `units` from now on. With a run on show, the table, its headings and the
-  // chart turn at once, on the same cell, intake column and display model: the run's
-  // percentages do not depend on the units, so nothing is computed again.
+  // chart turn on the same cell, intake column and display model: the run's percentages do not
+  // depend on the units, so nothing is computed again. A shown panel turns at once, a hidden
+  // one (behind another tab) when it is shown or caught up.
   void setUnitSystem(UnitSystem units);
+  // Brings the view, the table and the chart of a hidden panel to the units last set, as
+  // showing it does; what reads view() or chart() while the panel is hidden calls it first.
+  void catchUp();
 
   // Moves the current cell as a click would: the old cell loses its highlight, the new one
   // gets it (percent-runoff columns) and is charted when it holds a computed value.
@@ -83,6 +87,7 @@ class ResultsPanel : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   int sideBySideWidth() const;
@@ -97,6 +102,7 @@ class ResultsPanel : public QWidget {
   ChartTable chart_;
   int chartedColumn_ = -1;
   bool haveRun_ = false;
+  bool unitsBehind_ = false;  // the view was built in other units than units_
   UnitSystem units_ = UnitSystem::kUsCustomary;
 
   QBoxLayout* main_ = nullptr;
