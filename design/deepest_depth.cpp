@@ -43,6 +43,20 @@ class DepthInputs {
   std::map<int, RunInputs> derived_;
 };
 
+// Bisects a bracket of whole numbers whose lower end meets and whose upper end does not, until
+// they are neighbours.
+template <typename Meets>
+void NarrowBracket(int& meets, int& exceeds, Meets meetsAt) {
+  while (exceeds - meets > 1) {
+    const int mid = (meets + exceeds) / 2;
+    if (meetsAt(mid)) {
+      meets = mid;
+    } else {
+      exceeds = mid;
+    }
+  }
+}
+
 // The first step at which a pass at capacity k can use up the varying deficit; one past the
 // last step when none can. The applied depth grows with the step, so the steps are bisected.
 int FirstFillingStep(const CaseProbe& probe, DepthInputs& inputs, int k) {
@@ -52,14 +66,7 @@ int FirstFillingStep(const CaseProbe& probe, DepthInputs& inputs, int k) {
   if (fills(0)) return 0;
   int notYet = 0;
   int filling = kLastStep + 1;
-  while (filling - notYet > 1) {
-    const int mid = (notYet + filling) / 2;
-    if (fills(mid)) {
-      filling = mid;
-    } else {
-      notYet = mid;
-    }
-  }
+  NarrowBracket(notYet, filling, [&](int step) { return !fills(step); });
   return filling;
 }
 
@@ -124,14 +131,7 @@ std::optional<std::vector<DeepestDepth>> SearchDeepestDepths(
         exceeds = step;
       }
     }
-    while (exceeds - meets > 1) {
-      const int mid = (meets + exceeds) / 2;
-      if (meetsAt(StepDepth(mid))) {
-        meets = mid;
-      } else {
-        exceeds = mid;
-      }
-    }
+    NarrowBracket(meets, exceeds, [&](int step) { return meetsAt(StepDepth(step)); });
     if (stopped) return std::nullopt;
     if (exceeds > kLastStep) {
       answers.push_back({DepthOutcome::kDeeperThanRange, kDeepestDepthIn});
@@ -141,14 +141,7 @@ std::optional<std::vector<DeepestDepth>> SearchDeepestDepths(
     // Then within that step, down to the resolution.
     int meetsIn = StepDepth(meets);
     int exceedsIn = StepDepth(exceeds);
-    while (exceedsIn - meetsIn > 1) {
-      const int mid = (meetsIn + exceedsIn) / 2;
-      if (meetsAt(mid)) {
-        meetsIn = mid;
-      } else {
-        exceedsIn = mid;
-      }
-    }
+    NarrowBracket(meetsIn, exceedsIn, meetsAt);
     if (stopped) return std::nullopt;
     answers.push_back({DepthOutcome::kFound, DepthOf(meetsIn)});
   }
