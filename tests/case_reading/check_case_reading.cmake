@@ -15,7 +15,7 @@ set(allowed
   # the length field in the units on show, the soil panel derives Omega from its own fields.
   "viewmodel/storage_layout.cpp"
   "viewmodel/soil_inputs.cpp")
-set(product model project viewmodel design ui reports cli app)
+set(product model project viewmodel design drawing reports ui cli app)
 
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT is not set")
