@@ -55,7 +55,7 @@ class StoragePanel : public QWidget {
   void store(AnalysisCase& output);
   void commitPendingEdit();
   // Opens the grid editor on a value cell (segment 1 to 10, column 1 or 2) with its text, as a
-  // click would, e.g. on the cell the input check stopped at.
+  // double-click or F2 would, e.g. on the cell the input check stopped at.
   void editGridCell(int segment, int column);
   // File New: both fields and the 20 value cells empty, then the "Constant % Slope/Residue"
   // option chosen. Labels and headings stay.
