@@ -45,10 +45,10 @@ std::unique_ptr<ComputedFile> Compute(ProjectReadResult read, const std::string&
   }
 
   DiagnosticMessages messages(diagnostics, shownPath);
-  computed->ctx = ModelContext::StartUp(&messages);
+  const ModelContext ctx = ModelContext::StartUp(&messages);
   computed->inputs = ReadRunInputs(computed->input);
-  const RunOutcome outcome = ComputeRun(computed->inputs, computed->ctx, computed->results);
-  computed->ctx.messages = nullptr;
+  const RunOutcome outcome = ComputeRun(computed->inputs, ctx, computed->results);
+  computed->ctx = ctx.Quiet();
   // The input check lets no case without a family through; should one slip by, the model
   // has already said so above and the file has no results to print.
   if (outcome != RunOutcome::kComputed) {

@@ -24,6 +24,12 @@ struct ModelContext {
   void Notify(const std::string& text) const {
     if (messages) messages->Notice(text);
   }
+  // The same constants with no one to tell: for work whose messages were told already.
+  ModelContext Quiet() const {
+    ModelContext quiet = *this;
+    quiet.messages = nullptr;
+    return quiet;
+  }
 };
 
 }  // namespace sorvane

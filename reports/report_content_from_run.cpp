@@ -22,10 +22,8 @@ ChartTable ChartOfReportCell(const CaseRun& run, const ModelContext& ctx,
   const int row = ReportRow(content);
   const int column = kFirstCapacityColumn + ReportCapacity(content);
   if (onShow && onShow->charted && onShow->row == row && onShow->column == column) return *onShow;
-  ModelContext quiet = ctx;
-  quiet.messages = nullptr;
-  return BuildChartTable(run, quiet, content.view.intakeColumn, content.view.displayModel, row,
-                         column, content.units);
+  return BuildChartTable(run, ctx.Quiet(), content.view.intakeColumn, content.view.displayModel,
+                         row, column, content.units);
 }
 
 void TakeChart(ReportContent& content, const ChartTable& table) {
