@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -143,6 +145,22 @@ TEST_F(ShownRunTest, ReturningWithoutAChangeKeepsTheSelectedCell) {
   edit("capacityEdit")->setText("900");
   showResults();
   EXPECT_NE(resultsPanel()->currentRow(), 3);
+}
+
+// A new run computed for the Design tab fills the hidden Results table only when that tab is
+// shown, and then with the new run, from the first cell.
+TEST_F(ShownRunTest, TheHiddenResultsTableIsFilledWhenItIsShown) {
+  auto heading = [this] { return find<QLabel>("capacityHeading2")->text(); };
+  ASSERT_EQ(heading(), "800");
+  showInput();
+  edit("capacityEdit")->setText("900");
+  window->tabs()->setCurrentIndex(2);
+  EXPECT_EQ(heading(), "800");
+  showResults();
+  EXPECT_EQ(heading(), "900");
+  EXPECT_EQ(find<QTableWidget>("resultsTable")->item(9, 4)->text().toStdString(),
+            resultsPanel()->view().cells[9][4]);
+  EXPECT_EQ(resultsPanel()->currentRow(), 9);
 }
 
 // New keeps the Green-Ampt fields, and a file or a typed value may change them: the texture

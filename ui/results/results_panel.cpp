@@ -162,6 +162,12 @@ void ResultsPanel::showRun(std::shared_ptr<const CaseRun> run, const ModelContex
   view_ = BuildResultsView(*run_, ctx_, intakeColumn, model, units_);
   intakeColumnField_->setText(QString::fromStdString(view_.intakeColumnText));
   showNavigation();
+  // Behind another tab the table and the chart are filled when the panel is shown.
+  fillBehind_ = true;
+  if (!IsOutOfSightInShownWindow(*this)) catchUp();
+}
+
+void ResultsPanel::fillTableAndChart() {
   frame_->fill(view_);
   // A chart of the last run must not stand beside the results of this one: when the refill
   // cell has no value to chart, the tab shows no chart until a cell with one is chosen.
@@ -185,9 +191,18 @@ void ResultsPanel::setUnitSystem(UnitSystem units) {
 }
 
 void ResultsPanel::catchUp() {
-  if (!unitsBehind_) return;
-  unitsBehind_ = false;
-  view_ = BuildResultsView(*run_, ctx_, view_.intakeColumn, view_.displayModel, units_);
+  if (unitsBehind_) {
+    unitsBehind_ = false;
+    view_ = BuildResultsView(*run_, ctx_, view_.intakeColumn, view_.displayModel, units_);
+    if (!fillBehind_) turnTableAndChart();
+  }
+  if (fillBehind_) {
+    fillBehind_ = false;
+    fillTableAndChart();
+  }
+}
+
+void ResultsPanel::turnTableAndChart() {
   frame_->fill(view_);
   // The chart of the cell charted last, which need not be the current cell (a distance cell
   // leaves the chart as it was).
@@ -201,7 +216,10 @@ void ResultsPanel::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-void ResultsPanel::setCurrentCell(int row, int column) { frame_->makeCurrent(row, column); }
+void ResultsPanel::setCurrentCell(int row, int column) {
+  catchUp();
+  frame_->makeCurrent(row, column);
+}
 
 int ResultsPanel::currentRow() const { return frame_->currentRow(); }
 int ResultsPanel::currentColumn() const { return frame_->currentColumn(); }

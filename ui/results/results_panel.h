@@ -38,7 +38,8 @@ class ResultsPanel : public QWidget {
   explicit ResultsPanel(QWidget* parent = nullptr);
   ~ResultsPanel() override;
 
-  // Fills the whole view from a run, then makes row 9, column 4 (the end of the lateral at
+  // Fills the whole view from a run (a panel behind another tab when it is shown), then makes
+  // row 9, column 4 (the end of the lateral at
   // the middle capacity) the current cell: highlighted and charted. When that cell holds no
   // computed value, the chart and the location fields are hidden (nothing of an earlier run
   // stays on show). The panel shares the run with the window and the Design tab and keeps a
@@ -51,8 +52,9 @@ class ResultsPanel : public QWidget {
   // depend on the units, so nothing is computed again. A shown panel turns at once, a hidden
   // one (behind another tab) when it is shown or caught up.
   void setUnitSystem(UnitSystem units);
-  // Brings the view, the table and the chart of a hidden panel to the units last set, as
-  // showing it does; what reads view() or chart() while the panel is hidden calls it first.
+  // Brings the table and the chart of a hidden panel to the last run and units, as showing it
+  // does; what reads the table, chart() or chartedColumn() while the panel is hidden calls it
+  // first.
   void catchUp();
 
   // Moves the current cell as a click would: the old cell loses its highlight, the new one
@@ -95,6 +97,10 @@ class ResultsPanel : public QWidget {
   void showNavigation();
   void showLocation();
   void showChart(ChartTable table);
+  // A new run's view into the table, its refill cell current and charted.
+  void fillTableAndChart();
+  // The same run's view in other units into the table, the chart on the cell charted last.
+  void turnTableAndChart();
 
   std::shared_ptr<const CaseRun> run_;  // never null: an empty run before the first
   ModelContext ctx_;
@@ -103,6 +109,7 @@ class ResultsPanel : public QWidget {
   int chartedColumn_ = -1;
   bool haveRun_ = false;
   bool unitsBehind_ = false;  // the view was built in other units than units_
+  bool fillBehind_ = false;   // the table and the chart do not show view_ yet
   UnitSystem units_ = UnitSystem::kUsCustomary;
 
   QBoxLayout* main_ = nullptr;
