@@ -22,6 +22,30 @@ void AppendRow(std::string& out, std::initializer_list<std::string_view> fields)
   out.push_back('\n');
 }
 
+// The intake-family views the tab can show, one per distinct intake column, in column order;
+// the Green-Ampt results are in the JSON.
+std::vector<ResultsView> ShownViews(const ComputedFile& computed, UnitSystem units) {
+  std::vector<ResultsView> views;
+  for (int m = 1; m <= 3; ++m) {
+    ResultsView view =
+        BuildResultsView(computed, computed.ctx, m, DisplayModel::kIntakeFamily, units);
+    // The custom pair shows one column whichever is asked for.
+    const bool shown = std::any_of(views.begin(), views.end(), [&](const ResultsView& v) {
+      return v.intakeColumn == view.intakeColumn;
+    });
+    if (!shown) views.push_back(std::move(view));
+  }
+  return views;
+}
+
+std::string FamilyName(const ComputedFile& computed, const ResultsView& view) {
+  return FamilyNameOfColumn(computed.ctx, computed.input.intakeFamilyIndex, view.intakeColumn);
+}
+
+std::string CapacityTitle(UnitSystem units) {
+  return units == UnitSystem::kMetric ? "capacity (L/s)" : "capacity (gpm)";
+}
+
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view text) {
@@ -39,33 +63,48 @@ void AppendCsvField(std::string& out, std::string_view text) {
   out.push_back('"');
 }
 
-std::string BatchCsvTable(std::string_view file, const ComputedFile& computed, UnitSystem units) {
+std::string BatchCsvHeader(UnitSystem units) {
   const bool metric = units == UnitSystem::kMetric;
-  // The tab opens on the intake-family results; the Green-Ampt ones are in the JSON.
-  std::vector<ResultsView> views;
-  for (int m = 1; m <= 3; ++m) {
-    ResultsView view =
-        BuildResultsView(computed, computed.ctx, m, DisplayModel::kIntakeFamily, units);
-    // The custom pair shows one column whichever is asked for.
-    const bool shown = std::any_of(views.begin(), views.end(), [&](const ResultsView& v) {
-      return v.intakeColumn == view.intakeColumn;
-    });
-    if (shown) continue;
-    views.push_back(std::move(view));
-  }
-
   std::string out;
-  const auto& headings = views.front().gpmHeading;
-  AppendRow(out, {"file", "intake family", "location", metric ? "distance (m)" : "distance (ft)",
-                  metric ? "storage (mm)" : "storage (in)", headings[0], headings[1], headings[2]});
-  for (const ResultsView& view : views) {
+  AppendRow(out,
+            {"file", "intake family", "location", metric ? "distance (m)" : "distance (ft)",
+             metric ? "storage (mm)" : "storage (in)", CapacityTitle(units), "percent runoff"});
+  return out;
+}
+
+std::string BatchCsvRows(std::string_view file, const ComputedFile& computed, UnitSystem units) {
+  std::string out;
+  for (const ResultsView& view : ShownViews(computed, units)) {
+    const std::string family = FamilyName(computed, view);
     for (int r = 0; r < kResultRows; ++r) {
       const auto& cells = view.cells[r];
       const std::string location = std::to_string(r + 1);
-      AppendRow(out, {file, view.familyLabel, location, cells[kDistanceColumn],
-                      cells[kStorageColumn], cells[kFirstCapacityColumn],
-                      cells[kFirstCapacityColumn + 1], cells[kFirstCapacityColumn + 2]});
+      for (int k = 0; k < 3; ++k)
+        AppendRow(out, {file, family, location, cells[kDistanceColumn], cells[kStorageColumn],
+                        view.gpmHeading[k], cells[kFirstCapacityColumn + k]});
     }
+  }
+  return out;
+}
+
+std::string BatchCsvSummaryHeader(UnitSystem units) {
+  const bool metric = units == UnitSystem::kMetric;
+  std::string out;
+  AppendRow(out, {"file", "intake family", CapacityTitle(units), "weighted average percent runoff",
+                  "hours per revolution",
+                  metric ? "peak application rate (mm/h)" : "peak application rate (in/hr)",
+                  "application time (h)"});
+  return out;
+}
+
+std::string BatchCsvSummaryRows(std::string_view file, const ComputedFile& computed,
+                                UnitSystem units) {
+  std::string out;
+  for (const ResultsView& view : ShownViews(computed, units)) {
+    const std::string family = FamilyName(computed, view);
+    for (int k = 0; k < 3; ++k)
+      AppendRow(out, {file, family, view.gpmHeading[k], view.warp[k], view.hours[k], view.hpv[k],
+                      view.tpv[k]});
   }
   return out;
 }

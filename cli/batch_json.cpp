@@ -61,7 +61,56 @@ void WritePerColumn(JsonWriter& w, const char* key, const PerColumn& values) {
   w.EndArray();
 }
 
-void WriteResults(JsonWriter& w, const CaseRun& run) {
+void WriteMarker(JsonWriter& w, double pondingTime, bool neverPonds) {
+  if (IsAvailable(pondingTime)) {
+    w.Bool(neverPonds);
+  } else {
+    w.Null();
+  }
+}
+
+// What the keys above leave to be guessed: the family names of the intake columns, and where a
+// location never ponds (the model records a ponding time of 0 for the intake family and one
+// beyond the pass for Green-Ampt).
+void WriteExplanations(JsonWriter& w, const CaseRun& run, const ModelContext& ctx) {
+  const AnalysisResults& r = run.results;
+  w.Key("familyName");
+  w.BeginArray();
+  for (int intakeColumn = 1; intakeColumn <= kIntakeColumns; ++intakeColumn) {
+    const std::string name = FamilyNameOfColumn(ctx, run.input.intakeFamilyIndex, intakeColumn);
+    if (name.empty()) {
+      w.Null();
+    } else {
+      w.String(name);
+    }
+  }
+  w.EndArray();
+  w.Key("neverPonds");
+  w.BeginArray();
+  for (const auto& byLocation : r.timeToPonding) {
+    w.BeginArray();
+    for (const auto& byColumn : byLocation) {
+      w.BeginArray();
+      for (const double ts : byColumn) WriteMarker(w, ts, ts == 0);
+      w.EndArray();
+    }
+    w.EndArray();
+  }
+  w.EndArray();
+  w.Key("vmNeverPonds");
+  w.BeginArray();
+  for (int k = 0; k < kCapacities; ++k) {
+    w.BeginArray();
+    for (int j = 0; j < kLocations; ++j) {
+      const double tg = r.vmTimeToPonding[k][j];
+      WriteMarker(w, tg, tg > 2 * r.timeToPeak[k][j][0]);
+    }
+    w.EndArray();
+  }
+  w.EndArray();
+}
+
+void WriteResults(JsonWriter& w, const CaseRun& run, const ModelContext& ctx) {
   const AnalysisCase& c = run.input;
   const AnalysisResults& r = run.results;
   w.BeginObject();
@@ -110,12 +159,15 @@ void WriteResults(JsonWriter& w, const CaseRun& run) {
   for (const PerSegment& byLocation : r.vmPercentRunoff)
     w.Number(WeightedAveragePercentRunoff(lengthFt, byLocation));
   w.EndArray();
+  WriteExplanations(w, run, ctx);
   w.EndObject();
 }
 
 }  // namespace
 
 std::string BatchJsonLine(std::string_view file, const CaseRun& run, UnitSystem units) {
+  // The family names are the start-up table's, the same for every run.
+  static const ModelContext ctx = ModelContext::StartUp();
   JsonWriter w;
   w.BeginObject();
   w.Key("file");
@@ -125,7 +177,15 @@ std::string BatchJsonLine(std::string_view file, const CaseRun& run, UnitSystem 
   w.Key("case");
   WriteCase(w, run.input);
   w.Key("results");
-  WriteResults(w, run);
+  WriteResults(w, run, ctx);
+  // What "units" governs: the batch outputs that follow it. The case's texts stay US customary
+  // and the results metric.
+  w.Key("unitsShown");
+  w.BeginArray();
+  for (const char* output : {"design", "csv", "csvSummary", "chart", "pdf"}) w.String(output);
+  w.EndArray();
+  w.Key("resultsUnits");
+  w.String("metric");
   w.EndObject();
   return w.text();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 
 #include "design/parallel_indices.h"
 
@@ -10,7 +11,8 @@ namespace sorvane::cli {
 namespace {
 
 std::string ChooseFormat(BatchOptions& options, OutputFormat format) {
-  if (options.formatGiven && options.format != format) return "choose one of --json and --csv";
+  if (options.formatGiven && options.format != format)
+    return "choose one of --json, --csv, --csv-summary and --chart";
   options.format = format;
   options.formatGiven = true;
   return {};
@@ -47,6 +49,55 @@ std::string ParseJobs(BatchOptions& options, std::string_view text) {
   return {};
 }
 
+// A whole number from `low` to `high`, or nothing.
+std::optional<int> WholeNumberIn(std::string_view text, int low, int high) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    return std::nullopt;
+  return value;
+}
+
+std::optional<ChartCell> ParseChartCell(std::string_view text) {
+  const size_t first = text.find(':');
+  const size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const auto capacity = WholeNumberIn(text.substr(0, first), 1, 3);
+  const auto location = WholeNumberIn(text.substr(first + 1, second - first - 1), 1, 10);
+  const auto column = WholeNumberIn(text.substr(second + 1), 1, 3);
+  if (!capacity || !location || !column) return std::nullopt;
+  return ChartCell{*capacity, *location, *column};
+}
+
+std::string ParseChartCells(BatchOptions& options, std::string_view text) {
+  std::string error = ChooseFormat(options, OutputFormat::kChart);
+  if (!error.empty()) return error;
+  std::vector<ChartCell> cells;
+  if (text == "all") {
+    for (int k = 1; k <= 3; ++k)
+      for (int j = 1; j <= 10; ++j)
+        for (int m = 1; m <= 3; ++m) cells.push_back({k, j, m});
+  } else {
+    for (size_t start = 0; start <= text.size();) {
+      const size_t comma = std::min(text.find(',', start), text.size());
+      const std::string_view item = text.substr(start, comma - start);
+      const std::optional<ChartCell> cell = ParseChartCell(item);
+      if (!cell) {
+        std::string error =
+            "--chart needs all or cells CAPACITY:LOCATION:COLUMN (1 to 3, 1 to 10, 1 to 3) "
+            "separated by commas, not \"" +
+            std::string(item) + "\"";
+        if (item != text) error += " in \"" + std::string(text) + "\"";
+        return error;
+      }
+      cells.push_back(*cell);
+      start = comma + 1;
+    }
+  }
+  options.chartCells = std::move(cells);
+  return {};
+}
+
 struct OptionRow {
   std::string_view name;
   std::string_view valueName;  // empty: the option takes no value
@@ -62,6 +113,21 @@ constexpr std::array kOptionTable{
     OptionRow{
         "--csv", "", "the results table of each file as the Results tab shows it",
         [](BatchOptions& o, std::string_view) { return ChooseFormat(o, OutputFormat::kCsv); }},
+    OptionRow{"--csv-summary", "",
+              "the summary rows of each file's results table (weighted average, hours, peak "
+              "rate, application time) as one CSV table",
+              [](BatchOptions& o, std::string_view) {
+                return ChooseFormat(o, OutputFormat::kCsvSummary);
+              }},
+    OptionRow{"--chart", "CELLS",
+              "the chart of results cells as JSON lines: all, or CAPACITY:LOCATION:COLUMN,... "
+              "(1-3:1-10:1-3)",
+              ParseChartCells},
+    OptionRow{"--green-ampt", "", "with --chart: the Green-Ampt display's charts",
+              [](BatchOptions& o, std::string_view) {
+                o.greenAmpt = true;
+                return std::string();
+              }},
     OptionRow{"--pdf", "DIR",
               "both printed reports of each file as DIR/NAME-results.pdf and NAME-plot.pdf",
               [](BatchOptions& o, std::string_view dir) {
@@ -78,8 +144,8 @@ constexpr std::array kOptionTable{
               "with --design: the percent runoff the deepest depths allow, 0 to 50 (default 0)",
               ParseAllowedPercent},
     OptionRow{"--units", "U",
-              "us (default) or metric: the units of the CSV table, the PDF reports and the "
-              "design aids; the JSON names them",
+              "us (default) or metric: the units of the CSV tables, the charts, the PDF reports "
+              "and the design aids; the JSON names them",
               ParseUnits},
     OptionRow{"--jobs", "N", "N files at a time, each on one thread (default: one per core)",
               ParseJobs},
@@ -141,8 +207,11 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string_view>& args) {
   if (parsed.options.files.empty() && !parsed.options.help) parsed.error = "no project file named";
   if (parsed.error.empty() && parsed.options.allowedGiven && !parsed.options.design)
     parsed.error = "--allowed needs --design";
-  if (parsed.error.empty() && parsed.options.design && parsed.options.format == OutputFormat::kCsv)
-    parsed.error = "--design adds to the JSON lines; it does not go with --csv";
+  const OutputFormat format = parsed.options.format;
+  if (parsed.error.empty() && parsed.options.design && format != OutputFormat::kJson)
+    parsed.error = "--design adds to the JSON lines; it goes with --json only";
+  if (parsed.error.empty() && parsed.options.greenAmpt && format != OutputFormat::kChart)
+    parsed.error = "--green-ampt needs --chart";
   return parsed;
 }
 
@@ -150,10 +219,11 @@ std::string UsageLine() {
   std::string line = "usage: sorvane-batch";
   for (const OptionRow& row : kOptionTable) {
     if (row.name == "--json") {
-      line += " [--json|--csv]";
+      line += " [--json|--csv|--csv-summary|--chart CELLS [--green-ampt]]";
     } else if (row.name == "--design") {
       line += " [--design [--allowed P]]";
-    } else if (row.name != "--csv" && row.name != "--help" && row.name != "--allowed") {
+    } else if (row.name != "--csv" && row.name != "--csv-summary" && row.name != "--chart" &&
+               row.name != "--green-ampt" && row.name != "--help" && row.name != "--allowed") {
       line += " [" + std::string(row.name);
       if (!row.valueName.empty()) line += " " + std::string(row.valueName);
       line += "]";

@@ -9,7 +9,14 @@
 
 namespace sorvane::cli {
 
-enum class OutputFormat { kJson, kCsv };
+enum class OutputFormat { kJson, kCsv, kCsvSummary, kChart };
+
+// One results cell of --chart, as the user counts: capacity 1 to 3, location 1 to 10, intake
+// column 1 to 3.
+struct ChartCell {
+  int capacity = 1, location = 1, column = 1;
+  bool operator==(const ChartCell&) const = default;
+};
 
 // The cores of this machine: files computed at a time unless --jobs says otherwise.
 int DefaultJobs();
@@ -18,7 +25,8 @@ constexpr int kMaxJobs = 1024;
 
 struct BatchOptions {
   OutputFormat format = OutputFormat::kJson;
-  bool formatGiven = false;  // --json or --csv was named: naming the other one too is an error
+  // An output format was named: naming another one too is an error.
+  bool formatGiven = false;
   bool help = false;
   std::string pdfDir;         // --pdf: the folder for both reports of each file; empty: none
   bool design = false;        // --design: the design aids in each JSON line
@@ -29,6 +37,10 @@ struct BatchOptions {
   UnitSystem units = UnitSystem::kUsCustomary;
   // --jobs: how many files are computed at a time, each on one thread; the cores by default.
   int jobs = DefaultJobs();
+  // --chart CELLS: the cells charted, in the order named ("all": capacity by capacity,
+  // location by location, column by column); --green-ampt charts the Green-Ampt display.
+  std::vector<ChartCell> chartCells;
+  bool greenAmpt = false;
   std::vector<std::string> files;
 };
 

@@ -150,6 +150,12 @@ void JsonWriter::Integer(long long value) {
   needComma_ = true;
 }
 
+void JsonWriter::Bool(bool value) {
+  BeforeValue();
+  out_ += value ? "true" : "false";
+  needComma_ = true;
+}
+
 void JsonWriter::Null() {
   BeforeValue();
   out_ += "null";

@@ -26,6 +26,7 @@ class JsonWriter {
   void String(std::string_view utf8);
   void Number(double value);
   void Integer(long long value);
+  void Bool(bool value);
   void Null();
 
   const std::string& text() const { return out_; }

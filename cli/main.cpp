@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/batch_chart.h"
 #include "cli/batch_csv.h"
 #include "cli/batch_design.h"
 #include "cli/batch_jobs.h"
@@ -55,10 +56,19 @@ int main(int argc, char** argv) {
         return line + '\n';
       }
       case OutputFormat::kCsv:
+        return BatchCsvRows(file, computed, options.units);
+      case OutputFormat::kCsvSummary:
+        return BatchCsvSummaryRows(file, computed, options.units);
+      case OutputFormat::kChart:
         break;
     }
-    return BatchCsvTable(file, computed, options.units);
+    return BatchChartLines(file, computed, options.chartCells, options.greenAmpt, options.units);
   };
+  // The CSV tables of all files share one header.
+  if (printResults && options.format == OutputFormat::kCsv)
+    std::cout << BatchCsvHeader(options.units);
+  if (printResults && options.format == OutputFormat::kCsvSummary)
+    std::cout << BatchCsvSummaryHeader(options.units);
   const auto compute = [&](size_t i) {
     const std::string& file = options.files[i];
     FileOutcome outcome;

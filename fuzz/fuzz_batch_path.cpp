@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/batch_chart.h"
 #include "cli/batch_csv.h"
 #include "cli/batch_json.h"
 #include "cli/batch_run.h"
@@ -50,8 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto json = sorvane::test_support::ParseJson(line);
   if (!json || !AllFinite(*json)) std::abort();
 
-  const std::string table = sorvane::cli::BatchCsvTable(name, *computed);
+  const std::string table = sorvane::cli::BatchCsvRows(name, *computed);
   if (table.empty()) std::abort();
   ExpectWholeLines(table);
+  ExpectWholeLines(sorvane::cli::BatchCsvSummaryRows(name, *computed));
+
+  std::vector<sorvane::cli::ChartCell> cells;
+  for (int k = 1; k <= 3; ++k)
+    for (int m = 1; m <= 3; ++m) cells.push_back({k, 10, m});
+  const std::string charts = sorvane::cli::BatchChartLines(name, *computed, cells, false);
+  std::istringstream lines(charts);
+  for (std::string chart; std::getline(lines, chart);)
+    if (!sorvane::test_support::ParseJson(chart)) std::abort();
   return 0;
 }

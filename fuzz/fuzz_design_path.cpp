@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const char* member : {"file", "case", "results", "design"})
     RequireConverted((*us)[member], (*metric)[member], {});
 
-  const std::string table = sorvane::cli::BatchCsvTable(name, *computed, UnitSystem::kMetric);
+  const std::string table = sorvane::cli::BatchCsvRows(name, *computed, UnitSystem::kMetric);
   Require(!table.empty() && table.back() == '\n');
   return 0;
 }

@@ -111,6 +111,12 @@ int FamilyOfColumn(int16_t familyPosition, int intakeColumn) {
   return f <= 8 ? f : 0;  // slot 8 is the custom pair's; beyond it there is no family
 }
 
+std::string FamilyNameOfColumn(const ModelContext& ctx, int16_t familyPosition, int intakeColumn) {
+  const int f = FamilyOfColumn(familyPosition, intakeColumn);
+  if (f == 8) return std::string(kCustomFamilyLabel);
+  return f == 0 ? std::string() : FamilyLabel(ctx, f);
+}
+
 int ShownIntakeColumn(int16_t familyPosition, int intakeColumn) {
   // The custom pair is computed in column 2 only: the other two hold no family of the user's.
   return familyPosition == kCustomIntakeFamily ? 2 : ClampedColumn(intakeColumn);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "viewmodel/results_view.h"
 
 namespace sorvane::cli {
 namespace {
@@ -50,38 +53,70 @@ ComputedFile Computed(int16_t family) {
   return f;
 }
 
-TEST(BatchCsv, OneBlockOfTenRowsPerIntakeColumn) {
-  const std::vector<std::string> lines = Lines(BatchCsvTable("a.sva", Computed(3)));
-  ASSERT_EQ(lines.size(), 1u + 30u);
-  EXPECT_EQ(lines[0], "file,intake family,location,distance (ft),storage (in),700,800,900");
-  EXPECT_EQ(lines[1], "a.sva,0.5 NRCS Intake Family,1,130,0.1,11.0,12.0,13.0");
-  EXPECT_EQ(lines[10], "a.sva,0.5 NRCS Intake Family,10,1300,1,11.1,12.1,13.1");
-  EXPECT_EQ(lines[30], "a.sva,1.5 NRCS Intake Family,10,1300,1,31.1,32.1,33.1");
+// One header for all files, then one row per intake column, location and capacity: the long
+// form that a data-frame reader or a spreadsheet takes at once.
+TEST(BatchCsv, OneRowPerIntakeColumnLocationAndCapacity) {
+  EXPECT_EQ(
+      BatchCsvHeader(),
+      "file,intake family,location,distance (ft),storage (in),capacity (gpm),percent runoff\n");
+  const std::vector<std::string> lines = Lines(BatchCsvRows("a.sva", Computed(3)));
+  ASSERT_EQ(lines.size(), 3u * 10u * 3u);
+  EXPECT_EQ(lines[0], "a.sva,0.5,1,130,0.1,700,11.0");
+  EXPECT_EQ(lines[1], "a.sva,0.5,1,130,0.1,800,12.0");
+  EXPECT_EQ(lines[2], "a.sva,0.5,1,130,0.1,900,13.0");
+  EXPECT_EQ(lines[29], "a.sva,0.5,10,1300,1,900,13.1");
+  EXPECT_EQ(lines[89], "a.sva,1.5,10,1300,1,900,33.1");
+  for (const std::string& line : lines)
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 6) << line;
 }
 
 // The same run in Metric: the same percents, the distances, storages and capacities metric.
 TEST(BatchCsv, MetricShowsTheSamePercentsInMetricUnits) {
-  const std::vector<std::string> us = Lines(BatchCsvTable("a.sva", Computed(3)));
+  EXPECT_EQ(
+      BatchCsvHeader(UnitSystem::kMetric),
+      "file,intake family,location,distance (m),storage (mm),capacity (L/s),percent runoff\n");
+  const std::vector<std::string> us = Lines(BatchCsvRows("a.sva", Computed(3)));
   const std::vector<std::string> metric =
-      Lines(BatchCsvTable("a.sva", Computed(3), UnitSystem::kMetric));
+      Lines(BatchCsvRows("a.sva", Computed(3), UnitSystem::kMetric));
   ASSERT_EQ(metric.size(), us.size());
-  EXPECT_EQ(metric[0], "file,intake family,location,distance (m),storage (mm),44.16,50.47,56.78");
-  EXPECT_EQ(metric[1], "a.sva,0.5 NRCS Intake Family,1,39.62,2.54,11.0,12.0,13.0");
-  EXPECT_EQ(metric[10], "a.sva,0.5 NRCS Intake Family,10,396.24,25.4,11.1,12.1,13.1");
-  // The percents: everything after the fifth comma.
-  const auto percents = [](const std::string& line) {
-    size_t at = 0;
-    for (int comma = 0; comma < 5; ++comma) at = line.find(',', at) + 1;
-    return line.substr(at);
-  };
-  for (size_t i = 1; i < us.size(); ++i) EXPECT_EQ(percents(metric[i]), percents(us[i])) << i;
+  EXPECT_EQ(metric[0], "a.sva,0.5,1,39.62,2.54,44.16,11.0");
+  EXPECT_EQ(metric[29], "a.sva,0.5,10,396.24,25.4,56.78,13.1");
+  // The percents: everything after the last comma.
+  const auto percent = [](const std::string& line) { return line.substr(line.rfind(',') + 1); };
+  for (size_t i = 0; i < us.size(); ++i) EXPECT_EQ(percent(metric[i]), percent(us[i])) << i;
 }
 
 TEST(BatchCsv, CustomPairShowsItsOneColumn) {
   const std::vector<std::string> lines =
-      Lines(BatchCsvTable("a.sva", Computed(kCustomIntakeFamily)));
-  ASSERT_EQ(lines.size(), 11u);
-  EXPECT_NE(lines[1].find(",21.0,22.0,23.0"), std::string::npos) << lines[1];
+      Lines(BatchCsvRows("a.sva", Computed(kCustomIntakeFamily)));
+  ASSERT_EQ(lines.size(), 30u);
+  EXPECT_EQ(lines[0], "a.sva,Customized Values,1,130,0.1,700,21.0");
+  EXPECT_EQ(lines[2], "a.sva,Customized Values,1,130,0.1,900,23.0");
+}
+
+// The summary rows of the table, one per intake column and capacity, as their own tidy table.
+TEST(BatchCsv, SummaryRowsPerIntakeColumnAndCapacity) {
+  EXPECT_EQ(BatchCsvSummaryHeader(),
+            "file,intake family,capacity (gpm),weighted average percent runoff,hours per "
+            "revolution,peak application rate (in/hr),application time (h)\n");
+  EXPECT_EQ(BatchCsvSummaryHeader(UnitSystem::kMetric),
+            "file,intake family,capacity (L/s),weighted average percent runoff,hours per "
+            "revolution,peak application rate (mm/h),application time (h)\n");
+  const ComputedFile computed = Computed(3);
+  const std::vector<std::string> lines = Lines(BatchCsvSummaryRows("a.sva", computed));
+  ASSERT_EQ(lines.size(), 9u);
+  for (int m = 1; m <= 3; ++m) {
+    const ResultsView view =
+        BuildResultsView(computed, computed.ctx, m, DisplayModel::kIntakeFamily);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(lines[3 * (m - 1) + k], "a.sva," +
+                                            std::string(m == 1   ? "0.5"
+                                                        : m == 2 ? "1.0"
+                                                                 : "1.5") +
+                                            "," + view.gpmHeading[k] + "," + view.warp[k] + "," +
+                                            view.hours[k] + "," + view.hpv[k] + "," + view.tpv[k]);
+  }
+  EXPECT_EQ(lines[0].rfind("a.sva,0.5,700,", 0), 0u) << lines[0];
 }
 
 }  // namespace

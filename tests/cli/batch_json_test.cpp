@@ -58,7 +58,8 @@ TEST(BatchJson, CarriesTheCaseAsTyped) {
   const JsonValue v = Line(SomeCase(), NumberedResults());
   EXPECT_EQ(v["file"].string, "fields/a,b.sva");
   EXPECT_EQ(v["units"].string, "us");
-  EXPECT_EQ(v.names, (std::vector<std::string>{"file", "units", "case", "results"}));
+  EXPECT_EQ(v.names, (std::vector<std::string>{"file", "units", "case", "results", "unitsShown",
+                                               "resultsUnits"}));
   const JsonValue& c = v["case"];
   EXPECT_EQ(c["producer"].string, "Smith \"North\" Farms");
   EXPECT_EQ(c["systemLengthFt"].string, "1300 ft");
@@ -159,6 +160,51 @@ TEST(BatchJson, FamiliesAndWeightedAverages) {
   const JsonValue gap = Line(SomeCase(), missing)["results"];
   EXPECT_TRUE(gap["weightedAverage"][0][1].IsNull());
   EXPECT_FALSE(gap["weightedAverage"][0][0].IsNull());
+}
+
+// What the older keys leave to be guessed, said by keys of their own after them: the outputs
+// "units" governs and the units of the results, each column's family name, and where a
+// location never ponds (a ponding time of 0 for the family, one beyond the pass for Green-Ampt).
+TEST(BatchJson, ExplainsUnitsFamiliesAndWhereNothingPonds) {
+  AnalysisResults r = NumberedResults();
+  for (int k = 0; k < kCapacities; ++k)
+    for (int j = 0; j < kLocations; ++j) {
+      for (int m = 0; m < kIntakeColumns; ++m) {
+        r.timeToPeak[k][j][m] = 0.2;
+        r.timeToPonding[k][j][m] = 0.1;
+      }
+      r.vmTimeToPonding[k][j] = 0.3;
+    }
+  r.timeToPonding[1][9][2] = 0;
+  r.timeToPonding[0][0][0] = kNotAvailable;
+  r.vmTimeToPonding[2][1] = 0.8;  // twice the pass: never ponds
+  r.vmTimeToPonding[2][2] = kNotAvailable;
+  const JsonValue v = Line(SomeCase(), r);
+  EXPECT_EQ(v["resultsUnits"].string, "metric");
+  std::vector<std::string> shown;
+  for (const JsonValue& output : v["unitsShown"].array) shown.push_back(output.string);
+  EXPECT_EQ(shown, (std::vector<std::string>{"design", "csv", "csvSummary", "chart", "pdf"}));
+
+  const JsonValue& results = v["results"];
+  EXPECT_EQ(results["familyName"][0].string, "0.5");
+  EXPECT_EQ(results["familyName"][1].string, "1.0");
+  EXPECT_EQ(results["familyName"][2].string, "1.5");
+  const JsonValue& never = results["neverPonds"];
+  EXPECT_EQ(never[1][9][2].kind, JsonValue::Kind::kBool);
+  EXPECT_TRUE(never[1][9][2].boolean);
+  EXPECT_FALSE(never[1][9][1].boolean);
+  EXPECT_EQ(never[1][9][1].kind, JsonValue::Kind::kBool);
+  EXPECT_TRUE(never[0][0][0].IsNull());
+  EXPECT_TRUE(results["vmNeverPonds"][2][1].boolean);
+  EXPECT_FALSE(results["vmNeverPonds"][2][0].boolean);
+  EXPECT_TRUE(results["vmNeverPonds"][2][2].IsNull());
+
+  AnalysisCase custom = SomeCase();
+  custom.intakeFamilyIndex = kCustomIntakeFamily;
+  const JsonValue names = Line(custom, r)["results"]["familyName"];
+  EXPECT_TRUE(names[0].IsNull());
+  EXPECT_EQ(names[1].string, "Customized Values");
+  EXPECT_TRUE(names[2].IsNull());
 }
 
 }  // namespace

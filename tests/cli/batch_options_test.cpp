@@ -45,6 +45,20 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsRow{
             "SameFormatTwice", {"--csv", "--csv", "a.sva"}, false, O::kCsv, false, {"a.sva"}},
         OptionsRow{"BothFormats", {"--json", "--csv", "a.sva"}, true},
+        OptionsRow{
+            "CsvSummary", {"--csv-summary", "a.sva"}, false, O::kCsvSummary, false, {"a.sva"}},
+        OptionsRow{"CsvAndItsSummary", {"--csv", "--csv-summary", "a.sva"}, true},
+        OptionsRow{"ChartAll", {"--chart", "all", "a.sva"}, false, O::kChart, false, {"a.sva"}},
+        OptionsRow{"ChartCells",
+                   {"--chart=1:10:3,3:1:1", "--green-ampt", "a.sva"},
+                   false,
+                   O::kChart,
+                   false,
+                   {"a.sva"}},
+        OptionsRow{"ChartWithoutCells", {"a.sva", "--chart"}, true},
+        OptionsRow{"ChartAndJson", {"--json", "--chart", "all", "a.sva"}, true},
+        OptionsRow{"GreenAmptWithoutChart", {"--green-ampt", "a.sva"}, true},
+        OptionsRow{"DesignWithCsvSummary", {"--design", "--csv-summary", "a.sva"}, true},
         OptionsRow{"NoFiles", {}, true}, OptionsRow{"OnlyAnOption", {"--csv"}, true},
         OptionsRow{"UnknownOption", {"--pdfs", "a.sva"}, true},
         OptionsRow{"UnknownShortOption", {"-x", "a.sva"}, true},
@@ -137,13 +151,30 @@ INSTANTIATE_TEST_SUITE_P(
                       JobsRow{"Empty", {"--jobs=", "a.sva"}, true}),
     [](const ::testing::TestParamInfo<JobsRow>& info) { return std::string(info.param.name); });
 
+TEST(BatchChartCells, AllOrTheCellsNamedInTheirOrder) {
+  const ParsedOptions all = ParseBatchOptions({"--chart", "all", "a.sva"});
+  ASSERT_TRUE(all.error.empty()) << all.error;
+  ASSERT_EQ(all.options.chartCells.size(), 90u);
+  EXPECT_EQ(all.options.chartCells.front(), (ChartCell{1, 1, 1}));
+  EXPECT_EQ(all.options.chartCells[1], (ChartCell{1, 1, 2}));
+  EXPECT_EQ(all.options.chartCells[3], (ChartCell{1, 2, 1}));
+  EXPECT_EQ(all.options.chartCells.back(), (ChartCell{3, 10, 3}));
+  EXPECT_FALSE(all.options.greenAmpt);
+  const ParsedOptions some =
+      ParseBatchOptions({"--chart", "3:10:1,1:1:3,3:10:1", "--green-ampt", "a.sva"});
+  ASSERT_TRUE(some.error.empty()) << some.error;
+  EXPECT_EQ(some.options.chartCells, (std::vector<ChartCell>{{3, 10, 1}, {1, 1, 3}, {3, 10, 1}}));
+  EXPECT_TRUE(some.options.greenAmpt);
+}
+
 TEST(BatchUsage, NamesEveryOption) {
   EXPECT_EQ(UsageLine(),
-            "usage: sorvane-batch [--json|--csv] [--pdf DIR] [--design [--allowed P]] [--units U] "
-            "[--jobs N] FILE.sva...");
+            "usage: sorvane-batch [--json|--csv|--csv-summary|--chart CELLS [--green-ampt]] "
+            "[--pdf DIR] [--design [--allowed P]] [--units U] [--jobs N] FILE.sva...");
   const std::string help = HelpText();
   EXPECT_EQ(help.rfind(UsageLine(), 0), 0u);
-  for (const char* option : {"--json", "--csv", "--design", "--allowed", "--jobs", "--help"})
+  for (const char* option : {"--json", "--csv", "--csv-summary", "--chart", "--green-ampt",
+                             "--design", "--allowed", "--jobs", "--help"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "project/project_file.h"
 #include "tests/support/json_reader.h"
+#include "tests/support/json_schema.h"
 #include "tests/support/model_test_support.h"
 
 namespace sorvane::cli {
@@ -109,8 +111,9 @@ TEST_F(BatchToolTest, UsageErrors) {
     const ToolRun run = Run(args);
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_TRUE(run.out.empty());
-    EXPECT_NE(run.err.find("usage: sorvane-batch [--json|--csv] [--pdf DIR] [--design [--allowed "
-                           "P]] [--units U] [--jobs N] FILE.sva..."),
+    EXPECT_NE(run.err.find("usage: sorvane-batch [--json|--csv|--csv-summary|--chart CELLS "
+                           "[--green-ampt]] [--pdf DIR] [--design [--allowed P]] [--units U] "
+                           "[--jobs N] FILE.sva..."),
               std::string::npos)
         << run.err;
   }
@@ -193,15 +196,192 @@ TEST_F(BatchToolTest, MetricDesignIsInMillimetresAndMetres) {
             (*usLine)["design"]["map"]["percent"][13][21].number);
 }
 
-TEST_F(BatchToolTest, CsvShowsTheResultsTable) {
-  const ToolRun run = Run({"--csv", kExample});
+// One table for every file: one header, then one row per file, intake column, location and
+// capacity, so that a data-frame reader or a spreadsheet takes it at once.
+TEST_F(BatchToolTest, CsvIsOneTidyTableForAllFiles) {
+  const std::string customPair = std::string(SORVANE_EXAMPLES_DIR) + "/custom-kn.sva";
+  const ToolRun run = Run({"--csv", kExample, customPair});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = run.outLines();
-  ASSERT_EQ(lines.size(), 31u);
-  EXPECT_EQ(lines[0], "file,intake family,location,distance (ft),storage (in),700,800,900");
-  EXPECT_EQ(lines[10].rfind(kExample + ",0.5 NRCS Intake Family,10,1300,", 0), 0u) << lines[10];
+  ASSERT_EQ(lines.size(), 1u + 90u + 30u);
+  EXPECT_EQ(lines[0],
+            "file,intake family,location,distance (ft),storage (in),capacity (gpm),percent runoff");
   // Location 10 at 800 gpm, column 1: the table's "0.0" text of about 34.7.
-  EXPECT_NE(lines[10].find(",34.7,"), std::string::npos) << lines[10];
+  EXPECT_EQ(lines[29], kExample + ",0.5,10,1300,0,800,34.7");
+  EXPECT_EQ(lines[91].rfind(customPair + ",Customized Values,1,130,", 0), 0u) << lines[91];
+  for (size_t i = 1; i < lines.size(); ++i)
+    EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), ','),
+              6 + std::count(kExample.begin(), kExample.end(), ','))
+        << lines[i];
+
+  const ToolRun summary = Run({"--csv-summary", "--units", "metric", kExample, customPair});
+  ASSERT_EQ(summary.status, 0) << summary.err;
+  const std::vector<std::string> rows = summary.outLines();
+  ASSERT_EQ(rows.size(), 1u + 9u + 3u);
+  EXPECT_EQ(rows[0],
+            "file,intake family,capacity (L/s),weighted average percent runoff,hours per "
+            "revolution,peak application rate (mm/h),application time (h)");
+  EXPECT_EQ(rows[2].rfind(kExample + ",0.5,50.47,", 0), 0u) << rows[2];
+}
+
+std::optional<JsonValue> ReadSchema(const std::string& name) {
+  return ParseJson(ReadAll(fs::path(SORVANE_DOCS_DIR) / name));
+}
+
+// Every line of the JSON outputs, with and without the design aids, in both unit systems, and
+// of the charts of every cell in both displays, is what its schema in docs/ says.
+TEST_F(BatchToolTest, OutputsKeepToTheirSchemas) {
+  const auto lineSchema = ReadSchema("batch-output.schema.json");
+  const auto chartSchema = ReadSchema("batch-chart.schema.json");
+  ASSERT_TRUE(lineSchema && chartSchema);
+  std::vector<std::string> files;
+  for (const char* name : {"pivot-1300ft.sva", "custom-kn.sva", "variable-storage.sva"})
+    files.push_back(std::string(SORVANE_EXAMPLES_DIR) + "/" + name);
+  struct Row {
+    std::vector<std::string> options;
+    const JsonValue& schema;
+    size_t linesPerFile;
+  };
+  int charted = 0;
+  for (const Row& row :
+       {Row{{}, *lineSchema, 1}, Row{{"--design", "--units", "metric"}, *lineSchema, 1},
+        Row{{"--design", "--allowed", "5"}, *lineSchema, 1},
+        Row{{"--chart", "all"}, *chartSchema, 90},
+        Row{{"--chart", "all", "--green-ampt", "--units", "metric"}, *chartSchema, 90}}) {
+    std::vector<std::string> args = row.options;
+    args.insert(args.end(), files.begin(), files.end());
+    const ToolRun run = Run(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = run.outLines();
+    ASSERT_EQ(lines.size(), row.linesPerFile * files.size());
+    for (const std::string& line : lines) {
+      const auto value = ParseJson(line);
+      ASSERT_TRUE(value) << line;
+      if ((*value)["charted"].boolean) ++charted;
+      for (const std::string& violation : test_support::SchemaViolations(row.schema, *value))
+        ADD_FAILURE() << args.front() << ": " << violation;
+    }
+  }
+  EXPECT_GT(charted, 300);
+}
+
+// The schemas explain every key: what it is, its unit, and for an array what each index counts.
+TEST_F(BatchToolTest, SchemasGiveEveryKeyItsUnitAndIndexOrder) {
+  int keys = 0;
+  for (const char* name : {"batch-output.schema.json", "batch-chart.schema.json"}) {
+    const auto schema = ReadSchema(name);
+    ASSERT_TRUE(schema) << name;
+    std::vector<std::pair<std::string, const JsonValue*>> open = {{"", &*schema}};
+    while (!open.empty()) {
+      const auto [path, node] = open.back();
+      open.pop_back();
+      const JsonValue& properties = (*node)["properties"];
+      for (size_t i = 0; i < properties.names.size(); ++i) {
+        const std::string at = std::string(name) + " " + path + "/" + properties.names[i];
+        const JsonValue& key = properties.values[i];
+        ++keys;
+        EXPECT_FALSE(key["description"].string.empty()) << at;
+        EXPECT_FALSE(key["unit"].string.empty()) << at;
+        const JsonValue& type = key["type"];
+        const bool array = type.string == "array" ||
+                           std::any_of(type.array.begin(), type.array.end(),
+                                       [](const JsonValue& t) { return t.string == "array"; });
+        const bool refersToAnArray =
+            key.Has("$ref") &&
+            (*schema)["$defs"][key["$ref"].string.substr(8)]["type"].string == "array";
+        if (array || refersToAnArray) {
+          EXPECT_FALSE(key["indexOrder"].string.empty()) << at;
+        }
+        open.push_back({path + "/" + properties.names[i], &key});
+        if (key["items"].Has("properties"))
+          open.push_back({path + "/" + properties.names[i] + "/items", &key["items"]});
+      }
+    }
+  }
+  EXPECT_GT(keys, 80);
+}
+
+// --chart draws each named cell as the Results tab does: the example's 1.5 family at the end of
+// the lateral, 800 gpm, does not pond, and its intake curve stays above the application.
+TEST_F(BatchToolTest, ChartGivesTheNamedCellsAsTheTabDrawsThem) {
+  const ToolRun run = Run({"--chart", "2:10:3,1:1:1", kExample});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = run.outLines();
+  ASSERT_EQ(lines.size(), 2u);
+  const auto chart = ParseJson(lines[0]);
+  ASSERT_TRUE(chart);
+  const JsonValue& c = *chart;
+  EXPECT_EQ(c["file"].string, kExample);
+  EXPECT_EQ(c["capacity"].number, 2);
+  EXPECT_EQ(c["location"].number, 10);
+  EXPECT_EQ(c["column"].number, 3);
+  EXPECT_EQ(c["display"].string, "intake");
+  EXPECT_TRUE(c["charted"].boolean);
+  EXPECT_EQ(c["caption"].string, "1300 ft from the pivot, 800 gpm\n1.5 NRCS Intake Family");
+  EXPECT_EQ(c["peakRate"].string, "3.8");
+  EXPECT_EQ(c["timeToPonding"].string, "none");
+  EXPECT_EQ(c["timeToPeak"].string, "0.17");
+  EXPECT_EQ(c["xMax"].number, 0.3377);
+  EXPECT_EQ(c["yMax"].number, 4);
+  EXPECT_TRUE(c["runoffStart"].IsNull());
+  EXPECT_TRUE(c["hatch"].array.empty());
+  ASSERT_EQ(c["intake"].array.size(), 101u);
+  ASSERT_EQ(c["application"].array.size(), 101u);
+  for (size_t n = 0; n < 101; ++n)
+    EXPECT_GE(c["intake"][n][1].number, c["application"][n][1].number) << n;
+  EXPECT_EQ(ParseJson(lines[1]).value()["location"].number, 1);
+
+  // The Green-Ampt display in Metric: the same times, rates in mm/h, the runoff hatched.
+  const ToolRun ga = Run({"--chart", "2:10:1", "--green-ampt", "--units", "metric", kExample});
+  ASSERT_EQ(ga.status, 0) << ga.err;
+  const auto g = ParseJson(ga.out.substr(0, ga.out.size() - 1));
+  ASSERT_TRUE(g);
+  EXPECT_EQ((*g)["display"].string, "greenAmpt");
+  EXPECT_EQ((*g)["peakRate"].string, "95.8");
+  EXPECT_EQ((*g)["yMax"].number, 100);
+  EXPECT_EQ((*g)["hatch"].array.size(), 5u);
+  EXPECT_EQ((*g)["caption"].string,
+            "396.24 m from the pivot, 50.47 L/s\nGreen and Ampt Infiltration");
+}
+
+TEST_F(BatchToolTest, BadChartCellsAreAUsageError) {
+  struct Row {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const char* const cellsHelp =
+      "--chart needs all or cells CAPACITY:LOCATION:COLUMN (1 to 3, 1 to 10, 1 to 3) separated "
+      "by commas, not ";
+  for (const Row& row : {
+           Row{{"--chart", "2:11:1"}, "\"2:11:1\""},
+           Row{{"--chart", "0:1:1"}, "\"0:1:1\""},
+           Row{{"--chart", "1:1:4"}, "\"1:1:4\""},
+           Row{{"--chart", "1:1"}, "\"1:1\""},
+           Row{{"--chart", "1:1:1:1"}, "\"1:1:1:1\""},
+           Row{{"--chart", "1:1:1,"}, "\"\" in \"1:1:1,\""},
+           Row{{"--chart", "1:x:1,2:2:2"}, "\"1:x:1\" in \"1:x:1,2:2:2\""},
+           Row{{"--chart", "ALL"}, "\"ALL\""},
+           Row{{"--chart="}, "\"\""},
+       }) {
+    std::vector<std::string> args = row.args;
+    args.push_back(kExample);
+    const ToolRun run = Run(args);
+    EXPECT_EQ(run.status, 2) << row.message;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(run.err.rfind("sorvane-batch: " + std::string(cellsHelp) + row.message + "\n", 0), 0u)
+        << run.err;
+  }
+  for (const Row& row :
+       {Row{{"--green-ampt"}, "--green-ampt needs --chart"},
+        Row{{"--chart", "all", "--csv"}, "choose one of --json, --csv, --csv-summary and --chart"},
+        Row{{"--chart", "all", "--design"},
+            "--design adds to the JSON lines; it goes with --json only"}}) {
+    std::vector<std::string> args = row.args;
+    args.push_back(kExample);
+    const ToolRun run = Run(args);
+    EXPECT_EQ(run.status, 2) << row.message;
+    EXPECT_EQ(run.err.rfind("sorvane-batch: " + std::string(row.message) + "\n", 0), 0u) << run.err;
+  }
 }
 
 TEST_F(BatchToolTest, UnreadableFilesGiveOneLineEachAndTheRestStillRuns) {
