@@ -531,6 +531,8 @@ TEST_F(BatchToolTest, TextOutputsLoadNoQtAndOnlyThePdfsDo) {
   const std::string pdfDir = (dir_ / "pdf").string();
   std::vector<Row> rows = {{"json", {"--json", kExample}, false},
                            {"csv", {"--csv", "--units", "metric", kExample}, false},
+                           {"csv-summary", {"--csv-summary", kExample}, false},
+                           {"chart", {"--chart", "all", "--green-ampt", kExample}, false},
                            {"design", {"--design", "--allowed", "5", kExample}, false}};
 #ifdef SORVANE_BATCH_HAS_PDF
   rows.push_back({"pdf", {"--pdf", pdfDir, kExample}, true});
