@@ -58,6 +58,22 @@ QTableWidgetItem* CellAt(QTableWidget& table, int row, int column) {
   return item;
 }
 
+// Each grid column is as wide as the table column under it; the outer two also hold the table's
+// frame, and their one-column headings and fields keep to the inner side of it, so that every
+// heading and field spans exactly the body column it names.
+void AlignColumnsWithTable(QGridLayout& grid, int tableFrame) {
+  for (int c = 0; c < kResultColumns; ++c)
+    grid.setColumnMinimumWidth(c,
+                               kColumnWidth + (c == 0 || c == kResultColumns - 1 ? tableFrame : 0));
+  for (int i = 0; i < grid.count(); ++i) {
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid.getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+    if (columnSpan != 1) continue;
+    if (column == 0) grid.itemAt(i)->setAlignment(Qt::AlignRight);
+    if (column == kResultColumns - 1) grid.itemAt(i)->setAlignment(Qt::AlignLeft);
+  }
+}
+
 }  // namespace
 
 ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runoff", parent) {
@@ -110,7 +126,6 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
   for (int r = 0; r < kResultRows; ++r)
     for (int c = 0; c < kResultColumns; ++c) CellAt(*resultsTable_, r, c);
   grid->addWidget(resultsTable_, 3, 0, 1, 6);
-
   struct SummaryRow {
     const char* label;
     const char* caption;
@@ -134,6 +149,7 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
       grid->addWidget(fields[k], at, 3 + k);
     }
   }
+  AlignColumnsWithTable(*grid, resultsTable_->frameWidth());
   setUnitSystem(UnitSystem::kUsCustomary);
 
   connect(resultsTable_, &QTableWidget::currentCellChanged, this,

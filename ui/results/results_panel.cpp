@@ -77,7 +77,13 @@ ResultsPanel::ResultsPanel(QWidget* parent)
   steps->addStretch();
   steps->addWidget(higherFamilyButton_);
 
-  left_ = new QVBoxLayout;
+  // The table's side is as wide as the table whatever the arrangement: with the chart under it,
+  // a wider frame would spread the headings and summary fields over grid columns wider than the
+  // fixed-size table's, and the step buttons across the tab.
+  auto* tableSide = new QWidget(this);
+  tableSide->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  left_ = new QVBoxLayout(tableSide);
+  left_->setContentsMargins(0, 0, 0, 0);
   left_->addWidget(frame_);
   left_->addLayout(steps);
   left_->addStretch();
@@ -113,7 +119,7 @@ ResultsPanel::ResultsPanel(QWidget* parent)
   // as narrow as the table, so a small screen gets no side scroll.
   main_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
   main_->setSizeConstraint(QLayout::SetNoConstraint);
-  main_->addLayout(left_);
+  main_->addWidget(tableSide, 0, Qt::AlignLeft);
   main_->addLayout(right, 1);
 
   showNavigation();
