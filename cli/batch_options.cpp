@@ -39,16 +39,6 @@ std::string ParseUnits(BatchOptions& options, std::string_view text) {
   return {};
 }
 
-std::string ParseJobs(BatchOptions& options, std::string_view text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxJobs)
-    return "--jobs needs a number of files from 1 to " + std::to_string(kMaxJobs) + ", not \"" +
-           std::string(text) + "\"";
-  options.jobs = value;
-  return {};
-}
-
 // A whole number from `low` to `high`, or nothing.
 std::optional<int> WholeNumberIn(std::string_view text, int low, int high) {
   int value = 0;
@@ -56,6 +46,15 @@ std::optional<int> WholeNumberIn(std::string_view text, int low, int high) {
   if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
     return std::nullopt;
   return value;
+}
+
+std::string ParseJobs(BatchOptions& options, std::string_view text) {
+  const std::optional<int> value = WholeNumberIn(text, 1, kMaxJobs);
+  if (!value)
+    return "--jobs needs a number of files from 1 to " + std::to_string(kMaxJobs) + ", not \"" +
+           std::string(text) + "\"";
+  options.jobs = *value;
+  return {};
 }
 
 std::optional<ChartCell> ParseChartCell(std::string_view text) {
