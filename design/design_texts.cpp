@@ -1,5 +1,9 @@
 #include "design/design_texts.h"
 
+#include <cmath>
+#include <utility>
+
+#include "design/exact_number_text.h"
 #include "model/model_context.h"
 #include "model/number_text.h"
 #include "model/run_inputs.h"
@@ -46,6 +50,31 @@ std::string DepthText(double depthIn, UnitSystem units) {
 std::string DiameterText(double diameterFt, UnitSystem units) {
   return units == UnitSystem::kMetric ? MetricFigure(diameterFt, UnitKind::kLength)
                                       : FormatGeneral(diameterFt);
+}
+
+namespace {
+
+// A value rounded to `decimals` in the units shown, as the case text and the shown text.
+std::pair<std::string, std::string> RoundedInShownUnits(double usValue, UnitKind kind,
+                                                        int usDecimals, int metricDecimals,
+                                                        UnitSystem units) {
+  if (units == UnitSystem::kMetric) {
+    const std::string shown = MetricNumberText(FromUs(usValue, kind, units), metricDecimals);
+    return {UsText(shown, kind), shown};
+  }
+  const double scale = std::pow(10.0, usDecimals);
+  const std::string text = ExactNumberText(std::round(usValue * scale) / scale);
+  return {text, text};
+}
+
+}  // namespace
+
+PickedDesign PickDesign(double depthIn, double diameterFt, UnitSystem units) {
+  auto [depthCase, depthShown] = RoundedInShownUnits(depthIn, UnitKind::kDepth, 2, 1, units);
+  auto [diameterCase, diameterShown] =
+      RoundedInShownUnits(diameterFt, UnitKind::kLength, 0, 1, units);
+  return {std::move(depthCase), std::move(diameterCase), std::move(depthShown),
+          std::move(diameterShown)};
 }
 
 std::string CapacityText(const RunInputs& run, int k, UnitSystem units) {

@@ -26,6 +26,18 @@ std::string DeeperThanRangeText(UnitSystem units);
 std::string DepthText(double depthIn, UnitSystem units);
 std::string DiameterText(double diameterFt, UnitSystem units);
 
+// A map point as "Use this design" hands it to the input fields: rounded to the step those
+// fields show, the depth to 0.01 in or 0.1 mm and the wetted diameter to 1 ft or 0.1 m (a
+// grid point such as 15.43 mm or 37.77 m is no figure a designer orders). The case texts are in
+// US customary units, as every case text; the shown texts in `units`.
+struct PickedDesign {
+  std::string depthCaseText;     // inches
+  std::string diameterCaseText;  // feet
+  std::string depthShown;
+  std::string diameterShown;
+};
+PickedDesign PickDesign(double depthIn, double diameterFt, UnitSystem units);
+
 // Capacity k (0 to 2) of the case as the Results tab's headings give it: gpm in the general
 // number form, or litres per second to the hundredth.
 std::string CapacityText(const RunInputs& run, int k, UnitSystem units);

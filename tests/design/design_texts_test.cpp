@@ -72,5 +72,35 @@ TEST(DesignTexts, CapacitiesAreTheResultsTabsHeadings) {
   EXPECT_EQ(CapacityText(ReadRunInputs(input), 2, kMetric), "56.78");
 }
 
+// A picked map point goes to the fields at their step: 0.01 in and 1 ft, or 0.1 mm and 0.1 m;
+// the case texts stay in inches and feet, and a metric field shows the rounded figure.
+struct PickRow {
+  double depthIn, diameterFt;
+  UnitSystem units;
+  const char *depthCase, *diameterCase, *depthShown, *diameterShown;
+};
+
+TEST(DesignTexts, APickedPointRoundsToTheStepOfTheFields) {
+  const PickRow rows[] = {
+      {0.535, 38.25, kUs, "0.54", "38", "0.54", "38"},
+      {0.6075, 123.9, kUs, "0.61", "124", "0.61", "124"},
+      {2, 40, kUs, "2", "40", "2", "40"},
+      {0.535, 38.25, kMetric, "0.5354", "38.4", "13.6", "11.7"},
+      // 15.43 mm and 37.77 m as grid points.
+      {15.43 / 25.4, 37.77 / 0.3048, kMetric, "0.6063", "124", "15.4", "37.8"},
+  };
+  for (const PickRow& row : rows) {
+    const PickedDesign picked = PickDesign(row.depthIn, row.diameterFt, row.units);
+    EXPECT_EQ(picked.depthCaseText, row.depthCase) << row.depthIn;
+    EXPECT_EQ(picked.diameterCaseText, row.diameterCase) << row.diameterFt;
+    EXPECT_EQ(picked.depthShown, row.depthShown) << row.depthIn;
+    EXPECT_EQ(picked.diameterShown, row.diameterShown) << row.diameterFt;
+    if (row.units == kMetric) {
+      EXPECT_EQ(MetricText(picked.depthCaseText, UnitKind::kDepth), row.depthShown);
+      EXPECT_EQ(MetricText(picked.diameterCaseText, UnitKind::kLength), row.diameterShown);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sorvane::design

@@ -156,14 +156,18 @@ TEST_F(DesignPanelTest, UseThisDesignHandsOverThePickedPoint) {
   useDesign->click();
   ASSERT_EQ(chosen.count(), 1);
   const auto& grid = panel.report()->map.grid;
-  EXPECT_EQ(chosen.first()[0].toString().toStdString(), design::ExactNumberText(grid.depthIn[6]));
-  EXPECT_EQ(chosen.first()[1].toString().toStdString(),
-            design::ExactNumberText(grid.wettedDiameterFt[10]));
-  EXPECT_EQ(chosen.first()[0].toString(), "0.535");
-  EXPECT_EQ(chosen.first()[1].toString(), "38.25");
+  // The grid point 0.535 in, 38.25 ft, at the step the fields show: 0.01 in and 1 ft.
+  const design::PickedDesign picked =
+      design::PickDesign(grid.depthIn[6], grid.wettedDiameterFt[10], UnitSystem::kUsCustomary);
+  EXPECT_EQ(design::ExactNumberText(grid.depthIn[6]), "0.535");
+  EXPECT_EQ(design::ExactNumberText(grid.wettedDiameterFt[10]), "38.25");
+  EXPECT_EQ(chosen.first()[0].toString().toStdString(), picked.depthCaseText);
+  EXPECT_EQ(chosen.first()[1].toString().toStdString(), picked.diameterCaseText);
+  EXPECT_EQ(chosen.first()[0].toString(), "0.54");
+  EXPECT_EQ(chosen.first()[1].toString(), "38");
   EXPECT_TRUE(Child<QLabel>(names::mapPointLabel)
                   ->text()
-                  .startsWith("Depth 0.535 in, Wetted Diameter 38.25 ft: "))
+                  .startsWith("Depth 0.54 in, Wetted Diameter 38 ft: "))
       << Child<QLabel>(names::mapPointLabel)->text().toStdString();
 }
 
@@ -221,14 +225,18 @@ TEST_F(DesignPanelTest, MetricShowsTheSameFiguresInMetricUnits) {
   map->selectPoint(QPoint(6, 10));
   EXPECT_TRUE(Child<QLabel>(names::mapPointLabel)
                   ->text()
-                  .startsWith("Depth 13.59 mm, Wetted Diameter 11.66 m: "))
+                  .startsWith("Depth 13.6 mm, Wetted Diameter 11.7 m: "))
       << Child<QLabel>(names::mapPointLabel)->text().toStdString();
-  // What "Use this design" hands over stays the case's own text (in and ft).
+  // What "Use this design" hands over stays a case text (in and ft), of the point rounded to
+  // the metric fields' step (13.59 mm and 11.66 m at the grid point): a metric field shows
+  // 13.6 and 11.7.
   QSignalSpy chosen(&panel, &DesignPanel::designChosen);
   Child<QPushButton>(names::useDesignButton)->click();
   ASSERT_EQ(chosen.count(), 1);
-  EXPECT_EQ(chosen.first()[0].toString(), "0.535");
-  EXPECT_EQ(chosen.first()[1].toString(), "38.25");
+  EXPECT_EQ(chosen.first()[0].toString(), "0.5354");
+  EXPECT_EQ(chosen.first()[1].toString(), "38.4");
+  EXPECT_EQ(MetricText(chosen.first()[0].toString().toStdString(), UnitKind::kDepth), "13.6");
+  EXPECT_EQ(MetricText(chosen.first()[1].toString().toStdString(), UnitKind::kLength), "11.7");
 }
 
 // Switching units with the tab on show refreshes every text at once, from the figures on
@@ -253,7 +261,7 @@ TEST_F(DesignPanelTest, SwitchingUnitsRefreshesTheTabFromTheSameFigures) {
   EXPECT_EQ(Child<QLabel>(names::mapTitleLabel)->text(), panel.mapTitle());
   EXPECT_TRUE(panel.mapTitle().contains("50.47 L/s"));
   EXPECT_EQ(map->unitSystem(), UnitSystem::kMetric);
-  EXPECT_TRUE(Child<QLabel>(names::mapPointLabel)->text().startsWith("Depth 13.59 mm"));
+  EXPECT_TRUE(Child<QLabel>(names::mapPointLabel)->text().startsWith("Depth 13.6 mm"));
   auto* deepestBox = qobject_cast<QGroupBox*>(deepest->parentWidget());
   ASSERT_NE(deepestBox, nullptr);
   EXPECT_EQ(deepestBox->title(), "Deepest Application per Revolution (mm)");

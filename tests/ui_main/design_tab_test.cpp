@@ -4,14 +4,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <cmath>
 
 #include "design/design_texts.h"
 #include "design/exact_number_text.h"
+#include "drawing/design_map_drawing.h"
 #include "tests/support/window_fixture.h"
 #include "ui/design/design_computation.h"
 #include "ui/design/design_map_view.h"
@@ -86,14 +93,103 @@ TEST_F(DesignTabTest, UseThisDesignFillsTheFieldsAndTheResultsFollow) {
   find<QPushButton>(names::useDesignButton)->click();
   EXPECT_EQ(window->tabs()->currentIndex(), 0) << "the input tab shows the new design";
   const auto& grid = window->designPanel()->report()->map.grid;
-  EXPECT_EQ(edit("applicationDepthEdit")->text().toStdString(),
-            design::ExactNumberText(grid.depthIn[12]));
-  EXPECT_EQ(edit("wettedDiameterEdit")->text().toStdString(),
-            design::ExactNumberText(grid.wettedDiameterFt[8]));
-  // Turning to the results computes the design just taken: its field average is the map's.
-  const double mapPercent = window->designPanel()->report()->map.percent[8][12];
+  const design::PickedDesign picked =
+      design::PickDesign(grid.depthIn[12], grid.wettedDiameterFt[8], UnitSystem::kUsCustomary);
+  EXPECT_EQ(edit("applicationDepthEdit")->text().toStdString(), picked.depthCaseText);
+  EXPECT_EQ(edit("wettedDiameterEdit")->text().toStdString(), picked.diameterCaseText);
+  // Turning to the results computes the design just taken, at the fields' step.
+  const AnalysisCase taken = window->currentCase();
+  EXPECT_EQ(taken.applicationDepthIn, picked.depthCaseText);
+  EXPECT_EQ(taken.wettedDiameterFt, picked.diameterCaseText);
   showResults();
-  EXPECT_EQ(window->resultsPanel()->view().warp[1], design::PercentText(mapPercent));
+  EXPECT_NE(window->resultsPanel()->view().warp[1], "-");
+}
+
+// The design a user points at is the one taken: a hover leaves the map where it is, and the
+// click under the pointer gives that point's depth and diameter, at the fields' step.
+class DesignPickTest : public DesignTabTest, public ::testing::WithParamInterface<UnitSystem> {};
+
+TEST_P(DesignPickTest, HoverKeepsTheMapAndTheClickTakesThePointUnderThePointer) {
+  const UnitSystem units = GetParam();
+  window->resize(1366, 768);
+  fillValidCase();
+  if (units == UnitSystem::kMetric) action("metricUnitsAction")->trigger();
+  showDesign();
+  auto* map = find<DesignMapView>(names::designMap);
+  QTest::qWait(100);  // the layout settles around the figures just shown
+  const QRect before = map->geometry();
+  const QRectF plot = drawing::MapPlotRect(QRectF(map->rect()), QFontMetricsF(map->font()));
+  const QPoint target =
+      (plot.topLeft() + QPointF(0.7 * plot.width(), 0.3 * plot.height())).toPoint();
+  const std::optional<QPoint> under =
+      drawing::MapPointAt(QRectF(map->rect()), QFontMetricsF(map->font()), map->map(), target);
+  ASSERT_TRUE(under);
+  QTest::mouseMove(map, QPoint(1, 1));
+  QTest::mouseMove(map, target);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(map->geometry(), before) << "a hover resized the map";
+  EXPECT_FALSE(find<QLabel>(names::mapPointLabel)->text().isEmpty());
+  QTest::mouseClick(map, Qt::LeftButton, {}, target);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(map->geometry(), before);
+  ASSERT_TRUE(map->marks().selectedPoint);
+  EXPECT_EQ(*map->marks().selectedPoint, *under);
+
+  const auto& grid = window->designPanel()->report()->map.grid;
+  const double depthIn = grid.depthIn[under->x()];
+  const double diameterFt = grid.wettedDiameterFt[under->y()];
+  find<QPushButton>(names::useDesignButton)->click();
+  const QString depth = edit("applicationDepthEdit")->text();
+  const QString diameter = edit("wettedDiameterEdit")->text();
+  if (units == UnitSystem::kMetric) {
+    // 0.1 mm and 0.1 m, as typed into a metric field.
+    EXPECT_NEAR(depth.toDouble(), depthIn * 25.4, 0.05 + 1e-9) << depth.toStdString();
+    EXPECT_NEAR(diameter.toDouble(), diameterFt * 0.3048, 0.05 + 1e-9) << diameter.toStdString();
+    EXPECT_EQ(depth, QString::number(std::round(depth.toDouble() * 10) / 10, 'g', 15));
+    EXPECT_EQ(diameter, QString::number(std::round(diameter.toDouble() * 10) / 10, 'g', 15));
+  } else {
+    EXPECT_NEAR(depth.toDouble(), depthIn, 0.005 + 1e-9) << depth.toStdString();
+    EXPECT_NEAR(diameter.toDouble(), diameterFt, 0.5 + 1e-9) << diameter.toStdString();
+    EXPECT_EQ(depth, QString::number(std::round(depth.toDouble() * 100) / 100, 'g', 15));
+    EXPECT_EQ(diameter, QString::number(std::round(diameter.toDouble())));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, DesignPickTest,
+                         ::testing::Values(UnitSystem::kUsCustomary, UnitSystem::kMetric));
+
+// A 1366 x 768 screen in Metric with 5 % allowed ("more than 254 mm" in the table): the deepest
+// depths and the map both stand whole inside the tab.
+TEST_F(DesignTabTest, AllowedFivePercentKeepsTableAndMapWholeOnALaptop) {
+  window->resize(1366, 768);
+  fillValidCase();
+  families()->setCurrentIndex(4);  // open soils: the widest column deeper than the range
+  action("metricUnitsAction")->trigger();
+  showDesign();
+  QSignalSpy shown(window->designPanel(), &DesignPanel::reportShown);
+  window->findChild<QSpinBox*>(names::allowedPercentSpin)->setValue(5);
+  ASSERT_TRUE(shown.wait(kWaitMs));
+  QTest::qWait(100);
+  auto* table = find<QTableWidget>(names::deepestDepthTable);
+  bool deeper = false;
+  for (int r = 0; r < table->rowCount(); ++r)
+    for (int c = 0; c < table->columnCount(); ++c)
+      deeper = deeper || (table->item(r, c) && table->item(r, c)->text().startsWith("more than"));
+  EXPECT_TRUE(deeper) << "the case no longer shows the long text";
+  QWidget* page = window->tabs()->currentWidget();
+  const QRect visible = page->rect();
+  for (QWidget* widget : {static_cast<QWidget*>(table), find<QWidget>(names::designMap),
+                          find<QWidget>(names::useDesignButton)}) {
+    const QRect box(widget->mapTo(page, QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(visible.contains(box))
+        << widget->objectName().toStdString() << " at " << box.x() << "," << box.y() << " "
+        << box.width() << "x" << box.height() << " in " << visible.width() << "x"
+        << visible.height();
+  }
+  int columns = table->verticalHeader()->width() + 2 * table->frameWidth();
+  for (int c = 0; c < table->columnCount(); ++c) columns += table->columnWidth(c);
+  EXPECT_LE(columns, table->width()) << "the table cuts its last column";
+  EXPECT_GE(find<QWidget>(names::designMap)->width(), 360);
 }
 
 // View > Units with the Design tab on show turns its texts at once, from the figures on show.

@@ -107,8 +107,9 @@ DesignPanel::DesignPanel(QWidget* parent)
   connect(useDesign_, &QPushButton::clicked, this, [this] {
     if (!report_ || !selected_) return;
     const auto& grid = report_->map.grid;
-    emit designChosen(Text(design::ExactNumberText(grid.depthIn[selected_->x()])),
-                      Text(design::ExactNumberText(grid.wettedDiameterFt[selected_->y()])));
+    const design::PickedDesign picked = design::PickDesign(
+        grid.depthIn[selected_->x()], grid.wettedDiameterFt[selected_->y()], units_);
+    emit designChosen(Text(picked.depthCaseText), Text(picked.diameterCaseText));
   });
 }
 
@@ -162,8 +163,14 @@ void DesignPanel::createMapBox() {
   map_ = new DesignMapView(mapBox_);
   mapPoint_ = new QLabel(mapBox_);
   mapPoint_->setObjectName(names::mapPointLabel);
-  // A long point text wraps rather than pushing the button out of sight.
+  // A long point text wraps rather than pushing the button out of sight, within two lines
+  // that are always kept: the first hover must not take room from the map, or the click picks
+  // another point than the one that was under the pointer.
   mapPoint_->setWordWrap(true);
+  // Neither may its width: a word-wrapped label asks for the width of its text, which would
+  // push the map below the tables.
+  mapPoint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  mapPoint_->setFixedHeight(2 * mapPoint_->fontMetrics().lineSpacing());
   useDesign_ = new QPushButton(kUseDesignCaption, mapBox_);
   useDesign_->setObjectName(names::useDesignButton);
   useDesign_->setEnabled(false);
@@ -389,14 +396,14 @@ void DesignPanel::showHovered(std::optional<QPoint> point) {
     return;
   }
   const auto& map = report_->map;
-  const double depth = map.grid.depthIn[point->x()];
-  const double diameter = map.grid.wettedDiameterFt[point->y()];
+  // The design a click hands over, at the step of the input fields.
+  const design::PickedDesign picked = design::PickDesign(
+      map.grid.depthIn[point->x()], map.grid.wettedDiameterFt[point->y()], units_);
   const double percent = map.percent[point->y()][point->x()];
-  mapPoint_->setText(
-      QString("Depth %1 %2, Wetted Diameter %3 %4: %5 %")
-          .arg(Text(design::DepthText(depth, units_)), UnitOf(UnitKind::kDepth, units_),
-               Text(design::DiameterText(diameter, units_)), UnitOf(UnitKind::kLength, units_),
-               Text(design::PercentText(percent))));
+  mapPoint_->setText(QString("Depth %1 %2, Wetted Diameter %3 %4: %5 %")
+                         .arg(Text(picked.depthShown), UnitOf(UnitKind::kDepth, units_),
+                              Text(picked.diameterShown), UnitOf(UnitKind::kLength, units_),
+                              Text(design::PercentText(percent))));
 }
 
 }  // namespace sorvane::ui
