@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "model/message_text.h"
 #include "model/number_text.h"
@@ -128,6 +129,54 @@ std::optional<InputFinding> ExamineCell(const std::string& text, const GridColum
   return InputFinding{true, std::move(message), check.field, segment, allowed};
 }
 
+// "4", "4 and 7", "2, 5 and 7 to 10": a run of three or more segments as its ends.
+std::string SegmentListText(const std::vector<int>& segments) {
+  std::vector<std::string> parts;
+  for (size_t i = 0; i < segments.size();) {
+    size_t end = i;
+    while (end + 1 < segments.size() && segments[end + 1] == segments[end] + 1) ++end;
+    if (end - i >= 2) {
+      parts.push_back(std::to_string(segments[i]) + " to " + std::to_string(segments[end]));
+    } else {
+      for (size_t j = i; j <= end; ++j) parts.push_back(std::to_string(segments[j]));
+    }
+    i = end + 1;
+  }
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
+    text += parts[i];
+  }
+  return text;
+}
+
+// Under the slope option an empty slope cell counts as 0 %, as stored projects rely on, and 0 %
+// is flat ground, the most storage the model knows, while the single slope field refuses it:
+// one warning names every such segment, so a grid typed only part of the way is not taken for
+// flat ground without a word. Cells that are not a number were refused before.
+std::optional<InputFinding> ExamineFlatSlopes(const AnalysisCase& input, UnitSystem system) {
+  std::vector<int> segments;
+  bool anyEmpty = false, anyZero = false;
+  for (int segment = 1; segment <= kSegmentCount; ++segment) {
+    const std::string& text = input.storageGrid[segment - 1][0];
+    const bool empty = IsEmptyField(text);
+    if (!empty && ReadField(text, "%").value != 0.0) continue;
+    segments.push_back(segment);
+    anyEmpty = anyEmpty || empty;
+    anyZero = anyZero || !empty;
+  }
+  if (segments.empty()) return std::nullopt;
+  const std::string what = anyEmpty && anyZero ? " is empty or 0 %"
+                           : anyEmpty          ? " is empty and counts as 0 %"
+                                               : " is 0 %";
+  std::string message =
+      std::string(segments.size() == 1 ? "Slope in segment " : "Slope in segments ") +
+      SegmentListText(segments) + what + " (flat ground, the most storage)." +
+      std::string(kProceedQuestion);
+  return InputFinding{true, std::move(message), &AnalysisCase::surfStoreValue, segments.front(),
+                      RangeText(0, kPercentGridColumns[0].high, "%", system)};
+}
+
 // The columns the model reads the grid with, or nothing when it reads the two fields.
 const GridColumnCheck* GridColumnsFor(int storageOption) {
   if (storageOption == kVariablePercent) return kPercentGridColumns.data();
@@ -196,6 +245,9 @@ std::vector<InputFinding> CheckInput(const AnalysisCase& input, UnitSystem syste
       }
     }
   }
+  if (input.storageOption == kVariablePercent)
+    if (std::optional<InputFinding> finding = ExamineFlatSlopes(input, system))
+      findings.push_back(std::move(*finding));
   if (std::optional<InputFinding> finding = ExamineGreenAmpt(input))
     findings.push_back(std::move(*finding));
   return findings;

@@ -143,7 +143,11 @@ std::string WarningStatement(const InputFinding& finding);
 // After the single fields, the storage grid's cells, segment by segment, whenever the model
 // reads them (options 1 and 3, and no option checked, which the model takes as option 3): a
 // cell must be empty (it counts 0) or a number that is not negative; above the usual range of
-// its single field it gets that field's kind of warning. Last, the Green-Ampt fields: empty
+// its single field it gets that field's kind of warning. Under the slope option (1) the slope
+// cells that are empty or 0 % then give one warning that names their segments ("Slope in
+// segments 4 to 10 is empty and counts as 0 % (flat ground, the most storage).  Press OK to
+// proceed or Cancel to edit."); under the depth options an empty cell is 0 without a word.
+// Last, the Green-Ampt fields: empty
 // (0) or a number. The allowed ranges are told in `system`'s units; the limits and the texts
 // are the same in both.
 // Every number is read whole (WholeNumber): one number, optionally followed by the field's

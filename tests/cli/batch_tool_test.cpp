@@ -459,6 +459,25 @@ TEST_F(BatchToolTest, GridCellsAreChecked) {
   EXPECT_EQ((*ParseJson(lines[0]))["file"].string, warned);
 }
 
+// Under the slope option the slopes typed in rows 1 to 3 leave rows 4 to 10 empty: flat
+// ground, said as a warning and computed; under the depth option an empty cell says nothing.
+TEST_F(BatchToolTest, EmptySlopesAreFlatGroundSaidAndComputed) {
+  AnalysisCase slopes = ValidCase();
+  slopes.storageOption = kVariablePercent;
+  for (int segment = 0; segment < 3; ++segment) slopes.storageGrid[segment] = {"2", "10"};
+  AnalysisCase depths = ValidCase();
+  depths.storageOption = kUserVariable;
+  depths.storageGrid[0] = {"0.2", ""};
+  const std::string flat = WriteCase("flat.sva", slopes);
+  const std::string quiet = WriteCase("depths.sva", depths);
+  const ToolRun run = Run({flat, quiet});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, flat +
+                         ": warning: Slope in segments 4 to 10 is empty and counts as 0 % (flat "
+                         "ground, the most storage) (computed anyway)\n");
+  EXPECT_EQ(run.outLines().size(), 2u);
+}
+
 // A number is read whole, as in the window: the same message, and the file is not computed.
 TEST_F(BatchToolTest, ATextThatIsNotOneNumberStopsTheFile) {
   const std::vector<std::pair<std::string AnalysisCase::*, std::string>> rows = {

@@ -170,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"GridOptionOneIgnoresTheFields",
                  [](AnalysisCase& c) {
                    c.storageOption = kVariablePercent;
+                   for (auto& segment : c.storageGrid) segment[0] = "1";
                    c.surfStoreValue = "";
                    c.residueValue = "";
                  },
@@ -268,6 +269,10 @@ std::function<void(AnalysisCase&)> Grid(int option,
                                         std::vector<std::tuple<int, int, std::string>> cells) {
   return [=](AnalysisCase& c) {
     c.storageOption = option;
+    // Under the slope option a slope in every segment first, as a designer types the grid
+    // (an empty one is flat ground, which has a warning of its own).
+    if (option == kVariablePercent)
+      for (auto& segment : c.storageGrid) segment[0] = "1";
     for (const auto& [segment, column, text] : cells) c.storageGrid[segment - 1][column] = text;
   };
 }
@@ -288,9 +293,38 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"PercentResidueAboveHundredWarns",
                  Grid(kVariablePercent, {{10, 1, "101"}}),
                  {Warning("Residue of 101 % in segment 10" + kProceed, &AnalysisCase::residueValue, 10)}},
+        // Within the limits, and the empty and 0 % slopes said once: flat ground.
         CheckRow{"PercentEmptyZeroAndLimitsPass",
                  Grid(kVariablePercent, {{1, 0, ""}, {2, 0, "0"}, {3, 0, "40"}, {4, 1, "100"},
                                          {5, 0, "  "}, {6, 1, "-0"}, {7, 0, "3 %"}, {8, 1, "+5"}}),
+                 {Warning("Slope in segments 1, 2 and 5 is empty or 0 % (flat ground, the most "
+                          "storage).  Press OK to proceed or Cancel to edit.",
+                          &AnalysisCase::surfStoreValue, 1)}},
+        CheckRow{"EmptySlopesAreFlatGroundSaidOnce",
+                 Grid(kVariablePercent, {{4, 0, ""}, {5, 0, ""}, {6, 0, ""}, {7, 0, ""},
+                                         {8, 0, ""}, {9, 0, ""}, {10, 0, ""}}),
+                 {Warning("Slope in segments 4 to 10 is empty and counts as 0 % (flat ground, "
+                          "the most storage).  Press OK to proceed or Cancel to edit.",
+                          &AnalysisCase::surfStoreValue, 4)}},
+        CheckRow{"ScatteredEmptySlopes",
+                 Grid(kVariablePercent, {{2, 0, ""}, {5, 0, " "}, {7, 0, ""}, {8, 0, ""},
+                                         {9, 0, ""}, {10, 0, ""}}),
+                 {Warning("Slope in segments 2, 5 and 7 to 10 is empty and counts as 0 % (flat "
+                          "ground, the most storage).  Press OK to proceed or Cancel to edit.",
+                          &AnalysisCase::surfStoreValue, 2)}},
+        CheckRow{"OneZeroSlope",
+                 Grid(kVariablePercent, {{3, 0, "0 %"}}),
+                 {Warning("Slope in segment 3 is 0 % (flat ground, the most storage).  Press OK "
+                          "to proceed or Cancel to edit.",
+                          &AnalysisCase::surfStoreValue, 3)}},
+        CheckRow{"FlatGroundAfterTheCellWarnings",
+                 Grid(kVariablePercent, {{1, 0, "45"}, {9, 0, "0"}, {10, 0, ""}}),
+                 {Warning("Slope of 45 % in segment 1" + kProceed, &AnalysisCase::surfStoreValue, 1),
+                  Warning("Slope in segments 9 and 10 is empty or 0 % (flat ground, the most "
+                          "storage).  Press OK to proceed or Cancel to edit.",
+                          &AnalysisCase::surfStoreValue, 9)}},
+        CheckRow{"EmptyResiduesAndDepthsSayNothing",
+                 Grid(kUserVariable, {{1, 0, ""}, {2, 1, ""}, {3, 0, "0"}}),
                  {}},
         // Once read as its leading 3.
         CheckRow{"PercentWithWordsAfterIsNotANumber",

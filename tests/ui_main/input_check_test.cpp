@@ -168,8 +168,23 @@ const std::vector<CheckCase>& Cases() {
       {.name = "OkOnAGridWarningGoesOn",
        .option = 1,
        .cells = {{2, 2, "120"}},
-       .answers = {Answer::Ok},
-       .boxes = {{"warning", "Residue of 120 % in segment 2" + kProceed, "Allowed: 0 to 100 %"}}},
+       .answers = {Answer::Ok, Answer::Ok},
+       .boxes = {{"warning", "Residue of 120 % in segment 2" + kProceed, "Allowed: 0 to 100 %"},
+                 {"warning",
+                  "Slope in segments 1 to 10 is empty and counts as 0 % (flat ground, the most "
+                  "storage).  Press OK to proceed or Cancel to edit.",
+                  "Allowed: 0 to 40 %"}}},
+      // Slopes typed in rows 1 to 3 only: the rest is flat ground, said once.
+      {.name = "CancelOnFlatGroundOpensTheFirstEmptySlope",
+       .option = 1,
+       .cells = {{1, 1, "2"}, {2, 1, "3"}, {3, 1, "4"}},
+       .answers = {Answer::Cancel},
+       .boxes = {{"warning",
+                  "Slope in segments 4 to 10 is empty and counts as 0 % (flat ground, the most "
+                  "storage).  Press OK to proceed or Cancel to edit.",
+                  "Allowed: 0 to 40 %"}},
+       .focus = "storageCellEditor",
+       .editorOn = {4, 1, ""}},
   };
   return cases;
 }

@@ -140,8 +140,16 @@ class StatedGridRange : public ::testing::TestWithParam<GridRow> {
   std::vector<InputFinding> findingsAt(const std::string& text) const {
     AnalysisCase input = test_support::WorkedCase();
     input.storageOption = GetParam().option;
+    // Slopes in the other segments: an empty or 0 % slope is flat ground, which has a
+    // warning of its own, about no range.
+    if (input.storageOption == kVariablePercent)
+      for (auto& segment : input.storageGrid) segment[0] = "1";
     input.storageGrid[2][GetParam().column - 1] = text;
-    return CheckInput(input);
+    std::vector<InputFinding> found = CheckInput(input);
+    std::erase_if(found, [](const InputFinding& f) {
+      return f.message.find("(flat ground, the most storage)") != std::string::npos;
+    });
+    return found;
   }
 };
 
