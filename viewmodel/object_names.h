@@ -196,6 +196,10 @@ inline std::string FieldLabelName(const std::string& fieldName) {
 inline constexpr char soilTextureLabel[] = "soilTextureLabel";
 inline constexpr char soilTextureCombo[] = "soilTextureCombo";
 inline constexpr char soilTextureNote[] = "soilTextureNote";
+// ---- Intake families by surface texture, beside the Intake Family list ---------------------
+inline constexpr char surfaceTextureLabel[] = "surfaceTextureLabel";
+inline constexpr char surfaceTextureCombo[] = "surfaceTextureCombo";
+inline constexpr char surfaceTextureFamiliesLabel[] = "surfaceTextureFamiliesLabel";
 
 // ---- The Design tab --------------------------------------------------------------------------
 inline constexpr char designTab[] = "designTab";

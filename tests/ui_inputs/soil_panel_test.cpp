@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -297,6 +298,70 @@ TEST_F(SoilPanelTest, SoilTextureFillsTheThreeGreenAmptFields) {
   auto* note = panel().findChild<QLabel*>("soilTextureNote");
   ASSERT_NE(note, nullptr);
   EXPECT_TRUE(note->text().contains("Green-Ampt values, about half of a measured saturated"));
+}
+
+// A texture marks the families that hold it, names them and selects the lowest; the user's
+// pick of another family stands, and opening a project clears the texture and the marks.
+struct SurfaceTextureRow {
+  QString texture;
+  QList<int> marked;
+  QString families;
+};
+
+class SurfaceTextureChoice : public SoilPanelTest,
+                             public ::testing::WithParamInterface<SurfaceTextureRow> {};
+
+TEST_P(SurfaceTextureChoice, MarksTheFamiliesThatHoldItAndSelectsTheLowest) {
+  const SurfaceTextureRow& row = GetParam();
+  QComboBox* textures = panel().surfaceTextureList();
+  QComboBox* list = panel().intakeFamilyList();
+  const int index = textures->findText(row.texture);
+  ASSERT_GE(index, 0);
+  textures->setCurrentIndex(index);
+  emit textures->activated(index);
+  EXPECT_EQ(list->currentIndex(), row.marked.front());
+  for (int position = 0; position < list->count(); ++position)
+    EXPECT_EQ(list->itemData(position, Qt::FontRole).value<QFont>().bold(),
+              row.marked.contains(position))
+        << position;
+  EXPECT_EQ(panel().surfaceTextureFamilies()->text(), row.families);
+
+  const int other = row.marked.back() == 6 ? 0 : 6;
+  list->setCurrentIndex(other);
+  EXPECT_EQ(list->currentIndex(), other);
+  EXPECT_EQ(list->itemData(row.marked.front(), Qt::FontRole).value<QFont>().bold(), true);
+
+  panel().load(AnalysisCase{});
+  EXPECT_EQ(textures->currentIndex(), -1);
+  EXPECT_TRUE(panel().surfaceTextureFamilies()->text().isEmpty());
+  for (int position = 0; position < list->count(); ++position)
+    EXPECT_FALSE(list->itemData(position, Qt::FontRole).isValid()) << position;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guide, SurfaceTextureChoice,
+    ::testing::Values(SurfaceTextureRow{"clay", {0}, "Family 0.1"},
+                      SurfaceTextureRow{"loam", {1, 2, 3, 4}, "Families 0.3, 0.5, 1.0, 1.5"},
+                      SurfaceTextureRow{"fine sandy loam", {3, 4, 6}, "Families 1.0, 1.5, 3.0"},
+                      SurfaceTextureRow{"fine sand", {6}, "Family 3.0"}));
+
+TEST_F(SoilPanelTest, SurfaceTextureListSaysTheSoilSurveyDecides) {
+  QComboBox* textures = panel().surfaceTextureList();
+  ASSERT_EQ(textures->count(), 12);
+  EXPECT_EQ(textures->itemText(0), "fine sand");
+  EXPECT_EQ(textures->itemText(11), "clay");
+  EXPECT_EQ(textures->currentIndex(), -1);
+  EXPECT_EQ(panel().findChild<QLabel*>("surfaceTextureLabel")->text(), "Surface Texture");
+  EXPECT_EQ(textures->toolTip(),
+            "The intake family of a field comes from its soil survey; the surface texture only "
+            "narrows the choice.");
+  textures->setCurrentIndex(1);
+  emit textures->activated(1);
+  panel().clearIntakeFamily();
+  EXPECT_EQ(textures->currentIndex(), -1);
+  EXPECT_EQ(panel().intakeFamilyList()->currentIndex(), -1);
+  panel().setInputEnabled(false);
+  EXPECT_FALSE(textures->isEnabled());
 }
 
 }  // namespace

@@ -5,14 +5,18 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFont>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
+#include "design/intake_family_textures.h"
 #include "design/soil_textures.h"
 #include "model/case_fields.h"
 #include "ui/dialogs/user_dialogs.h"
@@ -34,6 +38,8 @@ QString TipOf(std::string_view objectName) {
   return QString::fromStdString(FieldTip(objectName, kConstantPercent));
 }
 
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
+
 QString DisplayModelCaption(DisplayModel model) {
   return QString::fromUtf8(CaptionForDisplayModel(model));
 }
@@ -42,6 +48,7 @@ QString DisplayModelCaption(DisplayModel model) {
 
 SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
   QLabel* intakeLabel = addIntakeFamilyList();
+  QLabel* textureLabel = addSurfaceTextureList();
   addUserIntakeFrame();
   addGreenAmptFrame();
 
@@ -53,7 +60,7 @@ SoilPanel::SoilPanel(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), d
   greenAmpt_->setObjectName(names::greenAmptAction);
   greenAmpt_->setCheckable(true);
 
-  layOutPanel(intakeLabel);
+  layOutPanel(intakeLabel, textureLabel);
 
   userKN_->hide();
   greenAmptFrame_->hide();
@@ -82,6 +89,48 @@ QLabel* SoilPanel::addIntakeFamilyList() {
   intakeFamily_->setCurrentIndex(-1);
   intakeLabel->setBuddy(intakeFamily_);
   return intakeLabel;
+}
+
+// The surface textures of the intake families' table, with nothing chosen; returns its label.
+QLabel* SoilPanel::addSurfaceTextureList() {
+  auto* label = new QLabel("Surface Texture", this);
+  label->setObjectName(names::surfaceTextureLabel);
+  surfaceTexture_ = new QComboBox(this);
+  surfaceTexture_->setObjectName(names::surfaceTextureCombo);
+  surfaceTexture_->setToolTip(FromView(design::kSurfaceTextureNote));
+  surfaceTexture_->setPlaceholderText("Choose...");
+  for (std::string_view texture : design::SurfaceTextures())
+    surfaceTexture_->addItem(FromView(texture));
+  surfaceTexture_->setCurrentIndex(-1);
+  label->setBuddy(surfaceTexture_);
+  textureFamilies_ = new QLabel(this);
+  textureFamilies_->setObjectName(names::surfaceTextureFamiliesLabel);
+  textureFamilies_->setToolTip(FromView(design::kSurfaceTextureNote));
+  connect(surfaceTexture_, &QComboBox::activated, this, &SoilPanel::chooseSurfaceTexture);
+  return label;
+}
+
+// Marks the families that hold the texture and selects the lowest of them, the most
+// restrictive; a family the user picks afterwards stands.
+void SoilPanel::chooseSurfaceTexture(int index) {
+  const auto textures = design::SurfaceTextures();
+  if (index < 0 || index >= static_cast<int>(textures.size())) return;
+  const std::vector<int16_t> holding = design::FamiliesHolding(textures[index]);
+  QFont marked = intakeFamily_->font();
+  marked.setBold(true);
+  for (int position = 0; position < intakeFamily_->count(); ++position) {
+    const bool holds = std::ranges::find(holding, position) != holding.end();
+    intakeFamily_->setItemData(position, holds ? QVariant(marked) : QVariant(), Qt::FontRole);
+  }
+  textureFamilies_->setText(QString::fromStdString(design::FamiliesHoldingText(textures[index])));
+  if (!holding.empty()) intakeFamily_->setCurrentIndex(holding.front());
+}
+
+void SoilPanel::clearSurfaceTexture() {
+  surfaceTexture_->setCurrentIndex(-1);
+  for (int position = 0; position < intakeFamily_->count(); ++position)
+    intakeFamily_->setItemData(position, QVariant(), Qt::FontRole);
+  textureFamilies_->clear();
 }
 
 // A field with its label as the case's field table names and captions them, starting with the
@@ -129,14 +178,21 @@ void SoilPanel::addGreenAmptFrame() {
 }
 
 // The list above the frames and the button, each at the left; the tab order runs down them.
-void SoilPanel::layOutPanel(QLabel* intakeLabel) {
+void SoilPanel::layOutPanel(QLabel* intakeLabel, QLabel* textureLabel) {
   auto* listRow = new QHBoxLayout;
   listRow->addWidget(intakeLabel);
   listRow->addWidget(intakeFamily_);
   listRow->addStretch(1);
+  // Under the list, the texture that narrows it and the families it leaves.
+  auto* textureRow = new QHBoxLayout;
+  textureRow->addWidget(textureLabel);
+  textureRow->addWidget(surfaceTexture_);
+  textureRow->addWidget(textureFamilies_);
+  textureRow->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(listRow);
+  layout->addLayout(textureRow);
   layout->addWidget(userKN_, 0, Qt::AlignLeft);
   layout->addWidget(greenAmptFrame_, 0, Qt::AlignLeft);
   layout->addWidget(infModel_, 0, Qt::AlignLeft);
@@ -144,7 +200,8 @@ void SoilPanel::layOutPanel(QLabel* intakeLabel) {
   // The frames keep their room while hidden, so showing one never shifts the tab's fields.
   for (QWidget* member : Widgets{userKN_, greenAmptFrame_, infModel_}) KeepPlaceWhenHidden(member);
 
-  setTabOrder(intakeFamily_, userK_);
+  setTabOrder(intakeFamily_, surfaceTexture_);
+  setTabOrder(surfaceTexture_, userK_);
   QWidget* previous = userK_;
   for (QWidget* next : Widgets{userN_, ks_, hw_, thetaS_, thetaI_, rootZone_, omega_, infModel_}) {
     setTabOrder(previous, next);
@@ -199,6 +256,7 @@ void SoilPanel::showTextureHeld() {
 }
 
 void SoilPanel::load(const AnalysisCase& input) {
+  clearSurfaceTexture();
   const int position = input.intakeFamilyIndex;
   intakeFamily_->setCurrentIndex(position >= 0 && position < intakeFamily_->count() ? position
                                                                                     : -1);
@@ -212,11 +270,14 @@ void SoilPanel::store(AnalysisCase& output) const {
   for (const auto& [member, field] : texts_) output.*member = field->text().toStdString();
 }
 
-void SoilPanel::clearIntakeFamily() { intakeFamily_->setCurrentIndex(-1); }
+void SoilPanel::clearIntakeFamily() {
+  clearSurfaceTexture();
+  intakeFamily_->setCurrentIndex(-1);
+}
 
 void SoilPanel::setInputEnabled(bool enabled) {
-  for (QWidget* field :
-       Widgets{intakeFamily_, userK_, userN_, ks_, hw_, thetaS_, thetaI_, rootZone_, omega_})
+  for (QWidget* field : Widgets{intakeFamily_, surfaceTexture_, userK_, userN_, ks_, hw_, thetaS_,
+                                thetaI_, rootZone_, omega_})
     field->setEnabled(enabled);
 }
 

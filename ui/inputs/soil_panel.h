@@ -40,7 +40,8 @@ class SoilPanel : public QWidget {
   // outside -1 to 7 selects nothing.
   void load(const AnalysisCase& input);
   void store(AnalysisCase& output) const;
-  // File New: the list shows its prompt "NRCS Intake Family" with nothing selected.
+  // File New: the list shows its prompt "NRCS Intake Family" with nothing selected. New and
+  // load() also clear the surface texture, which the project file does not hold.
   void clearIntakeFamily();
   // The Input state enables, the Results state disables: the list, K and N, and the six
   // Green-Ampt fields.
@@ -55,6 +56,10 @@ class SoilPanel : public QWidget {
   void deriveOmega();
 
   QComboBox* intakeFamilyList() const { return intakeFamily_; }
+  // Beside the list: choosing a texture marks (bold) the families that hold it, names them in
+  // surfaceTextureFamilies() and selects the lowest; the user may then pick any family.
+  QComboBox* surfaceTextureList() const { return surfaceTexture_; }
+  QLabel* surfaceTextureFamilies() const { return textureFamilies_; }
   QGroupBox* userKNFrame() const { return userKN_; }
   QGroupBox* greenAmptFrame() const { return greenAmptFrame_; }
   QPushButton* displayModelButton() const { return infModel_; }
@@ -81,7 +86,10 @@ class SoilPanel : public QWidget {
   void addUserIntakeFrame();
   void addGreenAmptFrame();
   void addSoilTextures(QFormLayout* form);
-  void layOutPanel(QLabel* intakeLabel);
+  QLabel* addSurfaceTextureList();
+  void chooseSurfaceTexture(int index);
+  void clearSurfaceTexture();
+  void layOutPanel(QLabel* intakeLabel, QLabel* textureLabel);
   void showUserKNForFamily(int position);
   void applyGreenAmptOption();
   void switchDisplayModel();
@@ -93,6 +101,8 @@ class SoilPanel : public QWidget {
   // The text fields with the case member each holds, in the table's order.
   QVector<std::pair<CaseTextMember, QLineEdit*>> texts_;
   QComboBox* intakeFamily_;
+  QComboBox* surfaceTexture_;
+  QLabel* textureFamilies_;
   QGroupBox* userKN_;
   QLineEdit* userK_;
   QLineEdit* userN_;
