@@ -1,6 +1,7 @@
 // The "Input Data" tab at a laptop's width: the storage grid fits in the room kept for it, so
 // choosing it neither moves the soil inputs nor brings a side scroll bar, and a grid widened by
 // unusually long segment labels gives its room back when it goes.
+#include <QComboBox>
 #include <QFontInfo>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -86,6 +87,25 @@ TEST_F(InputTabLayoutTest, AGridWidenedByLongLabelsGivesItsRoomBackWhenItGoes) {
   choose(0);
   EXPECT_EQ(page->minimumSizeHint().width(), pageWidth);
   EXPECT_FALSE(sideBarShown());
+}
+
+// The families a surface texture names fit under the Intake Family list in both unit systems:
+// the tab keeps its width and brings no side scroll bar.
+TEST_F(InputTabLayoutTest, SurfaceTextureFamiliesFitUnderTheList) {
+  for (UnitSystem units : {UnitSystem::kUsCustomary, UnitSystem::kMetric}) {
+    window->setUnitSystem(units);
+    settle();
+    const int pageWidth = page->minimumSizeHint().width();
+    QComboBox* textures = soil->surfaceTextureList();
+    for (int index = 0; index < textures->count(); ++index) {
+      textures->setCurrentIndex(index);
+      emit textures->activated(index);
+      settle();
+      EXPECT_FALSE(sideBarShown()) << textures->itemText(index).toStdString();
+      EXPECT_EQ(page->minimumSizeHint().width(), pageWidth)
+          << textures->itemText(index).toStdString();
+    }
+  }
 }
 
 }  // namespace

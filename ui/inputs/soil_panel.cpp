@@ -106,6 +106,8 @@ QLabel* SoilPanel::addSurfaceTextureList() {
   textureFamilies_ = new QLabel(this);
   textureFamilies_->setObjectName(names::surfaceTextureFamiliesLabel);
   textureFamilies_->setToolTip(FromView(design::kSurfaceTextureNote));
+  // Its line is kept while it is empty, so naming the families never moves the frames below.
+  textureFamilies_->setMinimumHeight(textureFamilies_->fontMetrics().height());
   connect(surfaceTexture_, &QComboBox::activated, this, &SoilPanel::chooseSurfaceTexture);
   return label;
 }
@@ -183,16 +185,17 @@ void SoilPanel::layOutPanel(QLabel* intakeLabel, QLabel* textureLabel) {
   listRow->addWidget(intakeLabel);
   listRow->addWidget(intakeFamily_);
   listRow->addStretch(1);
-  // Under the list, the texture that narrows it and the families it leaves.
+  // Under the list, the texture that narrows it and, under that, the families it leaves: a row
+  // of their own, so that the longest of them does not widen the tab.
   auto* textureRow = new QHBoxLayout;
   textureRow->addWidget(textureLabel);
   textureRow->addWidget(surfaceTexture_);
-  textureRow->addWidget(textureFamilies_);
   textureRow->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(listRow);
   layout->addLayout(textureRow);
+  layout->addWidget(textureFamilies_, 0, Qt::AlignLeft);
   layout->addWidget(userKN_, 0, Qt::AlignLeft);
   layout->addWidget(greenAmptFrame_, 0, Qt::AlignLeft);
   layout->addWidget(infModel_, 0, Qt::AlignLeft);
