@@ -24,6 +24,7 @@ inline constexpr char closeProjectAction[] = "closeProjectAction";
 inline constexpr char fileSaveSeparator[] = "fileSaveSeparator";
 inline constexpr char saveAction[] = "saveAction";
 inline constexpr char saveAsAction[] = "saveAsAction";
+inline constexpr char fileComputeSeparator[] = "fileComputeSeparator";
 inline constexpr char fileReportsSeparator[] = "fileReportsSeparator";
 inline constexpr char printPreviewAction[] = "printPreviewAction";
 inline constexpr char printAction[] = "printAction";
@@ -60,8 +61,9 @@ inline constexpr char helpContentsAction[] = "helpContentsAction";
 inline constexpr char helpSearchAction[] = "helpSearchAction";
 inline constexpr char helpAboutSeparator[] = "helpAboutSeparator";
 inline constexpr char aboutAction[] = "aboutAction";
+inline constexpr char computeAction[] = "computeAction";
 
-// Toolbar: the bar, and its buttons and separators toolBarItem1 to toolBarItem11 by position.
+// Toolbar: the bar, and its buttons and separators toolBarItem1 to toolBarItem13 by position.
 inline constexpr char toolBar[] = "toolBar";
 inline constexpr char kToolBarItemPrefix[] = "toolBarItem";
 
@@ -105,6 +107,9 @@ inline constexpr char displayModelButton[] = "displayModelButton";
 // ---- "Results" tab --------------------------------------------------------------------------
 inline constexpr char resultsPanel[] = "resultsPanel";
 inline constexpr char resultsFrame[] = "resultsFrame";
+// "Intake family results" or "Green-Ampt results", and the button that shows the other one.
+inline constexpr char resultsDisplayLabel[] = "resultsDisplayLabel";
+inline constexpr char resultsDisplaySwitch[] = "resultsDisplaySwitch";
 inline constexpr char intakeFamilyHeading[] = "intakeFamilyHeading";
 inline constexpr char lengthHeading[] = "lengthHeading";      // "System Length (feet)"
 inline constexpr char diameterHeading[] = "diameterHeading";  // "Wetted Diameter (feet)"
@@ -173,7 +178,7 @@ inline constexpr char helpFindPreviousButton[] = "helpFindPreviousButton";
 inline constexpr char helpFindStatusLabel[] = "helpFindStatusLabel";
 
 // ---- Names built from a prefix --------------------------------------------------------------
-// Toolbar position 1 to 11.
+// Toolbar position 1 to 13.
 inline std::string ToolbarButtonName(int position) {
   return kToolBarItemPrefix + std::to_string(position);
 }

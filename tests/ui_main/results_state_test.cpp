@@ -1,5 +1,7 @@
 // The Results state: what it switches on and off, the intake column it opens on, the
 // navigation, and the way back to "Input Data".
+#include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -134,6 +136,62 @@ TEST_F(WindowTest, APendingGridEditCountsInTheRun) {
   ASSERT_EQ(window->tabs()->currentIndex(), 1);
   EXPECT_EQ(window->currentCase().storageGrid[2][0], "0.3");
   EXPECT_GT(window->results().segmentStorageMm[2], window->results().segmentStorageMm[1]);
+}
+
+}  // namespace
+}  // namespace sorvane::ui
+
+namespace sorvane::ui {
+namespace {
+
+// Compute (menu, toolbar, F9) checks the inputs and shows their results from any tab; the status
+// bar says when they were computed.
+TEST_F(WindowTest, ComputeChecksAndShowsTheResultsTab) {
+  fillValidCase();
+  ASSERT_EQ(window->tabs()->currentIndex(), 0);
+  EXPECT_EQ(action("computeAction")->shortcut(), QKeySequence(Qt::Key_F9));
+  action("computeAction")->trigger();
+  ASSERT_TRUE(dialogs.shown.isEmpty());
+  EXPECT_EQ(window->tabs()->currentIndex(), 1);
+  EXPECT_NEAR(window->results().hoursPerRevolution[1], 68.95, 0.01);
+  EXPECT_TRUE(find<QLabel>("statusMessageLabel")->text().startsWith("Results computed at "));
+  window->tabs()->setCurrentIndex(2);
+  clickToolbar(11);
+  EXPECT_EQ(window->tabs()->currentIndex(), 1);
+}
+
+TEST_F(WindowTest, ComputeRefusesABadInputAndStaysOnTheInput) {
+  fillValidCase();
+  edit("systemLengthEdit")->setText("");
+  action("computeAction")->trigger();
+  EXPECT_FALSE(dialogs.shown.isEmpty());
+  EXPECT_EQ(window->tabs()->currentIndex(), 0);
+}
+
+// The Results tab names the display shown and, while Options > Green-Ampt is on, switches it
+// in place.
+TEST_F(WindowTest, TheResultsTabNamesAndSwitchesTheDisplay) {
+  fillValidCase();
+  showResults();
+  auto* name = find<QLabel>("resultsDisplayLabel");
+  auto* toggle = find<QPushButton>("resultsDisplaySwitch");
+  EXPECT_EQ(name->text(), "Intake family results");
+  EXPECT_FALSE(toggle->isVisible());
+  showInput();
+  action("greenAmptAction")->trigger();
+  showResults();
+  ASSERT_TRUE(toggle->isVisible());
+  EXPECT_EQ(toggle->text(), "Show Green-Ampt Results");
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  EXPECT_EQ(window->tabs()->currentIndex(), 1);
+  EXPECT_EQ(window->displayModel(), DisplayModel::kGreenAmpt);
+  EXPECT_EQ(window->resultsPanel()->view().familyLabel, "Green and Ampt Infiltration");
+  EXPECT_EQ(name->text(), "Green-Ampt results");
+  EXPECT_EQ(toggle->text(), "Show Intake Family Results");
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  EXPECT_EQ(window->resultsPanel()->view().familyLabel, "0.5 NRCS Intake Family");
+  action("greenAmptAction")->trigger();
+  EXPECT_FALSE(toggle->isVisible());
 }
 
 }  // namespace

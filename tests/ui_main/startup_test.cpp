@@ -71,6 +71,8 @@ TEST_F(WindowTest, MenusHoldEveryItemInOrderWithItsCaption) {
       {"fileMenu", "fileSaveSeparator", "-"},
       {"fileMenu", "saveAction", "&Save"},
       {"fileMenu", "saveAsAction", "Save &As..."},
+      {"fileMenu", "fileComputeSeparator", "-"},
+      {"fileMenu", "computeAction", "Co&mpute"},
       {"fileMenu", "fileReportsSeparator", "-"},
       {"fileMenu", "printPreviewAction", "Print Pre&view"},
       {"fileMenu", "printAction", "&Print..."},
@@ -141,10 +143,12 @@ TEST_F(WindowTest, ToolbarButtonsAreTheMenuCommandsWithTheirTooltips) {
                                {"plotPreviewAction", "Preview Plot"},
                                {"plotAction", "Plot with Chart"},
                                {"", ""},
+                               {"computeAction", "Compute Results (F9)"},
+                               {"", ""},
                                {"aboutAction", "Help"}};
   QToolBar* bar = window->toolBar();
-  ASSERT_EQ(bar->actions().size(), 11);
-  for (int position = 1; position <= 11; ++position) {
+  ASSERT_EQ(bar->actions().size(), 13);
+  for (int position = 1; position <= 13; ++position) {
     SCOPED_TRACE(position);
     QAction* button = bar->actions()[position - 1];
     EXPECT_EQ(bar->widgetForAction(button), toolbarButton(position));
@@ -182,7 +186,7 @@ TEST_F(WindowTest, ViewItemsShowAndHideToolbarAndStatusBar) {
 }
 
 TEST_F(WindowTest, ToolbarHelpAndHelpAboutOpenTheAboutBoxOwnedByTheWindow) {
-  clickToolbar(11);
+  clickToolbar(13);
   action("aboutAction")->trigger();
   EXPECT_EQ(aboutOwners, QList<QWidget*>({window.get(), window.get()}));
   EXPECT_TRUE(dialogs.shown.isEmpty());  // not the help notice

@@ -55,6 +55,9 @@ class SoilPanel : public QWidget {
   // one leaves waterContentVariationEdit as it is.
   void deriveOmega();
 
+  // What displayModelButton does: the other model's results are shown.
+  void switchDisplayModel();
+
   QComboBox* intakeFamilyList() const { return intakeFamily_; }
   // Beside the list: choosing a texture marks (bold) the families that hold it, names them in
   // surfaceTextureFamilies() and selects the lowest; the user may then pick any family.
@@ -92,7 +95,6 @@ class SoilPanel : public QWidget {
   void layOutPanel(QLabel* intakeLabel, QLabel* textureLabel);
   void showUserKNForFamily(int position);
   void applyGreenAmptOption();
-  void switchDisplayModel();
   void setDisplayModel(DisplayModel model);
   void checkWaterContent();
   void showTextureHeld();

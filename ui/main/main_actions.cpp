@@ -55,6 +55,8 @@ MainActions CreateMainActions(QObject* owner) {
   a.printDesign = Command(owner, names::printDesignAction, "Print Design...");
   a.exportDesignPdf = Command(owner, names::exportDesignPdfAction, "&Design Report...");
   a.exit = Command(owner, names::exitAction, "E&xit");
+  a.compute =
+      Button(owner, names::computeAction, "Co&mpute", pictures["Compute"], "Compute Results (F9)");
   a.showToolbar = Ticked(owner, names::showToolbarAction, "&Toolbar");
   a.showStatusBar = Ticked(owner, names::showStatusBarAction, "Status &Bar");
   a.usCustomaryUnits = Ticked(owner, names::usCustomaryUnitsAction, "US Customary");
@@ -77,6 +79,7 @@ MainActions CreateMainActions(QObject* owner) {
   // Not QKeySequence::Quit: some platforms bind nothing to it.
   a.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   a.helpContents->setShortcut(QKeySequence::HelpContents);
+  a.compute->setShortcut(QKeySequence(Qt::Key_F9));
   return a;
 }
 

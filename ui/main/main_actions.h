@@ -26,6 +26,8 @@ struct MainActions {
   QAction* printDesign = nullptr;
   QAction* exportDesignPdf = nullptr;
   QAction* exit = nullptr;
+  // Checks the inputs and shows their results (F9), as turning to the Results tab does.
+  QAction* compute = nullptr;
   QAction* showToolbar = nullptr;
   QAction* showStatusBar = nullptr;
   // View > Units: exactly one of the two checked, US customary at first.

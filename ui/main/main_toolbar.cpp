@@ -20,8 +20,8 @@ QToolBar* BuildMainToolbar(QWidget* parent, const MainActions& a) {
   bar->setContextMenuPolicy(Qt::PreventContextMenu);
   // nullptr: a separator.
   QAction* const positions[kToolbarPositionCount] = {
-      a.newProject, a.openProject, a.save, nullptr, a.printPreview, a.print,
-      nullptr,      a.plotPreview, a.plot, nullptr, a.about};
+      a.newProject,  a.openProject, a.save,  nullptr,   a.printPreview, a.print, nullptr,
+      a.plotPreview, a.plot,        nullptr, a.compute, nullptr,        a.about};
   int position = 0;
   for (QAction* command : positions) {
     QAction* added = command ? command : bar->addSeparator();

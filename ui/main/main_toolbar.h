@@ -8,7 +8,7 @@ namespace sorvane::ui {
 
 struct MainActions;
 
-inline constexpr int kToolbarPositionCount = 11;
+inline constexpr int kToolbarPositionCount = 13;
 
 QToolBar* BuildMainToolbar(QWidget* parent, const MainActions& actions);
 

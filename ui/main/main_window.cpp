@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTime>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -182,6 +183,9 @@ ResultsPanel* MainWindow::resultsPanel() {
   resultsPanel_->show();
   connect(resultsPanel_, &ResultsPanel::intakeColumnStepRequested, this,
           &MainWindow::stepIntakeColumn);
+  resultsPanel_->setDisplaySwitchShown(soil_->greenAmptAction()->isChecked());
+  connect(resultsPanel_, &ResultsPanel::displaySwitchRequested, soil_,
+          &SoilPanel::switchDisplayModel);
   // The first size was fitted to the input page alone; while the user has not sized the
   // window, it grows to fit the Results tab too.
   if (size() == firstSize_ && !isMaximized() && !isFullScreen()) {
@@ -229,6 +233,9 @@ void MainWindow::connectCommands() {
   });
   // Turning Green-Ampt off on the Design tab recomputes through the display model above; turning
   // it on changes no figure, only whether the Green-Ampt row is shown.
+  connect(soil_->greenAmptAction(), &QAction::toggled, this, [this](bool on) {
+    if (resultsPanel_) resultsPanel_->setDisplaySwitchShown(on);
+  });
   connect(soil_->greenAmptAction(), &QAction::triggered, this, [this](bool on) {
     if (designPanel_) designPanel_->setGreenAmptRowShown(on);
   });
@@ -252,6 +259,7 @@ void MainWindow::connectCommands() {
   connect(a.exportDesignPdf, &QAction::triggered, this,
           [this] { exportPdf(reports::ReportKind::kDesign); });
   connect(a.exit, &QAction::triggered, this, &QWidget::close);
+  connect(a.compute, &QAction::triggered, this, &MainWindow::compute);
   connect(a.showToolbar, &QAction::toggled, toolBar_, &QWidget::setVisible);
   connect(a.showStatusBar, &QAction::toggled, statusBar_, &QWidget::setVisible);
   connect(a.usCustomaryUnits, &QAction::triggered, this,
@@ -410,12 +418,22 @@ void MainWindow::computeAndShow(const AnalysisCase& input) {
   resultsPanel_->show();
   intakeColumn_ = resultsPanel_->view().intakeColumn;
   tabs_->setUpdatesEnabled(true);
+  showStatus(ComputedAtText(QTime::currentTime()));
   // The Design tab follows the results on show; it computes on its own threads.
   const bool greenAmpt = soil_->displayModel() == DisplayModel::kGreenAmpt;
   designPanel()->show();
   designPanel()->showRun(
       shown_, greenAmpt ? design::kGreenAmptColumn : design::DesignColumn{false, intakeColumn_},
       soil_->greenAmptAction()->isChecked());
+}
+
+void MainWindow::compute() {
+  // From another tab the tab change checks and computes, as a click on the tab does.
+  if (tabs_->currentIndex() != kResultsTab) {
+    tabs_->setCurrentIndex(kResultsTab);
+    return;
+  }
+  if (!shownRunIsCurrent()) onTabChanged(kResultsTab);
 }
 
 void MainWindow::useDesign(const QString& depthText, const QString& diameterText) {

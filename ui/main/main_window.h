@@ -107,6 +107,9 @@ class MainWindow : public QMainWindow {
   void showHelpContents();
   void showHelpSearch();
   void showAbout();
+  // Compute (F9): the input check, then the Results tab with the results of the fields; a run
+  // already on show that belongs to the fields stays as it is.
+  void compute();
 
   // The user guide, built when first shown; F1 in a field opens it at that field.
   UserGuide* userGuide() const { return guide_; }

@@ -18,6 +18,10 @@ QLabel* Panel(QWidget* parent, const char* name, const QString& text) {
 }
 }  // namespace
 
+QString ComputedAtText(const QTime& time) {
+  return "Results computed at " + time.toString("HH:mm:ss");
+}
+
 StatusClockBar::StatusClockBar(QWidget* parent) : QStatusBar(parent) {
   setObjectName(names::statusBar);
   setSizeGripEnabled(true);

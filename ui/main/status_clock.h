@@ -5,9 +5,14 @@
 #include <QString>
 
 class QLabel;
+class QTime;
 class QTimer;
 
 namespace sorvane::ui {
+
+// The status text after a run: when the results on show were computed ("Results computed at
+// 14:05:09").
+QString ComputedAtText(const QTime& time);
 
 class StatusClockBar : public QStatusBar {
   Q_OBJECT

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
 #include <functional>
 
 #include "ui/widgets/drawn_icon.h"
@@ -163,11 +164,21 @@ void DrawHelp(QPainter& p) {
 
 }  // namespace
 
+// A run: a play mark on a blue disc.
+void DrawCompute(QPainter& p) {
+  p.setPen(QPen(QColor(0x1f, 0x4f, 0x75), 1.2));
+  p.setBrush(kBlue);
+  p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawPolygon(QPolygonF({QPointF(9.5, 7), QPointF(17.5, 12), QPointF(9.5, 17)}));
+}
+
 QMap<QString, QIcon> ToolbarImageList() {
   return {
       {"New", Paint(DrawNew)},         {"Open", Paint(DrawOpen)},       {"Save", Paint(DrawSave)},
       {"Print", Paint(DrawPrint)},     {"Drawing", Paint(DrawDrawing)}, {"Help", Paint(DrawHelp)},
-      {"Preview", Paint(DrawPreview)},
+      {"Preview", Paint(DrawPreview)}, {"Compute", Paint(DrawCompute)},
   };
 }
 

@@ -72,6 +72,8 @@ ResultsPanel::ResultsPanel(QWidget* parent)
   KeepPlaceWhenHidden(lowerFamilyButton_);
   KeepPlaceWhenHidden(higherFamilyButton_);
 
+  QHBoxLayout* display = buildDisplayRow();
+
   auto* steps = new QHBoxLayout;
   steps->addWidget(lowerFamilyButton_);
   steps->addStretch();
@@ -84,6 +86,7 @@ ResultsPanel::ResultsPanel(QWidget* parent)
   tableSide->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   left_ = new QVBoxLayout(tableSide);
   left_->setContentsMargins(0, 0, 0, 0);
+  left_->addLayout(display);
   left_->addWidget(frame_);
   left_->addLayout(steps);
   left_->addStretch();
@@ -123,8 +126,10 @@ ResultsPanel::ResultsPanel(QWidget* parent)
   main_->addLayout(right, 1);
 
   showNavigation();
+  showDisplayName();
   setUnitSystem(units_);
   connect(frame_, &ResultsFrame::cellEntered, this, &ResultsPanel::enterCell);
+  connect(displaySwitch_, &QPushButton::clicked, this, &ResultsPanel::displaySwitchRequested);
   connect(lowerFamilyButton_, &QPushButton::clicked, this,
           [this] { emit intakeColumnStepRequested(SteppedIntakeColumn(view_.intakeColumn, -1)); });
   connect(higherFamilyButton_, &QPushButton::clicked, this,
@@ -132,6 +137,22 @@ ResultsPanel::ResultsPanel(QWidget* parent)
 }
 
 ResultsPanel::~ResultsPanel() = default;
+
+// The name of the display shown and the switch to the other, above the table.
+QHBoxLayout* ResultsPanel::buildDisplayRow() {
+  displayName_ = NamedLabel(names::resultsDisplayLabel, QString(), this);
+  QFont bold = displayName_->font();
+  bold.setBold(true);
+  displayName_->setFont(bold);
+  displaySwitch_ = new QPushButton(this);
+  displaySwitch_->setObjectName(names::resultsDisplaySwitch);
+  displaySwitch_->hide();
+  auto* row = new QHBoxLayout;
+  row->addWidget(displayName_);
+  row->addStretch();
+  row->addWidget(displaySwitch_);
+  return row;
+}
 
 int ResultsPanel::sideBySideWidth() const {
   const QMargins margins = main_->contentsMargins();
@@ -168,6 +189,7 @@ void ResultsPanel::showRun(std::shared_ptr<const CaseRun> run, const ModelContex
   view_ = BuildResultsView(*run_, ctx_, intakeColumn, model, units_);
   intakeColumnField_->setText(QString::fromStdString(view_.intakeColumnText));
   showNavigation();
+  showDisplayName();
   // Behind another tab the table and the chart are filled when the panel is shown.
   fillBehind_ = true;
   if (!IsOutOfSightInShownWindow(*this)) catchUp();
@@ -255,6 +277,14 @@ void ResultsPanel::showNavigation() {
   higherFamilyButton_->setEnabled(view_.stepsEnabled);
   lowerFamilyButton_->setToolTip(QString::fromStdString(view_.prevToolTip));
   higherFamilyButton_->setToolTip(QString::fromStdString(view_.nextToolTip));
+}
+
+void ResultsPanel::setDisplaySwitchShown(bool shown) { displaySwitch_->setVisible(shown); }
+
+void ResultsPanel::showDisplayName() {
+  const bool greenAmpt = view_.displayModel == DisplayModel::kGreenAmpt;
+  displayName_->setText(greenAmpt ? "Green-Ampt results" : "Intake family results");
+  displaySwitch_->setText(greenAmpt ? "Show Intake Family Results" : "Show Green-Ampt Results");
 }
 
 void ResultsPanel::showLocation() {

@@ -19,6 +19,7 @@
 class QBoxLayout;
 class QChartView;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -57,6 +58,10 @@ class ResultsPanel : public QWidget {
   // first.
   void catchUp();
 
+  // While Options > Green-Ampt is on, the tab offers a switch between the two displays beside
+  // the name of the one shown.
+  void setDisplaySwitchShown(bool shown);
+
   // Moves the current cell as a click would: the old cell loses its highlight, the new one
   // gets it (percent-runoff columns) and is charted when it holds a computed value.
   void setCurrentCell(int row, int column);
@@ -86,6 +91,8 @@ class ResultsPanel : public QWidget {
  signals:
   // Prev (-1) or Next (+1) was clicked: the column to show next, already kept within 1 to 3.
   void intakeColumnStepRequested(int newColumn);
+  // The display switch was clicked: the window shows the other model's results.
+  void displaySwitchRequested();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -93,8 +100,10 @@ class ResultsPanel : public QWidget {
 
  private:
   int sideBySideWidth() const;
+  QHBoxLayout* buildDisplayRow();
   void enterCell(int row, int column);
   void showNavigation();
+  void showDisplayName();
   void showLocation();
   void showChart(ChartTable table);
   // A new run's view into the table, its refill cell current and charted.
@@ -118,6 +127,8 @@ class ResultsPanel : public QWidget {
   // Show the intake and charted columns; never read back.
   QLineEdit* intakeColumnField_ = nullptr;
   QLineEdit* chartedColumnField_ = nullptr;
+  QLabel* displayName_ = nullptr;
+  QPushButton* displaySwitch_ = nullptr;
   QPushButton* lowerFamilyButton_ = nullptr;
   QPushButton* higherFamilyButton_ = nullptr;
   QChartView* chartView_ = nullptr;
