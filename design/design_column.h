@@ -7,7 +7,7 @@ namespace sorvane::design {
 
 struct DesignColumn {
   bool greenAmpt = false;
-  int intakeColumn = 2;  // m, 1 to 3; not used for the Green-Ampt results
+  int intakeColumn = 2;  // as the Results tab numbers it, 1 to 3; not for the Green-Ampt results
 
   bool operator==(const DesignColumn&) const = default;
 };

@@ -51,8 +51,9 @@ bool IsFlowingCapacity(const RunInputs& run, int k);
 
 // The family number of intake column m (0 to 2) for F0 = intakeFamilyIndex + 1: the family
 // below, the selected one and the one above, moved inwards at either end of the table.
-// 0 when the column has no family: with the custom pair (F0 = 8) only column 2 has one, the
-// user's pair in slot 8; a family beside a pair of the user's own would compare nothing.
+// 0 when the column has no family: with the custom pair (F0 = 8) only the middle column (m = 1)
+// has one, the user's pair in slot 8; a family beside a pair of the user's own would compare
+// nothing.
 int IntakeColumnFamily(int F0, int m);
 
 // The index m (0 to 2) of the intake column the Results tab numbers 1 to 3.

@@ -49,16 +49,17 @@ int InitialIntakeColumn(int16_t familyPosition);
 // the custom pair).
 int FamilyOfColumn(int16_t familyPosition, int intakeColumn);
 
-// The name of the family intake column m uses, as the family list names it: "0.5" for an NRCS
-// family, kCustomFamilyLabel for the custom pair's column, empty when the column has none.
+// The name of the family intake column `intakeColumn` (1 to 3) uses, as the family list names it:
+// "0.5" for an NRCS family, kCustomFamilyLabel for the custom pair's column, empty when the column
+// has none.
 std::string FamilyNameOfColumn(const ModelContext& ctx, int16_t familyPosition, int intakeColumn);
 
 // The intake column the view shows when `intakeColumn` is asked for: kept within 1 to 3, and
 // always 2 for the custom pair, the only column computed with the user's K and N.
 int ShownIntakeColumn(int16_t familyPosition, int intakeColumn);
 
-// The K and N the intake curve of column m uses: the family's pair, or the user's pair for the
-// custom column; empty (not usable) when the column has no family.
+// The K and N the intake curve of column `intakeColumn` (1 to 3) uses: the family's pair, or the
+// user's pair for the custom column; empty (not usable) when the column has no family.
 IntakePowerLaw IntakeOfColumn(const ModelContext& ctx, const RunInputs& run, int intakeColumn);
 
 struct ResultsView {
