@@ -26,8 +26,6 @@ constexpr double kPictureHeight = 205;
 constexpr double kTableFirstColumn = 165;
 constexpr double kPackageNameWidth = 160;
 constexpr double kBelowPictures = 10;
-// The least room between a package's name and its first value.
-constexpr double kCellGap = 6;
 
 // Capacity k (0 to 2) as the report's headings name it: "800 gpm", "50.47 L/s".
 std::string Capacity(const ReportContent& c, int k) {

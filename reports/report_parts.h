@@ -20,6 +20,9 @@ inline constexpr double kBottomMargin = 36;
 inline constexpr double kRuleSpacing = 25;
 // The least room between two texts of one line.
 inline constexpr double kFieldGap = 12;
+// The least room between two texts of a table: values of neighbouring columns, a name and its
+// first value.
+inline constexpr double kCellGap = 6;
 // Where "General Information" starts: an inch from the top of the page.
 inline constexpr double kGeneralInformationTop = 72;
 

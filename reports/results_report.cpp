@@ -16,8 +16,6 @@ constexpr double kTableHalfWidth = 125;
 constexpr double kColumnPitch = 50;
 constexpr double kValueOffset = 7.5;
 constexpr double kSummaryLabelOffset = 25;
-// The least room between two values of neighbouring columns.
-constexpr double kCellGap = 6;
 
 bool IsVariable(int option) { return option == kVariablePercent || option == kUserVariable; }
 
