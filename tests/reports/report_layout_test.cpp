@@ -172,14 +172,23 @@ INSTANTIATE_TEST_SUITE_P(Reports, BothReports,
 
 // --- Results report table ----------------------------------------------------------------
 
+using TableRow = std::vector<std::pair<std::string, double>>;
+
 struct TableCase {
   int option;
   std::string slopeSide, residueSide;
   // Per heading line: the texts and their centres, left to right.
-  std::vector<std::pair<std::string, double>> heading[3];
-  std::vector<std::pair<std::string, double>> firstRow;  // texts and right edges
+  TableRow heading[3];
+  TableRow firstRow;  // texts and right edges
   UnitSystem units = UnitSystem::kUsCustomary;
 };
+
+// The first row's right edges under a constant storage option and under a varying one, where
+// the slope and residue columns stand between the diameter and the storage.
+const TableRow kConstantFirstRow = {{"c00", 188.5}, {"c01", 238.5}, {"c02", 288.5},
+                                    {"c03", 338.5}, {"c04", 388.5}, {"c05", 438.5}};
+const TableRow kVariableFirstRow = {{"c00", 138.5}, {"c01", 188.5}, {"s1", 238.5},  {"q1", 288.5},
+                                    {"c02", 338.5}, {"c03", 388.5}, {"c04", 438.5}, {"c05", 488.5}};
 
 // x0 = W/2 - 125 = 181.
 const TableCase kTables[] = {
@@ -199,12 +208,7 @@ const TableCase kTables[] = {
        {"(gpm)", 331},
        {"(gpm)", 381},
        {"(gpm)", 431}}},
-     {{"c00", 188.5},
-      {"c01", 238.5},
-      {"c02", 288.5},
-      {"c03", 338.5},
-      {"c04", 388.5},
-      {"c05", 438.5}}},
+     kConstantFirstRow},
     {kUserConstant,
      "Surface storage = 2 in",
      "Residue storage = 30 in",
@@ -221,12 +225,7 @@ const TableCase kTables[] = {
        {"(gpm)", 331},
        {"(gpm)", 381},
        {"(gpm)", 431}}},
-     {{"c00", 188.5},
-      {"c01", 238.5},
-      {"c02", 288.5},
-      {"c03", 338.5},
-      {"c04", 388.5},
-      {"c05", 438.5}}},
+     kConstantFirstRow},
     {kVariablePercent,
      "Slope (%) varies ",
      "Percent residue varies ",
@@ -247,14 +246,7 @@ const TableCase kTables[] = {
        {"(gpm)", 381},
        {"(gpm)", 431},
        {"(gpm)", 481}}},
-     {{"c00", 138.5},
-      {"c01", 188.5},
-      {"s1", 238.5},
-      {"q1", 288.5},
-      {"c02", 338.5},
-      {"c03", 388.5},
-      {"c04", 438.5},
-      {"c05", 488.5}}},
+     kVariableFirstRow},
     {kUserVariable,
      "Surface storage varies",
      "Residue storage varies",
@@ -275,14 +267,7 @@ const TableCase kTables[] = {
        {"(gpm)", 381},
        {"(gpm)", 431},
        {"(gpm)", 481}}},
-     {{"c00", 138.5},
-      {"c01", 188.5},
-      {"s1", 238.5},
-      {"q1", 288.5},
-      {"c02", 338.5},
-      {"c03", 388.5},
-      {"c04", 438.5},
-      {"c05", 488.5}}},
+     kVariableFirstRow},
     // In Metric the same columns carry metric units; percents stay percents.
     {kConstantPercent,
      "Slope = 2 %",
@@ -295,12 +280,7 @@ const TableCase kTables[] = {
        {"50.47", 381},
        {"56.78", 431}},
       {{"(m)", 181}, {"(m)", 231}, {"(mm)", 281}, {"(L/s)", 331}, {"(L/s)", 381}, {"(L/s)", 431}}},
-     {{"c00", 188.5},
-      {"c01", 238.5},
-      {"c02", 288.5},
-      {"c03", 338.5},
-      {"c04", 388.5},
-      {"c05", 438.5}},
+     kConstantFirstRow,
      UnitSystem::kMetric},
     {kUserConstant,
      "Surface storage = 50.8 mm",
@@ -313,12 +293,7 @@ const TableCase kTables[] = {
        {"50.47", 381},
        {"56.78", 431}},
       {{"(m)", 181}, {"(m)", 231}, {"(mm)", 281}, {"(L/s)", 331}, {"(L/s)", 381}, {"(L/s)", 431}}},
-     {{"c00", 188.5},
-      {"c01", 238.5},
-      {"c02", 288.5},
-      {"c03", 338.5},
-      {"c04", 388.5},
-      {"c05", 438.5}},
+     kConstantFirstRow,
      UnitSystem::kMetric},
     {kVariablePercent,
      "Slope (%) varies ",
@@ -340,14 +315,7 @@ const TableCase kTables[] = {
        {"(L/s)", 381},
        {"(L/s)", 431},
        {"(L/s)", 481}}},
-     {{"c00", 138.5},
-      {"c01", 188.5},
-      {"s1", 238.5},
-      {"q1", 288.5},
-      {"c02", 338.5},
-      {"c03", 388.5},
-      {"c04", 438.5},
-      {"c05", 488.5}},
+     kVariableFirstRow,
      UnitSystem::kMetric},
     {kUserVariable,
      "Surface storage varies",
@@ -369,14 +337,7 @@ const TableCase kTables[] = {
        {"(L/s)", 381},
        {"(L/s)", 431},
        {"(L/s)", 481}}},
-     {{"c00", 138.5},
-      {"c01", 188.5},
-      {"s1", 238.5},
-      {"q1", 288.5},
-      {"c02", 338.5},
-      {"c03", 388.5},
-      {"c04", 438.5},
-      {"c05", 488.5}},
+     kVariableFirstRow,
      UnitSystem::kMetric},
 };
 
