@@ -4,7 +4,10 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <ostream>
+#include <set>
+#include <string>
 
 #include "cli/pdf_export.h"
 #include "reports/report_content_from_run.h"
@@ -88,12 +91,6 @@ class QtPdfExporter : public PdfExporter {
   UnitSystem units_;
   std::set<std::string> written_;  // the base names, byte for byte
 };
-
-}  // namespace
-}  // namespace sorvane::cli
-
-namespace sorvane::cli {
-namespace {
 
 Status StartExporter(const std::string& dir, UnitSystem units,
                      std::unique_ptr<PdfExporter>& exporter) {
