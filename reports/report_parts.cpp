@@ -119,7 +119,7 @@ std::string RateSuffix(const ReportContent& content) {
 }
 
 std::string TimeSuffix(const ReportContent& content) {
-  return content.units == UnitSystem::kMetric ? " h" : " hr";
+  return " " + std::string(TimeSymbol(content.units));
 }
 
 std::string HeadingUnit(const ReportContent& content, UnitKind kind) {

@@ -100,7 +100,7 @@ LineField StorageSide(const ReportSurface& s, const ReportContent& c, bool resid
 }
 
 struct SummaryRow {
-  const char* label;
+  std::string label;
   const std::array<std::string, 3>* values;
 };
 
@@ -164,10 +164,11 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
   s.print("", LineEnd::kNewLine);
   const double summaryX = x0 + d;
   // The labels as the Results tab shows them.
-  const std::vector<SummaryRow> rows = {{"Weighted Average Percent Runoff", &c.view.warp},
-                                        {"Hours per Revolution", &c.view.hours},
-                                        {"Peak Water Application Rate", &c.view.hpv},
-                                        {"Water Application Time", &c.view.tpv}};
+  const std::array<std::string, 4> captions = SummaryCaptions(c.units);
+  const std::vector<SummaryRow> rows = {{captions[0], &c.view.warp},
+                                        {captions[1], &c.view.hours},
+                                        {captions[2], &c.view.hpv},
+                                        {captions[3], &c.view.tpv}};
   const double labelX = SummaryLabelX(s, summaryX, rows);
   for (size_t i = 0; i < rows.size(); ++i) {
     if (i > 0) s.print("", LineEnd::kNewLine);

@@ -93,6 +93,20 @@ std::string_view RateSymbol(UnitSystem units) {
   return units == UnitSystem::kMetric ? "mm/h" : "in/hr";
 }
 
+std::string_view TimeSymbol(UnitSystem units) { return units == UnitSystem::kMetric ? "h" : "hr"; }
+
+std::array<std::string, 4> SummaryCaptions(UnitSystem units) {
+  const std::string rate(RateSymbol(units)), time(TimeSymbol(units));
+  return {"Weighted Average Percent Runoff (%)", "Hours per Revolution (" + time + ")",
+          "Peak Water Application Rate (" + rate + ")", "Water Application Time (" + time + ")"};
+}
+
+std::array<std::string, 3> LocationCaptions(UnitSystem units) {
+  const std::string rate(RateSymbol(units)), time(TimeSymbol(units));
+  return {"Peak Application Rate (" + rate + ")", "Time to Saturation (" + time + ")",
+          "Time to Peak Application (" + time + ")"};
+}
+
 std::string_view CaptionForDisplayModel(DisplayModel model) {
   return model == DisplayModel::kIntakeFamily ? kShowingIntakeFamilyCaption
                                               : kShowingGreenAmptCaption;

@@ -112,6 +112,14 @@ ResultsHeadings ResultsHeadingsFor(UnitSystem units);
 // unit's symbol.
 double ShownRate(double mmPerHour, UnitSystem units);
 std::string_view RateSymbol(UnitSystem units);
+// The hours of the results, chart and reports: "hr", or "h" in Metric.
+std::string_view TimeSymbol(UnitSystem units);
+
+// The captions of the four summary rows, top to bottom, each with the unit of its figures, as
+// the Results tab and the results report show them ("Peak Water Application Rate (in/hr)").
+std::array<std::string, 4> SummaryCaptions(UnitSystem units);
+// The Location frame's captions: peak rate, time to saturation, time to peak, with their units.
+std::array<std::string, 3> LocationCaptions(UnitSystem units);
 
 // Whether results cell (row, column) holds a computed percent runoff of the display model, with
 // the pattern it was computed from: the only cells a chart is drawn for.

@@ -295,7 +295,7 @@ TEST_F(BatchPdf, MetricReportsOfEveryExampleCarryMetricUnitsOnly) {
         std::string("Sprinkler Wetted Diameter = 12.19 m"), std::string("Surface storage = 0 mm"),
         std::string("(m) (m) (mm) (L/s) (L/s) (L/s)"), std::string("44.16 50.47 56.78"),
         "Weighted Average Percent Runoff = " + us.view.warp[1] + "%",
-        "Peak Water Application Rate " + metric.view.hpv[0]})
+        "Peak Water Application Rate (mm/h) " + metric.view.hpv[0]})
     EXPECT_TRUE(Holds(results, expected)) << expected;
 
   const QString plot = PdfText(QDir(out).filePath("pivot-1300ft-plot.pdf"));

@@ -398,8 +398,7 @@ TEST_P(ResultsTable, SummaryRowsStandUnderTheCapacityColumns) {
   const RecordingSurface s = Draw(ReportKind::kResults, TableContent(t));
   const auto lines = TableLines(s);
   const double capacityEdge = t.firstRow[t.firstRow.size() - 3].second;
-  const char* labels[] = {"Weighted Average Percent Runoff", "Hours per Revolution",
-                          "Peak Water Application Rate", "Water Application Time"};
+  const std::array<std::string, 4> labels = SummaryCaptions(TableContent(t).units);
   const char* firstValues[] = {"11.1", "20.0", "3.1", "0.92"};
   // Two empty lines after the table, one between the summary rows.
   EXPECT_DOUBLE_EQ(lines[13][0].y, lines[12][0].y + 3 * 12 * 1.15);

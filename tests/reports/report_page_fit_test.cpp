@@ -228,8 +228,8 @@ TEST(ReportOnPaper, SummaryLabelsAreTheResultsTabsLabels) {
   for (Metrics metrics : {Metrics::kFixed, Metrics::kReportFont}) {
     const RecordingSurface s =
         Draw({kLetter, metrics, ReportKind::kResults, kConstantPercent}, OrdinaryContent(0));
-    for (const char* label : {"Weighted Average Percent Runoff", "Hours per Revolution",
-                              "Peak Water Application Rate", "Water Application Time"})
+    for (const char* label : {"Weighted Average Percent Runoff (%)", "Hours per Revolution (hr)",
+                              "Peak Water Application Rate (in/hr)", "Water Application Time (hr)"})
       EXPECT_TRUE(s.find(label)) << label;
     EXPECT_FALSE(s.find("Weighted Average Percent"));
   }

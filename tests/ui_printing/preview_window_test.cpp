@@ -76,11 +76,11 @@ TEST_F(Preview, PreparedWindowCarriesItsDesign) {
 
 TEST_F(Preview, EveryPreviewStartsFromAnEmptyDrawing) {
   window.prepare(SampleContent(), ReportKind::kResults, 1400);
-  EXPECT_TRUE(Recorded().find("Hours per Revolution"));
+  EXPECT_TRUE(Recorded().find("Hours per Revolution (hr)"));
   window.prepare(SampleContent(), ReportKind::kPlot, 1400);
   const RecordingSurface plot = Recorded();
   EXPECT_TRUE(plot.findStarting("Distance from Pivot"));
-  EXPECT_FALSE(plot.find("Hours per Revolution")) << "the first report is gone";
+  EXPECT_FALSE(plot.find("Hours per Revolution (hr)")) << "the first report is gone";
 }
 
 // The title is centred on the window's outer width, whatever the window's actual size.

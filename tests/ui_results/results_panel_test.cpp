@@ -121,7 +121,7 @@ TEST_F(ResultsPanelTest, TableHeadingsAndSummaryRowsShowTheView) {
   EXPECT_EQ(Text("capacityHeading3"), "900");
   EXPECT_EQ(Text("capacityUnit2"), "(gpm)");
   EXPECT_EQ(Text("lengthHeading"), "System Length (feet)");
-  EXPECT_EQ(Text("weightedRunoffLabel"), "Weighted Average Percent Runoff");
+  EXPECT_EQ(Text("weightedRunoffLabel"), "Weighted Average Percent Runoff (%)");
   EXPECT_EQ(Text("intakeFamilyHeading"), "1.0 NRCS Intake Family");
   QTableWidget* table = Table();
   EXPECT_EQ(table->rowCount(), 10);

@@ -126,20 +126,13 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
   for (int r = 0; r < kResultRows; ++r)
     for (int c = 0; c < kResultColumns; ++c) CellAt(*resultsTable_, r, c);
   grid->addWidget(resultsTable_, 3, 0, 1, 6);
-  struct SummaryRow {
-    const char* label;
-    const char* caption;
-  };
-  const SummaryRow rows[] = {
-      {names::weightedRunoffLabel, "Weighted Average Percent Runoff"},
-      {names::hoursPerRevolutionLabel, "Hours per Revolution"},
-      {names::peakRateLabel, "Peak Water Application Rate"},
-      {names::applicationTimeLabel, "Water Application Time"},
-  };
+  const char* captionNames[] = {names::weightedRunoffLabel, names::hoursPerRevolutionLabel,
+                                names::peakRateLabel, names::applicationTimeLabel};
   for (int n = 0; n < 4; ++n) {
     const int at = 4 + n;
-    auto* label = new QLabel(rows[n].caption, this);
-    label->setObjectName(rows[n].label);
+    auto* label = new QLabel(this);
+    summaryCaptions_[n] = label;
+    label->setObjectName(captionNames[n]);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setContentsMargins(0, 0, 8, 0);
     grid->addWidget(label, at, 0, 1, 3);
@@ -168,6 +161,8 @@ void ResultsFrame::setUnitSystem(UnitSystem units) {
   diameterHeading_->setText(QString::fromStdString(headings.diameter));
   storageHeading_->setText(QString::fromStdString(headings.storage));
   for (QLabel* unit : capacityUnit_) unit->setText(QString::fromStdString(headings.capacityUnit));
+  const std::array<std::string, 4> captions = SummaryCaptions(units);
+  for (int n = 0; n < 4; ++n) summaryCaptions_[n]->setText(QString::fromStdString(captions[n]));
   resultsTable_->setToolTip(TipOf(names::resultsTable, units));
   for (int n = 0; n < 4; ++n)
     for (QLineEdit* field : summaryFields(n)) field->setToolTip(TipOf(kSummaryNames[n], units));

@@ -49,6 +49,7 @@ class ResultsFrame : public QGroupBox {
   QLabel* diameterHeading_ = nullptr;
   QLabel* storageHeading_ = nullptr;
   std::array<QLabel*, 3> capacityHeading_{}, capacityUnit_{};
+  std::array<QLabel*, 4> summaryCaptions_{};
   std::array<QLineEdit*, 3> weightedRunoff_{}, hoursPerRevolution_{}, peakRate_{},
       applicationTime_{};
 };

@@ -104,13 +104,13 @@ ResultsPanel::ResultsPanel(QWidget* parent)
   locationPeakRate_ = LocationField(names::locationPeakRateField, locationFrame_);
   timeToSaturation_ = LocationField(names::timeToSaturationField, locationFrame_);
   timeToPeak_ = LocationField(names::timeToPeakField, locationFrame_);
-  location->addRow(
-      NamedLabel(names::locationPeakRateLabel, "Peak Application Rate", locationFrame_),
-      locationPeakRate_);
-  location->addRow(NamedLabel(names::timeToSaturationLabel, "Time to Saturation", locationFrame_),
-                   timeToSaturation_);
-  location->addRow(NamedLabel(names::timeToPeakLabel, "Time to Peak Application", locationFrame_),
-                   timeToPeak_);
+  const char* captionNames[] = {names::locationPeakRateLabel, names::timeToSaturationLabel,
+                                names::timeToPeakLabel};
+  QLineEdit* const fields[] = {locationPeakRate_, timeToSaturation_, timeToPeak_};
+  for (int n = 0; n < 3; ++n) {
+    locationCaptions_[n] = NamedLabel(captionNames[n], QString(), locationFrame_);
+    location->addRow(locationCaptions_[n], fields[n]);
+  }
   KeepPlaceWhenHidden(locationFrame_);
   locationFrame_->hide();
 
@@ -210,6 +210,8 @@ void ResultsPanel::fillTableAndChart() {
 void ResultsPanel::setUnitSystem(UnitSystem units) {
   units_ = units;
   frame_->setUnitSystem(units);
+  const std::array<std::string, 3> captions = LocationCaptions(units);
+  for (int n = 0; n < 3; ++n) locationCaptions_[n]->setText(QString::fromStdString(captions[n]));
   for (QLineEdit* field : {locationPeakRate_, timeToSaturation_, timeToPeak_})
     field->setToolTip(
         QString::fromStdString(FieldTip(field->objectName().toStdString(), kUserConstant, units)));

@@ -8,6 +8,7 @@
 // intakeColumnStepRequested(newColumn); the window runs ComputeRun for the current inputs
 // and calls showRun(..., newColumn, ...) again, which refills everything.
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "model/analysis_case.h"
@@ -133,6 +134,7 @@ class ResultsPanel : public QWidget {
   QPushButton* higherFamilyButton_ = nullptr;
   QChartView* chartView_ = nullptr;
   QGroupBox* locationFrame_ = nullptr;
+  std::array<QLabel*, 3> locationCaptions_{};
   QLineEdit* locationPeakRate_ = nullptr;
   QLineEdit* timeToSaturation_ = nullptr;
   QLineEdit* timeToPeak_ = nullptr;
