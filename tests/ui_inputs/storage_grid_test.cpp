@@ -27,10 +27,11 @@ class GridEditorTest : public ::testing::Test {
  protected:
   GridEditorTest() {
     panel().setSystemLength(1300);
+    // The option first: each option shows its own column set.
+    panel().optionActions()[3]->trigger();
     for (int row = 1; row <= 10; ++row)
       for (int column = 1; column <= 2; ++column)
         grid().setCellText(row, column, QString("r%1c%2").arg(row).arg(column));
-    panel().optionActions()[3]->trigger();
   }
   StoragePanel& panel() { return *host.panel; }
   StorageGrid& grid() { return *panel().grid(); }

@@ -153,9 +153,13 @@ TEST_P(StorageLayoutTest, LaysOutTheCheckedOption) {
     EXPECT_EQ(label("surfaceStorageLabel")->text(), c.surfStoreCaption);
     EXPECT_EQ(label("residueLabel")->text(), c.residueCaption);
   }
-  // The layout changes no input text.
+  // The layout changes no input text. The cell was typed in the percent column set, which
+  // the depth options keep behind their own and give back to the percent options.
   EXPECT_EQ(panel().surfStoreField()->text(), "2.5");
   EXPECT_EQ(panel().residueField()->text(), "30");
+  const bool percentOption = c.option == kConstantPercent || c.option == kVariablePercent;
+  EXPECT_EQ(grid().cellText(4, 1), percentOption ? "1.5" : "");
+  choose(kVariablePercent);
   EXPECT_EQ(grid().cellText(4, 1), "1.5");
 }
 
@@ -185,20 +189,52 @@ TEST_F(StoragePanelTest, ALargeScreenFontWidensColumnsInsteadOfCuttingTexts) {
   }
 }
 
-TEST_F(StoragePanelTest, SwitchingOptionsKeepsEveryValue) {
+// Slopes typed under option 1 are never read as inches under option 3 (25, 37, 48 % once
+// became 25, 37, 48 in): each kind of option keeps its own grid column set, and the project
+// file holds the set of its option.
+TEST_F(StoragePanelTest, SwitchingOptionsKeepsEveryValueInItsOwnColumns) {
   choose(1);
-  grid().setCellText(2, 1, "3");
+  grid().setCellText(2, 1, "25");
   grid().setCellText(2, 2, "40");
   choose(3);
   EXPECT_EQ(grid().cellText(0, 1), "Surface Storage");
-  EXPECT_EQ(grid().cellText(2, 1), "3");
-  EXPECT_EQ(grid().cellText(2, 2), "40");
+  EXPECT_EQ(grid().cellText(2, 1), "");
+  EXPECT_EQ(grid().cellText(2, 2), "");
+  grid().setCellText(2, 1, "0.3");
+  AnalysisCase depths;
+  panel().store(depths);
+  EXPECT_EQ(depths.storageGrid[1][0], "0.3");
   panel().surfStoreField()->setText("1.2");
   choose(0);
   EXPECT_TRUE(shown(panel().surfStoreField()));
   EXPECT_EQ(panel().surfStoreField()->text(), "1.2");
+  AnalysisCase percents;
+  panel().store(percents);
+  EXPECT_EQ(percents.storageGrid[1][0], "25") << "the percent option's set, kept behind";
   choose(1);
+  EXPECT_EQ(grid().cellText(2, 1), "25");
   EXPECT_EQ(grid().cellText(2, 2), "40");
+  choose(3);
+  EXPECT_EQ(grid().cellText(2, 1), "0.3");
+}
+
+// A file's grid belongs to its option's set; the other set starts empty.
+TEST_F(StoragePanelTest, AFilesGridIsTheColumnSetOfItsOption) {
+  AnalysisCase input;
+  input.storageOption = kUserVariable;
+  input.storageGrid[0] = {"0.2", "0.1"};
+  panel().load(input);
+  panel().layOutStorageInput();
+  EXPECT_EQ(grid().cellText(1, 1), "0.2");
+  choose(kVariablePercent);
+  EXPECT_EQ(grid().cellText(1, 1), "");
+  AnalysisCase stored;
+  panel().store(stored);
+  EXPECT_EQ(stored.storageGrid[0][0], "");
+  choose(kUserVariable);
+  panel().store(stored);
+  EXPECT_EQ(stored.storageGrid[0][0], "0.2");
+  EXPECT_EQ(stored.storageGrid[0][1], "0.1");
 }
 
 TEST_F(StoragePanelTest, ChoosingTheMarkedItemLaysOutAgainWithTheNewLength) {

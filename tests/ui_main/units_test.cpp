@@ -129,7 +129,7 @@ TEST_F(UnitsTest, OpenSwitchBackAndForthAndSaveKeepsTheFile) {
   metric();
   EXPECT_EQ(grid()->cellText(1, 1), "7.62");
   save(path("again.sva"));
-  EXPECT_EQ(bytesOf(path("again.sva")), file);
+  EXPECT_EQ(bytesOf(path("again.sva")), file) << bytesOf(path("again.sva")).toStdString();
 }
 
 // Switching units changes what the fields show, not the case: nothing to save.

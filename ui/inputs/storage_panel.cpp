@@ -154,6 +154,7 @@ StoragePanel::StoragePanel(QWidget* parent) : QWidget(parent) {
   setTabOrder(surfStore_, residue_);
   setTabOrder(residue_, grid_);
 
+  emptyGridTexts();
   hideGuides();
   layOutStorageInput();
 }
@@ -189,11 +190,26 @@ void StoragePanel::reserveGridPlace() {
   layout_->setRowMinimumHeight(0, grid_->height());
 }
 
+StoragePanel::GridSet StoragePanel::GridSetOf(int option) {
+  return KindOfSet(kDepthSet) == KindUnderOption(UnitKind::kStorage, option) ? kDepthSet
+                                                                             : kPercentSet;
+}
+
+UnitKind StoragePanel::KindOfSet(GridSet set) {
+  return KindUnderOption(UnitKind::kStorage, set == kDepthSet ? kUserVariable : kVariablePercent);
+}
+
+void StoragePanel::emptyGridTexts() {
+  for (GridSet set : {kPercentSet, kDepthSet})
+    for (auto& segment : gridTexts_[set]) segment.fill(UnitText({}, KindOfSet(set), unitSystem_));
+}
+
 void StoragePanel::layOutStorageInput() {
   commitPendingEdit();
   reserveGridPlace();
   reinterpretStorageTexts();
   const int option = options_->layoutOption();
+  showGridSetOf(option);
   // The units and usual ranges the tooltips give follow the option.
   auto tip = [this, option](std::string_view objectName) {
     return QString::fromStdString(FieldTip(objectName, option, unitSystem_));
@@ -234,26 +250,50 @@ void StoragePanel::layOutStorageInput() {
   grid_->clearCurrent();
 }
 
+// The file's grid belongs to the set of its option; the other set starts empty.
 void StoragePanel::load(const AnalysisCase& input) {
   grid_->dropPendingEdit();
   const UnitKind kind = KindUnderOption(UnitKind::kStorage, input.storageOption);
   surfStoreText_ = UnitText(input.surfStoreValue, kind, unitSystem_);
   residueText_ = UnitText(input.residueValue, kind, unitSystem_);
+  shownSet_ = GridSetOf(input.storageOption);
+  emptyGridTexts();
   for (int segment = 0; segment < kSegmentCount; ++segment)
     for (int value = 0; value < 2; ++value)
-      cellTexts_[segment][value] = UnitText(input.storageGrid[segment][value], kind, unitSystem_);
+      gridTexts_[shownSet_][segment][value] =
+          UnitText(input.storageGrid[segment][value], KindOfSet(shownSet_), unitSystem_);
   showStorageTexts();
   options_->setOption(input.storageOption);
 }
 
+// The grid of the checked option's set: the one on show, or the one kept behind it.
 void StoragePanel::store(AnalysisCase& output) {
   commitPendingEdit();
   output.surfStoreValue = surfStoreText_.caseText(surfStore_->text().toStdString());
   output.residueValue = residueText_.caseText(residue_->text().toStdString());
-  forEachShownCell([&output](int segment, int value, UnitText& text, const std::string& shown) {
-    output.storageGrid[segment][value] = text.caseText(shown);
-  });
+  const GridSet set = GridSetOf(checkedOption());
+  if (set == shownSet_) {
+    forEachShownCell([&output](int segment, int value, UnitText& text, const std::string& shown) {
+      output.storageGrid[segment][value] = text.caseText(shown);
+    });
+  } else {
+    for (int segment = 0; segment < kSegmentCount; ++segment)
+      for (int value = 0; value < 2; ++value) {
+        const UnitText& text = gridTexts_[set][segment][value];
+        output.storageGrid[segment][value] = text.caseText(text.shown());
+      }
+  }
   output.storageOption = checkedOption();
+}
+
+void StoragePanel::showGridSetOf(int option) {
+  const GridSet set = GridSetOf(option);
+  if (set == shownSet_) return;
+  forEachShownCell([](int, int, UnitText& text, const std::string& shown) {
+    text.switchTo(shown, text.system());
+  });
+  shownSet_ = set;
+  showGridTexts();
 }
 
 void StoragePanel::setUnitSystem(UnitSystem system) {
@@ -264,6 +304,8 @@ void StoragePanel::setUnitSystem(UnitSystem system) {
   forEachShownCell([system](int, int, UnitText& text, const std::string& shown) {
     text.switchTo(shown, system);
   });
+  for (auto& segment : gridTexts_[1 - shownSet_])
+    for (UnitText& text : segment) text.switchTo(text.shown(), system);
   showStorageTexts();
   for (const GuideAmount& amount : guideAmounts_) amount.show(system);
   layOutStorageInput();
@@ -272,25 +314,26 @@ void StoragePanel::setUnitSystem(UnitSystem system) {
 void StoragePanel::showStorageTexts() {
   surfStore_->setText(QString::fromStdString(surfStoreText_.shown()));
   residue_->setText(QString::fromStdString(residueText_.shown()));
+  showGridTexts();
+}
+
+void StoragePanel::showGridTexts() {
   for (int segment = 0; segment < kSegmentCount; ++segment)
     for (int value = 0; value < 2; ++value)
       grid_->setCellText(segment + 1, value + 1,
-                         QString::fromStdString(cellTexts_[segment][value].shown()));
+                         QString::fromStdString(gridTexts_[shownSet_][segment][value].shown()));
 }
 
 void StoragePanel::reinterpretStorageTexts() {
   const UnitKind kind = KindUnderOption(UnitKind::kStorage, checkedOption());
   surfStoreText_.reinterpret(surfStore_->text().toStdString(), kind);
   residueText_.reinterpret(residue_->text().toStdString(), kind);
-  forEachShownCell([kind](int, int, UnitText& text, const std::string& shown) {
-    text.reinterpret(shown, kind);
-  });
 }
 
 void StoragePanel::forEachShownCell(const ShownCellVisit& visit) {
   for (int segment = 0; segment < kSegmentCount; ++segment)
     for (int value = 0; value < 2; ++value)
-      visit(segment, value, cellTexts_[segment][value],
+      visit(segment, value, gridTexts_[shownSet_][segment][value],
             grid_->cellText(segment + 1, value + 1).toStdString());
 }
 
@@ -310,7 +353,7 @@ void StoragePanel::clearForNewProject() {
   grid_->dropPendingEdit();
   const UnitKind kind = KindUnderOption(UnitKind::kStorage, checkedOption());
   surfStoreText_ = residueText_ = UnitText({}, kind, unitSystem_);
-  for (auto& segment : cellTexts_) segment.fill(UnitText({}, kind, unitSystem_));
+  emptyGridTexts();
   showStorageTexts();
   chooseOption(kConstantPercent);
 }

@@ -49,9 +49,12 @@ class StoragePanel : public QWidget {
   void layOutStorageInput();
 
   // The fields, texts, grid cells and option check marks of a case; no layout (the window
-  // lays out after Open). A pending grid edit is dropped: the case replaces it.
+  // lays out after Open). A pending grid edit is dropped: the case replaces it. The grid's
+  // texts go to the column set of the case's option (percents for options 0 and 1, depths
+  // otherwise); the other set is empty.
   void load(const AnalysisCase& input);
-  // Writes back a pending grid edit, then the fields, the 20 value cells and the option.
+  // Writes back a pending grid edit, then the fields, the 20 value cells of the checked
+  // option's set and the option.
   void store(AnalysisCase& output);
   void commitPendingEdit();
   // Opens the grid editor on a value cell (segment 1 to 10, column 1 or 2) with its text, as a
@@ -88,13 +91,27 @@ class StoragePanel : public QWidget {
   void reserveGridPlace();
   void hideGuides();
   void showStorageTexts();
-  // The option says what the storage numbers mean: a new option keeps the texts shown.
+  // The option says what the two fields' numbers mean: a new option keeps the texts shown.
   void reinterpretStorageTexts();
   // Each value cell, segment 0 to 9 and value 0 (slope) or 1 (residue), with the case text
   // behind it and the text it shows now.
   using ShownCellVisit =
       std::function<void(int segment, int value, UnitText& caseText, const std::string& shown)>;
   void forEachShownCell(const ShownCellVisit& visit);
+  // The grid's cells show the column set of the option laid out: what was typed in the other
+  // set is kept behind it.
+  void showGridSetOf(int option);
+  void showGridTexts();
+
+  // The grid's two sets of cell texts: the percents of the slope options (0 and 1) and the
+  // depths of the user-defined ones (2, 3 and none), so that slopes typed under one option are
+  // never read as inches under another. The project file holds one grid, the set of its
+  // option.
+  enum GridSet { kPercentSet = 0, kDepthSet = 1 };
+  static GridSet GridSetOf(int option);
+  static UnitKind KindOfSet(GridSet set);
+  void emptyGridTexts();
+  using CellTexts = std::array<std::array<UnitText, 2>, kSegmentCount>;
 
   double systemLength_ = 0;
   StorageOptions* options_;
@@ -111,7 +128,8 @@ class StoragePanel : public QWidget {
   // The case's texts behind the two fields and the grid's value cells.
   UnitText surfStoreText_;
   UnitText residueText_;
-  std::array<std::array<UnitText, 2>, kSegmentCount> cellTexts_;
+  std::array<CellTexts, 2> gridTexts_;
+  GridSet shownSet_ = kPercentSet;  // the set the grid's cells show
 };
 
 }  // namespace sorvane::ui
