@@ -30,7 +30,7 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
   DrawSystemLengthLine(s, c);
 
   PrintFields(s, {CapacityField(c),
-                  {w / 2, "Surface Storage = ", ReportStorageText(c.segmentStorageMm[row], c.units),
+                  {w / 2, "Total Storage = ", ReportStorageText(c.segmentStorageMm[row], c.units),
                    UnitSuffix(c, UnitKind::kDepth)}});
   DrawDepthAndDiameterLines(s, c);
 

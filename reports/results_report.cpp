@@ -39,11 +39,11 @@ std::vector<TableColumn> TableColumns(const ReportContent& c, double x0, double 
   columns.push_back({x0 - d + kColumnPitch, {"Wetted", "Diameter", length}});
   if (d > 0) {
     columns.push_back(
-        {x0 + kColumnPitch, {user ? "Slope" : "", percent ? "Slope" : "Storage", grid}});
+        {x0 + kColumnPitch, {user ? "Surface" : "", percent ? "Slope" : "Storage", grid}});
     columns.push_back(
         {x0 + d + kColumnPitch, {user ? "Residue" : "", percent ? "Residue" : "Storage", grid}});
   }
-  columns.push_back({x0 + d + 2 * kColumnPitch, {"Surface", "Storage", depth}});
+  columns.push_back({x0 + d + 2 * kColumnPitch, {"Total", "Storage", depth}});
   for (int k = 0; k < 3; ++k)
     columns.push_back({x0 + d + (3 + k) * kColumnPitch, {"", c.view.gpmHeading[k], flow}});
   return columns;

@@ -113,7 +113,7 @@ inline constexpr char resultsDisplaySwitch[] = "resultsDisplaySwitch";
 inline constexpr char intakeFamilyHeading[] = "intakeFamilyHeading";
 inline constexpr char lengthHeading[] = "lengthHeading";      // "System Length (feet)"
 inline constexpr char diameterHeading[] = "diameterHeading";  // "Wetted Diameter (feet)"
-inline constexpr char storageHeading[] = "storageHeading";    // "Surface Storage (in)"
+inline constexpr char storageHeading[] = "storageHeading";    // "Total Storage (in)"
 // The three capacity headings, left to right, and the "(gpm)" under each.
 inline constexpr char capacityHeading1[] = "capacityHeading1";
 inline constexpr char capacityHeading2[] = "capacityHeading2";

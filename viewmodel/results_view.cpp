@@ -81,8 +81,8 @@ std::string CapacityHeading(const RunInputs& run, int k, UnitSystem units) {
 
 ResultsHeadings ResultsHeadingsFor(UnitSystem units) {
   if (units == UnitSystem::kMetric)
-    return {"System Length (m)", "Wetted Diameter (m)", "Surface Storage (mm)", "(L/s)"};
-  return {"System Length (feet)", "Wetted Diameter (feet)", "Surface Storage (in)", "(gpm)"};
+    return {"System Length (m)", "Wetted Diameter (m)", "Total Storage (mm)", "(L/s)"};
+  return {"System Length (feet)", "Wetted Diameter (feet)", "Total Storage (in)", "(gpm)"};
 }
 
 double ShownRate(double mmPerHour, UnitSystem units) {

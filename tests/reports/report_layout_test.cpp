@@ -195,7 +195,7 @@ const TableCase kTables[] = {
     {kConstantPercent,
      "Slope = 2 %",
      "Residue = 30 %",
-     {{{"System", 181}, {"Wetted", 231}, {"Surface", 281}},
+     {{{"System", 181}, {"Wetted", 231}, {"Total", 281}},
       {{"Length", 181},
        {"Diameter", 231},
        {"Storage", 281},
@@ -212,7 +212,7 @@ const TableCase kTables[] = {
     {kUserConstant,
      "Surface storage = 2 in",
      "Residue storage = 30 in",
-     {{{"System", 181}, {"Wetted", 231}, {"Surface", 281}},
+     {{{"System", 181}, {"Wetted", 231}, {"Total", 281}},
       {{"Length", 181},
        {"Diameter", 231},
        {"Storage", 281},
@@ -229,7 +229,7 @@ const TableCase kTables[] = {
     {kVariablePercent,
      "Slope (%) varies ",
      "Percent residue varies ",
-     {{{"System", 131}, {"Wetted", 181}, {"Surface", 331}},
+     {{{"System", 131}, {"Wetted", 181}, {"Total", 331}},
       {{"Length", 131},
        {"Diameter", 181},
        {"Slope", 231},
@@ -250,7 +250,7 @@ const TableCase kTables[] = {
     {kUserVariable,
      "Surface storage varies",
      "Residue storage varies",
-     {{{"System", 131}, {"Wetted", 181}, {"Slope", 231}, {"Residue", 281}, {"Surface", 331}},
+     {{{"System", 131}, {"Wetted", 181}, {"Surface", 231}, {"Residue", 281}, {"Total", 331}},
       {{"Length", 131},
        {"Diameter", 181},
        {"Storage", 231},
@@ -272,7 +272,7 @@ const TableCase kTables[] = {
     {kConstantPercent,
      "Slope = 2 %",
      "Residue = 30 %",
-     {{{"System", 181}, {"Wetted", 231}, {"Surface", 281}},
+     {{{"System", 181}, {"Wetted", 231}, {"Total", 281}},
       {{"Length", 181},
        {"Diameter", 231},
        {"Storage", 281},
@@ -285,7 +285,7 @@ const TableCase kTables[] = {
     {kUserConstant,
      "Surface storage = 50.8 mm",
      "Residue storage = 762 mm",
-     {{{"System", 181}, {"Wetted", 231}, {"Surface", 281}},
+     {{{"System", 181}, {"Wetted", 231}, {"Total", 281}},
       {{"Length", 181},
        {"Diameter", 231},
        {"Storage", 281},
@@ -298,7 +298,7 @@ const TableCase kTables[] = {
     {kVariablePercent,
      "Slope (%) varies ",
      "Percent residue varies ",
-     {{{"System", 131}, {"Wetted", 181}, {"Surface", 331}},
+     {{{"System", 131}, {"Wetted", 181}, {"Total", 331}},
       {{"Length", 131},
        {"Diameter", 181},
        {"Slope", 231},
@@ -320,7 +320,7 @@ const TableCase kTables[] = {
     {kUserVariable,
      "Surface storage varies",
      "Residue storage varies",
-     {{{"System", 131}, {"Wetted", 181}, {"Slope", 231}, {"Residue", 281}, {"Surface", 331}},
+     {{{"System", 131}, {"Wetted", 181}, {"Surface", 231}, {"Residue", 281}, {"Total", 331}},
       {{"Length", 131},
        {"Diameter", 181},
        {"Storage", 231},
@@ -494,7 +494,7 @@ TEST(PlotReport, FiguresOfTheSelectedLocation) {
   c.segmentStorageMm[3] = 7.62;
   const RecordingSurface s = Draw(ReportKind::kPlot, c);
   EXPECT_TRUE(s.find("Distance from Pivot = 520 ft"));
-  EXPECT_DOUBLE_EQ(Must(s, "Surface Storage = 0.3 in").x, kW / 2);
+  EXPECT_DOUBLE_EQ(Must(s, "Total Storage = 0.3 in").x, kW / 2);
   EXPECT_DOUBLE_EQ(Must(s, "  at 900 gpm").x, 72);
   EXPECT_TRUE(s.find("Percent Runoff = c35%"));
   EXPECT_TRUE(s.find("Peak Application Rate = 3.8 in/hr"));
@@ -510,7 +510,7 @@ TEST(PlotReport, UndeterminedCellUsesTheEndOfTheLateralAtTheMiddleCapacity) {
   EXPECT_TRUE(s.find("Distance from Pivot = 1300 ft"));
   EXPECT_TRUE(s.find("  at 800 gpm"));
   EXPECT_TRUE(s.find("Percent Runoff = c94%"));
-  EXPECT_TRUE(s.find("Surface Storage = 1 in"));
+  EXPECT_TRUE(s.find("Total Storage = 1 in"));
 }
 
 // A location that never ponds has no time to saturation: the word stands without the unit.
@@ -526,7 +526,7 @@ TEST(PlotReport, TimeToSaturationOfALocationThatNeverPondsReadsNone) {
 TEST(PlotReport, MissingStorageShowsAsDash) {
   ReportContent c = SampleContent();
   c.segmentStorageMm[9] = kNotAvailable;
-  EXPECT_TRUE(Draw(ReportKind::kPlot, c).find("Surface Storage = - in"));
+  EXPECT_TRUE(Draw(ReportKind::kPlot, c).find("Total Storage = - in"));
 }
 
 TEST(PlotReport, PictureAndFiguresStartTogetherBelowTheSecondRule) {
@@ -560,7 +560,7 @@ TEST(PlotReport, MetricFiguresOfTheSelectedLocation) {
   c.segmentStorageMm[3] = 7.62;
   const RecordingSurface s = Draw(ReportKind::kPlot, c);
   EXPECT_TRUE(s.find("Distance from Pivot = 158.5 m"));
-  EXPECT_DOUBLE_EQ(Must(s, "Surface Storage = 7.62 mm").x, kW / 2);
+  EXPECT_DOUBLE_EQ(Must(s, "Total Storage = 7.62 mm").x, kW / 2);
   EXPECT_DOUBLE_EQ(Must(s, "  at 56.78 L/s").x, 72);
   EXPECT_TRUE(s.find("Percent Runoff = c35%")) << "the percent as the Results tab shows it";
   EXPECT_TRUE(s.find("Peak Application Rate = 96.5 mm/h"));
@@ -571,14 +571,14 @@ TEST(PlotReport, MetricFiguresOfTheSelectedLocation) {
   c.segmentStorageMm[3] = kNotAvailable;
   const RecordingSurface never = Draw(ReportKind::kPlot, c);
   EXPECT_TRUE(never.find("Time to Saturation = none"));
-  EXPECT_TRUE(never.find("Surface Storage = - mm"));
+  EXPECT_TRUE(never.find("Total Storage = - mm"));
 }
 
 TEST(PlotReport, StorageLineReplacesTheOptionTexts) {
   const RecordingSurface s = Draw(ReportKind::kPlot, SampleContent(kVariablePercent));
   EXPECT_FALSE(s.find("Slope (%) varies "));
   EXPECT_FALSE(s.find("s1"));
-  EXPECT_DOUBLE_EQ(Must(s, "Surface Storage = 1 in").y, Must(s, "System Capacity = 800 gpm").y);
+  EXPECT_DOUBLE_EQ(Must(s, "Total Storage = 1 in").y, Must(s, "System Capacity = 800 gpm").y);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(ReportOutput, PdfHoldsOnePageOfEachReport) {
         "Weighted Average Percent Runoff = 22.2%", "Hours per Revolution", "c94"}},
       {ReportKind::kPlot,
        "plot.pdf",
-       {"Sorvane", "Distance from Pivot = 1300 ft", "at 800 gpm", "Surface Storage = 1 in",
+       {"Sorvane", "Distance from Pivot = 1300 ft", "at 800 gpm", "Total Storage = 1 in",
         "Percent Runoff = c94%", "Time to Peak Application = 0.46 hr"}},
   };
   for (const auto& row : rows) {

@@ -259,7 +259,7 @@ TEST_F(UnitsTest, TheResultsTabTurnsWithTheUnits) {
   EXPECT_EQ(label("capacityHeading1"), "44.16");
   EXPECT_EQ(label("capacityHeading2"), "50.47");
   EXPECT_EQ(label("capacityUnit1"), "(L/s)");
-  EXPECT_EQ(label("storageHeading"), "Surface Storage (mm)");
+  EXPECT_EQ(label("storageHeading"), "Total Storage (mm)");
   EXPECT_EQ(panel->currentRow(), 6);
   EXPECT_EQ(panel->currentColumn(), 3);
   EXPECT_EQ(panel->chart().caption, "277.37 m from the pivot, 44.16 L/s\n0.5 NRCS Intake Family");

@@ -387,7 +387,7 @@ TEST_F(ResultsPanelTest, MetricShowsTheSameRunInMetricUnits) {
     EXPECT_EQ(Text(unit), "(L/s)");
   EXPECT_EQ(Text("lengthHeading"), "System Length (m)");
   EXPECT_EQ(Text("diameterHeading"), "Wetted Diameter (m)");
-  EXPECT_EQ(Text("storageHeading"), "Surface Storage (mm)");
+  EXPECT_EQ(Text("storageHeading"), "Total Storage (mm)");
   QTableWidget* table = Table();
   EXPECT_EQ(table->item(9, 0)->text(), "396.24");
   EXPECT_EQ(table->item(0, 1)->text(), "12.19");  // 40 ft
