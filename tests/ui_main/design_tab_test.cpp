@@ -163,9 +163,11 @@ INSTANTIATE_TEST_SUITE_P(Units, DesignPickTest,
 TEST_F(DesignTabTest, AllowedFivePercentKeepsTableAndMapWholeOnALaptop) {
   window->resize(1366, 768);
   fillValidCase();
-  families()->setCurrentIndex(4);  // open soils: the widest column deeper than the range
+  families()->setCurrentIndex(5);  // open soils: many depths beyond the range
   action("metricUnitsAction")->trigger();
   showDesign();
+  QTest::qWait(100);
+  const QRect mapAtNone = find<QWidget>(names::designMap)->geometry();
   QSignalSpy shown(window->designPanel(), &DesignPanel::reportShown);
   window->findChild<QSpinBox*>(names::allowedPercentSpin)->setValue(5);
   ASSERT_TRUE(shown.wait(kWaitMs));
@@ -189,7 +191,11 @@ TEST_F(DesignTabTest, AllowedFivePercentKeepsTableAndMapWholeOnALaptop) {
   int columns = table->verticalHeader()->width() + 2 * table->frameWidth();
   for (int c = 0; c < table->columnCount(); ++c) columns += table->columnWidth(c);
   EXPECT_LE(columns, table->width()) << "the table cuts its last column";
-  EXPECT_GE(find<QWidget>(names::designMap)->width(), 360);
+  // The long texts wrap in their cells: the map keeps its width (rows of two lines may
+  // make the tab's upper half, and so the map, a little taller).
+  EXPECT_EQ(find<QWidget>(names::designMap)->width(), mapAtNone.width())
+      << "the long texts of 5 % squeezed the map";
+  EXPECT_GE(find<QWidget>(names::designMap)->height(), mapAtNone.height());
 }
 
 // View > Units with the Design tab on show turns its texts at once, from the figures on show.

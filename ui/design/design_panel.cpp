@@ -134,6 +134,7 @@ QLayout* DesignPanel::createControls() {
 void DesignPanel::createDeepestBox() {
   deepestBox_ = new QGroupBox(DeepestTitle(units_), this);
   deepest_ = MakeTable(names::deepestDepthTable, 4, 6, deepestBox_);
+  deepest_->setWordWrap(true);
   auto* deepestLayout = new QVBoxLayout(deepestBox_);
   deepestLayout->addWidget(deepest_, 0, Qt::AlignLeft);
 }
@@ -347,7 +348,12 @@ void DesignPanel::fillDeepestDepths() {
     deepest_->setItem(kGreenAmptRow, c, Cell(depthText(t.greenAmptEndOfLateral[k])));
     deepest_->setItem(kGreenAmptRow, c + 1, Cell(depthText(t.greenAmptFieldAverage[k])));
   }
-  FitToContents(deepest_);
+  // The columns are as wide as their headings: a longer text ("more than 254 mm", "runs off at
+  // every depth") wraps within its cell instead of widening the table and squeezing the map.
+  int headingWidth = 0;
+  for (int c = 0; c < deepest_->columnCount(); ++c)
+    headingWidth = std::max(headingWidth, deepest_->horizontalHeader()->sectionSizeHint(c));
+  FitToContents(deepest_, headingWidth);
 }
 
 void DesignPanel::fillPackages() {
