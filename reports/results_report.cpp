@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/report_parts.h"
+#include "viewmodel/storage_layout.h"
 
 namespace sorvane::reports {
 namespace {
@@ -16,8 +17,6 @@ constexpr double kTableHalfWidth = 125;
 constexpr double kColumnPitch = 50;
 constexpr double kValueOffset = 7.5;
 constexpr double kSummaryLabelOffset = 25;
-
-bool IsVariable(int option) { return option == kVariablePercent || option == kUserVariable; }
 
 struct TableColumn {
   double centre;  // with the table's left edge before the value shift
@@ -146,7 +145,7 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
   s.setBold(false);
   s.setItalic(false);
   double x0 = OnPositionGrid(w / 2 - kTableHalfWidth);
-  const bool variable = IsVariable(in.storageOption);
+  const bool variable = UsesStorageGrid(in.storageOption);
   const double d = variable ? kColumnPitch : 0;
   const std::vector<TableColumn> columns = TableColumns(c, x0, d);
   DrawHeadings(s, columns);
