@@ -71,10 +71,15 @@ constexpr std::string_view CaptionIn(const CaseField& field, UnitSystem system) 
                                                                        : field.caption;
 }
 
+// Options 0 and 1 take slope and residue in percent; 2 and 3 the storage they stand for.
+constexpr bool IsPercentOption(int option) {
+  return option == kConstantPercent || option == kVariablePercent;
+}
+
 // The caption of a storage value under an option; column 0 is slope, 1 residue. The percent
 // options name what is typed, the user-defined ones the storage it stands for.
 constexpr std::string_view StorageCaption(int option, int column) {
-  const bool percent = option == kConstantPercent || option == kVariablePercent;
+  const bool percent = IsPercentOption(option);
   if (column == 0) return percent ? "Slope (%)" : "Surface Storage";
   return percent ? "Residue (%)" : "Residue Storage";
 }

@@ -123,8 +123,6 @@ constexpr std::array kTips = {
         "Time to peak application at the charted location, h; the pass lasts twice this time."},
 };
 
-bool PercentOption(int option) { return option == kConstantPercent || option == kVariablePercent; }
-
 // The usual range on a line of its own: a tooltip does not wrap its lines.
 std::string RangeOnItsOwnLine(std::string text) {
   const std::string_view range = ". Usual range";
@@ -205,7 +203,7 @@ std::string StorageGridTip(bool percent, UnitSystem system) {
 }  // namespace
 
 std::string StorageGridColumnTip(int storageOption, int column, UnitSystem system) {
-  const bool percent = PercentOption(storageOption);
+  const bool percent = IsPercentOption(storageOption);
   const GridColumnCheck& check = (percent ? kPercentGridColumns : kStorageGridColumns)[column - 1];
   const std::string about = percent ? std::string(kStorageWords[column - 1].percentInGrid)
                                     : DepthWords(column - 1, system);
@@ -216,7 +214,7 @@ std::string StorageGridColumnTip(int storageOption, int column, UnitSystem syste
 }
 
 std::string FieldTip(std::string_view objectName, int storageOption, UnitSystem system) {
-  const bool percent = PercentOption(storageOption);
+  const bool percent = IsPercentOption(storageOption);
   const bool metric = system == UnitSystem::kMetric;
   if (objectName == NameOf(&AnalysisCase::surfStoreValue))
     return StorageFieldTip("Enter surface storage parameter relative to slope.", 0, percent,
