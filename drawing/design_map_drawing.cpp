@@ -52,8 +52,9 @@ double Value(const design::DesignMap& map, int d, int a) { return map.percent[d]
 
 // One contour level through the cells by marching squares: in each square of four computed
 // neighbours, the points where the level crosses an edge are joined.
-void DrawContour(QPainter& painter, const MapGeometry& g, const design::DesignMap& map,
-                 double level) {
+std::vector<QLineF> ContourSegments(const MapGeometry& g, const design::DesignMap& map,
+                                    double level) {
+  std::vector<QLineF> segments;
   for (int d = 0; d + 1 < g.rows; ++d) {
     for (int a = 0; a + 1 < g.columns; ++a) {
       // Corners anticlockwise from the lower left.
@@ -77,21 +78,22 @@ void DrawContour(QPainter& painter, const MapGeometry& g, const design::DesignMa
         crossings.emplace_back(g.xOfIndex(ia), g.yOfIndex(id));
       }
       if (crossings.size() == 2) {
-        painter.drawLine(QLineF(crossings[0], crossings[1]));
+        segments.emplace_back(crossings[0], crossings[1]);
       } else if (crossings.size() == 4) {
         // A saddle: the mean of the corners tells which pairs belong together.
         const bool centreAbove = (v[0] + v[1] + v[2] + v[3]) / 4 > level;
         const bool firstAbove = v[0] > level;
         if (centreAbove == firstAbove) {
-          painter.drawLine(QLineF(crossings[0], crossings[1]));
-          painter.drawLine(QLineF(crossings[2], crossings[3]));
+          segments.emplace_back(crossings[0], crossings[1]);
+          segments.emplace_back(crossings[2], crossings[3]);
         } else {
-          painter.drawLine(QLineF(crossings[0], crossings[3]));
-          painter.drawLine(QLineF(crossings[1], crossings[2]));
+          segments.emplace_back(crossings[0], crossings[3]);
+          segments.emplace_back(crossings[1], crossings[2]);
         }
       }
     }
   }
+  return segments;
 }
 
 QString TickText(double value) { return QString::number(value, 'g', 6); }
@@ -157,14 +159,45 @@ void DrawCells(QPainter& painter, const MapGeometry& g, const design::DesignMap&
   }
 }
 
-// The first runoff solid, the other levels dashed.
+// Each level's label at the right end of its line, where the lines stand furthest apart.
+std::vector<MapContourLabel> LabelsOf(const MapGeometry& g, const design::DesignMap& map,
+                                      const QFontMetricsF& metrics) {
+  std::vector<MapContourLabel> labels;
+  for (const double level : kMapContourPercents) {
+    const std::vector<QLineF> segments = ContourSegments(g, map, ContourLevel(level));
+    if (segments.empty()) continue;
+    QPointF end = segments.front().p1();
+    for (const QLineF& segment : segments)
+      for (const QPointF& p : {segment.p1(), segment.p2()})
+        if (p.x() > end.x()) end = p;
+    const QString text = QString::number(level) + " %";
+    const QSizeF size(metrics.horizontalAdvance(text) + 4, metrics.height());
+    // Left of the line's end, inside the cells, centred on the line.
+    QRectF box(QPointF(end.x() - size.width() - 2, end.y() - size.height() / 2), size);
+    box.moveLeft(std::max(box.left(), g.plot.left()));
+    box.moveTop(std::clamp(box.top(), g.plot.top(), g.plot.bottom() - box.height()));
+    labels.push_back({level, text, box});
+  }
+  return labels;
+}
+
+// The first runoff solid, the other levels dashed, each with its percent on a pale ground.
 void DrawContours(QPainter& painter, const MapGeometry& g, const design::DesignMap& map) {
   painter.setBrush(Qt::NoBrush);
   for (const double level : kMapContourPercents) {
     painter.setPen(QPen(level == 0 ? QColor(0, 0, 0) : QColor(40, 40, 40), level == 0 ? 1.6 : 0.9,
                         level == 0 ? Qt::SolidLine : Qt::DashLine));
-    DrawContour(painter, g, map, ContourLevel(level));
+    for (const QLineF& segment : ContourSegments(g, map, ContourLevel(level)))
+      painter.drawLine(segment);
   }
+  for (const MapContourLabel& label : LabelsOf(g, map, QFontMetricsF(painter.font()))) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 200));
+    painter.drawRect(label.box);
+    painter.setPen(Qt::black);
+    painter.drawText(label.box, Qt::AlignCenter, label.text);
+  }
+  painter.setBrush(Qt::NoBrush);
 }
 
 // A title read from the bottom up, centred on `centre` along a line `length` long.
@@ -282,6 +315,12 @@ void DrawDesignMap(QPainter& painter, const QRectF& area, const design::DesignMa
   DrawColourScale(painter, area, g, top, lineHeight);
   DrawMarks(painter, g, marks);
   painter.restore();
+}
+
+std::vector<MapContourLabel> MapContourLabels(const QRectF& area, const QFontMetricsF& metrics,
+                                              const design::DesignMap& map) {
+  if (!HasCells(map)) return {};
+  return LabelsOf(MapGeometry(MapPlotRect(area, metrics), map), map, metrics);
 }
 
 std::optional<QPoint> MapPointAt(const QRectF& area, const QFontMetricsF& metrics,

@@ -7,8 +7,10 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "design/design_map.h"
 #include "model/unit_system.h"
@@ -38,6 +40,16 @@ double ColourScaleTop(const design::DesignMap& map);
 // ticked and titled in millimetres and metres.
 void DrawDesignMap(QPainter& painter, const QRectF& area, const design::DesignMap& map,
                    const MapMarks& marks, UnitSystem units = UnitSystem::kUsCustomary);
+
+// The percent label of a contour line as the map draws it: "0 %" (the first runoff), "2 %",
+// ..., in a box at the right end of the line, inside the cells. Only the levels the map reaches.
+struct MapContourLabel {
+  double percent;
+  QString text;
+  QRectF box;
+};
+std::vector<MapContourLabel> MapContourLabels(const QRectF& area, const QFontMetricsF& metrics,
+                                              const design::DesignMap& map);
 
 // The grid point nearest to `position` (depth index, diameter index), none outside the cells.
 std::optional<QPoint> MapPointAt(const QRectF& area, const QFontMetricsF& metrics,

@@ -337,5 +337,34 @@ TEST(DesignMapDrawing, DrawsAMapWithGapsWithoutFailing) {
   EXPECT_NE(drawing::PercentColour(0.1, 20), drawing::PercentColour(0, 20));
 }
 
+// Every contour line the map reaches carries its percent, inside the cells, and the labels
+// are drawn: the worked case's map runs from no runoff to well above 20 %.
+TEST_F(DesignPanelTest, ContourLinesCarryTheirPercents) {
+  Show(WorkedCase());
+  const design::DesignMap& map = panel.report()->map;
+  const QRectF area(0, 0, 560, 460);
+  QImage image(560, 460, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  const QFontMetricsF metrics(painter.font());
+  const std::vector<drawing::MapContourLabel> labels =
+      drawing::MapContourLabels(area, metrics, map);
+  QStringList texts;
+  for (const auto& label : labels) texts << label.text;
+  EXPECT_EQ(texts, (QStringList{"0 %", "2 %", "5 %", "10 %", "20 %"}));
+  const QRectF plot = drawing::MapPlotRect(area, metrics);
+  for (const auto& label : labels) {
+    EXPECT_TRUE(plot.contains(label.box)) << label.text.toStdString();
+    EXPECT_GE(label.box.width(), metrics.horizontalAdvance(label.text)) << label.text.toStdString();
+  }
+  drawing::DrawDesignMap(painter, area, map, {});
+  painter.end();
+  // The pale ground under a label shows where it is drawn.
+  for (const auto& label : labels) {
+    const QColor ground(image.pixel(label.box.topLeft().toPoint() + QPoint(1, 1)));
+    EXPECT_GT(ground.lightness(), 200) << label.text.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace sorvane::ui
