@@ -24,7 +24,7 @@ class DiagnosticMessages : public ModelMessages {
 };
 
 std::unique_ptr<ComputedFile> Compute(ProjectReadResult read, const std::string& shownPath,
-                                      std::ostream& diagnostics) {
+                                      std::ostream& diagnostics, UnitSystem units) {
   if (!read.document) {
     diagnostics << shownPath << ": " << OneLine(read.error.empty() ? "cannot be read" : read.error)
                 << '\n';
@@ -34,7 +34,7 @@ std::unique_ptr<ComputedFile> Compute(ProjectReadResult read, const std::string&
   auto computed = std::make_unique<ComputedFile>();
   computed->input = std::move(*read.document);
   // There is no one to answer a warning's question: the tool says what it does instead.
-  for (const InputFinding& finding : CheckInput(computed->input)) {
+  for (const InputFinding& finding : CheckInput(computed->input, units)) {
     if (finding.isWarning) {
       diagnostics << shownPath << ": warning: " << OneLine(WarningStatement(finding))
                   << " (computed anyway)\n";
@@ -81,18 +81,19 @@ std::unique_ptr<ComputedFile> Guarded(const std::string& shownPath, std::ostream
   return nullptr;
 }
 
-std::unique_ptr<ComputedFile> RunProjectFile(const std::string& path, std::ostream& diagnostics) {
+std::unique_ptr<ComputedFile> RunProjectFile(const std::string& path, std::ostream& diagnostics,
+                                             UnitSystem units) {
   const std::string shownPath = OneLine(path);
   return Guarded(shownPath, diagnostics, [&] {
-    return Compute(ReadProjectFile(path, AnalysisCase{}), shownPath, diagnostics);
+    return Compute(ReadProjectFile(path, AnalysisCase{}), shownPath, diagnostics, units);
   });
 }
 
 std::unique_ptr<ComputedFile> RunProjectBytes(std::string_view bytes, const std::string& name,
-                                              std::ostream& diagnostics) {
+                                              std::ostream& diagnostics, UnitSystem units) {
   const std::string shownPath = OneLine(name);
   return Guarded(shownPath, diagnostics, [&] {
-    return Compute(ParseProject(bytes, AnalysisCase{}), shownPath, diagnostics);
+    return Compute(ParseProject(bytes, AnalysisCase{}), shownPath, diagnostics, units);
   });
 }
 

@@ -11,6 +11,7 @@
 #include "model/analysis_results.h"
 #include "model/model_context.h"
 #include "model/run_driver.h"
+#include "model/unit_system.h"
 
 namespace sorvane::cli {
 
@@ -24,11 +25,14 @@ struct ComputedFile : CaseRun {
 // Reads `path` over a default case, accepts every warning of the input check and computes the
 // case. Every warning, model notice and the reason a file failed go to `diagnostics`, one line
 // each, as "FILE: warning: TEXT", "FILE: notice: TEXT", "FILE: error: TEXT" or, for a file that
-// cannot be read, "FILE: REASON". Returns null when the file was not computed. Never throws.
-std::unique_ptr<ComputedFile> RunProjectFile(const std::string& path, std::ostream& diagnostics);
+// cannot be read, "FILE: REASON". The check's texts speak `units`, as --units asks. Returns null
+// when the file was not computed. Never throws.
+std::unique_ptr<ComputedFile> RunProjectFile(const std::string& path, std::ostream& diagnostics,
+                                             UnitSystem units = UnitSystem::kUsCustomary);
 // The same for a file's bytes already in memory, shown under `name`.
 std::unique_ptr<ComputedFile> RunProjectBytes(std::string_view bytes, const std::string& name,
-                                              std::ostream& diagnostics);
+                                              std::ostream& diagnostics,
+                                              UnitSystem units = UnitSystem::kUsCustomary);
 
 // A text made safe for one diagnostic line: control characters become blanks.
 std::string OneLine(std::string_view text);

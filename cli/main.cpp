@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     const std::string& file = options.files[i];
     FileOutcome outcome;
     std::ostringstream diagnostics;
-    std::unique_ptr<ComputedFile> computed = RunProjectFile(file, diagnostics);
+    std::unique_ptr<ComputedFile> computed = RunProjectFile(file, diagnostics, options.units);
     outcome.diagnostics = std::move(diagnostics).str();
     if (!computed) return outcome;
     outcome.computed = true;

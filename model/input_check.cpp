@@ -21,6 +21,18 @@ UnitKind KindOfUnit(std::string_view unit) {
                          : UnitKind::kNone;
 }
 
+// A typed value followed by its unit as the window showed them: in Metric the field showed the
+// metric number the case's US text came from, so the message quotes that number with the metric
+// symbol ("25 mm"), not the inches it was converted to. `usUnitWord` follows it in US customary
+// units (" feet") and in Metric wherever the unit is the same in both (" %").
+std::string ShownValueText(std::string_view text, std::string_view unit,
+                           std::string_view usUnitWord, UnitSystem system) {
+  const UnitKind kind = KindOfUnit(unit);
+  if (system != UnitSystem::kMetric || kind == UnitKind::kNone)
+    return TextForMessage(text) + std::string(usUnitWord);
+  return TextForMessage(MetricText(text, kind)) + " " + std::string(UnitSymbol(kind, system));
+}
+
 // The number of a field's text, or why it has none ("\"1,5\" is not a number (use a point for
 // decimals)"). The case's texts are in US customary units, whatever the window shows: a number
 // may carry its US unit ("1300 ft"); one with the metric unit ("400 m") is refused, as the
@@ -67,9 +79,11 @@ std::optional<InputFinding> Examine(const RangeCheck& check, const AnalysisCase&
   const double v = number.value.value_or(0);
   if (!empty && v >= check.low && v <= check.high) return std::nullopt;
   if (!empty && v > check.high && check.warnsAbove()) {
+    // The row's words after the value are its US unit word, then the verdict.
+    const size_t verdict = check.warningAfter.find(' ', 1);
     std::string message(check.warningBefore);
-    message += TextForMessage(text);
-    message += check.warningAfter;
+    message += ShownValueText(text, check.unit, check.warningAfter.substr(0, verdict), system);
+    message += check.warningAfter.substr(verdict);
     message += kProceedQuestion;
     return InputFinding{true, std::move(message), check.field, 0, allowed};
   }
@@ -121,8 +135,7 @@ std::optional<InputFinding> ExamineCell(const std::string& text, const GridColum
                         allowed};
   if (*v <= check.high) return std::nullopt;
   std::string message(check.warningBefore);
-  message += TextForMessage(text);
-  message += check.warningUnit;
+  message += ShownValueText(text, check.unit, check.warningUnit, system);
   message += where;
   message += " is excessive.";
   message += kProceedQuestion;

@@ -148,8 +148,9 @@ std::string WarningStatement(const InputFinding& finding);
 // segments 4 to 10 is empty and counts as 0 % (flat ground, the most storage).  Press OK to
 // proceed or Cancel to edit."); under the depth options an empty cell is 0 without a word.
 // Last, the Green-Ampt fields: empty
-// (0) or a number. The allowed ranges are told in `system`'s units; the limits and the texts
-// are the same in both.
+// (0) or a number. The allowed ranges and the values a warning quotes are told in `system`'s
+// units (in Metric "Storage of 25 mm is excessive." for the case's "0.9843"); the limits are the
+// same in both, and the US customary texts are those of the rows.
 // Every number is read whole (WholeNumber): one number, optionally followed by the field's
 // US unit ("1300 ft", "45 %"). Any other text that is not empty is an error that names the
 // field and quotes the text: "Invalid application amount: \"1,5\" is not a number (use a

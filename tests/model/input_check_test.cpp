@@ -31,6 +31,7 @@ struct CheckRow {
   const char* name;
   std::function<void(AnalysisCase&)> change;
   std::vector<Expected> findings;
+  UnitSystem units = UnitSystem::kUsCustomary;  // the units the window shows
 };
 
 std::ostream& operator<<(std::ostream& os, const CheckRow& row) { return os << row.name; }
@@ -49,7 +50,7 @@ class CheckInputTest : public ::testing::TestWithParam<CheckRow> {};
 TEST_P(CheckInputTest, FindsWhatTheWindowWouldShow) {
   AnalysisCase input = ValidCase();
   GetParam().change(input);
-  const std::vector<InputFinding> found = CheckInput(input);
+  const std::vector<InputFinding> found = CheckInput(input, GetParam().units);
   const std::vector<Expected>& expected = GetParam().findings;
   ASSERT_EQ(found.size(), expected.size());
   for (size_t i = 0; i < found.size(); ++i) {
@@ -501,6 +502,57 @@ TEST(CheckInput, GreenAmptFieldsAreOneNumberOrEmpty) {
     EXPECT_TRUE(IsGreenAmptField(found[0].field));
   }
 }
+
+// In Metric the window showed the case's US texts as metric numbers, and a warning quotes what it
+// showed: 25 mm typed is the case's 0.9843 inches. The errors and the percents read the same.
+INSTANTIATE_TEST_SUITE_P(
+    Metric, CheckInputTest,
+    ::testing::Values(
+        CheckRow{
+            "LengthWarnsInMetres",
+            [](AnalysisCase& c) { c.systemLengthFt = "3280839895"; },
+            {Warning("System length of  1000000000 m" + kProceed, &AnalysisCase::systemLengthFt)},
+            UnitSystem::kMetric},
+        CheckRow{"CapacityWarnsInLitresPerSecond",
+                 [](AnalysisCase& c) { c.capacityGpm = "4000"; },
+                 {Warning("System capacity of  252.36 L/s" + kProceed, &AnalysisCase::capacityGpm)},
+                 UnitSystem::kMetric},
+        CheckRow{"ApplicationWarnsInMillimetres",
+                 [](AnalysisCase& c) { c.applicationDepthIn = "4 in"; },
+                 {Warning("Application rate of  101.6 mm" + kProceed,
+                          &AnalysisCase::applicationDepthIn)},
+                 UnitSystem::kMetric},
+        CheckRow{
+            "DiameterWarnsInMetres",
+            [](AnalysisCase& c) { c.wettedDiameterFt = "500"; },
+            {Warning("Wetted diameter of  152.4 m" + kProceed, &AnalysisCase::wettedDiameterFt)},
+            UnitSystem::kMetric},
+        CheckRow{"StorageWarnsInMillimetres",
+                 [](AnalysisCase& c) {
+                   c.storageOption = kUserConstant;
+                   c.surfStoreValue = "0.9843";
+                   c.residueValue = "0.45";
+                 },
+                 {Warning("Storage of 25 mm" + kProceed, &AnalysisCase::surfStoreValue),
+                  Warning("Residue storage of 11.43 mm" + kProceed, &AnalysisCase::residueValue)},
+                 UnitSystem::kMetric},
+        CheckRow{"StorageCellWarnsInMillimetres",
+                 Grid(kUserVariable, {{4, 0, "0.6"}, {6, 1, "1"}}),
+                 {Warning("Storage of 15.24 mm in segment 4" + kProceed,
+                          &AnalysisCase::surfStoreValue, 4),
+                  Warning("Residue storage of 25.4 mm in segment 6" + kProceed,
+                          &AnalysisCase::residueValue, 6)},
+                 UnitSystem::kMetric},
+        CheckRow{
+            "PercentCellReadsAsInUsUnits",
+            Grid(kVariablePercent, {{1, 0, "45"}}),
+            {Warning("Slope of 45 % in segment 1" + kProceed, &AnalysisCase::surfStoreValue, 1)},
+            UnitSystem::kMetric},
+        CheckRow{"ErrorReadsAsInUsUnits",
+                 [](AnalysisCase& c) { c.wettedDiameterFt = "0.5"; },
+                 {Error("Invalid wetted diameter.", &AnalysisCase::wettedDiameterFt)},
+                 UnitSystem::kMetric}),
+    [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
 
 // The range each finding gives for the box's smaller print, as the user reads it.
 TEST(CheckInput, EachFindingGivesTheAllowedRange) {

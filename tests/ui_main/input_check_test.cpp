@@ -247,6 +247,25 @@ TEST_F(WindowTest, InMetricADecimalCommaIsRefusedAsTyped) {
   EXPECT_EQ(window->currentCase().applicationDepthIn, "12,7 mm");
 }
 
+// In Metric a box quotes the value as the field showed it, not the inches or feet the case
+// holds, beside the range in the same units.
+TEST_F(WindowTest, InMetricTheBoxesSpeakMetric) {
+  fillValidCase();
+  window->setUnitSystem(UnitSystem::kMetric);
+  action("storageOptionAction2")->trigger();
+  edit("systemLengthEdit")->setText("1e9");
+  edit("surfaceStorageEdit")->setText("25");
+  edit("residueEdit")->setText("0");
+  dialogs.warningAnswers.enqueue(Answer::Ok);
+  dialogs.warningAnswers.enqueue(Answer::Ok);
+  showResults();
+  ASSERT_EQ(dialogs.shown.size(), 2);
+  EXPECT_EQ(dialogs.shown[0].text.toStdString(), "System length of  1000000000 m" + kProceed);
+  EXPECT_EQ(dialogs.shown[0].informative.toStdString(), "Allowed: 45.72 to 914.4 m");
+  EXPECT_EQ(dialogs.shown[1].text.toStdString(), "Storage of 25 mm" + kProceed);
+  EXPECT_EQ(dialogs.shown[1].informative.toStdString(), "Allowed: 0 to 12.7 mm");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, InputCheckTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LimitRow{"LengthAtTheTop", "systemLengthEdit", "914.4", "", ""},
         LimitRow{"LengthAboveTheTop", "systemLengthEdit", "914.41", "warning",
-                 "System length of  3000.03 feet is excessive.  Press OK to proceed or Cancel "
+                 "System length of  914.41 m is excessive.  Press OK to proceed or Cancel "
                  "to edit.",
                  "Allowed: 45.72 to 914.4 m"},
         LimitRow{"LengthAtTheBottom", "systemLengthEdit", "45.72", "", ""},
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Invalid application amount.", "Allowed: 6.35 to 76.2 mm"},
         LimitRow{"DiameterAtTheTop", "wettedDiameterEdit", "45.72", "", ""},
         LimitRow{"DiameterAboveTheTop", "wettedDiameterEdit", "45.73", "warning",
-                 "Wetted diameter of  150.03 feet is excessive.  Press OK to proceed or Cancel "
+                 "Wetted diameter of  45.73 m is excessive.  Press OK to proceed or Cancel "
                  "to edit.",
                  "Allowed: 0.3 to 45.72 m"}),
     [](const auto& info) { return std::string(info.param.name); });
