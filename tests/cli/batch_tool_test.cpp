@@ -436,6 +436,22 @@ TEST_F(BatchToolTest, WarningsAreAcceptedAndReported) {
   EXPECT_EQ(run.outLines().size(), 1u);
 }
 
+// With --units metric the warnings quote the case's numbers in the units the outputs use.
+TEST_F(BatchToolTest, WarningsSpeakTheUnitsAskedFor) {
+  AnalysisCase large = ValidCase();
+  large.systemLengthFt = "3200";
+  large.capacityGpm = "3100 gpm";
+  const std::string file = WriteCase("large.sva", large);
+  const ToolRun run = Run({"--units", "metric", file});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> errLines = run.errLines();
+  ASSERT_GE(errLines.size(), 2u);
+  EXPECT_EQ(errLines[0],
+            file + ": warning: System length of  975.36 m is excessive (computed anyway)");
+  EXPECT_EQ(errLines[1],
+            file + ": warning: System capacity of  195.58 L/s is excessive (computed anyway)");
+}
+
 // The grid's cells get the window's check too: a cell without a number stops the file, one
 // above the usual range is reported and computed.
 TEST_F(BatchToolTest, GridCellsAreChecked) {
