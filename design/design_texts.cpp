@@ -90,6 +90,11 @@ std::string IntakeColumnLabel(const AnalysisCase& input, int m) {
   return table.intakeFamilyLabel[f] + " Intake Family";
 }
 
+std::string NoFamilyRowLabel(const AnalysisCase& input, int m) {
+  if (IntakeColumnLabel(input, m) != kNotAvailableText) return {};
+  return input.intakeFamilyIndex == kCustomIntakeFamily ? "No family (custom K, N)" : "No family";
+}
+
 std::string ColumnLabel(const AnalysisCase& input, DesignColumn column) {
   return column.greenAmpt ? "Green and Ampt Infiltration"
                           : IntakeColumnLabel(input, IntakeColumnIndex(column.intakeColumn));

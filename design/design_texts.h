@@ -45,6 +45,12 @@ std::string CapacityText(const RunInputs& run, int k, UnitSystem units);
 // The family of intake column m (0 to 2) for the case's selected family: "1.0 Intake Family",
 // "Customized Values" for the user's pair, "-" for a column without a family.
 std::string IntakeColumnLabel(const AnalysisCase& input, int m);
+// Why intake column m (0 to 2) has no deepest depths, for the rows that would otherwise show
+// only "-": "No family (custom K, N)" beside the user's pair ("Customized Values" has one
+// column), "No family" beyond the ends of the list; empty when the column has a family.
+std::string NoFamilyRowLabel(const AnalysisCase& input, int m);
+inline constexpr std::string_view kNoFamilyCellText = "no family";
+
 // What a map or comparison follows: the column's label or "Green and Ampt Infiltration".
 std::string ColumnLabel(const AnalysisCase& input, DesignColumn column);
 

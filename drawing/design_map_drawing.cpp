@@ -159,23 +159,41 @@ void DrawCells(QPainter& painter, const MapGeometry& g, const design::DesignMap&
   }
 }
 
-// Each level's label at the right end of its line, where the lines stand furthest apart.
+// Each level's label at the right end of its line, where the lines stand furthest apart; where
+// that place is taken by another level's label (lines leaving the map at its top), further
+// along the line.
 std::vector<MapContourLabel> LabelsOf(const MapGeometry& g, const design::DesignMap& map,
                                       const QFontMetricsF& metrics) {
   std::vector<MapContourLabel> labels;
   for (const double level : kMapContourPercents) {
     const std::vector<QLineF> segments = ContourSegments(g, map, ContourLevel(level));
     if (segments.empty()) continue;
-    QPointF end = segments.front().p1();
-    for (const QLineF& segment : segments)
-      for (const QPointF& p : {segment.p1(), segment.p2()})
-        if (p.x() > end.x()) end = p;
+    std::vector<QPointF> points;
+    for (const QLineF& segment : segments) {
+      points.push_back(segment.p1());
+      points.push_back(segment.p2());
+    }
+    std::ranges::sort(points, [](const QPointF& a, const QPointF& b) { return a.x() > b.x(); });
     const QString text = QString::number(level) + " %";
     const QSizeF size(metrics.horizontalAdvance(text) + 4, metrics.height());
-    // Left of the line's end, inside the cells, centred on the line.
-    QRectF box(QPointF(end.x() - size.width() - 2, end.y() - size.height() / 2), size);
-    box.moveLeft(std::max(box.left(), g.plot.left()));
-    box.moveTop(std::clamp(box.top(), g.plot.top(), g.plot.bottom() - box.height()));
+    const auto boxAt = [&](const QPointF& end) {
+      // Left of the point, centred on the line, inside the cells.
+      QRectF box(QPointF(end.x() - size.width() - 2, end.y() - size.height() / 2), size);
+      box.moveLeft(std::max(box.left(), g.plot.left()));
+      box.moveTop(std::clamp(box.top(), g.plot.top(), g.plot.bottom() - box.height()));
+      return box;
+    };
+    const auto taken = [&](const QRectF& box) {
+      return std::ranges::any_of(labels,
+                                 [&](const MapContourLabel& l) { return l.box.intersects(box); });
+    };
+    QRectF box = boxAt(points.front());
+    for (const QPointF& p : points) {
+      if (!taken(boxAt(p))) {
+        box = boxAt(p);
+        break;
+      }
+    }
     labels.push_back({level, text, box});
   }
   return labels;

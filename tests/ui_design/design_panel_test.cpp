@@ -89,11 +89,14 @@ TEST_F(DesignPanelTest, GreenAmptRowWithItsOption) {
 
 TEST_F(DesignPanelTest, CustomPairShowsOnlyItsOwnColumn) {
   Show(test_support::CustomPairCase());
-  EXPECT_EQ(Deepest(0, 0), "-");
-  EXPECT_EQ(Deepest(2, 5), "-");
+  // The rows without a family say why instead of "-".
+  EXPECT_EQ(Deepest(0, 0), "no family");
+  EXPECT_EQ(Deepest(2, 5), "no family");
   EXPECT_NE(Deepest(1, 3), "-");
-  EXPECT_EQ(Child<QTableWidget>(names::deepestDepthTable)->verticalHeaderItem(1)->text(),
-            "Customized Values");
+  EXPECT_NE(Deepest(1, 3), "no family");
+  auto* table = Child<QTableWidget>(names::deepestDepthTable);
+  EXPECT_EQ(table->verticalHeaderItem(1)->text(), "Customized Values");
+  for (int m : {0, 2}) EXPECT_EQ(table->verticalHeaderItem(m)->text(), "No family (custom K, N)");
 }
 
 TEST_F(DesignPanelTest, InputTheCheckStopsShowsNothing) {
@@ -357,6 +360,10 @@ TEST_F(DesignPanelTest, ContourLinesCarryTheirPercents) {
     EXPECT_TRUE(plot.contains(label.box)) << label.text.toStdString();
     EXPECT_GE(label.box.width(), metrics.horizontalAdvance(label.text)) << label.text.toStdString();
   }
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (size_t j = i + 1; j < labels.size(); ++j)
+      EXPECT_FALSE(labels[i].box.intersects(labels[j].box))
+          << labels[i].text.toStdString() << " over " << labels[j].text.toStdString();
   drawing::DrawDesignMap(painter, area, map, {});
   painter.end();
   // The pale ground under a label shows where it is drawn.

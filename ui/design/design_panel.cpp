@@ -330,7 +330,13 @@ void DesignPanel::fillDeepestDepths() {
   }
   deepest_->setHorizontalHeaderLabels(columns);
   QStringList rows;
-  for (int m = 0; m < kIntakeColumns; ++m) rows << Text(design::IntakeColumnLabel(run_->input, m));
+  // A row without a family says why, and its cells say so instead of "-".
+  std::array<bool, kIntakeColumns> noFamily{};
+  for (int m = 0; m < kIntakeColumns; ++m) {
+    const std::string why = haveCase_ ? design::NoFamilyRowLabel(run_->input, m) : std::string();
+    noFamily[m] = !why.empty();
+    rows << Text(noFamily[m] ? why : design::IntakeColumnLabel(run_->input, m));
+  }
   rows << "Green-Ampt";
   deepest_->setVerticalHeaderLabels(rows);
   deepest_->setRowHidden(kGreenAmptRow, !greenAmptShown_);
@@ -342,8 +348,10 @@ void DesignPanel::fillDeepestDepths() {
   for (int k = 0; k < kCapacities; ++k) {
     const int c = 2 * k;
     for (int m = 0; m < kIntakeColumns; ++m) {
-      deepest_->setItem(m, c, Cell(depthText(t.endOfLateral[m][k])));
-      deepest_->setItem(m, c + 1, Cell(depthText(t.fieldAverage[m][k])));
+      const QString none =
+          QString::fromUtf8(design::kNoFamilyCellText.data(), design::kNoFamilyCellText.size());
+      deepest_->setItem(m, c, Cell(noFamily[m] ? none : depthText(t.endOfLateral[m][k])));
+      deepest_->setItem(m, c + 1, Cell(noFamily[m] ? none : depthText(t.fieldAverage[m][k])));
     }
     deepest_->setItem(kGreenAmptRow, c, Cell(depthText(t.greenAmptEndOfLateral[k])));
     deepest_->setItem(kGreenAmptRow, c + 1, Cell(depthText(t.greenAmptFieldAverage[k])));
