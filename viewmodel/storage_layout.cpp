@@ -16,14 +16,29 @@ bool UsesStorageGrid(int layoutOption) {
   return layoutOption == kVariablePercent || layoutOption == kUserVariable;
 }
 
-StorageFieldCaptions FieldCaptionsFor(int layoutOption) {
-  const int option = layoutOption == kConstantPercent ? kConstantPercent : kUserConstant;
-  return {std::string(StorageCaption(option, 0)), std::string(StorageCaption(option, 1))};
+namespace {
+
+// A user-defined storage's caption with the depth unit shown: "Surface Storage (mm)".
+std::string WithDepthUnit(std::string_view caption, UnitSystem units) {
+  return std::string(caption) + " (" + std::string(UnitSymbol(UnitKind::kDepth, units)) + ")";
 }
 
-StorageGridLayout GridLayoutFor(int layoutOption) {
+}  // namespace
+
+StorageFieldCaptions FieldCaptionsFor(int layoutOption, UnitSystem units) {
+  if (layoutOption == kConstantPercent)
+    return {std::string(StorageCaption(kConstantPercent, 0)),
+            std::string(StorageCaption(kConstantPercent, 1))};
+  return {WithDepthUnit(StorageCaption(kUserConstant, 0), units),
+          WithDepthUnit(StorageCaption(kUserConstant, 1), units)};
+}
+
+StorageGridLayout GridLayoutFor(int layoutOption, UnitSystem units) {
   if (layoutOption == kVariablePercent) return {{"Segment", "% Slope", "% Residue"}, 64, 199};
-  return {{"Segment", "Surface Storage", "Residue Storage"}, 87, 245};
+  return {{"Segment", WithDepthUnit(StorageCaption(kUserVariable, 0), units),
+           WithDepthUnit(StorageCaption(kUserVariable, 1), units)},
+          87,
+          245};
 }
 
 double ShownSystemLength(std::string_view lengthText) { return LeadingNumber(lengthText); }

@@ -22,21 +22,24 @@ int LayoutOptionFor(int storageOption);
 bool UsesStorageGrid(int layoutOption);
 
 // Captions of the labels beside surfaceStorageEdit and residueEdit (options 0 and 2; any other
-// option gets those of option 2).
+// option gets those of option 2). The user-defined storages name the depth unit `units` shows
+// ("Surface Storage (in)", "Residue Storage (mm)"); the percents name theirs in both.
 struct StorageFieldCaptions {
   std::string surfStore;
   std::string residue;
 };
-StorageFieldCaptions FieldCaptionsFor(int layoutOption);
+StorageFieldCaptions FieldCaptionsFor(int layoutOption,
+                                      UnitSystem units = UnitSystem::kUsCustomary);
 
 // Headings of row 0 and the widths of the two value columns and of the whole grid
-// (option 1; any other option gets those of option 3).
+// (option 1; any other option gets those of option 3). Like the fields' captions, the depth
+// columns name the unit `units` shows; the grid widens a column its heading needs.
 struct StorageGridLayout {
   std::array<std::string, kStorageGridColumns> headings;
   int valueColumnWidth = 0;
   int gridWidth = 0;
 };
-StorageGridLayout GridLayoutFor(int layoutOption);
+StorageGridLayout GridLayoutFor(int layoutOption, UnitSystem units = UnitSystem::kUsCustomary);
 
 // The system length the length field shows (feet or metres), read from its text with the
 // leading-number rule while it is typed: "1300 ft" is 1300, "1,300" 1 and "abc" 0.

@@ -111,7 +111,7 @@ TEST_P(GridEditorArrowTest, WritesBackAndMovesWithinTheSegmentRows) {
   EXPECT_FALSE(editorShown());
   EXPECT_EQ(grid().currentRow(), c.rowAfter);
   EXPECT_EQ(grid().currentColumn(), 2);
-  EXPECT_EQ(grid().cellText(0, 2), "Residue Storage");  // never onto the heading
+  EXPECT_EQ(grid().cellText(0, 2), "Residue Storage (in)");  // never onto the heading
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, GridEditorArrowTest,
@@ -244,7 +244,7 @@ TEST_F(GridEditorTest, LabelColumnAndHeadingRowAreNotEditable) {
   doubleClick(0, 1);
   EXPECT_FALSE(editorShown());
   EXPECT_EQ(grid().cellText(10, 0), "1170 - 1300");
-  EXPECT_EQ(grid().cellText(0, 1), "Surface Storage");
+  EXPECT_EQ(grid().cellText(0, 1), "Surface Storage (in)");
 
   // The keyboard still reaches the values, starting at the first segment, and stays on them.
   QTest::keyClick(&grid(), Qt::Key_Right);

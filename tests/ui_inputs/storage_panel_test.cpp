@@ -111,7 +111,7 @@ const QStringList k1234 = {"0 - 123.4",      "123.4 - 246.8", "246.8 - 370.2", "
                            "493.6 - 617",    "617 - 740.4",   "740.4 - 863.8", "863.8 - 987.2",
                            "987.2 - 1110.6", "1110.6 - 1234"};
 const QStringList kPercent = {"Segment", "% Slope", "% Residue"};
-const QStringList kInches = {"Segment", "Surface Storage", "Residue Storage"};
+const QStringList kInches = {"Segment", "Surface Storage (in)", "Residue Storage (in)"};
 
 QFont FontOfPixels(int pixels) {
   QFont font;
@@ -166,7 +166,8 @@ TEST_P(StorageLayoutTest, LaysOutTheCheckedOption) {
 INSTANTIATE_TEST_SUITE_P(
     Options, StorageLayoutTest,
     ::testing::Values(LayoutCase{0, 1300, {}, 0, 0, {}, "Slope (%)", "Residue (%)"},
-                      LayoutCase{2, 1300, {}, 0, 0, {}, "Surface Storage", "Residue Storage"},
+                      LayoutCase{
+                          2, 1300, {}, 0, 0, {}, "Surface Storage (in)", "Residue Storage (in)"},
                       LayoutCase{1, 1300, kPercent, 64, 199, k1300, "", ""},
                       LayoutCase{3, 1300, kInches, 87, 245, k1300, "", ""},
                       LayoutCase{1, 1234, kPercent, 64, 199, k1234, "", ""},
@@ -197,7 +198,7 @@ TEST_F(StoragePanelTest, SwitchingOptionsKeepsEveryValueInItsOwnColumns) {
   grid().setCellText(2, 1, "25");
   grid().setCellText(2, 2, "40");
   choose(3);
-  EXPECT_EQ(grid().cellText(0, 1), "Surface Storage");
+  EXPECT_EQ(grid().cellText(0, 1), "Surface Storage (in)");
   EXPECT_EQ(grid().cellText(2, 1), "");
   EXPECT_EQ(grid().cellText(2, 2), "");
   grid().setCellText(2, 1, "0.3");
@@ -257,7 +258,7 @@ TEST_F(StoragePanelTest, NoMarkedItemLaysOutOptionThree) {
   EXPECT_EQ(panel().checkedOption(), -1);
   for (QAction* item : panel().optionActions()) EXPECT_FALSE(item->isChecked());
   panel().layOutStorageInput();
-  EXPECT_EQ(grid().cellText(0, 1), "Surface Storage");
+  EXPECT_EQ(grid().cellText(0, 1), "Surface Storage (in)");
   AnalysisCase stored;
   panel().store(stored);
   EXPECT_EQ(stored.storageOption, kNoStorageOption);
@@ -270,12 +271,28 @@ TEST_F(StoragePanelTest, TheChosenItemIsTheRecordedOptionAndTheLayout) {
     EXPECT_EQ(panel().optionActions()[option]->isChecked(), option == 2) << option;
   EXPECT_EQ(panel().checkedOption(), 2);
   panel().layOutStorageInput();
-  EXPECT_EQ(label("surfaceStorageLabel")->text(), "Surface Storage");
+  EXPECT_EQ(label("surfaceStorageLabel")->text(), "Surface Storage (in)");
   AnalysisCase input;
   input.storageOption = 1;
   panel().load(input);
   for (int option = 0; option < 4; ++option)
     EXPECT_EQ(panel().optionActions()[option]->isChecked(), option == 1) << option;
+}
+
+// The user-defined storages' captions and grid headings follow View > Units.
+TEST_F(StoragePanelTest, UserDefinedCaptionsAndHeadingsNameTheUnitShown) {
+  for (UnitSystem units : {UnitSystem::kMetric, UnitSystem::kUsCustomary}) {
+    const QString unit = units == UnitSystem::kMetric ? "mm" : "in";
+    panel().setUnitSystem(units);
+    choose(kUserConstant);
+    EXPECT_EQ(label("surfaceStorageLabel")->text(), "Surface Storage (" + unit + ")");
+    EXPECT_EQ(label("residueLabel")->text(), "Residue Storage (" + unit + ")");
+    choose(kUserVariable);
+    EXPECT_EQ(grid().cellText(0, 1), "Surface Storage (" + unit + ")");
+    EXPECT_EQ(grid().cellText(0, 2), "Residue Storage (" + unit + ")");
+    choose(kConstantPercent);
+    EXPECT_EQ(label("surfaceStorageLabel")->text(), "Slope (%)");
+  }
 }
 
 TEST_F(StoragePanelTest, OptionsAreDisabledInTheResultsState) {
@@ -340,7 +357,7 @@ TEST_F(StoragePanelTest, NewProjectEmptiesValuesKeepsLabelsAndChecksTheFirstOpti
     EXPECT_EQ(grid().cellText(row, 1), "");
     EXPECT_EQ(grid().cellText(row, 2), "");
   }
-  EXPECT_EQ(grid().cellText(0, 1), "Surface Storage");
+  EXPECT_EQ(grid().cellText(0, 1), "Surface Storage (in)");
   EXPECT_EQ(grid().cellText(10, 0), "1170 - 1300");
 }
 

@@ -88,22 +88,84 @@ TEST(LayoutOptionTest, EachOptionItsOwnAndNoOptionTheThird) {
   EXPECT_EQ(LayoutOptionFor(kNoStorageOption), 3);
 }
 
-TEST(StorageLayoutTest, CaptionsHeadingsAndWidthsPerOption) {
-  EXPECT_EQ(FieldCaptionsFor(0).surfStore, "Slope (%)");
-  EXPECT_EQ(FieldCaptionsFor(0).residue, "Residue (%)");
-  EXPECT_EQ(FieldCaptionsFor(2).surfStore, "Surface Storage");
-  EXPECT_EQ(FieldCaptionsFor(2).residue, "Residue Storage");
+struct CaptionRow {
+  int option;
+  UnitSystem units;
+  const char* surfStore;
+  const char* residue;
+  std::array<std::string, 3> headings;
+  int valueColumnWidth;
+  int gridWidth;
+};
 
-  const StorageGridLayout percent = GridLayoutFor(1);
-  EXPECT_EQ(percent.headings, (std::array<std::string, 3>{"Segment", "% Slope", "% Residue"}));
-  EXPECT_EQ(percent.valueColumnWidth, 64);
-  EXPECT_EQ(percent.gridWidth, 199);
-  const StorageGridLayout inches = GridLayoutFor(3);
-  EXPECT_EQ(inches.headings,
-            (std::array<std::string, 3>{"Segment", "Surface Storage", "Residue Storage"}));
-  EXPECT_EQ(inches.valueColumnWidth, 87);
-  EXPECT_EQ(inches.gridWidth, 245);
+// The user-defined storages name the depth unit shown; the percents are percents in both.
+class StorageCaptionTest : public ::testing::TestWithParam<CaptionRow> {};
 
+TEST_P(StorageCaptionTest, CaptionsHeadingsAndWidthsNameTheUnitShown) {
+  const CaptionRow& row = GetParam();
+  const StorageFieldCaptions captions = FieldCaptionsFor(row.option, row.units);
+  EXPECT_EQ(captions.surfStore, row.surfStore);
+  EXPECT_EQ(captions.residue, row.residue);
+  const StorageGridLayout layout = GridLayoutFor(row.option, row.units);
+  EXPECT_EQ(layout.headings, row.headings);
+  EXPECT_EQ(layout.valueColumnWidth, row.valueColumnWidth);
+  EXPECT_EQ(layout.gridWidth, row.gridWidth);
+}
+
+constexpr UnitSystem kUs = UnitSystem::kUsCustomary;
+constexpr UnitSystem kMetric = UnitSystem::kMetric;
+const std::array<std::string, 3> kPercentHeadings = {"Segment", "% Slope", "% Residue"};
+
+INSTANTIATE_TEST_SUITE_P(
+    BothUnitSystems, StorageCaptionTest,
+    ::testing::Values(CaptionRow{0,
+                                 kUs,
+                                 "Slope (%)",
+                                 "Residue (%)",
+                                 {"Segment", "Surface Storage (in)", "Residue Storage (in)"},
+                                 87,
+                                 245},
+                      CaptionRow{0,
+                                 kMetric,
+                                 "Slope (%)",
+                                 "Residue (%)",
+                                 {"Segment", "Surface Storage (mm)", "Residue Storage (mm)"},
+                                 87,
+                                 245},
+                      CaptionRow{1, kUs, "Surface Storage (in)", "Residue Storage (in)",
+                                 kPercentHeadings, 64, 199},
+                      CaptionRow{1, kMetric, "Surface Storage (mm)", "Residue Storage (mm)",
+                                 kPercentHeadings, 64, 199},
+                      CaptionRow{2,
+                                 kUs,
+                                 "Surface Storage (in)",
+                                 "Residue Storage (in)",
+                                 {"Segment", "Surface Storage (in)", "Residue Storage (in)"},
+                                 87,
+                                 245},
+                      CaptionRow{2,
+                                 kMetric,
+                                 "Surface Storage (mm)",
+                                 "Residue Storage (mm)",
+                                 {"Segment", "Surface Storage (mm)", "Residue Storage (mm)"},
+                                 87,
+                                 245},
+                      CaptionRow{3,
+                                 kUs,
+                                 "Surface Storage (in)",
+                                 "Residue Storage (in)",
+                                 {"Segment", "Surface Storage (in)", "Residue Storage (in)"},
+                                 87,
+                                 245},
+                      CaptionRow{3,
+                                 kMetric,
+                                 "Surface Storage (mm)",
+                                 "Residue Storage (mm)",
+                                 {"Segment", "Surface Storage (mm)", "Residue Storage (mm)"},
+                                 87,
+                                 245}));
+
+TEST(StorageLayoutTest, GridOnlyForTheVariableOptions) {
   EXPECT_TRUE(UsesStorageGrid(1));
   EXPECT_TRUE(UsesStorageGrid(3));
   EXPECT_FALSE(UsesStorageGrid(0));

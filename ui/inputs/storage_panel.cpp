@@ -180,7 +180,7 @@ void StoragePanel::reserveGridPlace() {
     labels << QString::fromStdString(label);
   int width = 0;
   for (int option : {kVariablePercent, kUserVariable}) {
-    const StorageGridLayout layout = GridLayoutFor(option);
+    const StorageGridLayout layout = GridLayoutFor(option, unitSystem_);
     QStringList headings;
     for (const std::string& heading : layout.headings) headings << QString::fromStdString(heading);
     width = std::max(width,
@@ -221,7 +221,7 @@ void StoragePanel::layOutStorageInput() {
     grid_->setColumnToolTip(
         column, QString::fromStdString(StorageGridColumnTip(option, column, unitSystem_)));
   if (!UsesStorageGrid(option)) {
-    const StorageFieldCaptions captions = FieldCaptionsFor(option);
+    const StorageFieldCaptions captions = FieldCaptionsFor(option, unitSystem_);
     surfStoreLabel_->setText(QString::fromStdString(captions.surfStore));
     residueLabel_->setText(QString::fromStdString(captions.residue));
     for (QWidget* member : Widgets{surfStoreLabel_, residueLabel_, surfStore_, residue_})
@@ -237,7 +237,7 @@ void StoragePanel::layOutStorageInput() {
     member->hide();
   grid_->show();
 
-  const StorageGridLayout layout = GridLayoutFor(option);
+  const StorageGridLayout layout = GridLayoutFor(option, unitSystem_);
   for (int column = 0; column < kStorageGridColumns; ++column)
     grid_->setCellText(0, column, QString::fromStdString(layout.headings[column]));
   const auto labels = SegmentLabels(systemLength_, unitSystem_);
