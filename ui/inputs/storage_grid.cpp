@@ -149,7 +149,8 @@ QRect StorageGrid::cellRect(int row, int column) const {
 
 void StorageGrid::fitHeight() {
   const int row = fontMetrics().height() + 4;
-  const int headingRow = row + fontMetrics().lineSpacing();  // two lines of heading
+  // Three lines of heading: a user-defined storage's two words and its unit, "(mm)".
+  const int headingRow = row + 2 * fontMetrics().lineSpacing();
   verticalHeader()->setDefaultSectionSize(row);
   setRowHeight(0, headingRow);
   setFixedHeight(headingRow + (kStorageGridRows - 1) * row + 2 * frameWidth());
