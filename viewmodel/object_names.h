@@ -176,6 +176,7 @@ inline constexpr char helpFindEdit[] = "helpFindEdit";
 inline constexpr char helpFindNextButton[] = "helpFindNextButton";
 inline constexpr char helpFindPreviousButton[] = "helpFindPreviousButton";
 inline constexpr char helpFindStatusLabel[] = "helpFindStatusLabel";
+inline constexpr char helpFieldNoteLabel[] = "helpFieldNoteLabel";
 
 // ---- Names built from a prefix --------------------------------------------------------------
 // Toolbar position 1 to 13.

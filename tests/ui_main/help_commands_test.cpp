@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
@@ -142,6 +143,41 @@ TEST_F(HelpCommandsTest, F1WhileEditingAGridCellOpensTheGuideAtTheGridAndKeepsTh
   ASSERT_TRUE(QTest::qWaitForWindowExposed(guide()));
   EXPECT_TRUE(test_support::AnchorInView(*browser(), "storageGrid"));
   EXPECT_TRUE(editor->text().endsWith("2.5"));
+}
+
+// The guide's tables give the ranges in US customary units; F1 in Metric adds, above the guide,
+// the field's unit and range in metric units, and a field without one shows no note.
+TEST_F(HelpCommandsTest, F1InMetricTellsTheFieldsRangeInMetricUnits) {
+  window->setUnitSystem(UnitSystem::kMetric);
+  action("storageOptionAction2")->trigger();
+  const std::vector<std::pair<const char*, std::string>> rows = {
+      {"systemLengthEdit", "45.72 to 914.4 m"},
+      {"capacityEdit", "6.31 to 189.27 L/s"},
+      {"applicationDepthEdit", "6.35 to 76.2 mm"},
+      {"surfaceStorageEdit", "0 to 12.7 mm"},
+  };
+  for (const auto& [name, range] : rows) {
+    QWidget* field = find(name);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F1);
+    ASSERT_NE(guide(), nullptr) << name;
+    const auto* note = guide()->findChild<QLabel*>(names::helpFieldNoteLabel);
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible()) << name;
+    EXPECT_NE(note->text().toStdString().find(range), std::string::npos)
+        << name << ": " << note->text().toStdString();
+    EXPECT_EQ(note->text().toStdString().find(" ft"), std::string::npos) << name;
+    EXPECT_TRUE(test_support::AnchorInView(*browser(), name)) << name;
+  }
+  window->setUnitSystem(UnitSystem::kUsCustomary);
+  QWidget* length = find("systemLengthEdit");
+  length->setFocus();
+  QTest::keyClick(length, Qt::Key_F1);
+  const auto* note = guide()->findChild<QLabel*>(names::helpFieldNoteLabel);
+  EXPECT_NE(note->text().toStdString().find("150 to 3000"), std::string::npos)
+      << note->text().toStdString();
+  guide()->showContents();
+  EXPECT_FALSE(note->isVisible());
 }
 
 TEST_F(HelpCommandsTest, F1OnTheAllowedRunoffOpensTheGuideAtTheDesignTab) {

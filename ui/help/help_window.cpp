@@ -51,6 +51,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   findStatus_ = new QLabel(this);
   findStatus_->setObjectName(names::helpFindStatusLabel);
 
+  fieldNote_ = new QLabel(this);
+  fieldNote_->setObjectName(names::helpFieldNoteLabel);
+  fieldNote_->setWordWrap(true);
+  fieldNote_->setTextFormat(Qt::PlainText);
+  fieldNote_->hide();
+
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(names::helpBrowser);
   // Everything the guide links to is inside it.
@@ -69,6 +75,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   bar->addWidget(findStatus_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(bar);
+  layout->addWidget(fieldNote_);
   layout->addWidget(browser_, 1);
 
   connect(contents, &QPushButton::clicked, this, [this] { showTopic({}); });
@@ -108,8 +115,10 @@ void HelpWindow::showSearch() {
   findField_->selectAll();
 }
 
-void HelpWindow::showTopic(const QString& topic) {
+void HelpWindow::showTopic(const QString& topic, const QString& fieldNote) {
   present();
+  fieldNote_->setText(fieldNote.isEmpty() ? QString() : "In the units shown: " + fieldNote);
+  fieldNote_->setVisible(!fieldNote.isEmpty());
   // A new place: what the find bar said about the old one no longer holds.
   findStatus_->clear();
   QUrl url = UserGuideUrl();

@@ -23,7 +23,9 @@ class HelpWindow : public QWidget {
   // Shows the window with the find field focused and its text selected, so typing replaces it.
   void showSearch();
   // Shows the window scrolled to the anchor `topic`; a name the guide lacks shows the start.
-  void showTopic(const QString& topic);
+  // `fieldNote`, when given, stands above the guide: the field's unit and usual range as the
+  // window shows them, which the guide's tables give in US customary units only.
+  void showTopic(const QString& topic, const QString& fieldNote = {});
 
   // Selects the next (previous) match of the find field's text after (before) the current
   // selection, wrapping around once. False, and the text left where it was, when the guide
@@ -45,6 +47,7 @@ class HelpWindow : public QWidget {
   QPushButton* findNext_;
   QPushButton* findPrevious_;
   QLabel* findStatus_;
+  QLabel* fieldNote_;
 };
 
 }  // namespace sorvane::ui

@@ -27,27 +27,39 @@ HelpWindow& UserGuide::ensureWindow() {
 
 void UserGuide::showContents() { ensureWindow().showContents(); }
 void UserGuide::showSearch() { ensureWindow().showSearch(); }
-void UserGuide::showTopic(const QString& topic) { ensureWindow().showTopic(topic); }
+void UserGuide::showTopic(const QString& topic, const QString& fieldNote) {
+  ensureWindow().showTopic(topic, fieldNote);
+}
 
-QString UserGuide::topicForF1(QObject* watched, QEvent* event) const {
+namespace {
+// The field's tooltip, which the panels keep in the units the window shows, or that of the
+// nearest enclosing widget with one (the grid's in-place editor tells the grid's).
+QString ShownUnitTip(const QWidget* widget) {
+  for (; widget && !widget->isWindow(); widget = widget->parentWidget())
+    if (!widget->toolTip().isEmpty()) return widget->toolTip();
+  return {};
+}
+}  // namespace
+
+const QWidget* UserGuide::fieldForF1(QObject* watched, QEvent* event) const {
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return {};
+  if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return nullptr;
   const auto* widget = qobject_cast<const QWidget*>(watched);
-  if (!widget || widget->window() != owner_) return {};
-  return GuideTopicFor(widget);
+  if (!widget || widget->window() != owner_ || GuideTopicFor(widget).isEmpty()) return nullptr;
+  return widget;
 }
 
 bool UserGuide::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
-  const QString topic = topicForF1(watched, event);
-  if (topic.isEmpty()) return false;
+  const QWidget* field = fieldForF1(watched, event);
+  if (!field) return false;
   if (type == QEvent::ShortcutOverride) {
     // Claimed here, F1 reaches the field as a key press instead of starting Help > Contents.
     event->accept();
     return true;
   }
-  showTopic(topic);
+  showTopic(GuideTopicFor(field), ShownUnitTip(field));
   return true;
 }
 

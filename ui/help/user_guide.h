@@ -23,7 +23,7 @@ class UserGuide : public QObject {
 
   void showContents();
   void showSearch();
-  void showTopic(const QString& topic);
+  void showTopic(const QString& topic, const QString& fieldNote = {});
 
   // Nothing until the guide was first shown.
   HelpWindow* window() const;
@@ -33,7 +33,7 @@ class UserGuide : public QObject {
 
  private:
   HelpWindow& ensureWindow();
-  QString topicForF1(QObject* watched, QEvent* event) const;
+  const QWidget* fieldForF1(QObject* watched, QEvent* event) const;
 
   QWidget* owner_;
   QPointer<HelpWindow> window_;
