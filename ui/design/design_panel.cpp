@@ -164,12 +164,12 @@ void DesignPanel::createMapBox() {
   map_ = new DesignMapView(mapBox_);
   mapPoint_ = new QLabel(mapBox_);
   mapPoint_->setObjectName(names::mapPointLabel);
-  // A long point text wraps rather than pushing the button out of sight, within two lines
-  // that are always kept: the first hover must not take room from the map, or the click picks
-  // another point than the one that was under the pointer.
-  mapPoint_->setWordWrap(true);
-  // Neither may its width: a word-wrapped label asks for the width of its text, which would
-  // push the map below the tables.
+  // The label keeps two lines of room, whether it holds a text or not: the first hover must
+  // not resize the map, or the click picks another point than the one that was under the
+  // pointer. So it neither wraps (a word-wrapped label gives the tab a height for its width,
+  // which grew with the first text) nor asks for the width of its text (which pushed the map
+  // below the tables); a text too long for the row is cut, never the button pushed away.
+  mapPoint_->setWordWrap(false);
   mapPoint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   mapPoint_->setFixedHeight(2 * mapPoint_->fontMetrics().lineSpacing());
   useDesign_ = new QPushButton(kUseDesignCaption, mapBox_);
