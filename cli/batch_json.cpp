@@ -30,6 +30,12 @@ void WriteCase(JsonWriter& w, const AnalysisCase& c) {
                      }
                      w.EndArray();
                    },
+                   [&](CaseSegmentTextsMember texts) {
+                     w.BeginArray();
+                     for (const std::string& text : c.*texts) w.String(text);
+                     w.EndArray();
+                   },
+                   [&](CaseSwitchMember on) { w.Bool(c.*on); },
                },
                field.member);
   }

@@ -50,6 +50,24 @@ struct AnalysisCase {
   std::string rootZoneDepth = "122";
   std::string omega = ".0002";
 
+  // The pivot as built. The project file keeps these after the Green-Ampt line, in a marked
+  // section that readers of the plain format never reach; a file that uses none of them is
+  // written exactly as before. Opening a file that has no such section sets them back to these
+  // defaults, unlike K, N and the Green-Ampt texts, which a file always states.
+  // A wetted diameter per location: when on, location r is computed with
+  // segmentWettedDiameterFt[r] instead of wettedDiameterFt.
+  bool wettedDiameterBySegment = false;
+  std::array<std::string, kSegmentCount> segmentWettedDiameterFt{};
+  // An end gun beyond the last tower: its flow, the radius it adds to the lateral, its wetted
+  // diameter along the direction of travel and the percent of the circle it runs over.
+  bool endGunOn = false;
+  std::string endGunFlowGpm;
+  std::string endGunRadiusFt;
+  std::string endGunWettedDiameterFt;
+  std::string endGunCirclePercent = "100";
+  // Hours per revolution with the percent timer at 100 %; empty when not given.
+  std::string fullTimerHoursPerRevolution;
+
   bool operator==(const AnalysisCase&) const = default;
 };
 

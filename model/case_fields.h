@@ -22,9 +22,13 @@ using CaseListPositionMember = int16_t AnalysisCase::*;
 using CaseOptionMember = int AnalysisCase::*;
 using StorageGridTexts = std::array<std::array<std::string, 2>, kSegmentCount>;
 using CaseGridMember = StorageGridTexts AnalysisCase::*;
-// Texts as typed; the intake-family position; the storage option; the storage grid.
-using CaseMember =
-    std::variant<CaseTextMember, CaseListPositionMember, CaseOptionMember, CaseGridMember>;
+using SegmentTexts = std::array<std::string, kSegmentCount>;
+using CaseSegmentTextsMember = SegmentTexts AnalysisCase::*;
+using CaseSwitchMember = bool AnalysisCase::*;
+// Texts as typed; the intake-family position; the storage option; the storage grid; one text
+// per segment; a feature switched on or off.
+using CaseMember = std::variant<CaseTextMember, CaseListPositionMember, CaseOptionMember,
+                                CaseGridMember, CaseSegmentTextsMember, CaseSwitchMember>;
 
 // One callable per kind of member, for std::visit over a row's member.
 template <class... Ways>
@@ -42,7 +46,8 @@ enum class FileSection {
   kCustomIntake,          // line 7, present only for "Customized Values"
   kStorageOption,         // line 8, a number
   kStorage,               // the storage lines the option asks for, if any
-  kGreenAmpt,             // the last line
+  kGreenAmpt,             // the last line of the plain format
+  kPivotAsBuilt,          // the marked section after it, only when a file uses one of these
 };
 
 struct FilePosition {
@@ -85,7 +90,7 @@ constexpr std::string_view StorageCaption(int option, int column) {
 }
 
 // Every field of AnalysisCase, in the order the project file and the JSON hold them.
-inline constexpr std::array<CaseField, 23> kCaseFields = {{
+inline constexpr std::array<CaseField, 31> kCaseFields = {{
     {&AnalysisCase::producer,
      {FileSection::kDescriptionAndSystem, true},
      "producer",
@@ -200,6 +205,53 @@ inline constexpr std::array<CaseField, 23> kCaseFields = {{
      "omega",
      "waterContentVariationEdit",
      "Linear Variation of Water Content"},
+    // The section's lines are keyed by the caption of their first field (see
+    // project/pivot_section.h); the window fields' names are given as the panels that show
+    // them are built.
+    {&AnalysisCase::wettedDiameterBySegment,
+     {FileSection::kPivotAsBuilt, false},
+     "wettedDiameterBySegment",
+     {},
+     "Wetted Diameter by Segment"},
+    {&AnalysisCase::segmentWettedDiameterFt,
+     {FileSection::kPivotAsBuilt, true},
+     "segmentWettedDiameterFt",
+     {},
+     "Wetted Diameter of Segment (ft)",
+     UnitKind::kLength,
+     "Wetted Diameter of Segment (m)"},
+    {&AnalysisCase::endGunOn, {FileSection::kPivotAsBuilt, false}, "endGunOn", {}, "End Gun"},
+    {&AnalysisCase::endGunFlowGpm,
+     {FileSection::kPivotAsBuilt, false},
+     "endGunFlowGpm",
+     {},
+     "End Gun Flow (GPM)",
+     UnitKind::kFlow,
+     "End Gun Flow (L/s)"},
+    {&AnalysisCase::endGunRadiusFt,
+     {FileSection::kPivotAsBuilt, false},
+     "endGunRadiusFt",
+     {},
+     "End Gun Added Radius (ft)",
+     UnitKind::kLength,
+     "End Gun Added Radius (m)"},
+    {&AnalysisCase::endGunWettedDiameterFt,
+     {FileSection::kPivotAsBuilt, false},
+     "endGunWettedDiameterFt",
+     {},
+     "End Gun Wetted Diameter (ft)",
+     UnitKind::kLength,
+     "End Gun Wetted Diameter (m)"},
+    {&AnalysisCase::endGunCirclePercent,
+     {FileSection::kPivotAsBuilt, true},
+     "endGunCirclePercent",
+     {},
+     "End Gun Share of Circle (%)"},
+    {&AnalysisCase::fullTimerHoursPerRevolution,
+     {FileSection::kPivotAsBuilt, true},
+     "fullTimerHoursPerRevolution",
+     {},
+     "Hours per Revolution at 100% Timer"},
 }};
 
 // The row of a member, found at compile time: a member without a row does not compile.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/message_text.h"
 #include "model/number_text.h"
@@ -59,6 +60,12 @@ class ProjectParser {
   bool Texts(AnalysisCase& document, FileSection section);
   // The numeric value of a number field: an empty field counts as 0.
   bool Number(double& value, RawField& field, std::string_view what);
+  // The marked section after the Green-Ampt line, if the file has one.
+  bool PivotSection(AnalysisCase& document);
+  bool PivotSectionLine(AnalysisCase& document, const std::vector<RawField>& fields);
+  std::string Decoded(const RawField& field) const {
+    return utf8Texts_ ? std::string(field.bytes) : Cp1252ToUtf8(field.bytes);
+  }
 
   FieldReader reader_;
   bool utf8Texts_ = false;
@@ -80,7 +87,7 @@ bool ProjectParser::Take(RawField& field, std::string_view what) {
 bool ProjectParser::Text(std::string& target, std::string_view label) {
   RawField field;
   if (!Take(field, "\"" + std::string(label) + "\"")) return false;
-  target = utf8Texts_ ? field.bytes : Cp1252ToUtf8(field.bytes);
+  target = Decoded(field);
   return true;
 }
 
@@ -135,7 +142,74 @@ bool ProjectParser::Parse(AnalysisCase& document) {
   ForEachStorageText(
       document, document.storageOption,
       [&](const std::string& label, std::string& text) { ok = ok && Text(text, label); });
-  return ok && Texts(document, FileSection::kGreenAmpt);
+  return ok && Texts(document, FileSection::kGreenAmpt) && PivotSection(document);
+}
+
+bool ProjectParser::PivotSection(AnalysisCase& document) {
+  ResetPivotSection(document);
+  // Whatever else follows the Green-Ampt line was always ignored, and still is.
+  FieldRead read = reader_.Next();
+  if (!read.field || !read.field->quoted || read.field->bytes != kPivotSectionMarker) return true;
+  std::vector<RawField> line;
+  for (read = reader_.Next(); read.field; read = reader_.Next()) {
+    if (!line.empty() && read.field->line != line.front().line) {
+      if (!PivotSectionLine(document, line)) return false;
+      line.clear();
+    }
+    line.push_back(*read.field);
+  }
+  if (!read.error.empty()) {
+    error_ = std::move(read.error);
+    return false;
+  }
+  return line.empty() || PivotSectionLine(document, line);
+}
+
+bool ProjectParser::PivotSectionLine(AnalysisCase& document, const std::vector<RawField>& fields) {
+  // A blank line reads as one empty field.
+  if (fields.size() == 1 && fields.front().bytes.empty()) return true;
+  bool known = false;
+  bool ok = true;
+  ForEachPivotSectionLine([&](std::span<const CaseField> rows) {
+    if (known || fields.front().bytes != rows.front().caption) return;
+    known = true;
+    size_t expected = 1;
+    for (const CaseField& row : rows) expected += PivotSectionFieldCount(row);
+    const std::string key = "\"" + std::string(rows.front().caption) + "\"";
+    if (fields.size() != expected) {
+      error_ = LineText(fields.front().line) + ": the " + key + " line should hold " +
+               std::to_string(expected) + " fields, not " + std::to_string(fields.size()) +
+               "; the file is damaged.";
+      ok = false;
+      return;
+    }
+    size_t next = 1;
+    for (const CaseField& row : rows) {
+      std::visit(Overloaded{
+                     [&](CaseSwitchMember on) {
+                       const RawField& field = fields[next++];
+                       if (field.quoted || (field.bytes != "0" && field.bytes != "1")) {
+                         error_ = LineText(field.line) + ": the " + key +
+                                  " switch should be 0 or 1, not " + Quoted(field) +
+                                  "; the file is damaged.";
+                         ok = false;
+                         return;
+                       }
+                       document.*on = field.bytes == "1";
+                     },
+                     [&](CaseTextMember text) { document.*text = Decoded(fields[next++]); },
+                     [&](CaseSegmentTextsMember texts) {
+                       for (std::string& text : document.*texts) text = Decoded(fields[next++]);
+                     },
+                     [](auto) {},
+                 },
+                 row.member);
+      if (!ok) return;
+    }
+  });
+  // A line this reader does not know belongs to a later feature: it is skipped, as the plain
+  // format's readers skip the whole section.
+  return ok;
 }
 
 }  // namespace

@@ -33,10 +33,19 @@ class ProjectFormatter {
     startOfLine_ = true;
   }
 
+  // The marked section after the Green-Ampt line, with a line for each feature the document
+  // uses; nothing at all when it uses none, so such a file is written as it always was.
+  bool PivotSection(const AnalysisCase& document);
+
   std::string bytes_;
   std::string error_;
 
  private:
+  void Field(std::string_view field) {
+    bytes_ += ',';
+    bytes_ += field;
+  }
+
   bool startOfLine_ = true;
 };
 
@@ -67,6 +76,31 @@ bool ProjectFormatter::Texts(const AnalysisCase& document, FileSection section) 
   });
 }
 
+bool ProjectFormatter::PivotSection(const AnalysisCase& document) {
+  bool marked = false;
+  bool ok = true;
+  ForEachPivotSectionLine([&](std::span<const CaseField> rows) {
+    if (!ok || HoldsDefaults(document, rows)) return;
+    if (!marked) ok = Text({}, std::string(kPivotSectionMarker), true);
+    marked = true;
+    ok = ok && Text(rows.front().caption, std::string(rows.front().caption));
+    for (const CaseField& row : rows) {
+      std::visit(Overloaded{
+                     [&](CaseSwitchMember on) { Field(document.*on ? "1" : "0"); },
+                     [&](CaseTextMember text) { ok = ok && Text(row.caption, document.*text); },
+                     [&](CaseSegmentTextsMember texts) {
+                       for (const std::string& text : document.*texts)
+                         ok = ok && Text(row.caption, text);
+                     },
+                     [](auto) {},
+                 },
+                 row.member);
+    }
+    if (ok) Raw({});
+  });
+  return ok;
+}
+
 }  // namespace
 
 ProjectWriteResult FormatProject(const AnalysisCase& document) {
@@ -95,6 +129,7 @@ ProjectWriteResult FormatProject(const AnalysisCase& document) {
     secondOfLine = !secondOfLine;
   });
   if (!ok || !out.Texts(document, FileSection::kGreenAmpt)) return {{}, out.error_};
+  if (!out.PivotSection(document)) return {{}, out.error_};
   return {std::move(out.bytes_), {}};
 }
 

@@ -92,7 +92,15 @@ TEST(BatchJson, CarriesTheCaseAsTyped) {
                                 "thetaS",
                                 "thetaI",
                                 "rootZoneDepth",
-                                "omega"};
+                                "omega",
+                                "wettedDiameterBySegment",
+                                "segmentWettedDiameterFt",
+                                "endGunOn",
+                                "endGunFlowGpm",
+                                "endGunRadiusFt",
+                                "endGunWettedDiameterFt",
+                                "endGunCirclePercent",
+                                "fullTimerHoursPerRevolution"};
   ASSERT_EQ(c.names.size(), std::size(fields));
   for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(c.names[i], fields[i]);
 }
@@ -106,6 +114,10 @@ TEST(BatchJson, CaseReadsBackFieldByField) {
     if (const CaseTextMember text = TextMemberOf(field)) c.*text = "t" + std::to_string(++n);
   for (int row = 0; row < kSegmentCount; ++row)
     c.storageGrid[row] = {"s" + std::to_string(row), "r" + std::to_string(row)};
+  for (int row = 0; row < kSegmentCount; ++row)
+    c.segmentWettedDiameterFt[row] = "d" + std::to_string(row);
+  c.wettedDiameterBySegment = true;
+  c.endGunOn = true;
   c.intakeFamilyIndex = kCustomIntakeFamily;
   c.storageOption = kNoStorageOption;
   const std::optional<AnalysisCase> back = test_support::CaseFromJson(Line(c, {})["case"]);

@@ -25,6 +25,12 @@ inline void PrintTo(const AnalysisCase& c, std::ostream* os) {
                        *os << "('" << row[0] << "','" << row[1] << "')";
                      *os << ']';
                    },
+                   [&](CaseSegmentTextsMember texts) {
+                     *os << '[';
+                     for (const std::string& text : c.*texts) *os << '\'' << text << "',";
+                     *os << ']';
+                   },
+                   [&](CaseSwitchMember on) { *os << (c.*on ? "on" : "off"); },
                },
                field.member);
   }

@@ -274,6 +274,19 @@ std::optional<AnalysisCase> CaseFromJson(const JsonValue& object) {
                                        }
                                        return true;
                                      },
+                                     [&](CaseSegmentTextsMember texts) {
+                                       if (v.array.size() != kSegmentCount) return false;
+                                       for (size_t row = 0; row < v.array.size(); ++row) {
+                                         if (!isString(v[row])) return false;
+                                         (c.*texts)[row] = v[row].string;
+                                       }
+                                       return true;
+                                     },
+                                     [&](CaseSwitchMember on) {
+                                       if (v.kind != JsonValue::Kind::kBool) return false;
+                                       c.*on = v.boolean;
+                                       return true;
+                                     },
                                  },
                                  field.member);
     if (!read) return std::nullopt;
