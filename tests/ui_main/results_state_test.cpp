@@ -160,6 +160,27 @@ TEST_F(WindowTest, ComputeChecksAndShowsTheResultsTab) {
   EXPECT_EQ(window->tabs()->currentIndex(), 1);
 }
 
+// An edit after a run makes the status bar's run time a claim about other inputs: it says so at
+// once, not at the next look at the results; an edit back to the computed inputs makes it true.
+TEST_F(WindowTest, AnEditTakesBackTheClaimOfComputedResults) {
+  fillValidCase();
+  action("computeAction")->trigger();
+  const QString computed = find<QLabel>("statusMessageLabel")->text();
+  ASSERT_TRUE(computed.startsWith("Results computed at "));
+  window->tabs()->setCurrentIndex(0);
+  const QString length = edit("systemLengthEdit")->text();
+  edit("systemLengthEdit")->setText("1200");
+  const QString changed = find<QLabel>("statusMessageLabel")->text();
+  EXPECT_TRUE(changed.startsWith("Inputs changed: the results computed at "))
+      << changed.toStdString();
+  EXPECT_TRUE(changed.endsWith(" are out of date")) << changed.toStdString();
+  edit("systemLengthEdit")->setText(length);
+  EXPECT_EQ(find<QLabel>("statusMessageLabel")->text(), computed);
+  // View > Units shows the same inputs in other units: the results still belong to them.
+  action("metricUnitsAction")->trigger();
+  EXPECT_EQ(find<QLabel>("statusMessageLabel")->text(), computed);
+}
+
 TEST_F(WindowTest, ComputeRefusesABadInputAndStaysOnTheInput) {
   fillValidCase();
   edit("systemLengthEdit")->setText("");

@@ -418,7 +418,9 @@ void MainWindow::computeAndShow(const AnalysisCase& input) {
   resultsPanel_->show();
   intakeColumn_ = resultsPanel_->view().intakeColumn;
   tabs_->setUpdatesEnabled(true);
-  showStatus(ComputedAtText(QTime::currentTime()));
+  const QTime computedAt = QTime::currentTime();
+  showStatus(ComputedAtText(computedAt));
+  runTimeOnStatus_ = computedAt;
   // The Design tab follows the results on show; it computes on its own threads.
   const bool greenAmpt = soil_->displayModel() == DisplayModel::kGreenAmpt;
   designPanel()->show();
@@ -488,7 +490,13 @@ QString MainWindow::proposedFolder(FolderUse use) const {
 }
 
 void MainWindow::refreshModifiedMark() {
-  if (watchingInput_) setWindowModified(hasUnsavedChanges());
+  if (!watchingInput_) return;
+  setWindowModified(hasUnsavedChanges());
+  // An edit makes the status bar's run time a claim about other inputs; an edit back to them
+  // makes it true again.
+  if (runTimeOnStatus_.isValid())
+    statusBar_->showStatus(shown_->input == currentCase() ? ComputedAtText(runTimeOnStatus_)
+                                                          : OutOfDateText(runTimeOnStatus_));
 }
 
 void MainWindow::markSaved(const QString& projectFile) {
@@ -644,7 +652,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void MainWindow::showStatus(const QString& text) { statusBar_->showStatus(text); }
+void MainWindow::showStatus(const QString& text) {
+  runTimeOnStatus_ = QTime();
+  statusBar_->showStatus(text);
+}
 
 // ---- Reports --------------------------------------------------------------------------------
 

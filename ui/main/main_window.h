@@ -4,6 +4,7 @@
 // guards every run, and the File, View and Help commands.
 #include <QMainWindow>
 #include <QString>
+#include <QTime>
 #include <functional>
 #include <memory>
 
@@ -184,6 +185,8 @@ class MainWindow : public QMainWindow {
   AnalysisCase savedCase_;
   // Off while the window itself replaces the input (New, Open), so the mark is set once after.
   bool watchingInput_ = false;
+  // When the results the status bar tells of were computed; null while it tells something else.
+  QTime runTimeOnStatus_;
 
   QTabWidget* tabs_ = nullptr;
   ProjectFields* fields_ = nullptr;

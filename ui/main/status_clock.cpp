@@ -22,6 +22,11 @@ QString ComputedAtText(const QTime& time) {
   return "Results computed at " + time.toString("HH:mm:ss");
 }
 
+QString OutOfDateText(const QTime& time) {
+  return "Inputs changed: the results computed at " + time.toString("HH:mm:ss") +
+         " are out of date";
+}
+
 StatusClockBar::StatusClockBar(QWidget* parent) : QStatusBar(parent) {
   setObjectName(names::statusBar);
   setSizeGripEnabled(true);

@@ -13,6 +13,9 @@ namespace sorvane::ui {
 // The status text after a run: when the results on show were computed ("Results computed at
 // 14:05:09").
 QString ComputedAtText(const QTime& time);
+// The status text once the inputs differ from those of the results computed at `time`: the
+// claim above would no longer describe the fields.
+QString OutOfDateText(const QTime& time);
 
 class StatusClockBar : public QStatusBar {
   Q_OBJECT
