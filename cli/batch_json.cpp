@@ -166,6 +166,11 @@ void WriteResults(JsonWriter& w, const CaseRun& run, const ModelContext& ctx) {
     w.Number(WeightedAveragePercentRunoff(lengthFt, byLocation));
   w.EndArray();
   WriteExplanations(w, run, ctx);
+  // The diameter of the radius the model used at each location, floor included.
+  w.Key("wettedDiameterMm");
+  w.BeginArray();
+  for (const double R : run.inputs.segmentR) w.Number(2 * R * 1000);
+  w.EndArray();
   w.EndObject();
 }
 

@@ -25,7 +25,11 @@ std::optional<CaseProbe> CaseProbe::Start(const AnalysisCase& input) {
 AnalysisCase CaseProbe::Changed(const CaseChange& change) const {
   AnalysisCase changed = input_;
   if (change.depthIn) changed.applicationDepthIn = ExactNumberText(*change.depthIn);
-  if (change.wettedDiameterFt) changed.wettedDiameterFt = ExactNumberText(*change.wettedDiameterFt);
+  // One diameter for the whole lateral replaces the diameters by segment, as in InputsOf.
+  if (change.wettedDiameterFt) {
+    changed.wettedDiameterFt = ExactNumberText(*change.wettedDiameterFt);
+    changed.wettedDiameterBySegment = false;
+  }
   return changed;
 }
 

@@ -36,7 +36,8 @@ class CaseProbe {
   // The run of the case as typed.
   const AnalysisResults& results() const { return results_; }
 
-  // The case with the change applied, as its fields would hold it.
+  // The case with the change applied, as its fields would hold it. A wetted diameter is the
+  // whole lateral's: it switches wetted diameters by segment off.
   AnalysisCase Changed(const CaseChange& change) const;
   // The numbers of the changed case, as ReadRunInputs(Changed(change)) reads them, from the
   // numbers of the case as typed: a probe costs the same whatever length its texts have.

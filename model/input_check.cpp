@@ -64,18 +64,21 @@ std::string WithReason(std::string_view error, const std::string& whyNot) {
   return std::string(error) + ": " + whyNot + ".";
 }
 
-// The finding of one range check, or nothing when the value passes. An empty field is an
-// error even where the check has a warning: there is no typed value to accept.
+// The finding of one range check on `text`, or nothing when the value passes. An empty field is
+// an error even where the check has a warning: there is no typed value to accept. `where` names
+// a segment after the field's words (" in segment 3"), empty for the check's own field.
 // In Metric the range is told in the units the user types; the limits themselves apply to the
 // case, which is always in US customary units.
-std::optional<InputFinding> Examine(const RangeCheck& check, const AnalysisCase& input,
+std::optional<InputFinding> Examine(const RangeCheck& check, const std::string& text,
+                                    const std::string& where, CaseMember field, int segment,
                                     UnitSystem system) {
-  const std::string& text = input.*check.field;
   const std::string allowed = RangeText(check.low, check.high, check.unit, system);
   const bool empty = IsEmptyField(text);
   const FieldNumber number = empty ? FieldNumber{} : ReadField(text, check.unit);
+  std::string error(check.error);
+  if (!where.empty()) error.insert(error.ends_with('.') ? error.size() - 1 : error.size(), where);
   if (!empty && !number.value)
-    return InputFinding{false, WithReason(check.error, number.whyNot), check.field, 0, allowed};
+    return InputFinding{false, WithReason(error, number.whyNot), field, segment, allowed};
   const double v = number.value.value_or(0);
   if (!empty && v >= check.low && v <= check.high) return std::nullopt;
   if (!empty && v > check.high && check.warnsAbove()) {
@@ -83,11 +86,32 @@ std::optional<InputFinding> Examine(const RangeCheck& check, const AnalysisCase&
     const size_t verdict = check.warningAfter.find(' ', 1);
     std::string message(check.warningBefore);
     message += ShownValueText(text, check.unit, check.warningAfter.substr(0, verdict), system);
+    message += where;
     message += check.warningAfter.substr(verdict);
     message += kProceedQuestion;
-    return InputFinding{true, std::move(message), check.field, 0, allowed};
+    return InputFinding{true, std::move(message), field, segment, allowed};
   }
-  return InputFinding{false, std::string(check.error), check.field, 0, allowed};
+  return InputFinding{false, std::move(error), field, segment, allowed};
+}
+
+std::optional<InputFinding> Examine(const RangeCheck& check, const AnalysisCase& input,
+                                    UnitSystem system) {
+  return Examine(check, input.*check.field, {}, check.field, 0, system);
+}
+
+// With wetted diameters by segment each segment's diameter meets the single field's check,
+// its messages naming the segment ("Invalid wetted diameter in segment 3.").
+template <class Add>
+bool ExamineSegmentDiameters(const AnalysisCase& input, UnitSystem system, Add add) {
+  if (!input.wettedDiameterBySegment) return true;
+  const RangeCheck& check = SegmentDiameterCheck();
+  for (int segment = 1; segment <= kSegmentCount; ++segment) {
+    std::optional<InputFinding> finding = Examine(
+        check, input.segmentWettedDiameterFt[segment - 1], " in segment " + std::to_string(segment),
+        &AnalysisCase::segmentWettedDiameterFt, segment, system);
+    if (finding && !add(std::move(*finding))) return false;
+  }
+  return true;
 }
 
 // The model raises the custom K to a power and divides by N and by N + 1: a K that is not a
@@ -233,6 +257,13 @@ std::vector<InputFinding> CheckInput(const AnalysisCase& input, UnitSystem syste
     findings.push_back(std::move(*finding));
     if (stops) return findings;
   }
+  // A warning is kept and the check goes on; an error is last.
+  const auto add = [&findings](InputFinding finding) {
+    const bool goesOn = finding.isWarning;
+    findings.push_back(std::move(finding));
+    return goesOn;
+  };
+  if (!ExamineSegmentDiameters(input, system, add)) return findings;
 
   // A position outside the list cannot name a family either; the model must never see it.
   if (!IsListedFamily(input.intakeFamilyIndex)) {

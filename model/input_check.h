@@ -4,6 +4,7 @@
 // boxes; the batch tool prints them.
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,13 @@ inline constexpr std::array<RangeCheck, 8> kRangeChecks = {{
      " inches is excessive.", "Invalid residue storage."},
 }};
 
+// The check each segment's diameter meets with wetted diameters by segment: the single field's.
+constexpr const RangeCheck& SegmentDiameterCheck() {
+  for (const RangeCheck& check : kRangeChecks)
+    if (check.field == &AnalysisCase::wettedDiameterFt) return check;
+  throw std::logic_error("no check of the wetted diameter");
+}
+
 // The check of one column of the storage grid: a cell may be empty (it counts 0) or a number
 // from 0 to `high`; above it a warning, below 0 or no number an error.
 struct GridColumnCheck {
@@ -121,8 +129,8 @@ struct InputFinding {
   // The case field the finding is about: where the focus goes when the check stops here.
   CaseMember field;
   // 1 to 10 for a cell of the storage grid: that segment's row, in the column of `field`
-  // (the slope column for surfStoreValue, the residue column for residueValue). 0 for the
-  // window field of `field`.
+  // (the slope column for surfStoreValue, the residue column for residueValue), or for a
+  // segment's wetted diameter (segmentWettedDiameterFt). 0 for the window field of `field`.
   int segment = 0;
   // The range the check allows, as the user reads it ("0.1 to 40 %", "above 0"); empty where
   // there is none to give (the intake-family list).
@@ -140,11 +148,14 @@ std::string WarningStatement(const InputFinding& finding);
 // which is always last. An empty list means the case may be computed. A family position outside
 // the list counts as none selected; with "Customized Values" the user's pair must also be one
 // the model can use (K above 0; N neither 0 nor at or below -1).
-// After the single fields, the storage grid's cells, segment by segment, whenever the model
-// reads them (options 1 and 3, and no option checked, which the model takes as option 3): a
-// cell must be empty (it counts 0) or a number that is not negative; above the usual range of
-// its single field it gets that field's kind of warning. Under the slope option (1) the slope
-// cells that are empty or 0 % then give one warning that names their segments ("Slope in
+// After the single fields, with wetted diameters by segment, each segment's diameter as the
+// single field is checked: "Invalid wetted diameter in segment 3.", "Wetted diameter of  200
+// feet in segment 3 is excessive.  Press OK to proceed or Cancel to edit."; an empty one is an
+// error, as the single field's is. After them the storage grid's cells, segment by segment,
+// whenever the model reads them (options 1 and 3, and no option checked, which the model takes as
+// option 3): a cell must be empty (it counts 0) or a number that is not negative; above the usual
+// range of its single field it gets that field's kind of warning. Under the slope option (1) the
+// slope cells that are empty or 0 % then give one warning that names their segments ("Slope in
 // segments 4 to 10 is empty and counts as 0 % (flat ground, the most storage).  Press OK to
 // proceed or Cancel to edit."); under the depth options an empty cell is 0 without a word.
 // Last, the Green-Ampt fields: empty

@@ -36,8 +36,8 @@ RunOutcome ComputeRun(const AnalysisCase& input, const ModelContext& ctx,
 std::optional<SegmentPlace> PlaceInRun(const RunInputs& run, int k, int j, int m) {
   // A column at or below 0 gpm has no flow to spread: nothing of it has a meaning.
   if (!IsFlowingCapacity(run, k)) return std::nullopt;
-  return SegmentPlace{k,     j,     m,       IntakeColumnFamily(run.F0, m), run.r[j], run.Q[k],
-                      run.R, run.L, run.T[k]};
+  return SegmentPlace{
+      k, j, m, IntakeColumnFamily(run.F0, m), run.r[j], run.Q[k], run.segmentR[j], run.L, run.T[k]};
 }
 
 }  // namespace sorvane

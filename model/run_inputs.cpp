@@ -8,6 +8,13 @@
 namespace sorvane {
 namespace {
 
+// The model's radius of a typed diameter: a pattern narrower than 1.1 ft counts as 1.1 ft wide.
+double WettedRadiusM(double wettedDiameterFt) {
+  double R = wettedDiameterFt / 2;
+  if (2 * R < 1.1) R = 0.55;
+  return R * kMetresPerFoot;
+}
+
 StorageInputs ReadStorage(const AnalysisCase& input) {
   StorageInputs storage;
   storage.option = input.storageOption;
@@ -39,6 +46,9 @@ RunInputs ReadRunInputs(const AnalysisCase& input) {
   for (int j = 0; j < kLocations; ++j) q.r[j] = 0.1 * (j + 1) * q.L;
   SetDepthIn(q, LeadingNumber(input.applicationDepthIn));
   SetWettedDiameterFt(q, LeadingNumber(input.wettedDiameterFt));
+  if (input.wettedDiameterBySegment)
+    for (int j = 0; j < kLocations; ++j)
+      SetSegmentWettedDiameterFt(q, j, LeadingNumber(input.segmentWettedDiameterFt[j]));
   q.storageMm = SegmentStorageMm(ReadStorage(input));
 
   q.soil.Ks = LeadingNumber(input.ks);
@@ -59,9 +69,14 @@ void SetDepthIn(RunInputs& run, double depthIn) {
 
 void SetWettedDiameterFt(RunInputs& run, double wettedDiameterFt) {
   run.wettedDiameterFt = wettedDiameterFt;
-  double R = wettedDiameterFt / 2;
-  if (2 * R < 1.1) R = 0.55;
-  run.R = R * kMetresPerFoot;
+  run.R = WettedRadiusM(wettedDiameterFt);
+  run.segmentDiameterFt.fill(wettedDiameterFt);
+  run.segmentR.fill(run.R);
+}
+
+void SetSegmentWettedDiameterFt(RunInputs& run, int j, double wettedDiameterFt) {
+  run.segmentDiameterFt[j] = wettedDiameterFt;
+  run.segmentR[j] = WettedRadiusM(wettedDiameterFt);
 }
 
 bool IsFlowingCapacity(const RunInputs& run, int k) { return run.gpm[k] > 0; }

@@ -18,19 +18,23 @@ struct RunInputs {
   double capacityGpm = 0;       // the typed capacity, the middle one of the three
   double depthIn = 0;           // application depth, in
   double wettedDiameterFt = 0;  // as typed: the results table shows it without the model's floor
+  // The diameter location j (0 to 9) is computed with, as typed: the single one, or with
+  // wetted diameters by segment that segment's own.
+  PerSegment segmentDiameterFt{};
   int16_t familyPosition = kNoIntakeFamily;  // the case's intakeFamilyIndex
 
   // In the model's units.
   double L = 0;     // system length, m
   double Q0 = 0;    // capacityGpm - 200 in L/s, the base of the three capacities
   double D = 0;     // application depth, mm
-  double R = 0;     // wetted radius, m (never below 0.55 ft)
+  double R = 0;     // wetted radius of the single diameter, m (never below 0.55 ft)
   int F0 = 0;       // familyPosition + 1
   double area = 0;  // field area, ha
   // Capacity k (0 to 2) in gpm as typed (capacityGpm - 200 + 100 (k + 1)), in L/s, and its
   // hours per revolution.
   PerCapacity gpm{}, Q{}, T{};
   PerSegment r{};          // distance of location j (0 to 9) from the pivot, m
+  PerSegment segmentR{};   // wetted radius location j is computed with, m (same floor as R)
   PerSegment storageMm{};  // surface storage of segment j for the case's storage option, mm
   GreenAmptSoil soil;      // Ks from the case, dT = thetaS - thetaI
   // The user's K and N with "Customized Values"; 0 and 0 with any other family.
@@ -41,9 +45,12 @@ RunInputs ReadRunInputs(const AnalysisCase& input);
 
 // The numbers of the same case with another application depth or wetted diameter typed: what
 // ReadRunInputs gives for the case whose field reads back as that number. The design aids
-// probe a case this way without reading its texts again.
+// probe a case this way without reading its texts again. A wetted diameter set so is the one of
+// the whole lateral, as in a case without wetted diameters by segment.
 void SetDepthIn(RunInputs& run, double depthIn);
 void SetWettedDiameterFt(RunInputs& run, double wettedDiameterFt);
+// Location j's own diameter, as wetted diameters by segment give it.
+void SetSegmentWettedDiameterFt(RunInputs& run, int j, double wettedDiameterFt);
 
 // Whether capacity k of the run is a real flow. At or below 0 gpm the column has no meaning;
 // the gpm figure decides, since 100 gpm less 100 in litres per second is about 1e-15, not 0.

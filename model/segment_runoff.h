@@ -13,7 +13,7 @@ struct SegmentPlace {
   int f = 0;                // family number of the column; 0 when it has none
   double r = 0;             // distance from the pivot, m
   double Q = 0;             // capacity, L/s
-  double R = 0;             // wetted radius, m
+  double R = 0;             // wetted radius at this location, m
   double L = 0;             // system length, m
   double T = 0;             // hours per revolution
 };

@@ -298,9 +298,25 @@ void DrawDepthAndDiameterLines(ReportSurface& s, const ReportContent& content,
   PrintFields(s, {UnitField(content, kLeftMargin, "Application Depth = ", in.applicationDepthIn,
                             UnitKind::kDepth),
                   besideDepth});
-  PrintFields(s, {UnitField(content, kLeftMargin,
-                            "Sprinkler Wetted Diameter = ", in.wettedDiameterFt, UnitKind::kLength),
-                  besideDiameter});
+  if (!in.wettedDiameterBySegment) {
+    PrintFields(s, {UnitField(content, kLeftMargin, "Sprinkler Wetted Diameter = ",
+                              in.wettedDiameterFt, UnitKind::kLength),
+                    besideDiameter});
+    return;
+  }
+  // The ten diameters from the pivot out, as the grid shows them; they take the whole line
+  // unless something stands beside them.
+  std::string diameters;
+  for (const std::string& typed : in.segmentWettedDiameterFt) {
+    if (!diameters.empty()) diameters += ", ";
+    diameters += UnitField(content, 0, "", typed, UnitKind::kLength).typed;
+  }
+  const LineField bySegment{kLeftMargin, "Sprinkler Wetted Diameter by Segment = ", diameters,
+                            UnitSuffix(content, UnitKind::kLength)};
+  if (besideDiameter.caption.empty() && besideDiameter.typed.empty())
+    PrintFields(s, {bySegment});
+  else
+    PrintFields(s, {bySegment, besideDiameter});
 }
 
 void DrawDepthAndDiameterLines(ReportSurface& s, const ReportContent& content) {

@@ -69,7 +69,9 @@ void DrawSystemLengthLine(ReportSurface& s, const ReportContent& content);
 // "System Capacity = ... gpm" (or L/s), the first field of its line.
 LineField CapacityField(const ReportContent& content);
 // The system block's last two lines: "Application Depth = ..." with `besideDepth` on its right,
-// then "Sprinkler Wetted Diameter = ..." with `besideDiameter` (an empty field by default).
+// then "Sprinkler Wetted Diameter = ..." with `besideDiameter` (an empty field by default); with
+// wetted diameters by segment "Sprinkler Wetted Diameter by Segment = 20, 20, 25, ... ft", from
+// the pivot out, over the whole line when `besideDiameter` is empty.
 void DrawDepthAndDiameterLines(ReportSurface& s, const ReportContent& content,
                                const LineField& besideDepth, const LineField& besideDiameter);
 void DrawDepthAndDiameterLines(ReportSurface& s, const ReportContent& content);

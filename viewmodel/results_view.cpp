@@ -171,9 +171,6 @@ ResultsView BuildResultsView(const CaseRun& run, const ModelContext& ctx, int in
   view.intakeColumnText = FormatGeneral(view.intakeColumn);
   SetNavigation(view, ctx, input.intakeFamilyIndex);
 
-  // The diameter column shows the diameter as typed, without the floor the model puts under it.
-  const double wettedRadiusFt = run.inputs.wettedDiameterFt / 2;
-
   for (int k = 0; k < kCapacities; ++k) {
     view.gpmHeading[k] = CapacityHeading(run.inputs, k, units);
     view.hours[k] = FormatFixed(results.hoursPerRevolution[k], 1);
@@ -190,6 +187,9 @@ ResultsView BuildResultsView(const CaseRun& run, const ModelContext& ctx, int in
   for (int j = 0; j < kResultRows; ++j) {
     auto& row = view.cells[j];
     row[0] = DistanceText(run.inputs, j, units);
+    // The diameter the location was computed with, as typed, without the floor the model puts
+    // under it.
+    const double wettedRadiusFt = run.inputs.segmentDiameterFt[j] / 2;
     if (metric) {
       row[1] = MetricNumberText(2 * wettedRadiusFt * kMetresPerFoot);
       row[2] = MetricNumberText(results.segmentStorageMm[j]);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "model/case_fields.h"
+#include "model/run_driver.h"
+#include "project/project_file.h"
 #include "tests/support/case_printer.h"
 #include "tests/support/json_reader.h"
 #include "tests/support/model_test_support.h"
@@ -217,6 +219,44 @@ TEST(BatchJson, ExplainsUnitsFamiliesAndWhereNothingPonds) {
   EXPECT_TRUE(names[0].IsNull());
   EXPECT_EQ(names[1].string, "Customized Values");
   EXPECT_TRUE(names[2].IsNull());
+}
+
+// The diameter each location was computed with, in mm: the single one everywhere, or each
+// segment's, a typed diameter under 1.1 ft computed as 1.1 ft.
+TEST(BatchJson, WettedDiameterOfEachLocation) {
+  AnalysisCase c = SomeCase();
+  c.wettedDiameterFt = "40";
+  const JsonValue single = Line(c, NumberedResults())["results"]["wettedDiameterMm"];
+  ASSERT_EQ(single.array.size(), 10u);
+  for (const JsonValue& d : single.array) EXPECT_DOUBLE_EQ(d.number, 12192);
+
+  c.wettedDiameterBySegment = true;
+  c.segmentWettedDiameterFt = {"0.5", "1.1", "10", "20", "30", "40", "50", "60", "70", "80"};
+  const JsonValue bySegment = Line(c, NumberedResults())["results"]["wettedDiameterMm"];
+  ASSERT_EQ(bySegment.array.size(), 10u);
+  const double expectedFt[] = {1.1, 1.1, 10, 20, 30, 40, 50, 60, 70, 80};
+  for (int j = 0; j < 10; ++j) EXPECT_DOUBLE_EQ(bySegment[j].number, expectedFt[j] * 304.8) << j;
+}
+
+// Every example with its ten diameters typed as its single one: the same results, to the last
+// digit the line writes.
+TEST(BatchJson, ExamplesWithTenEqualDiametersGiveTheSameResults) {
+  const ModelContext ctx = ModelContext::StartUp();
+  for (const char* name : {"pivot-1300ft.sva", "custom-kn.sva", "variable-storage.sva"}) {
+    const ProjectReadResult read =
+        ReadProjectFile(std::string(SORVANE_EXAMPLES_DIR) + "/" + name, AnalysisCase{});
+    ASSERT_TRUE(read.document) << read.error;
+    const auto resultsText = [&](const AnalysisCase& input) {
+      CaseRun run{input, ReadRunInputs(input), {}};
+      EXPECT_EQ(ComputeRun(run.inputs, ctx, run.results), RunOutcome::kComputed);
+      const std::string line = BatchJsonLine(name, run);
+      return line.substr(line.find("\"results\":"));
+    };
+    AnalysisCase bySegment = *read.document;
+    bySegment.wettedDiameterBySegment = true;
+    bySegment.segmentWettedDiameterFt.fill(bySegment.wettedDiameterFt);
+    EXPECT_EQ(resultsText(bySegment), resultsText(*read.document)) << name;
+  }
 }
 
 }  // namespace

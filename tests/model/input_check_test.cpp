@@ -554,6 +554,59 @@ INSTANTIATE_TEST_SUITE_P(
                  UnitSystem::kMetric}),
     [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
 
+// Wetted diameters by segment: ten texts, each checked as the single field, naming the segment.
+std::function<void(AnalysisCase&)> Diameters(bool on,
+                                             std::vector<std::pair<int, std::string>> typed) {
+  return [=](AnalysisCase& c) {
+    c.wettedDiameterBySegment = on;
+    c.segmentWettedDiameterFt.fill("40");
+    for (const auto& [segment, text] : typed) c.segmentWettedDiameterFt[segment - 1] = text;
+  };
+}
+
+constexpr CaseSegmentTextsMember kSegmentDiameters = &AnalysisCase::segmentWettedDiameterFt;
+
+INSTANTIATE_TEST_SUITE_P(
+    SegmentDiameters, CheckInputTest,
+    ::testing::Values(
+        CheckRow{"WithinTheSingleFieldsLimitsPass",
+                 Diameters(true, {{1, "1"}, {5, "75.5 ft"}, {10, "150"}}),
+                 {}},
+        CheckRow{"OffTheyAreNotChecked", Diameters(false, {{2, "abc"}, {3, ""}, {4, "900"}}), {}},
+        CheckRow{"EmptyIsAnError",
+                 Diameters(true, {{7, " "}}),
+                 {Error("Invalid wetted diameter in segment 7.", kSegmentDiameters, 7)}},
+        CheckRow{"BelowTheLimitIsAnError",
+                 Diameters(true, {{2, "0.5"}}),
+                 {Error("Invalid wetted diameter in segment 2.", kSegmentDiameters, 2)}},
+        CheckRow{"NotANumberSaysWhy",
+                 Diameters(true, {{3, "4,5"}}),
+                 {Error("Invalid wetted diameter in segment 3: \"4,5\" is not a number (use a "
+                        "point for decimals).",
+                        kSegmentDiameters, 3)}},
+        CheckRow{"MetricTextIsRefused",
+                 Diameters(true, {{4, "12 m"}}),
+                 {Error("Invalid wetted diameter in segment 4: \"12 m\" is in m, not in ft.",
+                        kSegmentDiameters, 4)}},
+        CheckRow{
+            "AboveTheLimitWarnsThenTheErrorIsLast",
+            Diameters(true, {{1, "200"}, {9, "300"}, {10, "0"}}),
+            {Warning("Wetted diameter of  200 feet in segment 1" + kProceed, kSegmentDiameters, 1),
+             Warning("Wetted diameter of  300 feet in segment 9" + kProceed, kSegmentDiameters, 9),
+             Error("Invalid wetted diameter in segment 10.", kSegmentDiameters, 10)}},
+        CheckRow{"TheSingleFieldIsCheckedFirst",
+                 [](AnalysisCase& c) {
+                   Diameters(true, {{1, ""}})(c);
+                   c.wettedDiameterFt = "0";
+                 },
+                 {Error("Invalid wetted diameter.", &AnalysisCase::wettedDiameterFt)}},
+        CheckRow{
+            "WarnsInMetres",
+            Diameters(true, {{6, "500"}}),
+            {Warning("Wetted diameter of  152.4 m in segment 6" + kProceed, kSegmentDiameters, 6)},
+            UnitSystem::kMetric}),
+    [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
+
 // The range each finding gives for the box's smaller print, as the user reads it.
 TEST(CheckInput, EachFindingGivesTheAllowedRange) {
   const std::vector<std::pair<std::function<void(AnalysisCase&)>, std::string>> rows = {
@@ -589,6 +642,7 @@ TEST(CheckInput, EachFindingGivesTheAllowedRange) {
       {Grid(kVariablePercent, {{2, 1, "200"}}), "0 to 100 %"},
       {Grid(kUserVariable, {{2, 0, "-1"}}), "0 to 0.5 in"},
       {Grid(kUserVariable, {{2, 1, "1"}}), "0 to 0.4 in"},
+      {Diameters(true, {{8, "x"}}), "1 to 150 ft"},
   };
   for (size_t i = 0; i < rows.size(); ++i) {
     AnalysisCase input = ValidCase();

@@ -449,6 +449,29 @@ TEST(MetricReports, InputFieldsPrintAsTheMetricFieldsShowThem) {
   }
 }
 
+// With wetted diameters by segment the inputs list the ten from the pivot out, over the line the
+// single diameter takes, in the report's units.
+TEST(SegmentDiameterReports, ListTheTenDiametersInTheInputs) {
+  for (const ReportKind kind : {ReportKind::kResults, ReportKind::kPlot}) {
+    for (const UnitSystem units : {UnitSystem::kUsCustomary, UnitSystem::kMetric}) {
+      ReportContent c = units == UnitSystem::kMetric
+                            ? test_support::MetricSampleContent(kUserConstant)
+                            : SampleContent();
+      c.input.wettedDiameterBySegment = true;
+      c.input.segmentWettedDiameterFt = {"10", "10", "20", "20", "30",
+                                         "40", "50", "60", "70", "80"};
+      const RecordingSurface s = Draw(kind, c);
+      const std::string expected =
+          units == UnitSystem::kMetric
+              ? "Sprinkler Wetted Diameter by Segment = 3.05, 3.05, 6.1, 6.1, 9.14, 12.19, 15.24, "
+                "18.29, 21.34, 24.38 m"
+              : "Sprinkler Wetted Diameter by Segment = 10, 10, 20, 20, 30, 40, 50, 60, 70, 80 ft";
+      EXPECT_DOUBLE_EQ(Must(s, expected).x, 36) << expected;
+      EXPECT_FALSE(s.findStarting("Sprinkler Wetted Diameter = "));
+    }
+  }
+}
+
 // Under the user-defined variable option the grid holds depths, shown in millimetres; under
 // the percent option its percents print as typed. A cell the grid cannot read stays as typed.
 TEST(MetricReports, GridDepthsPrintInMillimetresAndPercentsAsTyped) {

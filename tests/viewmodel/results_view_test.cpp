@@ -83,6 +83,23 @@ TEST_F(ResultsViewTest, DiameterAndStorageColumnsShowTheInputsInFeetAndInches) {
   EXPECT_EQ(view.cells[0][2], "0");
 }
 
+// With wetted diameters by segment each row shows its own, as typed, in the units shown.
+TEST_F(ResultsViewTest, DiameterColumnShowsEachSegmentsDiameter) {
+  input.wettedDiameterBySegment = true;
+  input.segmentWettedDiameterFt = {"0.5", "6", "12.5", "20", "30", "40", "50", "60", "70", "80 ft"};
+  const std::array<std::string, kResultRows> feet = {"0.5", "6",  "12.5", "20", "30",
+                                                     "40",  "50", "60",   "70", "80"};
+  const std::array<std::string, kResultRows> metres = {"0.15",  "1.83",  "3.81",  "6.1",   "9.14",
+                                                       "12.19", "15.24", "18.29", "21.34", "24.38"};
+  const auto us = Build();
+  const auto metric = BuildResultsView(test_support::RunOf(input, results), ctx, 2,
+                                       DisplayModel::kIntakeFamily, UnitSystem::kMetric);
+  for (int r = 0; r < kResultRows; ++r) {
+    EXPECT_EQ(us.cells[r][1], feet[r]) << "row " << r;
+    EXPECT_EQ(metric.cells[r][1], metres[r]) << "row " << r;
+  }
+}
+
 TEST_F(ResultsViewTest, SummaryRowsUseTheEndOfTheLateral) {
   results.timeToPeak[0][9][1] = 0.455;  // read back as 0.46 before doubling
   results.timeToPeak[1][9][1] = 0.5;
