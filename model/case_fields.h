@@ -68,12 +68,21 @@ struct CaseField {
   UnitKind unit = UnitKind::kNone;
   // The caption in Metric where it names a unit; empty where it is the same in both.
   std::string_view metricCaption = {};
+  // The units the case and the project file hold the number in: US customary, but metric for
+  // the Green-Ampt fields and the custom K, which the file has always held in mm/h, mm and
+  // per mm.
+  UnitSystem storedIn = UnitSystem::kUsCustomary;
 };
 
 // The caption a unit system gives a field's label.
 constexpr std::string_view CaptionIn(const CaseField& field, UnitSystem system) {
   return system == UnitSystem::kMetric && !field.metricCaption.empty() ? field.metricCaption
                                                                        : field.caption;
+}
+
+// The caption naming the units the file holds the field in, for the file's own messages.
+constexpr std::string_view StoredCaption(const CaseField& field) {
+  return CaptionIn(field, field.storedIn);
 }
 
 // Options 0 and 1 take slope and residue in percent; 2 and 3 the storage they stand for.
@@ -150,7 +159,15 @@ inline constexpr std::array<CaseField, 31> kCaseFields = {{
      "intakeFamilyIndex",
      "intakeFamilyCombo",
      "Intake Family"},
-    {&AnalysisCase::userK, {FileSection::kCustomIntake, false}, "userK", "userKEdit", "K Value"},
+    // K is the intake rate K t^N after one hour, t in hours.
+    {&AnalysisCase::userK,
+     {FileSection::kCustomIntake, false},
+     "userK",
+     "userKEdit",
+     "K Value (in/hr)",
+     UnitKind::kRate,
+     "K Value (mm/h)",
+     UnitSystem::kMetric},
     {&AnalysisCase::userN, {FileSection::kCustomIntake, true}, "userN", "userNEdit", "N Value"},
     {&AnalysisCase::storageOption,
      {FileSection::kStorageOption, true},
@@ -179,12 +196,18 @@ inline constexpr std::array<CaseField, 31> kCaseFields = {{
      {FileSection::kGreenAmpt, false},
      "ks",
      "conductivityEdit",
-     "Saturated Hydraulic Conductivity"},
+     "Saturated Hydraulic Conductivity (in/hr)",
+     UnitKind::kRate,
+     "Saturated Hydraulic Conductivity (mm/h)",
+     UnitSystem::kMetric},
     {&AnalysisCase::suctionHead,
      {FileSection::kGreenAmpt, false},
      "suctionHead",
      "suctionHeadEdit",
-     "Wetting Front Suction Head"},
+     "Wetting Front Suction Head (in)",
+     UnitKind::kDepth,
+     "Wetting Front Suction Head (mm)",
+     UnitSystem::kMetric},
     {&AnalysisCase::thetaS,
      {FileSection::kGreenAmpt, false},
      "thetaS",
@@ -199,12 +222,18 @@ inline constexpr std::array<CaseField, 31> kCaseFields = {{
      {FileSection::kGreenAmpt, false},
      "rootZoneDepth",
      "rootZoneDepthEdit",
-     "Depth of the Root Zone"},
+     "Depth of the Root Zone (in)",
+     UnitKind::kDepth,
+     "Depth of the Root Zone (mm)",
+     UnitSystem::kMetric},
     {&AnalysisCase::omega,
      {FileSection::kGreenAmpt, true},
      "omega",
      "waterContentVariationEdit",
-     "Linear Variation of Water Content"},
+     "Linear Variation of Water Content (per in)",
+     UnitKind::kPerDepth,
+     "Linear Variation of Water Content (per mm)",
+     UnitSystem::kMetric},
     // The section's lines are keyed by the caption of their first field (see
     // project/pivot_section.h); the window fields' names are given as the panels that show
     // them are built.

@@ -34,13 +34,26 @@ std::string ShownValueText(std::string_view text, std::string_view unit,
 }
 
 // The number of a field's text, or why it has none ("\"1,5\" is not a number (use a point for
-// decimals)"). The case's texts are in US customary units, whatever the window shows: a number
-// may carry its US unit ("1300 ft"); one with the metric unit ("400 m") is refused, as the
-// model would read it as feet.
+// decimals)"). The case's texts are in the units the file holds them in, whatever the window
+// shows: a number may carry that unit ("1300 ft", "5.3 mm/h"); one with the other system's
+// unit ("400 m" for feet, "0.2 in/hr" for mm/h) is refused, as the model would read it in the
+// file's unit.
 struct FieldNumber {
   std::optional<double> value;
   std::string whyNot;
 };
+
+std::string WhyNotANumber(std::string_view text, UnitKind kind, UnitSystem stored) {
+  const std::string quoted = "\"" + TextForMessage(text) + "\"";
+  const UnitSystem other =
+      stored == UnitSystem::kMetric ? UnitSystem::kUsCustomary : UnitSystem::kMetric;
+  if (kind != UnitKind::kNone && WholeNumber(text, UnitWords(kind, other)))
+    return quoted + " is in " + std::string(UnitSymbol(kind, other)) + ", not in " +
+           std::string(UnitSymbol(kind, stored));
+  if (text.find(',') != std::string_view::npos)
+    return quoted + " is not a number (use a point for decimals)";
+  return quoted + " is not a number";
+}
 
 FieldNumber ReadField(std::string_view text, std::string_view unit) {
   static constexpr std::string_view kPercent[] = {"%"};
@@ -49,13 +62,15 @@ FieldNumber ReadField(std::string_view text, std::string_view unit) {
                                                       ? std::span<const std::string_view>(kPercent)
                                                       : UnitWords(kind, UnitSystem::kUsCustomary);
   if (const std::optional<double> value = WholeNumber(text, words)) return {value, {}};
-  const std::string quoted = "\"" + TextForMessage(text) + "\"";
-  if (kind != UnitKind::kNone && WholeNumber(text, UnitWords(kind, UnitSystem::kMetric)))
-    return {std::nullopt, quoted + " is in " + std::string(UnitSymbol(kind, UnitSystem::kMetric)) +
-                              ", not in " + std::string(unit)};
-  if (text.find(',') != std::string_view::npos)
-    return {std::nullopt, quoted + " is not a number (use a point for decimals)"};
-  return {std::nullopt, quoted + " is not a number"};
+  return {std::nullopt, WhyNotANumber(text, kind, UnitSystem::kUsCustomary)};
+}
+
+// A field without a range of its own, in the units of its row of the case's table.
+FieldNumber ReadCaseField(std::string_view text, CaseTextMember member) {
+  const CaseField& row = *FindCaseField(member);
+  if (const std::optional<double> value = WholeNumber(text, UnitWords(row.unit, row.storedIn)))
+    return {value, {}};
+  return {std::nullopt, WhyNotANumber(text, row.unit, row.storedIn)};
 }
 
 // "Invalid system length." with the reason: "Invalid system length: \"1,5\" is not a number."
@@ -119,12 +134,12 @@ bool ExamineSegmentDiameters(const AnalysisCase& input, UnitSystem system, Add a
 std::optional<InputFinding> ExamineCustomPair(const AnalysisCase& input) {
   const auto pairError = [](const std::string& text, std::string_view error, CaseTextMember field,
                             std::string allowed) {
-    const FieldNumber number = IsEmptyField(text) ? FieldNumber{} : ReadField(text, {});
+    const FieldNumber number = IsEmptyField(text) ? FieldNumber{} : ReadCaseField(text, field);
     return InputFinding{
         false, number.whyNot.empty() ? std::string(error) : WithReason(error, number.whyNot), field,
         0, std::move(allowed)};
   };
-  const std::optional<double> k = WholeNumber(input.userK);
+  const std::optional<double> k = ReadCaseField(input.userK, &AnalysisCase::userK).value;
   if (!k || !std::isfinite(*k) || !(*k > 0))
     return pairError(input.userK, "Invalid K value.", &AnalysisCase::userK, "above 0");
   const std::optional<double> n = WholeNumber(input.userN);
@@ -137,7 +152,7 @@ std::optional<InputFinding> ExamineGreenAmpt(const AnalysisCase& input) {
   for (const GreenAmptCheck& ga : kGreenAmptChecks) {
     const std::string& text = input.*ga.field;
     if (IsEmptyField(text)) continue;
-    const FieldNumber number = ReadField(text, {});
+    const FieldNumber number = ReadCaseField(text, ga.field);
     if (!number.value) return InputFinding{false, WithReason(ga.error, number.whyNot), ga.field};
   }
   return std::nullopt;

@@ -1,5 +1,6 @@
 #include "model/unit_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -10,9 +11,7 @@
 namespace sorvane {
 namespace {
 
-bool Converts(UnitKind kind) {
-  return kind == UnitKind::kLength || kind == UnitKind::kFlow || kind == UnitKind::kDepth;
-}
+bool Converts(UnitKind kind) { return kind != UnitKind::kNone && kind != UnitKind::kStorage; }
 
 // The number of a text that is converted from `system`, or nothing: only a text that is one
 // number, alone or with a unit word of `system`, is converted. Any other text ("1,5", "400 m"
@@ -51,6 +50,10 @@ std::span<const std::string_view> UnitWords(UnitKind kind, UnitSystem system) {
   static constexpr std::string_view kLitresPerSecond[] = {"L/s"};
   static constexpr std::string_view kInches[] = {"in", "inch", "inches"};
   static constexpr std::string_view kMillimetres[] = {"mm"};
+  static constexpr std::string_view kInchesPerHour[] = {"in/hr", "in/h", "iph"};
+  static constexpr std::string_view kMillimetresPerHour[] = {"mm/h", "mm/hr"};
+  static constexpr std::string_view kPerInch[] = {"per in", "/in", "per inch"};
+  static constexpr std::string_view kPerMillimetre[] = {"per mm", "/mm"};
   const bool metric = system == UnitSystem::kMetric;
   switch (kind) {
     case UnitKind::kLength:
@@ -59,6 +62,10 @@ std::span<const std::string_view> UnitWords(UnitKind kind, UnitSystem system) {
       return metric ? std::span<const std::string_view>(kLitresPerSecond) : kGpm;
     case UnitKind::kDepth:
       return metric ? std::span<const std::string_view>(kMillimetres) : kInches;
+    case UnitKind::kRate:
+      return metric ? std::span<const std::string_view>(kMillimetresPerHour) : kInchesPerHour;
+    case UnitKind::kPerDepth:
+      return metric ? std::span<const std::string_view>(kPerMillimetre) : kPerInch;
     case UnitKind::kNone:
     case UnitKind::kStorage:
       break;
@@ -75,6 +82,10 @@ std::string_view UnitSymbol(UnitKind kind, UnitSystem system) {
       return metric ? "L/s" : "gpm";
     case UnitKind::kDepth:
       return metric ? "mm" : "in";
+    case UnitKind::kRate:
+      return metric ? "mm/h" : "in/hr";
+    case UnitKind::kPerDepth:
+      return metric ? "per mm" : "per in";
     case UnitKind::kNone:
     case UnitKind::kStorage:
       break;
@@ -89,7 +100,10 @@ double MetricPerUs(UnitKind kind) {
     case UnitKind::kFlow:
       return kLitresPerSecondPerGpm;
     case UnitKind::kDepth:
+    case UnitKind::kRate:
       return kMillimetresPerInch;
+    case UnitKind::kPerDepth:
+      return 1 / kMillimetresPerInch;
     case UnitKind::kNone:
     case UnitKind::kStorage:
       break;
@@ -105,46 +119,66 @@ std::string MetricNumberText(double metricValue, int decimals) {
   return WithoutTrailingZeros(FormatFixed(metricValue, decimals));
 }
 
-std::string MetricText(std::string_view usText, UnitKind kind) {
-  double value = 0;
-  if (!ConvertibleNumber(usText, kind, UnitSystem::kUsCustomary, value)) return std::string(usText);
-  return MetricNumberText(value * MetricPerUs(kind));
+std::string UsNumberText(double usValue) {
+  if (usValue == 0 || !std::isfinite(usValue)) return MetricNumberText(usValue, 0);
+  const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(usValue))));
+  // Beyond 15 decimals the text would only hold the double's noise.
+  const int decimals = std::clamp(kUsSignificantDigits - 1 - magnitude, 0, 15);
+  return WithoutTrailingZeros(FormatFixed(usValue, decimals));
 }
 
-std::string UsText(std::string_view metricText, UnitKind kind) {
+std::string ShownText(std::string_view caseText, UnitKind kind, UnitSystem stored,
+                      UnitSystem shown) {
   double value = 0;
-  if (!ConvertibleNumber(metricText, kind, UnitSystem::kMetric, value))
-    return std::string(metricText);
-  const std::string wanted = MetricNumberText(value);
-  // The middle of the US values that show as the wanted text; rounded to ever more decimals it
-  // comes within their half-width, so the first that shows right is the shortest.
-  const double middle = LeadingNumber(wanted) / MetricPerUs(kind);
+  if (stored == shown || !ConvertibleNumber(caseText, kind, stored, value))
+    return std::string(caseText);
+  return shown == UnitSystem::kMetric ? MetricNumberText(value * MetricPerUs(kind))
+                                      : UsNumberText(value / MetricPerUs(kind));
+}
+
+std::string StoredText(std::string_view typed, UnitKind kind, UnitSystem stored, UnitSystem shown) {
+  double value = 0;
+  if (stored == shown || !ConvertibleNumber(typed, kind, shown, value)) return std::string(typed);
+  const std::string wanted =
+      shown == UnitSystem::kMetric ? MetricNumberText(value) : UsNumberText(value);
+  // The middle of the stored values that show as the wanted text; rounded to ever more
+  // decimals it comes within their half-width, so the first that shows right is the shortest.
+  const double shownPerStored =
+      shown == UnitSystem::kMetric ? MetricPerUs(kind) : 1 / MetricPerUs(kind);
+  const double middle = LeadingNumber(wanted) / shownPerStored;
   for (int decimals = 0; decimals <= 15; ++decimals) {
     std::string candidate = WithoutTrailingZeros(FormatFixed(middle, decimals));
-    if (MetricText(candidate, kind) == wanted) return candidate;
+    if (ShownText(candidate, kind, stored, shown) == wanted) return candidate;
   }
   return FormatGeneral(middle);
 }
 
-UnitText::UnitText(std::string caseText, UnitKind kind, UnitSystem system)
-    : caseText_(std::move(caseText)), kind_(kind), system_(system) {
-  shown_ = system_ == UnitSystem::kMetric ? MetricText(caseText_, kind_) : caseText_;
+std::string MetricText(std::string_view usText, UnitKind kind) {
+  return ShownText(usText, kind, UnitSystem::kUsCustomary, UnitSystem::kMetric);
+}
+
+std::string UsText(std::string_view metricText, UnitKind kind) {
+  return StoredText(metricText, kind, UnitSystem::kUsCustomary, UnitSystem::kMetric);
+}
+
+UnitText::UnitText(std::string caseText, UnitKind kind, UnitSystem system, UnitSystem stored)
+    : caseText_(std::move(caseText)), kind_(kind), system_(system), stored_(stored) {
+  shown_ = ShownText(caseText_, kind_, stored_, system_);
 }
 
 std::string UnitText::caseText(std::string_view typed) const {
   if (typed == shown_) return caseText_;
-  if (system_ == UnitSystem::kUsCustomary) return std::string(typed);
-  return UsText(typed, kind_);
+  return StoredText(typed, kind_, stored_, system_);
 }
 
 void UnitText::switchTo(std::string_view typed, UnitSystem system) {
-  *this = UnitText(caseText(typed), kind_, system);
+  *this = UnitText(caseText(typed), kind_, system, stored_);
 }
 
 void UnitText::reinterpret(std::string_view typed, UnitKind kind) {
   if (kind == kind_) return;
   kind_ = kind;
-  caseText_ = system_ == UnitSystem::kMetric ? UsText(typed, kind) : std::string(typed);
+  caseText_ = StoredText(typed, kind, stored_, system_);
   shown_ = std::string(typed);
 }
 

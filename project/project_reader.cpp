@@ -93,7 +93,7 @@ bool ProjectParser::Text(std::string& target, std::string_view label) {
 
 bool ProjectParser::Texts(AnalysisCase& document, FileSection section) {
   return EveryTextFieldIn(section, [&](const CaseField& field) {
-    return Text(document.*TextMemberOf(field), field.caption);
+    return Text(document.*TextMemberOf(field), StoredCaption(field));
   });
 }
 

@@ -72,7 +72,7 @@ bool ProjectFormatter::Text(std::string_view label, const std::string& text, boo
 
 bool ProjectFormatter::Texts(const AnalysisCase& document, FileSection section) {
   return EveryTextFieldIn(section, [&](const CaseField& field) {
-    return Text(field.caption, document.*TextMemberOf(field), field.file.endsLine);
+    return Text(StoredCaption(field), document.*TextMemberOf(field), field.file.endsLine);
   });
 }
 

@@ -58,6 +58,9 @@ constexpr std::array kTips = {
         "rate in in/hr (1.0 is about 25 mm/h). Customized Values takes your own K and N."},
     Tip{NameOf(&AnalysisCase::userK),
         {},
+        "K of your intake curve K\u00b7t^N: the intake rate in in/hr after one hour (t in "
+        "hours). Above 0; the NRCS families run from 0.249 to 3.3 in/hr.",
+        {},
         "K of your intake curve K\u00b7t^N: the intake rate in mm/h after one hour (t in "
         "hours). Above 0; the NRCS families run from 6.3 to 84 mm/h."},
     Tip{NameOf(&AnalysisCase::userN),
@@ -66,8 +69,12 @@ constexpr std::array kTips = {
         "Between -1 and 0 for a falling rate; the NRCS families run from -0.615 to -0.245."},
     Tip{NameOf(&AnalysisCase::ks),
         {},
+        "Saturated hydraulic conductivity Ks, in/hr. Typical: about 0.012 (clay) to 4.7 (sand).",
+        {},
         "Saturated hydraulic conductivity Ks, mm/h. Typical: about 0.3 (clay) to 120 (sand)."},
     Tip{NameOf(&AnalysisCase::suctionHead),
+        {},
+        "Wetting-front suction head, in. Typical: about 2 (sand) to 12.6 (clay).",
         {},
         "Wetting-front suction head, mm. Typical: about 50 (sand) to 320 (clay)."},
     Tip{NameOf(&AnalysisCase::thetaS),
@@ -78,9 +85,15 @@ constexpr std::array kTips = {
         "Water content before the pass, volume fraction; not above the saturated content."},
     Tip{NameOf(&AnalysisCase::rootZoneDepth),
         {},
+        "Depth of the root zone, in. Leaving the field sets the linear variation to (saturated "
+        "- initial) / depth.",
+        {},
         "Depth of the root zone, mm. Leaving the field sets the linear variation to (saturated "
         "- initial) / depth."},
     Tip{NameOf(&AnalysisCase::omega),
+        {},
+        "Decrease of the water-content deficit per inch of depth, per in; above 0. Set from "
+        "the root zone when you leave it; you may type your own.",
         {},
         "Decrease of the water-content deficit per mm of depth, per mm; above 0. Set from the "
         "root zone when you leave it; you may type your own."},

@@ -503,6 +503,46 @@ TEST(CheckInput, GreenAmptFieldsAreOneNumberOrEmpty) {
   }
 }
 
+// The case holds the Green-Ampt fields and K in mm/h, mm and per mm: a number may carry that
+// unit, and one in the US unit a field shows in US customary units (typed in Metric, where the
+// field keeps the text as typed) is refused in those words, never read as mm/h.
+TEST(CheckInput, GreenAmptFieldsAndKAreReadInTheirMetricUnits) {
+  AnalysisCase input = ValidCase();
+  input.ks = "5.3 mm/h";
+  input.suctionHead = "200 mm";
+  input.rootZoneDepth = "122 mm";
+  input.omega = "0.0002 per mm";
+  EXPECT_TRUE(CheckInput(input).empty());
+  const std::vector<std::tuple<std::string AnalysisCase::*, std::string, std::string>> rows = {
+      {&AnalysisCase::ks, "0.2 in/hr",
+       "Invalid saturated hydraulic conductivity: \"0.2 in/hr\" is in in/hr, not in mm/h."},
+      {&AnalysisCase::suctionHead, "8 in",
+       "Invalid wetting front suction head: \"8 in\" is in in, not in mm."},
+      {&AnalysisCase::rootZoneDepth, "4.8 inches",
+       "Invalid depth of the root zone: \"4.8 inches\" is in in, not in mm."},
+      {&AnalysisCase::omega, "0.005 per in",
+       "Invalid linear variation of water content: \"0.005 per in\" is in per in, not in per "
+       "mm."},
+  };
+  for (const auto& [member, text, message] : rows) {
+    AnalysisCase c = ValidCase();
+    c.*member = text;
+    for (UnitSystem system : {UnitSystem::kUsCustomary, UnitSystem::kMetric}) {
+      const std::vector<InputFinding> found = CheckInput(c, system);
+      ASSERT_EQ(found.size(), 1u) << text;
+      EXPECT_EQ(found[0].message, message);
+    }
+  }
+  AnalysisCase custom = ValidCase();
+  custom.intakeFamilyIndex = kCustomIntakeFamily;
+  custom.userK = "6.3246 mm/h";
+  EXPECT_TRUE(CheckInput(custom).empty());
+  custom.userK = "0.249 in/hr";
+  const std::vector<InputFinding> found = CheckInput(custom, UnitSystem::kMetric);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].message, "Invalid K value: \"0.249 in/hr\" is in in/hr, not in mm/h.");
+}
+
 // In Metric the window showed the case's US texts as metric numbers, and a warning quotes what it
 // showed: 25 mm typed is the case's 0.9843 inches. The errors and the percents read the same.
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -154,8 +155,31 @@ TEST(UnitKinds, StorageIsADepthUnderTheUserDefinedOptions) {
   EXPECT_EQ(KindUnderOption(UnitKind::kLength, kConstantPercent), UnitKind::kLength);
 }
 
-// The worked case typed anew in Metric, as the Input tab shows it, is the same case, so the
-// model runs on the same input in both unit systems.
+// The worked case typed anew in either unit system, as the Input tab shows it, is the same case,
+// so the model runs on the same input in both. Its Green-Ampt fields and K are held in metric
+// units and shown converted in US customary ones.
+class WorkedCaseTypedIn : public ::testing::TestWithParam<UnitSystem> {};
+
+TEST_P(WorkedCaseTypedIn, IsTheSameCase) {
+  const AnalysisCase stored = test_support::WorkedCase();
+  AnalysisCase typed = stored;
+  for (const CaseField& field : kCaseFields) {
+    const CaseTextMember text = TextMemberOf(field);
+    if (!text) continue;
+    const UnitKind kind = KindUnderOption(field.unit, stored.storageOption);
+    const UnitText shown(stored.*text, kind, GetParam(), field.storedIn);
+    const UnitText retyped("", kind, GetParam(), field.storedIn);
+    typed.*text = retyped.caseText(shown.shown());
+  }
+  AnalysisCase expected = stored;
+  // The one text not in its shortest form comes back as the same number written plainly.
+  if (GetParam() == UnitSystem::kUsCustomary) expected.omega = "0.0002";
+  EXPECT_EQ(typed, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, WorkedCaseTypedIn,
+                         ::testing::Values(UnitSystem::kMetric, UnitSystem::kUsCustomary));
+
 TEST(UnitRoundTrip, TheWorkedCaseTypedInMetricIsTheSameCase) {
   const AnalysisCase us = test_support::WorkedCase();
   AnalysisCase typedInMetric = us;
@@ -163,11 +187,86 @@ TEST(UnitRoundTrip, TheWorkedCaseTypedInMetricIsTheSameCase) {
     const CaseTextMember text = TextMemberOf(field);
     if (!text) continue;
     const UnitKind kind = KindUnderOption(field.unit, us.storageOption);
-    const UnitText shown(us.*text, kind, UnitSystem::kMetric);
-    const UnitText retyped("", kind, UnitSystem::kMetric);
+    const UnitText shown(us.*text, kind, UnitSystem::kMetric, field.storedIn);
+    const UnitText retyped("", kind, UnitSystem::kMetric, field.storedIn);
     typedInMetric.*text = retyped.caseText(shown.shown());
   }
   EXPECT_EQ(typedInMetric, us);
+}
+
+// A field stored in metric units (the Green-Ampt fields, K) shown in US customary ones: to five
+// significant digits, whatever the power of ten.
+class UsTextOfStoredMetric : public ::testing::TestWithParam<TextRow> {};
+
+TEST_P(UsTextOfStoredMetric, ConvertsTheNumberOnly) {
+  const TextRow row = GetParam();
+  EXPECT_EQ(ShownText(row.text, row.kind, UnitSystem::kMetric, UnitSystem::kUsCustomary),
+            row.converted);
+  // Shown in Metric it is the case's own text.
+  EXPECT_EQ(ShownText(row.text, row.kind, UnitSystem::kMetric, UnitSystem::kMetric), row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UsTextOfStoredMetric,
+    ::testing::Values(
+        TextRow{"5.3", UnitKind::kRate, "0.20866"},
+        TextRow{"6.3246", UnitKind::kRate, "0.249"},  // the 0.1 family's K
+        TextRow{"83.82", UnitKind::kRate, "3.3"},
+        TextRow{"117.8", UnitKind::kRate, "4.6378"},  // sand
+        TextRow{"0.3", UnitKind::kRate, "0.011811"},  // clay
+        TextRow{"200", UnitKind::kDepth, "7.874"}, TextRow{"122", UnitKind::kDepth, "4.8031"},
+        TextRow{".0002", UnitKind::kPerDepth, "0.00508"},
+        TextRow{"0.0020", UnitKind::kPerDepth, "0.0508"}, TextRow{"0", UnitKind::kPerDepth, "0"},
+        TextRow{"5.3 mm/h", UnitKind::kRate, "0.20866"},
+        TextRow{"0.0002 per mm", UnitKind::kPerDepth, "0.00508"},
+        // Anything but one number in the case's unit stays for the check.
+        TextRow{"1,5", UnitKind::kRate, "1,5"}, TextRow{"0.2 in/hr", UnitKind::kRate, "0.2 in/hr"},
+        TextRow{"", UnitKind::kDepth, ""}, TextRow{"abc", UnitKind::kDepth, "abc"}));
+
+class MetricTextOfTypedUs : public ::testing::TestWithParam<TextRow> {};
+
+TEST_P(MetricTextOfTypedUs, IsTheShortestThatShowsTheTypedValueAgain) {
+  const TextRow row = GetParam();
+  EXPECT_EQ(StoredText(row.text, row.kind, UnitSystem::kMetric, UnitSystem::kUsCustomary),
+            row.converted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MetricTextOfTypedUs,
+    ::testing::Values(
+        TextRow{"0.20866", UnitKind::kRate, "5.3"}, TextRow{"0.25", UnitKind::kRate, "6.35"},
+        TextRow{"0.249 in/hr", UnitKind::kRate, "6.3246"}, TextRow{"8", UnitKind::kDepth, "203.2"},
+        TextRow{"0.00508", UnitKind::kPerDepth, "0.0002"},
+        TextRow{"0.05", UnitKind::kPerDepth, "0.0019685"},  // 0.002 would show 0.0508
+        // Typed in US customary units: a number in mm/h is kept as the case's own.
+        TextRow{"5.3 mm/h", UnitKind::kRate, "5.3 mm/h"}, TextRow{"1,5", UnitKind::kDepth, "1,5"}));
+
+// Every metric text of up to four significant digits a field stored in metric may hold (the
+// texture presets, the families' K, what a user typed in Metric), shown in US customary units
+// and typed back as shown, is the same text; and every US text of up to five significant
+// digits typed there shows again as typed.
+TEST(UnitRoundTrip, AFieldStoredInMetricKeepsItsTextThroughUsCustomaryUnits) {
+  const auto stored = [](const std::string& text, UnitKind kind) {
+    return StoredText(text, kind, UnitSystem::kMetric, UnitSystem::kUsCustomary);
+  };
+  const auto shown = [](const std::string& text, UnitKind kind) {
+    return ShownText(text, kind, UnitSystem::kMetric, UnitSystem::kUsCustomary);
+  };
+  struct Scale {
+    UnitKind kind;
+    int decimals;  // of the sweep's texts: i / 10^decimals
+  };
+  for (const Scale scale :
+       {Scale{UnitKind::kRate, 2}, Scale{UnitKind::kRate, 0}, Scale{UnitKind::kDepth, 1},
+        Scale{UnitKind::kPerDepth, 6}, Scale{UnitKind::kPerDepth, 7}}) {
+    for (int i = 1; i <= 9999; i += i < 1000 ? 1 : 3) {
+      const std::string metric = MetricNumberText(i / std::pow(10.0, scale.decimals), 8);
+      ASSERT_EQ(stored(shown(metric, scale.kind), scale.kind), metric)
+          << metric << " shown as " << shown(metric, scale.kind);
+      const std::string us = UsNumberText(i / std::pow(10.0, scale.decimals + 1));
+      ASSERT_EQ(shown(stored(us, scale.kind), scale.kind), us) << us;
+    }
+  }
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedRow{"missing_kn_line", FileWith({"7", "0", R"("2","35")", kGreenAmptLine}),
                      "Line 8: the storage option should be a number, not the text \"35\""},
         MalformedRow{"missing_green_ampt_line", FileWith({"3", "0", R"("2","35")"}),
-                     "line 9 should hold \"Saturated Hydraulic Conductivity\""},
+                     "line 9 should hold \"Saturated Hydraulic Conductivity (mm/h)\""},
         MalformedRow{"short_green_ampt_line", FileWith({"3", "0", R"("2","35")", R"("5.3","200")"}),
                      "should hold \"Saturated Water Content\""},
         MalformedRow{"grid_cut_short", FileWith({"3", "3", R"("1","2")", R"("1","2")"}),

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"inch_sign_in_capacity", 3, 0, [](AnalysisCase& c) { c.capacityGpm = "8\"00"; },
                    "\"System Capacity (GPM)        (w/o end gun)\" holds a double quote"},
         RefusalRow{"custom_k", 7, 0, [](AnalysisCase& c) { c.userK = "\u221a2"; },
-                   "\"K Value\" holds"},
+                   "\"K Value (mm/h)\" holds"},
         RefusalRow{"percent_slope", 3, 0, [](AnalysisCase& c) { c.surfStoreValue = "2\""; },
                    "\"Slope (%)\" holds"},
         RefusalRow{"user_residue", 3, 2, [](AnalysisCase& c) { c.residueValue = "1\""; },
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"grid_user", 3, 3, [](AnalysisCase& c) { c.storageGrid[9][1] = "\n"; },
                    "\"Residue Storage of segment 10\" holds"},
         RefusalRow{"omega", 3, 0, [](AnalysisCase& c) { c.omega = ".0002\u00b5\u2009"; },
-                   "\"Linear Variation of Water Content\" holds the character"},
+                   "\"Linear Variation of Water Content (per mm)\" holds the character"},
         RefusalRow{"position_out_of_range", 8, 0, [](AnalysisCase&) {},
                    "The Intake Family position 8 is not one of the list's entries"}),
     [](const auto& info) { return std::string(info.param.name); });

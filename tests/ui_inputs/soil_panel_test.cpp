@@ -49,8 +49,8 @@ TEST_F(SoilPanelTest, StartsWithNoFamilyHiddenFramesAndInitialTexts) {
                            "saturatedWaterContentEdit", "initialWaterContentEdit",
                            "rootZoneDepthEdit", "waterContentVariationEdit", "displayModelButton"})
     EXPECT_FALSE(panel().findChild<QWidget*>(name)->toolTip().isEmpty()) << name;
-  EXPECT_TRUE(panel().userKField()->toolTip().contains("mm/h"));
-  EXPECT_TRUE(panel().ksField()->toolTip().contains("mm/h"));
+  EXPECT_TRUE(panel().userKField()->toolTip().contains("in/hr"));
+  EXPECT_TRUE(panel().ksField()->toolTip().contains("in/hr"));
   EXPECT_EQ(panel().findChild<QLabel*>("intakeFamilyLabel")->text(), "Intake Family");
 
   EXPECT_FALSE(shown(panel().userKNFrame()));
@@ -72,15 +72,19 @@ TEST_F(SoilPanelTest, StartsWithNoFamilyHiddenFramesAndInitialTexts) {
     const char* label;
     const char* text;
   } fields[] = {
-      {panel().userKField(), "userKEdit", "K Value", "6.3246"},
+      // In US customary units the case's metric texts (6.3246 mm/h, 5.3 mm/h, 200 mm, 122 mm,
+      // .0002 per mm) are shown converted; a caption wider than the frame's widest caption
+      // without a unit puts its unit on a second line.
+      {panel().userKField(), "userKEdit", "K Value (in/hr)", "0.249"},
       {panel().userNField(), "userNEdit", "N Value", "-0.615"},
-      {panel().ksField(), "conductivityEdit", "Saturated Hydraulic Conductivity", "5.3"},
-      {panel().suctionHeadField(), "suctionHeadEdit", "Wetting Front Suction Head", "200"},
+      {panel().ksField(), "conductivityEdit", "Saturated Hydraulic Conductivity\n(in/hr)",
+       "0.20866"},
+      {panel().suctionHeadField(), "suctionHeadEdit", "Wetting Front Suction Head (in)", "7.874"},
       {panel().thetaSField(), "saturatedWaterContentEdit", "Saturated Water Content", "0.5"},
       {panel().thetaIField(), "initialWaterContentEdit", "Initial Water Content", "0.25"},
-      {panel().rootZoneDepthField(), "rootZoneDepthEdit", "Depth of the Root Zone", "122"},
-      {panel().omegaField(), "waterContentVariationEdit", "Linear Variation of Water Content",
-       ".0002"},
+      {panel().rootZoneDepthField(), "rootZoneDepthEdit", "Depth of the Root Zone (in)", "4.8031"},
+      {panel().omegaField(), "waterContentVariationEdit",
+       "Linear Variation of Water Content\n(per in)", "0.00508"},
   };
   for (const auto& f : fields) {
     EXPECT_EQ(f.field->objectName(), f.name);
@@ -195,19 +199,19 @@ TEST_F(SoilPanelTest, LeavingASourceFieldDerivesOmega) {
   panel().greenAmptAction()->trigger();
   panel().rootZoneDepthField()->setFocus();
   host.other->setFocus();
-  EXPECT_EQ(panel().omegaField()->text(), "0.0020");
+  EXPECT_EQ(panel().omegaField()->text(), "0.0508");  // 0.0020 per mm
 
   panel().thetaSField()->setText("0.25");
   panel().thetaIField()->setText("0.5");  // above saturated: the notice, focus into the field
   EXPECT_EQ(dialogs.texts("notice").size(), 1);
   ASSERT_TRUE(panel().thetaIField()->hasFocus());
   host.other->setFocus();
-  EXPECT_EQ(panel().omegaField()->text(), "-0.0020");
+  EXPECT_EQ(panel().omegaField()->text(), "-0.0508");
 
   panel().omegaField()->setText("0.0031");
   panel().thetaSField()->setFocus();
   panel().suctionHeadField()->setFocus();
-  EXPECT_EQ(panel().omegaField()->text(), "-0.0020");  // the derivation replaces a typed value
+  EXPECT_EQ(panel().omegaField()->text(), "-0.0508");  // the derivation replaces a typed value
 }
 
 // The root-zone depth divides: without one, waterContentVariationEdit keeps what it held.
@@ -218,6 +222,77 @@ TEST_F(SoilPanelTest, NoRootZoneDepthLeavesOmegaAsItIs) {
     panel().deriveOmega();
     EXPECT_EQ(panel().omegaField()->text(), ".0004") << "depth '" << depth << "'";
   }
+}
+
+// View > Units: K and the Green-Ampt fields show the case's metric texts in either system, with
+// their captions and tooltips; a field not changed gives back the case's text exactly, a typed
+// one is stored converted, and Omega and the texture list read the case's texts, so both
+// systems derive the same Omega and name the same texture.
+TEST_F(SoilPanelTest, KAndTheGreenAmptFieldsFollowTheUnits) {
+  AnalysisCase input;
+  input.intakeFamilyIndex = kCustomIntakeFamily;
+  input.userK = "12.2682";
+  input.ks = "6.50";
+  input.suctionHead = "166.8";
+  input.thetaS = "0.501";
+  input.rootZoneDepth = "1000";
+  input.omega = ".0002";
+  panel().load(input);
+  auto* textures = panel().findChild<QComboBox*>("soilTextureCombo");
+  EXPECT_EQ(textures->currentText(), "silt loam");
+  const struct {
+    QLineEdit* field;
+    const char* us;
+    const char* usLabel;
+    const char* metricLabel;
+  } rows[] = {
+      {panel().userKField(), "0.483", "K Value (in/hr)", "K Value (mm/h)"},
+      {panel().ksField(), "0.25591", "Saturated Hydraulic Conductivity\n(in/hr)",
+       "Saturated Hydraulic Conductivity\n(mm/h)"},
+      {panel().suctionHeadField(), "6.5669", "Wetting Front Suction Head (in)",
+       "Wetting Front Suction Head (mm)"},
+      {panel().rootZoneDepthField(), "39.37", "Depth of the Root Zone (in)",
+       "Depth of the Root Zone (mm)"},
+      {panel().omegaField(), "0.00508", "Linear Variation of Water Content\n(per in)",
+       "Linear Variation of Water Content\n(per mm)"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(row.field->text(), row.us) << row.usLabel;
+    EXPECT_EQ(labelOf(row.field), row.usLabel);
+  }
+  for (int i = 0; i < 3; ++i) {
+    panel().setUnitSystem(UnitSystem::kMetric);
+    for (const auto& row : rows) EXPECT_EQ(labelOf(row.field), row.metricLabel);
+    EXPECT_EQ(panel().ksField()->text(), "6.50");
+    EXPECT_TRUE(panel().ksField()->toolTip().contains("mm/h"));
+    panel().setUnitSystem(UnitSystem::kUsCustomary);
+    EXPECT_TRUE(panel().ksField()->toolTip().contains("in/hr"));
+    for (const auto& row : rows) EXPECT_EQ(row.field->text(), row.us) << row.usLabel;
+  }
+  AnalysisCase stored;
+  panel().store(stored);
+  EXPECT_EQ(stored, input);
+  EXPECT_EQ(textures->currentText(), "silt loam");
+
+  // Typed in US customary units: stored as the metric text that shows the typed value again.
+  panel().ksField()->setText("0.25");
+  panel().store(stored);
+  EXPECT_EQ(stored.ks, "6.35");
+  EXPECT_EQ(textures->currentIndex(), -1);  // "Custom"
+  panel().deriveOmega();                    // (0.501 - 0.25) / 1000 mm
+  panel().store(stored);
+  EXPECT_EQ(stored.omega, "0.0003");
+  panel().setUnitSystem(UnitSystem::kMetric);
+  panel().deriveOmega();
+  panel().store(stored);
+  EXPECT_EQ(stored.omega, "0.0003");
+  EXPECT_EQ(panel().ksField()->text(), "6.35");
+  textures->setCurrentIndex(0);
+  emit textures->activated(0);  // sand, in either system the texture's own texts
+  panel().setUnitSystem(UnitSystem::kUsCustomary);
+  panel().store(stored);
+  EXPECT_EQ(stored.ks, "117.8");
+  EXPECT_EQ(textures->currentText(), "sand");
 }
 
 TEST_F(SoilPanelTest, LoadAndStoreRoundTripEverySoilValue) {
@@ -287,9 +362,9 @@ TEST_F(SoilPanelTest, SoilTextureFillsTheThreeGreenAmptFields) {
   panel().omegaField()->setText("0.0031");
   const QString userK = panel().userKField()->text();
   textures->setCurrentIndex(3);
-  emit textures->activated(3);  // "loam"
-  EXPECT_EQ(panel().ksField()->text(), "3.4");
-  EXPECT_EQ(panel().suctionHeadField()->text(), "88.9");
+  emit textures->activated(3);  // "loam": 3.4 mm/h and 88.9 mm, shown in in/hr and in
+  EXPECT_EQ(panel().ksField()->text(), "0.13386");
+  EXPECT_EQ(panel().suctionHeadField()->text(), "3.5");
   EXPECT_EQ(panel().thetaSField()->text(), "0.463");
   EXPECT_EQ(panel().thetaIField()->text(), "0.2");
   EXPECT_EQ(panel().rootZoneDepthField()->text(), "90");

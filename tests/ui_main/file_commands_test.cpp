@@ -38,7 +38,7 @@ class FileCommandsTest : public WindowTest {
           {"stateEdit", "NE"},
           {"designerEdit", "JB"},
           {"dateEdit", "5/3/2024"},
-          {"userKEdit", "10"},
+          {"userKEdit", "0.5"},  // in/hr: 12.7 mm/h in the case
           {"userNEdit", "-0.5"},
           {"waterContentVariationEdit", ".0002"}});
     families()->setCurrentIndex(7);
@@ -247,7 +247,7 @@ TEST_F(FileCommandsTest, SaveWritesAPendingGridEdit) {
 
 TEST_F(FileCommandsTest, NewClearsTheProjectButKeepsKAndNAndGreenAmpt) {
   fillRichCase();
-  edit("conductivityEdit")->setText("7.5");
+  edit("conductivityEdit")->setText("0.3");  // in/hr: 7.62 mm/h in the case
   action("greenAmptAction")->trigger();
   action("newProjectAction")->trigger();
   const AnalysisCase now = window->currentCase();
@@ -262,9 +262,9 @@ TEST_F(FileCommandsTest, NewClearsTheProjectButKeepsKAndNAndGreenAmpt) {
   EXPECT_EQ(now.storageOption, 0);
   EXPECT_TRUE(action("storageOptionAction0")->isChecked());
   EXPECT_FALSE(action("storageOptionAction3")->isChecked());
-  EXPECT_EQ(now.userK, "10");
+  EXPECT_EQ(now.userK, "12.7");
   EXPECT_EQ(now.userN, "-0.5");
-  EXPECT_EQ(now.ks, "7.5");
+  EXPECT_EQ(now.ks, "7.62");
   EXPECT_TRUE(action("greenAmptAction")->isChecked());
   EXPECT_EQ(dialogs.texts("question"), QStringList({"Save changes to Untitled?"}));
 }

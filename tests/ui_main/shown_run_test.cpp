@@ -179,7 +179,7 @@ TEST_F(WindowTest, TheTextureListNamesWhatTheGreenAmptFieldsHold) {
 
   dialogs.fileAnswers.enqueue(QString(SORVANE_EXAMPLES_DIR) + "/pivot-1300ft.sva");
   action("openProjectAction")->trigger();
-  ASSERT_EQ(edit("conductivityEdit")->text(), "5.3");
+  ASSERT_EQ(edit("conductivityEdit")->text(), "0.20866");  // 5.3 mm/h
   EXPECT_EQ(listed(), "Custom");
 
   AnalysisCase siltLoam = window->currentCase();
@@ -193,7 +193,7 @@ TEST_F(WindowTest, TheTextureListNamesWhatTheGreenAmptFieldsHold) {
   action("openProjectAction")->trigger();
   EXPECT_EQ(listed(), "silt loam");
 
-  edit("suctionHeadEdit")->setText("170");
+  edit("suctionHeadEdit")->setText("6.7");  // in: 170.18 mm
   EXPECT_EQ(listed(), "Custom");
 }
 

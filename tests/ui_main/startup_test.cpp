@@ -295,17 +295,18 @@ TEST_F(WindowTest, LeavingTheSystemLengthRelabelsTheStorageGrid) {
   EXPECT_EQ(grid->cellText(10, 0), "1170 - 1300");
 }
 
-// Before any project is opened the soil fields show a new case's texts, and give them back.
+// Before any project is opened the soil fields show a new case's texts (K and the Green-Ampt
+// numbers converted from the case's metric units), and give them back.
 TEST_F(WindowTest, StartsWithTheSoilOfANewCase) {
   for (const auto& [name, text] :
-       std::vector<std::pair<const char*, const char*>>{{"userKEdit", "6.3246"},
+       std::vector<std::pair<const char*, const char*>>{{"userKEdit", "0.249"},
                                                         {"userNEdit", "-0.615"},
-                                                        {"conductivityEdit", "5.3"},
-                                                        {"suctionHeadEdit", "200"},
+                                                        {"conductivityEdit", "0.20866"},
+                                                        {"suctionHeadEdit", "7.874"},
                                                         {"saturatedWaterContentEdit", "0.5"},
                                                         {"initialWaterContentEdit", "0.25"},
-                                                        {"rootZoneDepthEdit", "122"},
-                                                        {"waterContentVariationEdit", ".0002"}})
+                                                        {"rootZoneDepthEdit", "4.8031"},
+                                                        {"waterContentVariationEdit", "0.00508"}})
     EXPECT_EQ(edit(name)->text(), text) << name;
   const AnalysisCase shown = window->currentCase();
   const AnalysisCase fresh;

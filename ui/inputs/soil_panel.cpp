@@ -34,11 +34,24 @@ using Widgets = std::initializer_list<QWidget*>;
 constexpr int kFieldWidth = 90;
 
 // The soil fields' tooltips do not depend on the storage option.
-QString TipOf(std::string_view objectName) {
-  return QString::fromStdString(FieldTip(objectName, kConstantPercent));
+QString TipOf(std::string_view objectName, UnitSystem system = UnitSystem::kUsCustomary) {
+  return QString::fromStdString(FieldTip(objectName, kConstantPercent, system));
 }
 
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
+
+// A caption wider than the suction head's (about as wide as the frame's widest caption without a
+// unit) breaks before its unit, so that the units do not widen the frame (and the tab): "Linear
+// Variation of Water Content" over "(per mm)".
+void ShowCaption(QLabel& label, std::string_view caption) {
+  QString text = FromView(caption);
+  const QFontMetrics metrics = label.fontMetrics();
+  const qsizetype unit = text.lastIndexOf(" (");
+  if (unit > 0 && metrics.horizontalAdvance(text) >
+                      metrics.horizontalAdvance("Wetting Front Suction Head (mm)"))
+    text[unit] = '\n';
+  label.setText(text);
+}
 
 QString DisplayModelCaption(DisplayModel model) {
   return QString::fromUtf8(CaptionForDisplayModel(model));
@@ -139,12 +152,14 @@ void SoilPanel::clearSurfaceTexture() {
 // text the window shows before any project is opened.
 QLineEdit* SoilPanel::addField(QFormLayout* form, const char* labelName, const CaseField& row,
                                const std::string& startText) {
-  auto* field = new QLineEdit(QString::fromStdString(startText), this);
-  texts_.append({TextMemberOf(row), field});
+  const UnitText units(startText, row.unit, unitSystem_, row.storedIn);
+  auto* field = new QLineEdit(QString::fromStdString(units.shown()), this);
   field->setObjectName(QString::fromUtf8(row.objectName));
   field->setToolTip(TipOf(row.objectName));
   field->setFixedWidth(kFieldWidth);
-  auto* label = new QLabel(QString::fromUtf8(row.caption));
+  auto* label = new QLabel(this);
+  ShowCaption(*label, row.caption);
+  texts_.append({&row, field, label, units});
   label->setObjectName(labelName);
   label->setBuddy(field);
   form->addRow(label, field);
@@ -237,9 +252,9 @@ void SoilPanel::addSoilTextures(QFormLayout* form) {
     const auto all = design::SoilTextures();
     if (index < 0 || index >= static_cast<int>(all.size())) return;
     const design::TextureFieldTexts texts = design::FieldTextsOf(all[index]);
-    ks_->setText(QString::fromStdString(texts.ks));
-    hw_->setText(QString::fromStdString(texts.suctionHead));
-    thetaS_->setText(QString::fromStdString(texts.thetaS));
+    setCaseText(ks_, texts.ks);
+    setCaseText(hw_, texts.suctionHead);
+    setCaseText(thetaS_, texts.thetaS);
   });
   // Opening a file, New and typing change the fields under the list: it names what they hold.
   for (QLineEdit* field : {ks_, hw_, thetaS_})
@@ -250,8 +265,8 @@ void SoilPanel::addSoilTextures(QFormLayout* form) {
 // The texture whose values the three fields hold; else, once any holds a value, "Custom"
 // (the list's empty entry), so the list never names a soil the fields no longer hold.
 void SoilPanel::showTextureHeld() {
-  const std::optional<size_t> held = design::TextureHeld(
-      ks_->text().toStdString(), hw_->text().toStdString(), thetaS_->text().toStdString());
+  const std::optional<size_t> held =
+      design::TextureHeld(caseTextOf(ks_), caseTextOf(hw_), caseTextOf(thetaS_));
   const bool empty = ks_->text().trimmed().isEmpty() && hw_->text().trimmed().isEmpty() &&
                      thetaS_->text().trimmed().isEmpty();
   textures_->setPlaceholderText(empty ? "Choose..." : "Custom");
@@ -265,12 +280,39 @@ void SoilPanel::load(const AnalysisCase& input) {
                                                                                     : -1);
   // In the table's order: saturated before initial content, so the water-content check sees
   // the new pair.
-  for (const auto& [member, field] : texts_) field->setText(QString::fromStdString(input.*member));
+  for (const TextField& field : texts_) setCaseText(field.edit, input.*TextMemberOf(*field.row));
 }
 
 void SoilPanel::store(AnalysisCase& output) const {
   output.intakeFamilyIndex = static_cast<int16_t>(intakeFamily_->currentIndex());
-  for (const auto& [member, field] : texts_) output.*member = field->text().toStdString();
+  for (const TextField& field : texts_)
+    output.*TextMemberOf(*field.row) = field.units.caseText(field.edit->text().toStdString());
+}
+
+void SoilPanel::setUnitSystem(UnitSystem system) {
+  unitSystem_ = system;
+  for (TextField& field : texts_) {
+    field.units.switchTo(field.edit->text().toStdString(), system);
+    field.edit->setText(QString::fromStdString(field.units.shown()));
+    ShowCaption(*field.label, CaptionIn(*field.row, system));
+    field.edit->setToolTip(TipOf(field.row->objectName, system));
+  }
+}
+
+std::string SoilPanel::caseTextOf(const QLineEdit* field) const {
+  for (const TextField& text : texts_)
+    if (text.edit == field) return text.units.caseText(field->text().toStdString());
+  return field->text().toStdString();
+}
+
+void SoilPanel::setCaseText(QLineEdit* field, const std::string& caseText) {
+  for (TextField& text : texts_) {
+    if (text.edit != field) continue;
+    // The case's text first: a change of the field's text is read through it at once.
+    text.units = UnitText(caseText, text.row->unit, unitSystem_, text.row->storedIn);
+    field->setText(QString::fromStdString(text.units.shown()));
+    return;
+  }
 }
 
 void SoilPanel::clearIntakeFamily() {
@@ -285,9 +327,9 @@ void SoilPanel::setInputEnabled(bool enabled) {
 }
 
 void SoilPanel::deriveOmega() {
-  const auto omega = DerivedOmegaText(thetaS_->text().toStdString(), thetaI_->text().toStdString(),
-                                      rootZone_->text().toStdString());
-  if (omega) omega_->setText(QString::fromStdString(*omega));
+  const auto omega =
+      DerivedOmegaText(caseTextOf(thetaS_), caseTextOf(thetaI_), caseTextOf(rootZone_));
+  if (omega) setCaseText(omega_, *omega);
 }
 
 bool SoilPanel::eventFilter(QObject* watched, QEvent* event) {

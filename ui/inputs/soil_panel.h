@@ -11,6 +11,7 @@
 
 #include "model/analysis_case.h"
 #include "model/case_fields.h"
+#include "model/unit_system.h"
 #include "viewmodel/results_view.h"
 
 class QAction;
@@ -37,9 +38,14 @@ class SoilPanel : public QWidget {
   QAction* greenAmptAction() const { return greenAmpt_; }
 
   // Intake-family position (-1 to 7), K and N, and the six Green-Ampt texts. A position
-  // outside -1 to 7 selects nothing.
+  // outside -1 to 7 selects nothing. The case holds K and the Green-Ampt numbers in metric
+  // units; the fields show them in the panel's unit system, and a field not changed gives back
+  // the case's text exactly.
   void load(const AnalysisCase& input);
   void store(AnalysisCase& output) const;
+  // Shows K, the conductivity, the suction head, the root zone and Omega, their captions and
+  // tooltips in `system`; what is typed is converted.
+  void setUnitSystem(UnitSystem system);
   // File New: the list shows its prompt "NRCS Intake Family" with nothing selected. New and
   // load() also clear the surface texture, which the project file does not hold.
   void clearIntakeFamily();
@@ -52,7 +58,8 @@ class SoilPanel : public QWidget {
 
   // What leaving saturatedWaterContentEdit, initialWaterContentEdit or rootZoneDepthEdit does:
   // waterContentVariationEdit from the two water contents and the depth; a depth of 0 or an empty
-  // one leaves waterContentVariationEdit as it is.
+  // one leaves waterContentVariationEdit as it is. It is derived from the case's texts (a depth
+  // in mm, Omega per mm), so both unit systems give the same Omega.
   void deriveOmega();
 
   // What displayModelButton does: the other model's results are shown.
@@ -98,10 +105,21 @@ class SoilPanel : public QWidget {
   void setDisplayModel(DisplayModel model);
   void checkWaterContent();
   void showTextureHeld();
+  // The case's text behind a field, and a case text put into one, shown in the panel's units.
+  std::string caseTextOf(const QLineEdit* field) const;
+  void setCaseText(QLineEdit* field, const std::string& caseText);
 
   UserDialogs& dialogs_;
-  // The text fields with the case member each holds, in the table's order.
-  QVector<std::pair<CaseTextMember, QLineEdit*>> texts_;
+  // A text field with the row of the case member it holds and the case's text behind it.
+  struct TextField {
+    const CaseField* row;
+    QLineEdit* edit;
+    QLabel* label;
+    UnitText units;
+  };
+  // In the table's order.
+  QVector<TextField> texts_;
+  UnitSystem unitSystem_ = UnitSystem::kUsCustomary;
   QComboBox* intakeFamily_;
   QComboBox* surfaceTexture_;
   QLabel* textureFamilies_;

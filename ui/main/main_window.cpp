@@ -283,6 +283,7 @@ void MainWindow::setUnitSystem(UnitSystem system) {
   // The length first: the storage grid's segment labels are laid out from its new text.
   fields_->setUnitSystem(system);
   storage_->setUnitSystem(system);
+  soil_->setUnitSystem(system);
   if (resultsPanel_) resultsPanel_->setUnitSystem(system);
   if (designPanel_) designPanel_->setUnitSystem(system);
 }
