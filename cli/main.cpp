@@ -12,6 +12,7 @@
 #include "cli/batch_options.h"
 #include "cli/batch_run.h"
 #include "cli/pdf_export.h"
+#include "cli/pdf_workers.h"
 #include "project/status.h"
 
 namespace {
@@ -19,6 +20,74 @@ namespace {
 constexpr int kAllComputed = 0;
 constexpr int kSomeFailed = 1;
 constexpr int kUsageError = 2;
+
+// A computed file's text for standard output, in the format asked for.
+std::string ResultsText(const sorvane::cli::BatchOptions& options, const std::string& file,
+                        const sorvane::cli::ComputedFile& computed) {
+  using namespace sorvane::cli;
+  switch (options.format) {
+    case OutputFormat::kJson: {
+      std::string line = BatchJsonLine(file, computed, options.units);
+      if (options.design) AppendDesignMember(line, computed.design.get(), options.units);
+      return line + '\n';
+    }
+    case OutputFormat::kCsv:
+      return BatchCsvRows(file, computed, options.units);
+    case OutputFormat::kCsvSummary:
+      return BatchCsvSummaryRows(file, computed, options.units);
+    case OutputFormat::kChart:
+      break;
+  }
+  return BatchChartLines(file, computed, options.chartCells, options.greenAmpt, options.units);
+}
+
+// The CSV tables of all files share one header.
+void PrintHeader(const sorvane::cli::BatchOptions& options) {
+  using namespace sorvane::cli;
+  if (options.format == OutputFormat::kCsv) std::cout << BatchCsvHeader(options.units);
+  if (options.format == OutputFormat::kCsvSummary)
+    std::cout << BatchCsvSummaryHeader(options.units);
+}
+
+// Every file computed and its reports drawn in worker processes, their output written here in
+// the order of the arguments as one process writes it.
+template <class Compute, class Header>
+sorvane::Status ComputeInWorkers(const sorvane::cli::BatchOptions& options,
+                                 std::unique_ptr<sorvane::cli::PdfExporter>& pdf, bool printResults,
+                                 Compute& compute, Header& printHeader, bool& anyFailed) {
+  using namespace sorvane::cli;
+  std::vector<std::string> names, shown;
+  for (const std::string& file : options.files) {
+    names.push_back(ReportBaseName(file));
+    shown.push_back(OneLine(file));
+  }
+  // What is buffered now must not be written again by each worker.
+  std::cout.flush();
+  std::cerr.flush();
+  return RunInWorkerProcesses(
+      WorkerOfEachFile(names, options.jobs),
+      [&] { return PdfExporter::Start(options.pdfDir, options.units, pdf); },
+      [&](size_t i) {
+        FileOutcome computed = compute(i);
+        WorkerOutcome outcome{computed.computed, !computed.computed,
+                              std::move(computed.diagnostics), std::move(computed.results)};
+        if (computed.computed) {
+          std::ostringstream written;
+          if (!pdf->Write(options.files[i], *computed.reportsFrom, written)) outcome.failed = true;
+          outcome.diagnostics += std::move(written).str();
+        }
+        return outcome;
+      },
+      [&](size_t i, const WorkerOutcome& outcome) {
+        if (i == 0) printHeader();
+        std::cerr << outcome.diagnostics;
+        if (outcome.failed) anyFailed = true;
+        if (!outcome.computed || !printResults) return;
+        std::cout << outcome.results;
+        std::cout.flush();
+      },
+      shown);
+}
 
 }  // namespace
 
@@ -36,8 +105,12 @@ int main(int argc, char** argv) {
   }
 
   const BatchOptions& options = parsed.options;
+  const bool reports = !options.pdfDir.empty();
+  // Qt draws charts on one thread of a process only: reports of several files on several
+  // cores are drawn in worker processes, which start their own exporter.
+  const bool reportWorkers = reports && options.jobs > 1 && options.files.size() > 1;
   std::unique_ptr<PdfExporter> pdf;
-  if (!options.pdfDir.empty()) {
+  if (reports && !reportWorkers) {
     const sorvane::Status started = PdfExporter::Start(options.pdfDir, options.units, pdf);
     if (!started.ok()) {
       std::cerr << "sorvane-batch: " << started.message() << '\n';
@@ -45,30 +118,12 @@ int main(int argc, char** argv) {
     }
   }
   // With --pdf the reports are the output; results go to standard output when a format is named.
-  const bool printResults = !pdf || options.formatGiven;
-  // Each file is computed whole on one worker; the reports are drawn here, in the order of the
-  // arguments, because Qt draws its charts on one thread only.
-  const auto resultsText = [&](const std::string& file, const ComputedFile& computed) {
-    switch (options.format) {
-      case OutputFormat::kJson: {
-        std::string line = BatchJsonLine(file, computed, options.units);
-        if (options.design) AppendDesignMember(line, computed.design.get(), options.units);
-        return line + '\n';
-      }
-      case OutputFormat::kCsv:
-        return BatchCsvRows(file, computed, options.units);
-      case OutputFormat::kCsvSummary:
-        return BatchCsvSummaryRows(file, computed, options.units);
-      case OutputFormat::kChart:
-        break;
-    }
-    return BatchChartLines(file, computed, options.chartCells, options.greenAmpt, options.units);
+  const bool printResults = !reports || options.formatGiven;
+  // Each file is computed whole on one worker; in one process the reports are drawn here, in
+  // the order of the arguments.
+  const auto printHeader = [&] {
+    if (printResults) PrintHeader(options);
   };
-  // The CSV tables of all files share one header.
-  if (printResults && options.format == OutputFormat::kCsv)
-    std::cout << BatchCsvHeader(options.units);
-  if (printResults && options.format == OutputFormat::kCsvSummary)
-    std::cout << BatchCsvSummaryHeader(options.units);
   const auto compute = [&](size_t i) {
     const std::string& file = options.files[i];
     FileOutcome outcome;
@@ -78,7 +133,7 @@ int main(int argc, char** argv) {
     if (!computed) return outcome;
     outcome.computed = true;
     if (options.design) computed->design = BatchDesign(*computed, options.allowedPercent);
-    if (printResults) outcome.results = resultsText(file, *computed);
+    if (printResults) outcome.results = ResultsText(options, file, *computed);
     // Without reports only the text waits for its turn.
     if (pdf) outcome.reportsFrom = std::move(computed);
     return outcome;
@@ -95,7 +150,17 @@ int main(int argc, char** argv) {
     std::cout << outcome.results;
     std::cout.flush();
   };
-  ComputeInOrder(options.files.size(), options.jobs, compute, finish);
+  if (reportWorkers) {
+    const sorvane::Status ran =
+        ComputeInWorkers(options, pdf, printResults, compute, printHeader, anyFailed);
+    if (!ran.ok()) {
+      std::cerr << "sorvane-batch: " << ran.message() << '\n';
+      return kSomeFailed;
+    }
+  } else {
+    printHeader();
+    ComputeInOrder(options.files.size(), options.jobs, compute, finish);
+  }
   // Results that did not reach their reader are a failure, not a success.
   if (!std::cout.flush()) {
     std::cerr << "sorvane-batch: cannot write the results to standard output\n";

@@ -611,6 +611,35 @@ TEST_F(BatchToolTest, MissingPdfModuleIsToldAndTheTextOutputsStillRun) {
 #endif
 }
 
+// Reports drawn in worker processes fail to start as one process fails: one message, no
+// results, the same status, whatever the number of jobs.
+TEST_F(BatchToolTest, ReportsThatCannotStartFailAlikeWithAnyNumberOfJobs) {
+  const fs::path alone = dir_ / "bin" / "sorvane-batch";
+  fs::create_directories(alone.parent_path());
+  fs::copy_file(SORVANE_BATCH_PATH, alone);
+  const std::string notAFolder = WriteFile("taken.txt", "a file where the folder should be");
+  const std::string second = std::string(SORVANE_EXAMPLES_DIR) + "/custom-kn.sva";
+  struct Row {
+    const char* name;
+    std::string tool;
+    std::string folder;
+  };
+  for (const Row& row : {Row{"module_missing", alone.string(), (dir_ / "pdf").string()},
+                         Row{"folder_is_a_file", SORVANE_BATCH_PATH, notAFolder}}) {
+    SCOPED_TRACE(row.name);
+    const ToolRun one =
+        Run({"--csv", "--pdf", row.folder, "--jobs", "1", kExample, second}, row.tool);
+    const ToolRun many =
+        Run({"--csv", "--pdf", row.folder, "--jobs", "4", kExample, second}, row.tool);
+    EXPECT_EQ(one.status, 1);
+    EXPECT_EQ(one.out, "");
+    EXPECT_NE(one.err, "");
+    EXPECT_EQ(many.status, one.status);
+    EXPECT_EQ(many.out, one.out);
+    EXPECT_EQ(many.err, one.err);
+  }
+}
+
 // Files computed side by side print exactly what one at a time prints: the same lines in the
 // order of the arguments on both streams and between them, and the same exit status, for
 // files that compute, warn, fail the check or cannot be read.
