@@ -9,13 +9,12 @@
 #include "ui/about/program_info.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/main/main_window.h"
-#include "ui/widgets/quit_after_first_paint.h"
+#include "ui/widgets/after_first_paint.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(sorvane::ui::ProgramTitle());
   QApplication::setApplicationVersion(sorvane::ui::ProgramVersion());
-  QApplication::setWindowIcon(sorvane::ui::ProgramIcon());
   // The desktop entry's name, so the window manager groups the window with its launcher.
   QGuiApplication::setDesktopFileName("sorvane");
   QCoreApplication::setOrganizationName("Sorvane");
@@ -29,8 +28,11 @@ int main(int argc, char* argv[]) {
   QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
   // The unit system last chosen; the first start follows the system's locale.
   window->restoreUnitSystem(QLocale::system());
+  // The icon of every window of the program, once the first is on the screen.
+  new sorvane::ui::AfterFirstPaint(window,
+                                   [] { QApplication::setWindowIcon(sorvane::ui::ProgramIcon()); });
   if (qEnvironmentVariableIsSet(sorvane::ui::kQuitWhenShownVariable))
-    new sorvane::ui::QuitAfterFirstPaint(window);
+    new sorvane::ui::AfterFirstPaint(window, &QCoreApplication::quit);
   window->show();
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() == 2) window->openProjectFile(arguments.at(1));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/window_fixture.h"
+#include "ui/about/program_icon.h"
 #include "ui/inputs/storage_grid.h"
 
 namespace sorvane::ui {
@@ -343,6 +344,18 @@ INSTANTIATE_TEST_SUITE_P(Texts, LengthTextTest,
                                            LengthTextCase{"1,300", "0 - 0.1", "0.9 - 1"},
                                            LengthTextCase{"abc", "0 - 0", "0 - 0"},
                                            LengthTextCase{"1e999", "0 - -", "- - -"}));
+
+// The program's picture is drawn for the window manager once the window is on the screen, not
+// before its first paint.
+TEST_F(WindowTest, TheIconIsDrawnOnceTheWindowIsPainted) {
+  MainWindow fresh(dialogs, settings);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fresh.windowIcon().isNull());
+  fresh.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+  QTRY_VERIFY(!fresh.windowIcon().isNull());
+  EXPECT_EQ(fresh.windowIcon().pixmap(32).toImage(), ProgramPixmap(32).toImage());
+}
 
 TEST_F(WindowTest, ExitWithoutChangesEndsWithoutAsking) {
   action("exitAction")->trigger();

@@ -1,7 +1,9 @@
 // View > Units: the Input tab in Metric converts what is shown and typed, the project file keeps
 // its US customary texts, and the choice is kept between runs.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QSettings>
@@ -72,6 +74,34 @@ TEST_F(UnitsTest, TheChoiceIsKeptAndTheFirstStartFollowsTheLocale) {
   MainWindow german(dialogs, fresh);
   german.restoreUnitSystem(QLocale(QLocale::German, QLocale::Germany));
   EXPECT_EQ(german.unitSystem(), UnitSystem::kUsCustomary);  // the American start kept its choice
+}
+
+// A start that finds its choice kept, and opening a project from the folder last used, leave the
+// settings file as it was: writing it replaces and syncs the file while the window first shows.
+TEST_F(UnitsTest, AStartThatChangesNothingWritesNoSettings) {
+  const QString file = path("kept.ini");
+  {
+    QSettings kept(file, QSettings::IniFormat);
+    MainWindow first(dialogs, kept);
+    first.restoreUnitSystem(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_TRUE(first.openProjectFile(SORVANE_EXAMPLES_DIR "/pivot-1300ft.sva"));
+  }
+  const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6));
+  {
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(written.setFileTime(longAgo, QFileDevice::FileModificationTime));
+  }
+  const QByteArray before = bytesOf(file);
+  {
+    QSettings kept(file, QSettings::IniFormat);
+    MainWindow next(dialogs, kept);
+    next.restoreUnitSystem(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(next.unitSystem(), UnitSystem::kMetric);
+    ASSERT_TRUE(next.openProjectFile(SORVANE_EXAMPLES_DIR "/pivot-1300ft.sva"));
+  }
+  EXPECT_EQ(QFileInfo(file).lastModified(), longAgo);
+  EXPECT_EQ(bytesOf(file), before);
 }
 
 TEST_F(UnitsTest, TheInputTabInMetric) {

@@ -43,6 +43,7 @@
 #include "ui/printing/preview_window.h"
 #include "ui/printing/report_printing.h"
 #include "ui/results/results_panel.h"
+#include "ui/widgets/after_first_paint.h"
 #include "ui/widgets/keep_place_when_hidden.h"
 #include "viewmodel/object_names.h"
 
@@ -99,8 +100,11 @@ MainWindow::MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* paren
       showAbout_(ShowAboutModal),
       settings_(settings) {
   setObjectName(names::mainWindow);
-  // The program's own icon, unless the application has one for every window already.
-  if (QApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
+  // The program's own icon, unless the application has one for every window by then; drawn
+  // once the window is on the screen, where the window manager is its first to look at it.
+  new AfterFirstPaint(this, [this] {
+    if (QApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
+  });
   // The toolbar and status bar are shown and hidden through the View menu only.
   setContextMenuPolicy(Qt::NoContextMenu);
 

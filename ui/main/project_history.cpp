@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "ui/main/settings_write.h"
+
 namespace sorvane::ui {
 
 namespace {
@@ -27,20 +29,20 @@ void ProjectHistory::remember(const QString& path) {
   files.removeAll(file);
   files.prepend(file);
   if (files.size() > kMaxRecent) files.resize(kMaxRecent);
-  settings_.setValue(kRecentKey, files);
+  WriteSetting(settings_, kRecentKey, files);
   setLastFolder(QFileInfo(file).absolutePath());
 }
 
 void ProjectHistory::forget(const QString& path) {
   QStringList files = recentFiles();
   files.removeAll(Canonical(path));
-  settings_.setValue(kRecentKey, files);
+  WriteSetting(settings_, kRecentKey, files);
 }
 
 QString ProjectHistory::lastFolder() const { return settings_.value(kFolderKey).toString(); }
 
 void ProjectHistory::setLastFolder(const QString& folder) {
-  settings_.setValue(kFolderKey, folder);
+  WriteSetting(settings_, kFolderKey, folder);
 }
 
 QStringList RecentMenuTexts(const QStringList& files) {

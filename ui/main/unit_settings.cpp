@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QString>
 
+#include "ui/main/settings_write.h"
+
 namespace sorvane::ui {
 namespace {
 
@@ -23,7 +25,7 @@ UnitSystem StoredUnitSystem(const QSettings& settings, const QLocale& locale) {
 }
 
 void StoreUnitSystem(QSettings& settings, UnitSystem system) {
-  settings.setValue(kUnitsKey, system == UnitSystem::kMetric ? kMetric : kUs);
+  WriteSetting(settings, kUnitsKey, QString(system == UnitSystem::kMetric ? kMetric : kUs));
 }
 
 }  // namespace sorvane::ui
