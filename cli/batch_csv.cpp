@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kDistanceColumn = 0;
 constexpr int kStorageColumn = 2;
+// The location of the end gun's rows, after locations 1 to 10.
+constexpr std::string_view kEndGunCsvLocation = "end gun";
 
 void AppendRow(std::string& out, std::initializer_list<std::string_view> fields) {
   bool first = true;
@@ -76,12 +78,16 @@ std::string BatchCsvRows(std::string_view file, const ComputedFile& computed, Un
   std::string out;
   for (const ResultsView& view : ShownViews(computed, units)) {
     const std::string family = FamilyName(computed, view);
-    for (int r = 0; r < kResultRows; ++r) {
+    for (int r = 0; r < view.rowCount; ++r) {
       const auto& cells = view.cells[r];
-      const std::string location = std::to_string(r + 1);
+      // The end gun's row is named so; its distance is its ring's middle radius.
+      const bool endGun = r == kEndGunRow;
+      const std::string location = endGun ? std::string(kEndGunCsvLocation) : std::to_string(r + 1);
+      const std::string distance =
+          endGun ? EndGunDistanceText(computed, units) : cells[kDistanceColumn];
       for (int k = 0; k < 3; ++k)
-        AppendRow(out, {file, family, location, cells[kDistanceColumn], cells[kStorageColumn],
-                        view.gpmHeading[k], cells[kFirstCapacityColumn + k]});
+        AppendRow(out, {file, family, location, distance, cells[kStorageColumn], view.gpmHeading[k],
+                        cells[kFirstCapacityColumn + k]});
     }
   }
   return out;

@@ -116,6 +116,33 @@ void WriteExplanations(JsonWriter& w, const CaseRun& run, const ModelContext& ct
   w.EndArray();
 }
 
+// The end gun's ring: null without one; else the depth it applies where it runs and the
+// pass's figures per capacity, and the percent runoff per capacity and intake column.
+void WriteEndGun(JsonWriter& w, const AnalysisResults& r) {
+  w.Key("endGun");
+  if (!r.endGun) {
+    w.Null();
+    return;
+  }
+  const EndGunResults& gun = *r.endGun;
+  w.BeginObject();
+  w.Key("depthMm");
+  WriteSlots(w, gun.depthMm);
+  w.Key("areaShare");
+  w.Number(gun.areaShare);
+  w.Key("peakRate");
+  WriteSlots(w, gun.peakRate);
+  w.Key("timeToPeak");
+  WriteSlots(w, gun.timeToPeak);
+  w.Key("percentRunoff");
+  w.BeginArray();
+  for (const auto& byColumn : gun.percentRunoff) WriteSlots(w, byColumn);
+  w.EndArray();
+  w.EndObject();
+}
+
+const EndGunResults* EndGunOf(const AnalysisResults& r) { return r.endGun ? &*r.endGun : nullptr; }
+
 void WriteResults(JsonWriter& w, const CaseRun& run, const ModelContext& ctx) {
   const AnalysisCase& c = run.input;
   const AnalysisResults& r = run.results;
@@ -155,15 +182,18 @@ void WriteResults(JsonWriter& w, const CaseRun& run, const ModelContext& ctx) {
     for (int k = 0; k < kCapacities; ++k) {
       PerSegment byLocation;
       for (int j = 0; j < kLocations; ++j) byLocation[j] = r.percentRunoff[k][j][m];
-      w.Number(WeightedAveragePercentRunoff(lengthFt, byLocation));
+      const double endGun = r.endGun ? r.endGun->percentRunoff[k][m] : kNotAvailable;
+      w.Number(WeightedAveragePercentRunoff(lengthFt, byLocation, EndGunOf(r), endGun));
     }
     w.EndArray();
   }
   w.EndArray();
   w.Key("gaWeightedAverage");
   w.BeginArray();
-  for (const PerSegment& byLocation : r.vmPercentRunoff)
-    w.Number(WeightedAveragePercentRunoff(lengthFt, byLocation));
+  for (int k = 0; k < kCapacities; ++k) {
+    const double endGun = r.endGun ? r.endGun->vmPercentRunoff[k] : kNotAvailable;
+    w.Number(WeightedAveragePercentRunoff(lengthFt, r.vmPercentRunoff[k], EndGunOf(r), endGun));
+  }
   w.EndArray();
   WriteExplanations(w, run, ctx);
   // The diameter of the radius the model used at each location, floor included.
@@ -171,6 +201,7 @@ void WriteResults(JsonWriter& w, const CaseRun& run, const ModelContext& ctx) {
   w.BeginArray();
   for (const double R : run.inputs.segmentR) w.Number(2 * R * 1000);
   w.EndArray();
+  WriteEndGun(w, r);
   w.EndObject();
 }
 

@@ -12,7 +12,22 @@ void Fill(T& slots) {
 }
 }  // namespace
 
+EndGunResults::EndGunResults() {
+  Fill(depthMm);
+  Fill(peakRate);
+  Fill(timeToPeak);
+  Fill(timeToPonding);
+  Fill(runoffEndTime);
+  Fill(percentRunoff);
+  Fill(gaPercentRunoff);
+  Fill(gaTimeToPonding);
+  Fill(vmPercentRunoff);
+  Fill(vmTimeToPonding);
+  Fill(vmInfiltrationAtEnd);
+}
+
 void AnalysisResults::Clear() {
+  endGun.reset();
   Fill(hoursPerRevolution);
   Fill(segmentStorageMm);
   Fill(peakRate);

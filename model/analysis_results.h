@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 namespace sorvane {
@@ -33,6 +34,30 @@ using PerLocation = std::array<PerSegment, kCapacities>;  // [k][j]
 using PerColumn = std::array<std::array<std::array<double, kIntakeColumns>, kLocations>,
                              kCapacities>;  // [k][j][m]
 
+using PerCapacityColumn = std::array<std::array<double, kIntakeColumns>, kCapacities>;  // [k][m]
+
+// The end gun's ring beyond the lateral, computed as one more place of the field (model/end_gun.h):
+// the same entries as a location's, one per capacity (and intake column), and the ring's
+// share of the field's counted area.
+struct EndGunResults {
+  double middleRadius = kNotAvailable;  // m, the distance of the place computed
+  double storageMm = kNotAvailable;     // mm, the last segment's
+  double areaShare = kNotAvailable;     // the ring's counted area over the whole counted area
+  PerCapacity depthMm;                  // mm applied per revolution where it runs
+  PerCapacity peakRate;                 // mm/h
+  PerCapacity timeToPeak;               // h
+  PerCapacityColumn timeToPonding;      // h, 0 when no runoff
+  PerCapacityColumn runoffEndTime;      // h, 0 when no runoff
+  PerCapacityColumn percentRunoff;      // %
+  PerCapacity gaPercentRunoff;          // %, constant deficit
+  PerCapacity gaTimeToPonding;          // h
+  PerCapacity vmPercentRunoff;          // %, deficit varying with depth
+  PerCapacity vmTimeToPonding;          // h
+  PerCapacity vmInfiltrationAtEnd;      // mm
+
+  EndGunResults();
+};
+
 struct AnalysisResults {
   PerCapacity hoursPerRevolution;   // h
   PerSegment segmentStorageMm;      // mm
@@ -46,9 +71,11 @@ struct AnalysisResults {
   PerLocation vmPercentRunoff;      // %, deficit varying with depth
   PerLocation vmTimeToPonding;      // h
   PerLocation vmInfiltrationAtEnd;  // mm
+  // Only when the case has an end gun; the ten locations do not depend on it.
+  std::optional<EndGunResults> endGun;
 
   AnalysisResults() { Clear(); }
-  // Marks every entry as not available.
+  // Marks every entry as not available, and drops the end gun's.
   void Clear();
 };
 

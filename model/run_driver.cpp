@@ -1,5 +1,6 @@
 #include "model/run_driver.h"
 
+#include "model/end_gun.h"
 #include "model/segment_runoff.h"
 
 namespace sorvane {
@@ -25,6 +26,8 @@ RunOutcome ComputeRun(const RunInputs& run, const ModelContext& ctx, AnalysisRes
         SegmentRunoff(ctx, run, *PlaceInRun(run, k, j, m), results);
     }
   }
+  // The ring beyond the lateral, when there is one, after the ten locations it leaves as they are.
+  results.endGun = EndGunRunoff(ctx, run);
   return RunOutcome::kComputed;
 }
 

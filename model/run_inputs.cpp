@@ -26,6 +26,21 @@ StorageInputs ReadStorage(const AnalysisCase& input) {
   return storage;
 }
 
+EndGunInputs ReadEndGun(const AnalysisCase& input) {
+  EndGunInputs gun;
+  if (!input.endGunOn) return gun;
+  gun.on = true;
+  gun.flowGpm = LeadingNumber(input.endGunFlowGpm);
+  gun.radiusFt = LeadingNumber(input.endGunRadiusFt);
+  gun.wettedDiameterFt = LeadingNumber(input.endGunWettedDiameterFt);
+  gun.circlePercent = LeadingNumber(input.endGunCirclePercent);
+  gun.q = gun.flowGpm * kLitresPerSecondPerGpm;
+  gun.a = gun.radiusFt * kMetresPerFoot;
+  gun.R = gun.wettedDiameterFt / 2 * kMetresPerFoot;
+  gun.share = gun.circlePercent / 100;
+  return gun;
+}
+
 }  // namespace
 
 RunInputs ReadRunInputs(const AnalysisCase& input) {
@@ -57,6 +72,7 @@ RunInputs ReadRunInputs(const AnalysisCase& input) {
   q.soil.Omega = LeadingNumber(input.omega);
   if (input.intakeFamilyIndex == kCustomIntakeFamily)
     q.customPair = {LeadingNumber(input.userK), LeadingNumber(input.userN)};
+  q.endGun = ReadEndGun(input);
   return q;
 }
 

@@ -12,6 +12,18 @@
 
 namespace sorvane {
 
+// The end gun as a run reads it; with the end gun off every number is 0.
+struct EndGunInputs {
+  bool on = false;
+  // As typed, in the case's units.
+  double flowGpm = 0, radiusFt = 0, wettedDiameterFt = 0, circlePercent = 0;
+  // In the model's units.
+  double q = 0;      // flow, L/s
+  double a = 0;      // radius added beyond the lateral's length, m
+  double R = 0;      // wetted radius along the direction of travel, m
+  double share = 0;  // the share of the circle it runs over, 0 to 1
+};
+
 struct RunInputs {
   // As typed, in the case's units: what the tables, maps and reports show of them.
   double lengthFt = 0;          // system length, ft
@@ -39,6 +51,7 @@ struct RunInputs {
   GreenAmptSoil soil;      // Ks from the case, dT = thetaS - thetaI
   // The user's K and N with "Customized Values"; 0 and 0 with any other family.
   IntakePowerLaw customPair;
+  EndGunInputs endGun;
 };
 
 RunInputs ReadRunInputs(const AnalysisCase& input);

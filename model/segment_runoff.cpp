@@ -11,15 +11,9 @@ namespace {
 
 double AvailableOrNot(double v) { return std::isfinite(v) ? v : kNotAvailable; }
 
-struct IntakeOutcome {
-  double timeToPonding = kNotAvailable;
-  double runoffEndTime = kNotAvailable;
-  double percentRunoff = kNotAvailable;
-};
-
-IntakeOutcome IntakeFamilyRunoff(const ModelContext& ctx, const IntakePowerLaw& soil, double ip,
-                                 double tp, double storageMm) {
-  IntakeOutcome out;
+PassRunoff IntakeFamilyRunoff(const ModelContext& ctx, const IntakePowerLaw& soil, double ip,
+                              double tp, double storageMm) {
+  PassRunoff out;
   const double K = soil.K, N = soil.N;
   const double A = (kPi / 2) * tp * tp;
   const double B = ip / tp;
@@ -64,17 +58,20 @@ Pattern PatternOf(const SegmentPlace& at) {
           AvailableOrNot(TimeToPeak(at.r, at.R, at.T))};
 }
 
-IntakeOutcome IntakeFamilyAt(const ModelContext& ctx, const RunInputs& run, const SegmentPlace& at,
-                             const Pattern& p) {
-  const IntakePowerLaw soil = ColumnIntake(ctx, run.customPair, at.m, at.f);
-  // Without a curve or an ellipse to compare there is nothing to search.
-  const bool computable =
-      at.f != 0 && soil.IsUsable() && IsFinitePositive(p.ip) && IsFinitePositive(p.tp);
-  return computable ? IntakeFamilyRunoff(ctx, soil, p.ip, p.tp, run.storageMm[at.j])
-                    : IntakeOutcome{};
+PassRunoff IntakeFamilyAt(const ModelContext& ctx, const RunInputs& run, const SegmentPlace& at,
+                          const Pattern& p) {
+  return IntakeFamilyPassRunoff(ctx, run, at.m, at.f, p.ip, p.tp, run.storageMm[at.j]);
 }
 
 }  // namespace
+
+PassRunoff IntakeFamilyPassRunoff(const ModelContext& ctx, const RunInputs& run, int m, int f,
+                                  double ip, double tp, double storageMm) {
+  const IntakePowerLaw soil = ColumnIntake(ctx, run.customPair, m, f);
+  // Without a curve or an ellipse to compare there is nothing to search.
+  const bool computable = f != 0 && soil.IsUsable() && IsFinitePositive(ip) && IsFinitePositive(tp);
+  return computable ? IntakeFamilyRunoff(ctx, soil, ip, tp, storageMm) : PassRunoff{};
+}
 
 void SegmentRunoff(const ModelContext& ctx, const RunInputs& run, const SegmentPlace& at,
                    AnalysisResults& results) {
@@ -83,7 +80,7 @@ void SegmentRunoff(const ModelContext& ctx, const RunInputs& run, const SegmentP
   results.peakRate[k][j][m] = p.ip;
   results.timeToPeak[k][j][m] = p.tp;
 
-  const IntakeOutcome intake = IntakeFamilyAt(ctx, run, at, p);
+  const PassRunoff intake = IntakeFamilyAt(ctx, run, at, p);
   results.timeToPonding[k][j][m] = intake.timeToPonding;
   results.runoffEndTime[k][j][m] = intake.runoffEndTime;
   results.percentRunoff[k][j][m] = intake.percentRunoff;

@@ -25,6 +25,18 @@ struct SegmentPlace {
 void SegmentRunoff(const ModelContext& ctx, const RunInputs& run, const SegmentPlace& at,
                    AnalysisResults& results);
 
+// What the intake-family search makes of one pass of the pattern (ip, tp) over a point whose
+// surface holds `storageMm`, for intake column m with family number f: the entries
+// SegmentRunoff writes at a location, each kNotAvailable where it has no meaning. The end gun's
+// ring is computed by it too, so every place of the field goes through the same search.
+struct PassRunoff {
+  double timeToPonding = kNotAvailable;  // h, 0 when no runoff
+  double runoffEndTime = kNotAvailable;  // h, 0 when no runoff
+  double percentRunoff = kNotAvailable;  // %
+};
+PassRunoff IntakeFamilyPassRunoff(const ModelContext& ctx, const RunInputs& run, int m, int f,
+                                  double ip, double tp, double storageMm);
+
 // The one figure of a SegmentRunoff call that a sweep over a location's inputs needs, without
 // the rest of the call: the percentRunoff it writes at (k, j, m), and the vmPercentRunoff its
 // call for column 0 writes at (k, j). Same numbers, to the last digit.

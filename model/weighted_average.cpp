@@ -29,4 +29,13 @@ double WeightedAveragePercentRunoff(double systemLengthFt, const PerSegment& per
   return IsAvailable(w) ? w : kNotAvailable;
 }
 
+double WeightedAveragePercentRunoff(double systemLengthFt, const PerSegment& percentByLocation,
+                                    const EndGunResults* endGun, double endGunPercent) {
+  const double field = WeightedAveragePercentRunoff(systemLengthFt, percentByLocation);
+  if (endGun == nullptr) return field;
+  const double share = endGun->areaShare;
+  const double w = PercentWithinRange((1 - share) * field + share * endGunPercent);
+  return IsAvailable(w) ? w : kNotAvailable;
+}
+
 }  // namespace sorvane

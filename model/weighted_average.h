@@ -15,4 +15,12 @@ namespace sorvane {
 // length gives no field area (zero, not finite, or too large to square).
 double WeightedAveragePercentRunoff(double systemLengthFt, const PerSegment& percentByLocation);
 
+// The average over the whole wetted area: the field as above and the end gun's ring counted
+// over the share of the circle it runs, each weighted by its area, where endGunAreaShare is the
+// ring's counted area over the whole (EndGunResults::areaShare):
+//   (1 - endGunAreaShare) * field average + endGunAreaShare * endGunPercent.
+// Without an end gun (endGun null) it is the field's average above, to the last bit.
+double WeightedAveragePercentRunoff(double systemLengthFt, const PerSegment& percentByLocation,
+                                    const EndGunResults* endGun, double endGunPercent);
+
 }  // namespace sorvane

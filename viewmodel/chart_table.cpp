@@ -64,18 +64,18 @@ struct RunoffRegion {
 
 class ChartBuilder {
  public:
-  ChartBuilder(const AnalysisResults& results, const ModelContext& ctx, const GreenAmptSoil& soil,
-               int k, int j, int m, IntakePowerLaw intake, UnitSystem units, ChartTable& table)
+  ChartBuilder(const RowFigures& row, const ModelContext& ctx, const GreenAmptSoil& soil,
+               IntakePowerLaw intake, UnitSystem units, ChartTable& table)
       : ctx_(ctx), soil_(soil), table_(table), intake_(intake), units_(units) {
-    ip_ = results.peakRate[k][j][m];
-    tp_ = results.timeToPeak[k][j][m];
-    ts_ = results.timeToPonding[k][j][m];
-    te_ = results.runoffEndTime[k][j][m];
-    percent_ = results.percentRunoff[k][j][m];
-    storage_ = results.segmentStorageMm[j];
-    tg_ = results.vmTimeToPonding[k][j];
-    fg_ = results.vmInfiltrationAtEnd[k][j];
-    percentGa_ = results.vmPercentRunoff[k][j];
+    ip_ = row.peakRate;
+    tp_ = row.timeToPeak;
+    ts_ = row.timeToPonding;
+    te_ = row.runoffEndTime;
+    percent_ = row.percentRunoff;
+    storage_ = row.storageMm;
+    tg_ = row.vmTimeToPonding;
+    fg_ = row.vmInfiltrationAtEnd;
+    percentGa_ = row.vmPercentRunoff;
     // The application rate at ponding, where the shifted intake curve starts.
     const double is = ApplicationRate(ip_, tp_, ts_);
     shift_ = ts_ > 0 ? IntakeTimeShift(intake_.K, intake_.N, ts_, is) : 0;
@@ -294,14 +294,14 @@ class ChartBuilder {
 // the varying-deficit form, the one its table and chart come from. A location that does not
 // pond within the pass says so rather than showing a time (the model records 0 for the
 // intake family and twice the pass for Green-Ampt).
-std::string PondingTimeText(const AnalysisResults& results, DisplayModel model, int k, int j,
+std::string PondingTimeText(const AnalysisResults& results, DisplayModel model, int k, int row,
                             int m) {
   if (model == DisplayModel::kGreenAmpt) {
-    const double tg = results.vmTimeToPonding[k][j];
-    const double passEnd = 2 * results.timeToPeak[k][j][0];
+    const double tg = RowFiguresAt(results, k, row, m).vmTimeToPonding;
+    const double passEnd = 2 * RowFiguresAt(results, k, row, 0).timeToPeak;
     return IsAvailable(tg) && tg > passEnd ? std::string(kNeverPondsText) : FormatFixed(tg, 2);
   }
-  const double ts = results.timeToPonding[k][j][m];
+  const double ts = RowFiguresAt(results, k, row, m).timeToPonding;
   return ts == 0 ? std::string(kNeverPondsText) : FormatFixed(ts, 2);
 }
 
@@ -412,12 +412,13 @@ ChartTable BuildChartTable(const CaseRun& run, const ModelContext& ctx, int inta
   const int shownColumn = ShownIntakeColumn(run.inputs.familyPosition, intakeColumn);
   if (!IsChartableCell(results, shownColumn, model, row, column)) return table;
 
-  const int k = column - kFirstCapacityColumn, j = row, m = IntakeColumnIndex(shownColumn);
-  const double ip = results.peakRate[k][j][m];
-  const double tp = results.timeToPeak[k][j][m];
+  const int k = column - kFirstCapacityColumn, m = IntakeColumnIndex(shownColumn);
+  const RowFigures figures = RowFiguresAt(results, k, row, m);
+  const double ip = figures.peakRate;
+  const double tp = figures.timeToPeak;
   table.charted = true;
   table.peakRate = FormatFixed(ShownRate(ip, units), 1);
-  table.timeToPonding = PondingTimeText(results, model, k, j, m);
+  table.timeToPonding = PondingTimeText(results, model, k, row, m);
   table.timeToPeak = FormatFixed(tp, 2);
   const RateAxisScale scale = RateAxisScaleFor(ip, units);
   table.yMax = scale.yMax;
@@ -430,14 +431,17 @@ ChartTable BuildChartTable(const CaseRun& run, const ModelContext& ctx, int inta
     table.xTitle = kChartTimeTitleMetric;
     table.yTitle = kChartRateTitleMetric;
   }
-  table.caption = DistanceText(run.inputs, j, units) + " " +
-                  std::string(UnitSymbol(UnitKind::kLength, units)) + " from the pivot, " +
-                  CapacityHeading(run.inputs, k, units) + " " +
+  // The end gun's ring is named by its middle radius, the distance its pass was computed at.
+  const std::string distance =
+      row == kEndGunRow ? std::string(kEndGunRowCaption) + ", " + EndGunDistanceText(run, units)
+                        : DistanceText(run.inputs, row, units);
+  table.caption = distance + " " + std::string(UnitSymbol(UnitKind::kLength, units)) +
+                  " from the pivot, " + CapacityHeading(run.inputs, k, units) + " " +
                   std::string(UnitSymbol(UnitKind::kFlow, units)) + "\n" +
                   FamilyLabelText(run.input, ctx, shownColumn, model);
 
-  ChartBuilder builder(results, ctx, run.inputs.soil, k, j, m,
-                       IntakeOfColumn(ctx, run.inputs, shownColumn), units, table);
+  ChartBuilder builder(figures, ctx, run.inputs.soil, IntakeOfColumn(ctx, run.inputs, shownColumn),
+                       units, table);
   if (model == DisplayModel::kGreenAmpt) {
     builder.GreenAmpt();
   } else {

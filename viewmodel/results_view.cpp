@@ -25,6 +25,22 @@ double ShownPercent(const AnalysisResults& results, int k, int j, int m, Display
                                            : results.percentRunoff[k][j][m];
 }
 
+double ShownPercent(const RowFigures& row, DisplayModel model) {
+  return model == DisplayModel::kGreenAmpt ? row.vmPercentRunoff : row.percentRunoff;
+}
+
+// The diameter and storage cells of a row, as typed and as the model holds them.
+void SetDiameterAndStorage(std::array<std::string, kResultColumns>& row, double diameterFt,
+                           double storageMm, UnitSystem units) {
+  if (units == UnitSystem::kMetric) {
+    row[1] = MetricNumberText(diameterFt * kMetresPerFoot);
+    row[2] = MetricNumberText(storageMm);
+  } else {
+    row[1] = FormatGeneral(diameterFt);
+    row[2] = FormatGeneral(storageMm / kMillimetresPerInch);
+  }
+}
+
 std::string StepCaption(const ModelContext& ctx, int slot) {
   return FamilyLabel(ctx, slot) + std::string(kStepCaptionSuffix);
 }
@@ -69,6 +85,13 @@ std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, 
 
 std::string DistanceText(const RunInputs& run, int j, UnitSystem units) {
   const double distanceM = run.r[j];
+  return units == UnitSystem::kMetric ? MetricNumberText(distanceM)
+                                      : FormatGeneral(distanceM / kMetresPerFoot);
+}
+
+std::string EndGunDistanceText(const CaseRun& run, UnitSystem units) {
+  if (!run.results.endGun) return {};
+  const double distanceM = run.results.endGun->middleRadius;
   return units == UnitSystem::kMetric ? MetricNumberText(distanceM)
                                       : FormatGeneral(distanceM / kMetresPerFoot);
 }
@@ -142,17 +165,52 @@ IntakePowerLaw IntakeOfColumn(const ModelContext& ctx, const RunInputs& run, int
   return ColumnIntake(ctx, run.customPair, IntakeColumnIndex(intakeColumn), f);
 }
 
+RowFigures RowFiguresAt(const AnalysisResults& results, int k, int row, int m) {
+  RowFigures f;
+  if (k < 0 || k >= kCapacities || m < 0 || m >= kIntakeColumns) return f;
+  if (row == kEndGunRow && results.endGun) {
+    const EndGunResults& gun = *results.endGun;
+    f.peakRate = gun.peakRate[k];
+    f.timeToPeak = gun.timeToPeak[k];
+    f.timeToPonding = gun.timeToPonding[k][m];
+    f.runoffEndTime = gun.runoffEndTime[k][m];
+    f.percentRunoff = gun.percentRunoff[k][m];
+    f.storageMm = gun.storageMm;
+    f.vmTimeToPonding = gun.vmTimeToPonding[k];
+    f.vmInfiltrationAtEnd = gun.vmInfiltrationAtEnd[k];
+    f.vmPercentRunoff = gun.vmPercentRunoff[k];
+    return f;
+  }
+  if (row < 0 || row >= kResultRows) return f;
+  const int j = row;
+  f.peakRate = results.peakRate[k][j][m];
+  f.timeToPeak = results.timeToPeak[k][j][m];
+  f.timeToPonding = results.timeToPonding[k][j][m];
+  f.runoffEndTime = results.runoffEndTime[k][j][m];
+  f.percentRunoff = results.percentRunoff[k][j][m];
+  f.storageMm = results.segmentStorageMm[j];
+  f.vmTimeToPonding = results.vmTimeToPonding[k][j];
+  f.vmInfiltrationAtEnd = results.vmInfiltrationAtEnd[k][j];
+  f.vmPercentRunoff = results.vmPercentRunoff[k][j];
+  return f;
+}
+
+int ResultRowCount(const AnalysisResults& results) {
+  return results.endGun ? kMaxResultRows : kResultRows;
+}
+
 bool IsChartableCell(const AnalysisResults& results, int intakeColumn, DisplayModel model, int row,
                      int column) {
-  if (row < 0 || row >= kResultRows) return false;
+  if (row < 0 || row >= ResultRowCount(results)) return false;
   if (column < kFirstCapacityColumn || column >= kResultColumns) return false;
   if (intakeColumn < 1 || intakeColumn > 3) return false;
-  const int k = column - kFirstCapacityColumn, j = row, m = IntakeColumnIndex(intakeColumn);
-  const double p = ShownPercent(results, k, j, m, model);
-  const double ip = results.peakRate[k][j][m];
-  const double tp = results.timeToPeak[k][j][m];
+  const RowFigures f =
+      RowFiguresAt(results, column - kFirstCapacityColumn, row, IntakeColumnIndex(intakeColumn));
+  const double p = ShownPercent(f, model);
+  const double ip = f.peakRate;
+  const double tp = f.timeToPeak;
   return IsAvailable(p) && p >= 0 && IsAvailable(ip) && ip > 0 && IsAvailable(tp) && tp > 0 &&
-         IsAvailable(results.segmentStorageMm[j]);
+         IsAvailable(f.storageMm);
 }
 
 int SteppedIntakeColumn(int intakeColumn, int step) {
@@ -163,7 +221,6 @@ ResultsView BuildResultsView(const CaseRun& run, const ModelContext& ctx, int in
                              DisplayModel model, UnitSystem units) {
   const AnalysisCase& input = run.input;
   const AnalysisResults& results = run.results;
-  const bool metric = units == UnitSystem::kMetric;
   ResultsView view;
   view.displayModel = model;
   view.intakeColumn = ShownIntakeColumn(input.intakeFamilyIndex, intakeColumn);
@@ -190,24 +247,35 @@ ResultsView BuildResultsView(const CaseRun& run, const ModelContext& ctx, int in
     // The diameter the location was computed with, as typed, without the floor the model puts
     // under it.
     const double wettedRadiusFt = run.inputs.segmentDiameterFt[j] / 2;
-    if (metric) {
-      row[1] = MetricNumberText(2 * wettedRadiusFt * kMetresPerFoot);
-      row[2] = MetricNumberText(results.segmentStorageMm[j]);
-    } else {
-      row[1] = FormatGeneral(2 * wettedRadiusFt);
-      row[2] = FormatGeneral(results.segmentStorageMm[j] / kMillimetresPerInch);
-    }
+    SetDiameterAndStorage(row, 2 * wettedRadiusFt, results.segmentStorageMm[j], units);
     for (int k = 0; k < kCapacities; ++k) {
       const int c = kFirstCapacityColumn + k;
       row[c] = FormatFixed(ShownPercent(results, k, j, m, model), 1);
       view.cellCharted[j][c] = IsChartableCell(results, view.intakeColumn, model, j, c);
     }
   }
+  view.rowCount = ResultRowCount(results);
+  if (results.endGun) {
+    auto& row = view.cells[kEndGunRow];
+    row[0] = std::string(kEndGunRowCaption);
+    SetDiameterAndStorage(row, run.inputs.endGun.wettedDiameterFt, results.endGun->storageMm,
+                          units);
+    for (int k = 0; k < kCapacities; ++k) {
+      const int c = kFirstCapacityColumn + k;
+      row[c] = FormatFixed(ShownPercent(RowFiguresAt(results, k, kEndGunRow, m), model), 1);
+      view.cellCharted[kEndGunRow][c] =
+          IsChartableCell(results, view.intakeColumn, model, kEndGunRow, c);
+    }
+  }
 
   for (int k = 0; k < kCapacities; ++k) {
     PerSegment byLocation;
     for (int j = 0; j < kResultRows; ++j) byLocation[j] = ShownPercent(results, k, j, m, model);
-    view.warp[k] = FormatFixed(WeightedAveragePercentRunoff(run.inputs.lengthFt, byLocation), 1);
+    const double endGunPercent = ShownPercent(RowFiguresAt(results, k, kEndGunRow, m), model);
+    view.warp[k] = FormatFixed(
+        WeightedAveragePercentRunoff(run.inputs.lengthFt, byLocation,
+                                     results.endGun ? &*results.endGun : nullptr, endGunPercent),
+        1);
   }
   return view;
 }

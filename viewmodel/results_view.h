@@ -26,7 +26,12 @@ inline constexpr std::string_view kShowingGreenAmptCaption = "Intake Family";
 // The caption the model button carries while `model` is on show.
 std::string_view CaptionForDisplayModel(DisplayModel model);
 
-inline constexpr int kResultRows = 10;    // row j is location j of the results
+inline constexpr int kResultRows = 10;  // row j is location j of the results
+// With an end gun the table has one more row under the ten locations: the end gun's ring.
+inline constexpr int kEndGunRow = kResultRows;
+inline constexpr int kMaxResultRows = kResultRows + 1;
+// The end gun row's first cell, where the locations show their distance.
+inline constexpr std::string_view kEndGunRowCaption = "End gun";
 inline constexpr int kResultColumns = 6;  // distance, diameter, storage, three capacities
 inline constexpr int kFirstCapacityColumn = 3;
 // The cell made current after every refill: the end of the lateral at the middle capacity.
@@ -68,10 +73,14 @@ struct ResultsView {
   std::string intakeColumnText;           // intakeColumnField
   std::array<std::string, 3> gpmHeading;  // capacityHeading1..3
   std::string familyLabel;                // intakeFamilyHeading
-  // resultsTable, [row][column]; a value that was not computed reads "-".
-  std::array<std::array<std::string, kResultColumns>, kResultRows> cells;
+  // The rows the table shows: the ten locations, and the end gun's (kEndGunRow) when the case
+  // has one.
+  int rowCount = kResultRows;
+  // resultsTable, [row][column]; a value that was not computed reads "-". The end gun's row
+  // reads kEndGunRowCaption, its wetted diameter, the last segment's storage and its percents.
+  std::array<std::array<std::string, kResultColumns>, kMaxResultRows> cells;
   // The cells that hold a computed percent runoff, the only ones a chart is drawn for.
-  std::array<std::array<bool, kResultColumns>, kResultRows> cellCharted{};
+  std::array<std::array<bool, kResultColumns>, kMaxResultRows> cellCharted{};
   // Summary rows, one text per capacity column: weightedRunoffField, hoursPerRevolutionField,
   // peakRateField, applicationTimeField.
   std::array<std::string, 3> warp, hours, hpv, tpv;
@@ -94,6 +103,8 @@ ResultsView BuildResultsView(const CaseRun& run, const ModelContext& ctx, int in
 // the pivot in feet (m in Metric), the capacity of column k (0 to 2) in gpm (L/s in Metric),
 // and the label of the intake family of column m, or of Green-Ampt.
 std::string DistanceText(const RunInputs& run, int j, UnitSystem units = UnitSystem::kUsCustomary);
+// The distance of the end gun's ring, its middle radius, in the same form; empty without one.
+std::string EndGunDistanceText(const CaseRun& run, UnitSystem units = UnitSystem::kUsCustomary);
 std::string CapacityHeading(const RunInputs& run, int k,
                             UnitSystem units = UnitSystem::kUsCustomary);
 std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, int m,
@@ -120,6 +131,22 @@ std::string_view TimeSymbol(UnitSystem units);
 std::array<std::string, 4> SummaryCaptions(UnitSystem units);
 // The Location frame's captions: peak rate, time to saturation, time to peak, with their units.
 std::array<std::string, 3> LocationCaptions(UnitSystem units);
+
+// The figures of one row of the table for capacity k and intake column index m: location
+// `row` (0 to 9), or the end gun's ring (kEndGunRow). The chart, the table and the reports read
+// a row through it, so the end gun's row is read as a location's. All not available for a row
+// the results do not hold.
+struct RowFigures {
+  double peakRate = kNotAvailable, timeToPeak = kNotAvailable;                  // mm/h, h
+  double timeToPonding = kNotAvailable, runoffEndTime = kNotAvailable;          // h
+  double percentRunoff = kNotAvailable;                                         // %
+  double storageMm = kNotAvailable;                                             // mm
+  double vmTimeToPonding = kNotAvailable, vmInfiltrationAtEnd = kNotAvailable;  // h, mm
+  double vmPercentRunoff = kNotAvailable;                                       // %
+};
+RowFigures RowFiguresAt(const AnalysisResults& results, int k, int row, int m);
+// The number of rows the table shows for these results: 10, or 11 with an end gun.
+int ResultRowCount(const AnalysisResults& results);
 
 // Whether results cell (row, column) holds a computed percent runoff of the display model, with
 // the pattern it was computed from: the only cells a chart is drawn for.

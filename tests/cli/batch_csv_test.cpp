@@ -86,6 +86,30 @@ TEST(BatchCsv, MetricShowsTheSamePercentsInMetricUnits) {
   for (size_t i = 0; i < us.size(); ++i) EXPECT_EQ(percent(metric[i]), percent(us[i])) << i;
 }
 
+// With an end gun each intake column gains three rows after location 10: "end gun", its
+// ring's middle radius (1300 + 80 / 2 ft), the last segment's storage and its percents.
+TEST(BatchCsv, TheEndGunRowsFollowTheTenLocations) {
+  ComputedFile f = Computed(3);
+  f.input.endGunOn = true;
+  f.input.endGunWettedDiameterFt = "200";
+  f.input.endGunRadiusFt = "80";
+  f.inputs = ReadRunInputs(f.input);
+  EndGunResults gun;
+  gun.middleRadius = (1300 + 40) * 0.3048;
+  gun.storageMm = f.results.segmentStorageMm[9];
+  for (int k = 0; k < 3; ++k)
+    for (int m = 0; m < 3; ++m) gun.percentRunoff[k][m] = 50 + 10 * m + k;
+  f.results.endGun = gun;
+  const std::vector<std::string> lines = Lines(BatchCsvRows("a.sva", f));
+  ASSERT_EQ(lines.size(), 3u * 11u * 3u);
+  EXPECT_EQ(lines[29], "a.sva,0.5,10,1300,1,900,13.1");
+  EXPECT_EQ(lines[30], "a.sva,0.5,end gun,1340,1,700,50.0");
+  EXPECT_EQ(lines[32], "a.sva,0.5,end gun,1340,1,900,52.0");
+  EXPECT_EQ(lines[98], "a.sva,1.5,end gun,1340,1,900,72.0");
+  const std::vector<std::string> metric = Lines(BatchCsvRows("a.sva", f, UnitSystem::kMetric));
+  EXPECT_EQ(metric[31], "a.sva,0.5,end gun,408.43,25.4,50.47,51.0");
+}
+
 TEST(BatchCsv, CustomPairShowsItsOneColumn) {
   const std::vector<std::string> lines =
       Lines(BatchCsvRows("a.sva", Computed(kCustomIntakeFamily)));

@@ -179,6 +179,37 @@ TEST(BatchJson, FamiliesAndWeightedAverages) {
 // What the older keys leave to be guessed, said by keys of their own after them: the outputs
 // "units" governs and the units of the results, each column's family name, and where a
 // location never ponds (a ponding time of 0 for the family, one beyond the pass for Green-Ampt).
+// results.endGun: null without an end gun; with one its depth, area share and pass per
+// capacity and its percents per capacity and intake column, and the weighted averages count
+// its ring by that share.
+TEST(BatchJson, TheEndGunIsNullOrItsRing) {
+  EXPECT_TRUE(Line(SomeCase(), NumberedResults())["results"]["endGun"].IsNull());
+  AnalysisResults r = NumberedResults();
+  EndGunResults gun;
+  gun.areaShare = 0.25;
+  for (int k = 0; k < 3; ++k) {
+    gun.depthMm[k] = 20 + k;
+    gun.peakRate[k] = 50;
+    gun.timeToPeak[k] = 0.3 + k / 10.0;
+    for (int m = 0; m < 3; ++m) gun.percentRunoff[k][m] = 10 * k + m;
+    gun.vmPercentRunoff[k] = 90;
+  }
+  r.endGun = gun;
+  const JsonValue results = Line(SomeCase(), r)["results"];
+  const JsonValue& e = results["endGun"];
+  EXPECT_EQ(e.names, (std::vector<std::string>{"depthMm", "areaShare", "peakRate", "timeToPeak",
+                                               "percentRunoff"}));
+  EXPECT_EQ(e["depthMm"][2].number, 22);
+  EXPECT_EQ(e["areaShare"].number, 0.25);
+  EXPECT_EQ(e["peakRate"][1].number, 50);
+  EXPECT_EQ(e["timeToPeak"][1].number, 0.4);
+  EXPECT_EQ(e["percentRunoff"][2][1].number, 21);
+  // Column 2 is 5 % everywhere on the lateral: 0.75 * 5 + 0.25 * (10 k + 2).
+  EXPECT_NEAR(results["weightedAverage"][2][1].number, 0.75 * 5 + 0.25 * 12, 1e-12);
+  // The Green-Ampt lateral is 10 (k + 1) %, its ring 90 %.
+  EXPECT_NEAR(results["gaWeightedAverage"][0].number, 0.75 * 10 + 0.25 * 90, 1e-12);
+}
+
 TEST(BatchJson, ExplainsUnitsFamiliesAndWhereNothingPonds) {
   AnalysisResults r = NumberedResults();
   for (int k = 0; k < kCapacities; ++k)

@@ -136,6 +136,28 @@ TEST_F(RunDriver, ARunReplacesEveryEntry) {
   }
 }
 
+// The end gun is a record of its own: switched on, none of the ten locations' entries moves
+// by a bit, and a run without it leaves none of the last run's end gun behind.
+TEST_F(RunDriver, TheEndGunLeavesTheTenLocationsAsTheyAre) {
+  for (const AnalysisCase& lateral :
+       {WorkedCase(), PivotCase("2840", "1256", "0.66", "1.06"), CustomPairCase()}) {
+    ASSERT_EQ(Run(lateral), RunOutcome::kComputed);
+    const AnalysisResults without = results;
+    EXPECT_FALSE(without.endGun.has_value());
+    AnalysisCase withGun = lateral;
+    withGun.endGunOn = true;
+    withGun.endGunFlowGpm = "150";
+    withGun.endGunRadiusFt = "90";
+    withGun.endGunWettedDiameterFt = "220";
+    withGun.endGunCirclePercent = "25";
+    ASSERT_EQ(Run(withGun), RunOutcome::kComputed);
+    EXPECT_TRUE(SameEntries(results, without));
+    EXPECT_TRUE(results.endGun.has_value());
+    ASSERT_EQ(Run(lateral), RunOutcome::kComputed);
+    EXPECT_FALSE(results.endGun.has_value());
+  }
+}
+
 // A column at or below 0 gpm has no flow: nothing of it may show a number. At exactly 100 gpm
 // the first column's flow is a rounding residue, not 0.
 TEST_F(RunDriver, ColumnsWithoutFlowAreNotComputed) {

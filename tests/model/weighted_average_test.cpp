@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <limits>
 
 #include "model/analysis_results.h"
@@ -62,6 +63,28 @@ TEST(WeightedAverage, NotAvailableWhenAnInputIsMissingOrTheFieldHasNoArea) {
   const double inf = std::numeric_limits<double>::infinity();
   for (double length : {0.0, inf, -inf, kNotAvailable, 1e200}) {
     EXPECT_FALSE(IsAvailable(WeightedAveragePercentRunoff(length, Filled(10)))) << length;
+  }
+}
+
+// With the end gun the ring enters by its counted area: here the field at 10 % everywhere and
+// a ring of a fifth of the counted area at 60 %: 0.8 * 10 + 0.2 * 60 = 20 %.
+TEST(WeightedAverage, TheEndGunsRingWeighsItsCountedArea) {
+  EndGunResults gun;
+  gun.areaShare = 0.2;
+  EXPECT_NEAR(WeightedAveragePercentRunoff(1300, Filled(10), &gun, 60), 20, 1e-12);
+  gun.areaShare = 0;
+  EXPECT_NEAR(WeightedAveragePercentRunoff(1300, Filled(10), &gun, 60), 10, 1e-12);
+  EXPECT_FALSE(IsAvailable(WeightedAveragePercentRunoff(1300, Filled(10), &gun, kNotAvailable)));
+}
+
+// Without an end gun the average is the field's, to the last bit.
+TEST(WeightedAverage, WithoutAnEndGunItIsTheFieldsToTheLastBit) {
+  Percents uneven;
+  for (int j = 0; j < 10; ++j) uneven[j] = 3.7 * j + 0.123456789 * j * j;
+  for (double length : {150.0, 1300.0, 2640.5, 3000.0}) {
+    const double field = WeightedAveragePercentRunoff(length, uneven);
+    const double withNone = WeightedAveragePercentRunoff(length, uneven, nullptr, 55);
+    EXPECT_EQ(std::memcmp(&field, &withNone, sizeof field), 0) << length;
   }
 }
 

@@ -28,7 +28,7 @@ TEST_P(ShippedExample, ParsesAndIsWhatTheWriterWrites) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ShippedExample,
                          ::testing::Values("pivot-1300ft.sva", "variable-storage.sva",
-                                           "custom-kn.sva"));
+                                           "custom-kn.sva", "end-gun.sva"));
 
 TEST(ShippedExample, PivotExampleHoldsTheDescribedCase) {
   const ProjectReadResult read =
@@ -39,6 +39,17 @@ TEST(ShippedExample, PivotExampleHoldsTheDescribedCase) {
   EXPECT_EQ(read.document->intakeFamilyIndex, 3);
   EXPECT_EQ(read.document->storageOption, kUserConstant);
   EXPECT_EQ(read.document->omega, "0.0002");
+}
+
+TEST(ShippedExample, EndGunExampleHoldsItsEndGun) {
+  const ProjectReadResult read =
+      ReadProjectFile(std::string(SORVANE_EXAMPLES_DIR) + "/end-gun.sva", AnalysisCase{});
+  ASSERT_TRUE(read.document.has_value()) << read.error;
+  EXPECT_TRUE(read.document->endGunOn);
+  EXPECT_EQ(read.document->endGunFlowGpm, "120");
+  EXPECT_EQ(read.document->endGunRadiusFt, "80");
+  EXPECT_EQ(read.document->endGunWettedDiameterFt, "90");
+  EXPECT_EQ(read.document->endGunCirclePercent, "50");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/application_pattern.h"
+#include "model/number_text.h"
 #include "model/run_driver.h"
 #include "tests/support/example_run.h"
 
@@ -578,6 +579,35 @@ TEST(ChartTable, CaptionLegendAndTimeAxisExplainTheChart) {
   EXPECT_EQ(LegendText(ChartSeriesRole::kHatch), "Runoff");
   EXPECT_EQ(LegendText(ChartSeriesRole::kRunoffStart), "Storage full");
   EXPECT_EQ(LegendText(ChartSeriesRole::kUnused), "");
+}
+
+// The end gun's row charts its ring's pass as a location's: its peak rate and time to peak,
+// the caption naming it and its middle radius.
+TEST(ChartTable, TheEndGunRowChartsItsRing) {
+  AnalysisCase c = ExampleCase("0.1");
+  c.endGunOn = true;
+  c.endGunFlowGpm = "120";
+  c.endGunRadiusFt = "80";
+  c.endGunWettedDiameterFt = "90";
+  c.endGunCirclePercent = "50";
+  const ChartRun run(c);
+  ASSERT_TRUE(run.results.endGun.has_value());
+  for (const DisplayModel model : {DisplayModel::kIntakeFamily, DisplayModel::kGreenAmpt}) {
+    const ChartTable gun = run.Chart(1, model, kEndGunRow, 4);
+    ASSERT_TRUE(gun.charted);
+    EXPECT_EQ(gun.caption.substr(0, gun.caption.find('\n')),
+              "End gun, 1340 ft from the pivot, 800 gpm");
+    EXPECT_EQ(gun.peakRate, FormatFixed(run.results.endGun->peakRate[1] / kMmPerInch, 1));
+    EXPECT_EQ(gun.timeToPeak, FormatFixed(run.results.endGun->timeToPeak[1], 2));
+    const double ip = run.results.endGun->peakRate[1] / kMmPerInch;
+    const auto& application = gun.series[1].points;
+    const auto top = std::max_element(application.begin(), application.end(),
+                                      [](auto a, auto b) { return a.y < b.y; });
+    EXPECT_NEAR(top->y, ip, 1e-3 * ip);
+  }
+  // Without an end gun there is no such row to chart.
+  const ChartRun lateral(ExampleCase("0.1"));
+  EXPECT_FALSE(lateral.Chart(1, DisplayModel::kIntakeFamily, kEndGunRow, 4).charted);
 }
 
 TEST(TimeAxisScale, EndsWithThePassAndHasFiveToEightTicks) {

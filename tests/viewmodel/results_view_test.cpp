@@ -284,5 +284,40 @@ TEST_F(ResultsViewTest, NoRunBeforeShowsDashesAndChartsNothing) {
   EXPECT_EQ(view.warp[1], "-");
 }
 
+// With an end gun the table gains its row under the ten locations, and the weighted average
+// counts its ring; without one there are ten rows.
+TEST_F(ResultsViewTest, TheEndGunRowFollowsTheTenLocations) {
+  EXPECT_EQ(Build().rowCount, kResultRows);
+  input.endGunOn = true;
+  input.endGunWettedDiameterFt = "90";
+  SetPercentEverywhere(10);
+  EndGunResults gun;
+  gun.storageMm = 2.54;
+  gun.areaShare = 0.2;
+  for (int k = 0; k < 3; ++k) {
+    gun.peakRate[k] = 50;
+    gun.timeToPeak[k] = 0.4;
+    for (int m = 0; m < 3; ++m) gun.percentRunoff[k][m] = 60 + k;
+    gun.vmPercentRunoff[k] = 35;
+  }
+  results.endGun = gun;
+  const ResultsView view = Build();
+  ASSERT_EQ(view.rowCount, kMaxResultRows);
+  const auto& row = view.cells[kEndGunRow];
+  EXPECT_EQ(row[0], "End gun");
+  EXPECT_EQ(row[1], "90");
+  EXPECT_EQ(row[2], "0.1");
+  EXPECT_EQ(row[3], "60.0");
+  EXPECT_EQ(row[5], "62.0");
+  EXPECT_TRUE(view.cellCharted[kEndGunRow][4]);
+  // 0.8 * 10 + 0.2 * 61 = 20.2
+  EXPECT_EQ(view.warp[1], "20.2");
+  const ResultsView metric = BuildResultsView(test_support::RunOf(input, results), ctx, 2,
+                                              DisplayModel::kGreenAmpt, UnitSystem::kMetric);
+  EXPECT_EQ(metric.cells[kEndGunRow][1], "27.43");
+  EXPECT_EQ(metric.cells[kEndGunRow][2], "2.54");
+  EXPECT_EQ(metric.cells[kEndGunRow][4], "35.0");
+}
+
 }  // namespace
 }  // namespace sorvane
