@@ -23,9 +23,12 @@ AnalysisResults RunOfCase(const AnalysisCase& input) {
   return results;
 }
 
-// Bit for bit, not-available entries included: the results are arrays of doubles only.
+// Bit for bit, not-available entries included: the ten locations' entries are arrays of
+// doubles up to the end gun's record, the last member, which these cases do not have.
 bool SameBits(const AnalysisResults& a, const AnalysisResults& b) {
-  return std::memcmp(&a, &b, sizeof(AnalysisResults)) == 0;
+  const auto locationBytes = static_cast<size_t>(reinterpret_cast<const char*>(&a.endGun) -
+                                                 reinterpret_cast<const char*>(&a));
+  return std::memcmp(&a, &b, locationBytes) == 0 && !a.endGun && !b.endGun;
 }
 
 AnalysisCase BySegment(AnalysisCase c, const std::array<std::string, kSegmentCount>& diameters) {
