@@ -49,6 +49,15 @@ constexpr std::array kTips = {
         "Wetted diameter of the sprinklers, ft (LEPA bubbles 1 - 2 ft, impacts 60 - 110 ft).",
         "Enter the wetted diameter of the nozzles in metres.",
         "Wetted diameter of the sprinklers, m (LEPA bubbles 0.3 - 0.6 m, impacts 18 - 34 m)."},
+    Tip{NameOf(&AnalysisCase::wettedDiameterBySegment),
+        "Check to give each segment the wetted diameter of its own sprinklers.",
+        "Each location is then computed with its segment's diameter instead of the single one; "
+        "File > Import Sprinkler Chart... fills them from the dealer's chart."},
+    Tip{NameOf(&AnalysisCase::segmentWettedDiameterFt),
+        "Enter the wetted diameter of each segment's sprinklers in feet.",
+        "Wetted diameter at each segment's location, its outer end, ft.",
+        "Enter the wetted diameter of each segment's sprinklers in metres.",
+        "Wetted diameter at each segment's location, its outer end, m."},
     Tip{NameOf(&AnalysisCase::intakeFamilyIndex),
         "Select the intake family from the dropdown list.",
         "NRCS intake family, 0.1 (tight soil) to 3.0 (open soil); roughly the long-term intake "
@@ -243,6 +252,9 @@ std::string FieldTip(std::string_view objectName, int storageOption, UnitSystem 
     std::string about(metric && !tip.metricAbout.empty() ? tip.metricAbout : tip.about);
     if (const RangeCheck* check = RangeCheckOf(objectName, storageOption))
       about += RangeSentence(*check, system);
+    // Each segment's diameter is checked as the single one is.
+    if (objectName == NameOf(&AnalysisCase::segmentWettedDiameterFt))
+      about += RangeSentence(SegmentDiameterCheck(), system);
     return Joined(instruction, about);
   }
   return {};

@@ -90,6 +90,13 @@ inline constexpr char residueGuide[] = "residueGuide";
 // in model/case_fields.h).
 inline constexpr char storageCellEditor[] = "storageCellEditor";
 
+// Wetted diameters by segment: the panel and its grid's cell editor (the check box and the grid
+// are the case's, named in model/case_fields.h).
+inline constexpr char segmentDiameterPanel[] = "segmentDiameterPanel";
+// The right-hand column of the tab that holds the pivot-as-built inputs.
+inline constexpr char pivotAsBuiltColumn[] = "pivotAsBuiltColumn";
+inline constexpr char segmentDiameterCellEditor[] = "segmentDiameterCellEditor";
+
 // Soil panel.
 inline constexpr char intakeFamilyLabel[] = "intakeFamilyLabel";
 inline constexpr char userIntakeFrame[] = "userIntakeFrame";

@@ -54,4 +54,12 @@ double ShownSystemLength(std::string_view lengthText);
 std::array<std::string, kSegmentCount> SegmentLabels(double systemLength,
                                                      UnitSystem units = UnitSystem::kUsCustomary);
 
+// The grid of wetted diameters by segment: "Segment", "Distance from Pivot (ft)" and "Wetted
+// Diameter (ft)" (m in Metric), with its widths.
+StorageGridLayout SegmentDiameterLayout(UnitSystem units = UnitSystem::kUsCustomary);
+// The distance from the pivot of each segment's location, its outer end i * L / 10, written as
+// the segment labels write their ends.
+std::array<std::string, kSegmentCount> LocationDistanceTexts(
+    double systemLength, UnitSystem units = UnitSystem::kUsCustomary);
+
 }  // namespace sorvane

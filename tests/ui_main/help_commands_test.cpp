@@ -68,12 +68,13 @@ TEST_F(HelpCommandsTest, TheGuideStaysOneWindowAcrossCommands) {
 }
 
 // What a field needs before it can take the focus: most stand on the tab from the start, the
-// others appear with a family, an option or a storage layout.
-enum class Reveal { kNothing, kCustomPair, kGreenAmpt, kStorageGrid };
+// others appear with a family, an option or a storage layout, or are enabled by a check box.
+enum class Reveal { kNothing, kCustomPair, kGreenAmpt, kStorageGrid, kSegmentDiameters };
 
 Reveal RevealFor(std::string_view name) {
   if (name == "userKEdit" || name == "userNEdit") return Reveal::kCustomPair;
   if (name == "storageGrid") return Reveal::kStorageGrid;
+  if (name == "segmentDiameterGrid") return Reveal::kSegmentDiameters;
   for (std::string_view greenAmpt :
        {"conductivityEdit", "suctionHeadEdit", "saturatedWaterContentEdit",
         "initialWaterContentEdit", "rootZoneDepthEdit", "waterContentVariationEdit",
@@ -110,6 +111,10 @@ TEST_P(F1OnACaseField, OpensTheGuideScrolledToThatFieldsAnchor) {
       break;
     case Reveal::kStorageGrid:
       action("storageOptionAction1")->trigger();
+      break;
+    case Reveal::kSegmentDiameters:
+      find("wettedDiameterBySegmentCheckBox")->setFocus();
+      QTest::keyClick(find("wettedDiameterBySegmentCheckBox"), Qt::Key_Space);
       break;
     case Reveal::kNothing:
       break;

@@ -11,14 +11,19 @@
 
 #include "model/case_fields.h"
 #include "ui/inputs/storage_grid_delegate.h"
+#include "viewmodel/object_names.h"
 #include "viewmodel/storage_layout.h"
 
 namespace sorvane::ui {
 
-StorageGrid::StorageGrid(QWidget* parent)
-    : QTableWidget(kStorageGridRows, kStorageGridColumns, parent) {
+StorageGrid::StorageGrid(QWidget* parent) : StorageGrid(1, names::storageCellEditor, parent) {
   setObjectName(QString::fromUtf8(CaseFieldOf(&AnalysisCase::storageGrid).objectName));
-  delegate_ = new StorageGridDelegate(this);
+}
+
+StorageGrid::StorageGrid(int firstValueColumn, const char* editorName, QWidget* parent)
+    : QTableWidget(kStorageGridRows, kStorageGridColumns, parent),
+      firstValueColumn_(firstValueColumn) {
+  delegate_ = new StorageGridDelegate(editorName, this);
   setItemDelegate(delegate_);
   connect(delegate_, &StorageGridDelegate::rowStepRequested, this, &StorageGrid::moveCurrentRow);
   connect(delegate_, &StorageGridDelegate::editorFocusEntered, this,
@@ -63,8 +68,9 @@ StorageGrid::StorageGrid(QWidget* parent)
   fitHeight();
 }
 
-bool StorageGrid::isValueCell(int row, int column) {
-  return row >= 1 && row < kStorageGridRows && column >= 1 && column < kStorageGridColumns;
+bool StorageGrid::isValueCell(int row, int column) const {
+  return row >= 1 && row < kStorageGridRows && column >= firstValueColumn_ &&
+         column < kStorageGridColumns;
 }
 
 QString StorageGrid::cellText(int row, int column) const {
@@ -89,7 +95,7 @@ void StorageGrid::clearCurrent() { setCurrentIndex(QModelIndex()); }
 
 QModelIndex StorageGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   const QModelIndex current = currentIndex();
-  if (!isValueCell(current.row(), current.column())) return model()->index(1, 1);
+  if (!isValueCell(current.row(), current.column())) return model()->index(1, firstValueColumn_);
   const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
   return isValueCell(next.row(), next.column()) ? next : current;
 }
@@ -216,7 +222,7 @@ void StorageGrid::focusInEvent(QFocusEvent* event) {
   QTableWidget::focusInEvent(event);
   const bool byKeyboard =
       event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-  if (byKeyboard && !currentIndex().isValid()) setCurrent(1, 1);
+  if (byKeyboard && !currentIndex().isValid()) setCurrent(1, firstValueColumn_);
   // Back in the grid (a click on it, say) the pending edit goes into its cell.
   commitPendingEdit();
 }

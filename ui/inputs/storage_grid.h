@@ -3,7 +3,8 @@
 // fixed heading row 0 and a fixed label column 0. Only rows 1 to 10 of columns 1 and 2 are
 // input, edited as in a spreadsheet: a click selects a cell; typing replaces its text; a
 // double-click, F2 or Enter edits the text with the caret at its end (StorageGridDelegate says
-// what the keys do there). The fixed cells are never current and never edited.
+// what the keys do there). The fixed cells are never current and never edited. The grid of
+// wetted diameters by segment is one too, whose column 1 is fixed as well (the distances).
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
@@ -18,9 +19,12 @@ class StorageGrid : public QTableWidget {
   Q_OBJECT
  public:
   explicit StorageGrid(QWidget* parent = nullptr);
+  // A grid whose input starts at `firstValueColumn` (1 or 2), its cell editor named
+  // `editorName`.
+  StorageGrid(int firstValueColumn, const char* editorName, QWidget* parent = nullptr);
   using QTableWidget::edit;
 
-  static bool isValueCell(int row, int column);
+  bool isValueCell(int row, int column) const;
 
   QString cellText(int row, int column) const;
   // Sets one cell without moving the current cell.
@@ -88,6 +92,7 @@ class StorageGrid : public QTableWidget {
   // rows 1 to 10.
   void moveCurrentRow(int step);
 
+  int firstValueColumn_ = 1;
   StorageGridDelegate* delegate_;
   void fitHeight();
   int textWidth(const QString& text) const;

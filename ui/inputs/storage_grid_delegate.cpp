@@ -5,8 +5,6 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "viewmodel/object_names.h"
-
 namespace sorvane::ui {
 namespace {
 
@@ -50,7 +48,7 @@ void StorageGridDelegate::initStyleOption(QStyleOptionViewItem* option,
 QWidget* StorageGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                            const QModelIndex& index) const {
   auto* editor = new CellEditor(parent);
-  editor->setObjectName(names::storageCellEditor);
+  editor->setObjectName(editorName_);
   editor->setFrame(false);
   auto* self = const_cast<StorageGridDelegate*>(this);
   const int column = index.column();

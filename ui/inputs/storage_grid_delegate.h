@@ -14,7 +14,9 @@ namespace sorvane::ui {
 class StorageGridDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  // The cell editor is named `editorName` (storageCellEditor for the storage grid).
+  StorageGridDelegate(const char* editorName, QObject* parent)
+      : QStyledItemDelegate(parent), editorName_(editorName) {}
 
   // The field of the cell being edited; null while no cell is.
   QLineEdit* openEditor() const { return editor_; }
@@ -46,6 +48,7 @@ class StorageGridDelegate : public QStyledItemDelegate {
   void leaveEditor(QWidget* editor, int step);
 
   // The view creates and destroys the field through the const overrides above.
+  const char* editorName_;
   mutable QPointer<QLineEdit> editor_;
   mutable int column_ = -1;
 };

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -28,6 +29,7 @@
 #include "ui/design/design_panel.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/help/user_guide.h"
+#include "ui/inputs/segment_diameter_panel.h"
 #include "ui/inputs/soil_panel.h"
 #include "ui/inputs/storage_grid.h"
 #include "ui/inputs/storage_panel.h"
@@ -44,7 +46,7 @@
 #include "ui/printing/report_printing.h"
 #include "ui/results/results_panel.h"
 #include "ui/widgets/after_first_paint.h"
-#include "ui/widgets/keep_place_when_hidden.h"
+#include "ui/widgets/shown_in_place_of.h"
 #include "viewmodel/object_names.h"
 
 namespace sorvane::ui {
@@ -149,7 +151,18 @@ QWidget* MainWindow::buildInputTab() {
   fields_ = new ProjectFields(page);
   soil_ = new SoilPanel(dialogs_, page);
   storage_ = new StoragePanel(page);
+  diameters_ = new SegmentDiameterPanel(page);
   connect(fields_, &ProjectFields::systemLengthChanged, storage_, &StoragePanel::setSystemLength);
+  connect(fields_, &ProjectFields::systemLengthChanged, diameters_,
+          &SegmentDiameterPanel::setSystemLength);
+  // Switched on, the segments still empty take the single diameter: no figure changes until
+  // another is typed.
+  connect(diameters_, &SegmentDiameterPanel::optionToggled, this, [this](bool on) {
+    if (!on) return;
+    AnalysisCase single;
+    fields_->store(single);
+    diameters_->fillEmptyWith(single.wettedDiameterFt);
+  });
 
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(12, 12, 12, 12);
@@ -159,9 +172,19 @@ QWidget* MainWindow::buildInputTab() {
   grid->addLayout(fields_->systemLayout(), 0, 1);
   grid->addWidget(storage_, 1, 0, Qt::AlignTop | Qt::AlignLeft);
   grid->addWidget(soil_, 1, 1, Qt::AlignTop | Qt::AlignLeft);
-  // The wetted-diameter guide keeps its place while hidden, so nothing moves when it shows.
+  // The right-hand column beside the pivot fields holds the inputs of the pivot as built, from
+  // the top down. While the wetted-diameter field has the focus its guide stands there in
+  // their place; both keep the place while hidden, so nothing moves when the guide shows.
+  auto* asBuiltColumn = new QWidget(page);
+  asBuiltColumn->setObjectName(names::pivotAsBuiltColumn);
+  auto* asBuilt = new QVBoxLayout(asBuiltColumn);
+  asBuilt->setContentsMargins(0, 0, 0, 0);
+  asBuilt->setSpacing(12);
+  asBuilt->addWidget(diameters_, 0, Qt::AlignTop | Qt::AlignLeft);
+  asBuilt->addStretch(1);
+  grid->addWidget(asBuiltColumn, 0, 2, 2, 1, Qt::AlignTop | Qt::AlignLeft);
   WettedDiameterGuide* guide = fields_->wettedDiameterGuide();
-  KeepPlaceWhenHidden(guide);
+  ShowInPlaceOf(guide, asBuiltColumn);
   grid->addWidget(guide, 0, 2, 2, 1, Qt::AlignTop | Qt::AlignLeft);
   grid->setRowStretch(2, 1);
   grid->setColumnStretch(3, 1);
@@ -218,13 +241,15 @@ DesignPanel* MainWindow::designPanel() {
   return designPanel_;
 }
 
-// The "Input Data" tab's fields in their tab order: the project fields, the intake family,
-// the storage input, then the rest of the soil panel as the panel chains it.
+// The "Input Data" tab's fields in their tab order: the project fields, the diameters by
+// segment beside the pivot fields, the intake family, the storage input, then the rest of the
+// soil panel as the panel chains it.
 void MainWindow::chainTabOrder() {
   QList<QWidget*> order;
   for (QLineEdit* field : fields_->fields()) order << field;
-  order << soil_->intakeFamilyList() << storage_->surfStoreField() << storage_->residueField()
-        << storage_->grid() << soil_->userKField();
+  order << diameters_->checkBox() << diameters_->grid() << soil_->intakeFamilyList()
+        << storage_->surfStoreField() << storage_->residueField() << storage_->grid()
+        << soil_->userKField();
   for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -288,6 +313,7 @@ void MainWindow::setUnitSystem(UnitSystem system) {
   fields_->setUnitSystem(system);
   storage_->setUnitSystem(system);
   soil_->setUnitSystem(system);
+  diameters_->setUnitSystem(system);
   if (resultsPanel_) resultsPanel_->setUnitSystem(system);
   if (designPanel_) designPanel_->setUnitSystem(system);
 }
@@ -301,6 +327,8 @@ void MainWindow::watchInputChanges() {
   connect(soil_->intakeFamilyList(), &QComboBox::currentIndexChanged, this,
           &MainWindow::refreshModifiedMark);
   connect(storage_->grid(), &QTableWidget::itemChanged, this, &MainWindow::refreshModifiedMark);
+  connect(diameters_->grid(), &QTableWidget::itemChanged, this, &MainWindow::refreshModifiedMark);
+  connect(diameters_->checkBox(), &QCheckBox::toggled, this, &MainWindow::refreshModifiedMark);
   for (QAction* option : storage_->optionActions())
     connect(option, &QAction::triggered, this, &MainWindow::refreshModifiedMark);
   watchingInput_ = true;
@@ -311,6 +339,7 @@ AnalysisCase MainWindow::currentCase() {
   fields_->store(input);
   soil_->store(input);
   storage_->store(input);
+  diameters_->store(input);
   return input;
 }
 
@@ -322,6 +351,7 @@ void MainWindow::setInputsEnabled(bool enabled) {
   fields_->setInputEnabled(enabled);
   soil_->setInputEnabled(enabled);
   storage_->setInputEnabled(enabled);
+  diameters_->setInputEnabled(enabled);
 }
 
 // ---- The two states -------------------------------------------------------------------------
@@ -370,7 +400,10 @@ bool MainWindow::inputCheckPasses(const AnalysisCase& input) {
   // the user sees the field to mend.
   if (IsGreenAmptField(stoppedAt->field) && !soil_->greenAmptAction()->isChecked())
     soil_->greenAmptAction()->trigger();
-  if (stoppedAt->segment > 0)
+  if (stoppedAt->segment > 0 &&
+      stoppedAt->field == CaseMember(&AnalysisCase::segmentWettedDiameterFt))
+    diameters_->editSegment(stoppedAt->segment);
+  else if (stoppedAt->segment > 0)
     storage_->editGridCell(stoppedAt->segment,
                            stoppedAt->field == CaseMember(&AnalysisCase::surfStoreValue) ? 1 : 2);
   else
@@ -448,13 +481,17 @@ void MainWindow::useDesign(const QString& depthText, const QString& diameterText
   // converted.
   fields_->setCaseText(&AnalysisCase::applicationDepthIn, depthText.toStdString());
   fields_->setCaseText(&AnalysisCase::wettedDiameterFt, diameterText.toStdString());
+  // The map's diameter is the whole lateral's, as the Design tab says.
+  const bool bySegment = diameters_->checkBox()->isChecked();
+  if (bySegment) diameters_->checkBox()->click();
   tabs_->setCurrentIndex(kInputTab);
   const auto shown = [this](CaseTextMember member, UnitKind kind) {
     return fields_->field(member)->text() + " " + QString::fromUtf8(UnitSymbol(kind, unitSystem_));
   };
   showStatus("Application depth " + shown(&AnalysisCase::applicationDepthIn, UnitKind::kDepth) +
              " and wetted diameter " + shown(&AnalysisCase::wettedDiameterFt, UnitKind::kLength) +
-             " taken from the design map");
+             " taken from the design map" +
+             (bySegment ? "; wetted diameter by segment switched off" : ""));
 }
 
 void MainWindow::stepIntakeColumn(int column) {
@@ -530,6 +567,7 @@ void MainWindow::clearProject() {
   fields_->clear();
   soil_->clearIntakeFamily();
   storage_->clearForNewProject();
+  diameters_->clearForNewProject();
   watchingInput_ = true;
   leaveResultsForNewInput();
   markSaved(QString());
@@ -540,6 +578,7 @@ void MainWindow::loadCase(const AnalysisCase& input) {
   fields_->load(input);
   soil_->load(input);
   storage_->load(input);
+  diameters_->load(input);
   watchingInput_ = true;
 }
 

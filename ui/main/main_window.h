@@ -30,6 +30,7 @@ namespace sorvane::ui {
 class ProjectFields;
 class DesignPanel;
 class ResultsPanel;
+class SegmentDiameterPanel;
 class SoilPanel;
 class StatusClockBar;
 class StoragePanel;
@@ -192,6 +193,7 @@ class MainWindow : public QMainWindow {
   ProjectFields* fields_ = nullptr;
   SoilPanel* soil_ = nullptr;
   StoragePanel* storage_ = nullptr;
+  SegmentDiameterPanel* diameters_ = nullptr;
   QWidget* resultsPage_ = nullptr;
   ResultsPanel* resultsPanel_ = nullptr;
   QSize firstSize_;

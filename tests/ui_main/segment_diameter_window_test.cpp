@@ -1,0 +1,96 @@
+// Wetted diameters by segment in the window: switching them on changes no figure until another
+// diameter is typed, each location shows its own, the check stops at the segment to mend, and
+// the project file keeps them.
+#include <QCheckBox>
+#include <QTemporaryDir>
+
+#include "project/project_file.h"
+#include "tests/support/window_fixture.h"
+#include "ui/inputs/storage_grid.h"
+
+namespace sorvane::ui {
+namespace {
+
+class SegmentDiameterWindowTest : public WindowTest {
+ protected:
+  QCheckBox* box() const { return find<QCheckBox>("wettedDiameterBySegmentCheckBox"); }
+  StorageGrid* grid() const { return find<StorageGrid>("segmentDiameterGrid"); }
+};
+
+TEST_F(SegmentDiameterWindowTest, SwitchedOnTheyStartAsTheSingleDiameterAndChangeNoFigure) {
+  fillValidCase();
+  showResults();
+  const AnalysisResults single = window->results();
+  showInput();
+  box()->click();
+  const AnalysisCase c = window->currentCase();
+  EXPECT_TRUE(c.wettedDiameterBySegment);
+  for (const std::string& text : c.segmentWettedDiameterFt) EXPECT_EQ(text, c.wettedDiameterFt);
+  EXPECT_TRUE(window->isWindowModified());
+  showResults();
+  EXPECT_EQ(window->results().percentRunoff, single.percentRunoff);
+  EXPECT_EQ(window->results().peakRate, single.peakRate);
+}
+
+TEST_F(SegmentDiameterWindowTest, EachLocationIsComputedAndShownWithItsOwnDiameter) {
+  fillValidCase();
+  box()->click();
+  grid()->setCellText(10, 2, "80");
+  showResults();
+  const auto* table = find<QTableWidget>("resultsTable");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->item(9, 1)->text(), "80");
+  EXPECT_EQ(table->item(8, 1)->text(), edit("wettedDiameterEdit")->text());
+  AnalysisCase wide = window->currentCase();
+  wide.wettedDiameterBySegment = false;
+  wide.wettedDiameterFt = "80";
+  AnalysisResults alone;
+  ASSERT_EQ(ComputeRun(wide, ModelContext::StartUp(), alone), RunOutcome::kComputed);
+  EXPECT_EQ(window->results().percentRunoff[1][9], alone.percentRunoff[1][9]);
+}
+
+TEST_F(SegmentDiameterWindowTest, TheCheckStopsAtTheSegmentToMend) {
+  fillValidCase();
+  box()->click();
+  grid()->setCellText(6, 2, "0.5");
+  showResults();
+  EXPECT_EQ(dialogs.texts("error"), QStringList({"Invalid wetted diameter in segment 6."}));
+  EXPECT_EQ(window->tabs()->currentIndex(), 0);
+  auto* editor = find<QLineEdit>("segmentDiameterCellEditor");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "0.5");
+  EXPECT_EQ(grid()->currentRow(), 6);
+}
+
+TEST_F(SegmentDiameterWindowTest, SwitchedOffTheyAreNeitherCheckedNorUsed) {
+  fillValidCase();
+  box()->click();
+  grid()->setCellText(6, 2, "abc");
+  box()->click();
+  showResults();
+  EXPECT_TRUE(dialogs.shown.isEmpty());
+  EXPECT_EQ(window->tabs()->currentIndex(), 1);
+}
+
+TEST_F(SegmentDiameterWindowTest, TheFileKeepsThemThroughSaveAndOpen) {
+  fillValidCase();
+  box()->click();
+  for (int row = 1; row <= 10; ++row) grid()->setCellText(row, 2, QString::number(5 * row + 10));
+  const AnalysisCase typed = window->currentCase();
+  QTemporaryDir folder;
+  const QString path = folder.filePath("segments.sva");
+  dialogs.fileAnswers.enqueue(path);
+  ASSERT_TRUE(window->saveAs());
+  window->newProject();
+  EXPECT_FALSE(box()->isChecked());
+  ASSERT_TRUE(window->openProjectFile(path));
+  EXPECT_EQ(window->currentCase(), typed);
+  EXPECT_TRUE(box()->isChecked());
+  EXPECT_FALSE(window->isWindowModified());
+  window->setUnitSystem(UnitSystem::kMetric);
+  EXPECT_EQ(grid()->cellText(10, 2), "18.29");
+  EXPECT_EQ(window->currentCase(), typed);
+}
+
+}  // namespace
+}  // namespace sorvane::ui
