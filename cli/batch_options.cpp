@@ -122,7 +122,8 @@ constexpr std::array kOptionTable{
               "the chart of results cells as JSON lines: all, or CAPACITY:LOCATION:COLUMN,... "
               "(1-3:1-10:1-3)",
               ParseChartCells},
-    OptionRow{"--green-ampt", "", "with --chart: the Green-Ampt display's charts",
+    OptionRow{"--green-ampt", "",
+              "with --chart or --pdf: the Green-Ampt display's charts or reports",
               [](BatchOptions& o, std::string_view) {
                 o.greenAmpt = true;
                 return std::string();
@@ -209,8 +210,9 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string_view>& args) {
   const OutputFormat format = parsed.options.format;
   if (parsed.error.empty() && parsed.options.design && format != OutputFormat::kJson)
     parsed.error = "--design adds to the JSON lines; it goes with --json only";
-  if (parsed.error.empty() && parsed.options.greenAmpt && format != OutputFormat::kChart)
-    parsed.error = "--green-ampt needs --chart";
+  if (parsed.error.empty() && parsed.options.greenAmpt && format != OutputFormat::kChart &&
+      parsed.options.pdfDir.empty())
+    parsed.error = "--green-ampt needs --chart or --pdf";
   return parsed;
 }
 
@@ -218,7 +220,7 @@ std::string UsageLine() {
   std::string line = "usage: sorvane-batch";
   for (const OptionRow& row : kOptionTable) {
     if (row.name == "--json") {
-      line += " [--json|--csv|--csv-summary|--chart CELLS [--green-ampt]]";
+      line += " [--json|--csv|--csv-summary|--chart CELLS] [--green-ampt]";
     } else if (row.name == "--design") {
       line += " [--design [--allowed P]]";
     } else if (row.name != "--csv" && row.name != "--csv-summary" && row.name != "--chart" &&

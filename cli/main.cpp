@@ -66,7 +66,7 @@ sorvane::Status ComputeInWorkers(const sorvane::cli::BatchOptions& options,
   std::cerr.flush();
   return RunInWorkerProcesses(
       WorkerOfEachFile(names, options.jobs),
-      [&] { return PdfExporter::Start(options.pdfDir, options.units, pdf); },
+      [&] { return PdfExporter::Start(options.pdfDir, options.units, options.greenAmpt, pdf); },
       [&](size_t i) {
         FileOutcome computed = compute(i);
         WorkerOutcome outcome{computed.computed, !computed.computed,
@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
   const bool reportWorkers = reports && options.jobs > 1 && options.files.size() > 1;
   std::unique_ptr<PdfExporter> pdf;
   if (reports && !reportWorkers) {
-    const sorvane::Status started = PdfExporter::Start(options.pdfDir, options.units, pdf);
+    const sorvane::Status started =
+        PdfExporter::Start(options.pdfDir, options.units, options.greenAmpt, pdf);
     if (!started.ok()) {
       std::cerr << "sorvane-batch: " << started.message() << '\n';
       return kSomeFailed;

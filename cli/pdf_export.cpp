@@ -51,7 +51,7 @@ std::string ReportBaseName(const std::string& projectPath) {
 
 #ifdef SORVANE_BATCH_PDF_MODULE
 
-Status PdfExporter::Start(const std::string& dir, UnitSystem units,
+Status PdfExporter::Start(const std::string& dir, UnitSystem units, bool greenAmpt,
                           std::unique_ptr<PdfExporter>& exporter) {
   if (dir.empty()) return Status::Failed("--pdf needs a folder");
   // The folder's name is used as its bytes: a name that is not UTF-8 stays the name given.
@@ -62,12 +62,12 @@ Status PdfExporter::Start(const std::string& dir, UnitSystem units,
     return Status::Failed("cannot make the folder " + OneLine(dir) + " for the PDF reports");
   const PdfModule* module = nullptr;
   if (Status loaded = LoadModule(module); !loaded.ok()) return loaded;
-  return module->start(dir, units, exporter);
+  return module->start(dir, units, greenAmpt, exporter);
 }
 
 #else
 
-Status PdfExporter::Start(const std::string&, UnitSystem, std::unique_ptr<PdfExporter>&) {
+Status PdfExporter::Start(const std::string&, UnitSystem, bool, std::unique_ptr<PdfExporter>&) {
   return Status::Failed(
       "--pdf is not available: this build has no reports (built without the window)");
 }

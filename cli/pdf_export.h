@@ -18,9 +18,10 @@ class PdfExporter {
  public:
   // Makes the output folder when missing, loads the PDF module and starts what drawing needs
   // there (a headless application object), and sets `exporter`; the reports are printed in
-  // `units`. Fails, and leaves `exporter` as it was, when that cannot be done or this build
+  // `units`, of the Green-Ampt display when `greenAmpt` (--green-ampt), else of the intake
+  // family. Fails, and leaves `exporter` as it was, when that cannot be done or this build
   // has no reports.
-  [[nodiscard]] static Status Start(const std::string& dir, UnitSystem units,
+  [[nodiscard]] static Status Start(const std::string& dir, UnitSystem units, bool greenAmpt,
                                     std::unique_ptr<PdfExporter>& exporter);
   virtual ~PdfExporter() = default;
 
@@ -38,7 +39,8 @@ class PdfExporter {
 // one that writes into the folder `dir`, which exists, or fails. The tool and the module are
 // built together from these headers, so C++ types cross between them.
 struct PdfModule {
-  Status (*start)(const std::string& dir, UnitSystem units, std::unique_ptr<PdfExporter>& exporter);
+  Status (*start)(const std::string& dir, UnitSystem units, bool greenAmpt,
+                  std::unique_ptr<PdfExporter>& exporter);
 };
 inline constexpr const char* kPdfModuleEntry = "sorvane_pdf_module";
 

@@ -35,8 +35,11 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
 
 class QtPdfExporter : public PdfExporter {
  public:
-  QtPdfExporter(std::filesystem::path dir, UnitSystem units)
-      : app_(MakeApplication(argc_, argv_)), dir_(std::move(dir)), units_(units) {}
+  QtPdfExporter(std::filesystem::path dir, UnitSystem units, bool greenAmpt)
+      : app_(MakeApplication(argc_, argv_)),
+        dir_(std::move(dir)),
+        units_(units),
+        display_(greenAmpt ? DisplayModel::kGreenAmpt : DisplayModel::kIntakeFamily) {}
 
   bool Write(const std::string& projectPath, const ComputedFile& computed,
              std::ostream& diagnostics) override {
@@ -53,14 +56,18 @@ class QtPdfExporter : public PdfExporter {
                   << OneLine(name) << " are already in " << OneLine(dir_.string()) << '\n';
       return false;
     }
-    // The Results tab as it opens: the selected family's column, the intake-family display,
-    // and the end of the lateral at the middle capacity charted.
+    // The Results tab as it opens: the selected family's column, the intake-family display (or
+    // with --green-ampt the Green-Ampt one), and the end of the lateral at the middle capacity
+    // charted.
     reports::ReportContent content = reports::ReportContentForCell(
-        computed, computed.ctx, InitialIntakeColumn(computed.input.intakeFamilyIndex),
-        DisplayModel::kIntakeFamily, kRefillRow, kRefillColumn, units_);
-    // --design: the design report as the batch tool's design object has it.
+        computed, computed.ctx, InitialIntakeColumn(computed.input.intakeFamilyIndex), display_,
+        kRefillRow, kRefillColumn, units_);
+    // --design: the design report as the batch tool's design object has it, following the
+    // display as the Design tab does.
     content.design = computed.design;
-    content.designColumn = design::SelectedFamilyColumn(computed.input.intakeFamilyIndex);
+    content.designColumn = display_ == DisplayModel::kGreenAmpt
+                               ? design::kGreenAmptColumn
+                               : design::SelectedFamilyColumn(computed.input.intakeFamilyIndex);
     bool ok = true;
     const struct {
       reports::ReportKind kind;
@@ -89,13 +96,14 @@ class QtPdfExporter : public PdfExporter {
   std::unique_ptr<QApplication> app_;
   std::filesystem::path dir_;
   UnitSystem units_;
+  DisplayModel display_;
   std::set<std::string> written_;  // the base names, byte for byte
 };
 
-Status StartExporter(const std::string& dir, UnitSystem units,
+Status StartExporter(const std::string& dir, UnitSystem units, bool greenAmpt,
                      std::unique_ptr<PdfExporter>& exporter) {
   try {
-    exporter = std::make_unique<QtPdfExporter>(std::filesystem::path(dir), units);
+    exporter = std::make_unique<QtPdfExporter>(std::filesystem::path(dir), units, greenAmpt);
     return Status::Done();
   } catch (const std::exception& e) {
     return Status::Failed("the PDF reports cannot be drawn: " + OneLine(e.what()));

@@ -85,19 +85,24 @@ void DrawDeepestDepths(ReportSurface& s, const ReportContent& c) {
                  k == 2 ? LineEnd::kNewLine : LineEnd::kStay);
   }
   const design::DeepestDepthTable& t = d.deepestDepths;
-  auto row = [&](const std::string& label, auto endOfLateral, auto fieldAverage) {
-    PrintAt(s, kLeftMargin, label);
+  // A row without a family says why, as the Design tab does, rather than a line of "-".
+  auto row = [&](const std::string& label, auto endOfLateral, auto fieldAverage,
+                 const std::string& whyNoFamily = {}) {
+    PrintAt(s, kLeftMargin, whyNoFamily.empty() ? label : whyNoFamily);
+    const auto cell = [&](const design::DeepestDepth& depth) {
+      return whyNoFamily.empty() ? design::DeepestDepthText(depth, c.units)
+                                 : std::string(design::kNoFamilyCellText);
+    };
     for (int k = 0; k < 3; ++k) {
-      PrintCentred(s, centre(2 * k), design::DeepestDepthText(endOfLateral(k), c.units),
-                   LineEnd::kStay);
-      PrintCentred(s, centre(2 * k + 1), design::DeepestDepthText(fieldAverage(k), c.units),
+      PrintCentred(s, centre(2 * k), cell(endOfLateral(k)), LineEnd::kStay);
+      PrintCentred(s, centre(2 * k + 1), cell(fieldAverage(k)),
                    k == 2 ? LineEnd::kNewLine : LineEnd::kStay);
     }
   };
   for (int m = 0; m < 3; ++m)
     row(
         design::IntakeColumnLabel(c.input, m), [&](int k) { return t.endOfLateral[m][k]; },
-        [&](int k) { return t.fieldAverage[m][k]; });
+        [&](int k) { return t.fieldAverage[m][k]; }, design::NoFamilyRowLabel(c.input, m));
   if (c.designGreenAmptRow)
     row(
         "Green-Ampt", [&](int k) { return t.greenAmptEndOfLateral[k]; },

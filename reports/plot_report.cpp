@@ -33,6 +33,7 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
                   {w / 2, "Total Storage = ", ReportStorageText(c.segmentStorageMm[row], c.units),
                    UnitSuffix(c, UnitKind::kDepth)}});
   DrawDepthAndDiameterLines(s, c);
+  DrawGreenAmptLines(s, c);
 
   DrawRule(s, s.currentY() + kRuleSpacing);
   DrawWeightedAverageLine(s, c);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "design/soil_textures.h"
+#include "model/case_fields.h"
 #include "viewmodel/report_figures.h"
 
 namespace sorvane::reports {
@@ -321,6 +323,37 @@ void DrawDepthAndDiameterLines(ReportSurface& s, const ReportContent& content,
 
 void DrawDepthAndDiameterLines(ReportSurface& s, const ReportContent& content) {
   DrawDepthAndDiameterLines(s, content, EmptyRightField(s), EmptyRightField(s));
+}
+
+namespace {
+// A Green-Ampt field as the Input tab shows it in the report's units: "Wetting Front Suction
+// Head = 7.874 in" for the case's 200 mm.
+LineField GreenAmptField(const ReportContent& content, double x, CaseTextMember member) {
+  const CaseField& row = *FindCaseField(member);
+  std::string caption = std::string(row.caption.substr(0, row.caption.find(" (")));
+  const std::string unit = row.unit == UnitKind::kNone ? "" : UnitSuffix(content, row.unit);
+  return {x, std::move(caption) + " = ",
+          ShownText(content.input.*member, row.unit, row.storedIn, content.units), unit};
+}
+}  // namespace
+
+void DrawGreenAmptLines(ReportSurface& s, const ReportContent& content) {
+  if (content.view.displayModel != DisplayModel::kGreenAmpt) return;
+  const AnalysisCase& in = content.input;
+  const double half = s.width() / 2;
+  s.print("", LineEnd::kNewLine);  // apart from the system lines above, as their own block
+  PrintFields(s, {GreenAmptField(content, kLeftMargin, &AnalysisCase::ks),
+                  GreenAmptField(content, half, &AnalysisCase::suctionHead)});
+  PrintFields(s, {GreenAmptField(content, kLeftMargin, &AnalysisCase::thetaS),
+                  GreenAmptField(content, half, &AnalysisCase::thetaI)});
+  PrintFields(s, {GreenAmptField(content, kLeftMargin, &AnalysisCase::rootZoneDepth),
+                  GreenAmptField(content, half, &AnalysisCase::omega)});
+  // Named only when the three fields a texture fills hold its values, as the soil texture list
+  // names them; the window and the batch tool agree, as neither keeps a choice of its own.
+  if (const std::optional<size_t> texture = design::TextureHeld(in.ks, in.suctionHead, in.thetaS)) {
+    const std::string_view name = design::SoilTextures()[*texture].name;
+    PrintFields(s, {{kLeftMargin, "Soil Texture = ", std::string(name), ""}});
+  }
 }
 
 void DrawWeightedAverageLine(ReportSurface& s, const ReportContent& content) {

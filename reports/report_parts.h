@@ -75,6 +75,11 @@ LineField CapacityField(const ReportContent& content);
 void DrawDepthAndDiameterLines(ReportSurface& s, const ReportContent& content,
                                const LineField& besideDepth, const LineField& besideDiameter);
 void DrawDepthAndDiameterLines(ReportSurface& s, const ReportContent& content);
+// Under the Green-Ampt display, the parameters its results come from, two to a line in the
+// report's units: conductivity, suction head, the two water contents, root zone and Omega, then
+// "Soil Texture = loam" when they are the values of one of the texture presets. Nothing under
+// the intake-family display.
+void DrawGreenAmptLines(ReportSurface& s, const ReportContent& content);
 // A field with nothing in it in the right half of a line, which keeps the line's layout.
 LineField EmptyRightField(const ReportSurface& s);
 // The weighted average percent runoff of the report's capacity, centred, and an empty line.

@@ -136,6 +136,7 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
 
   PrintFields(s, {CapacityField(c), StorageSide(s, c, false)});
   DrawDepthAndDiameterLines(s, c, StorageSide(s, c, true), EmptyRightField(s));
+  DrawGreenAmptLines(s, c);
 
   DrawRule(s, s.currentY() + kRuleSpacing);
 

@@ -169,7 +169,7 @@ TEST(BatchChartCells, AllOrTheCellsNamedInTheirOrder) {
 
 TEST(BatchUsage, NamesEveryOption) {
   EXPECT_EQ(UsageLine(),
-            "usage: sorvane-batch [--json|--csv|--csv-summary|--chart CELLS [--green-ampt]] "
+            "usage: sorvane-batch [--json|--csv|--csv-summary|--chart CELLS] [--green-ampt] "
             "[--pdf DIR] [--design [--allowed P]] [--units U] [--jobs N] FILE.sva...");
   const std::string help = HelpText();
   EXPECT_EQ(help.rfind(UsageLine(), 0), 0u);

@@ -111,8 +111,8 @@ TEST_F(BatchToolTest, UsageErrors) {
     const ToolRun run = Run(args);
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_TRUE(run.out.empty());
-    EXPECT_NE(run.err.find("usage: sorvane-batch [--json|--csv|--csv-summary|--chart CELLS "
-                           "[--green-ampt]] [--pdf DIR] [--design [--allowed P]] [--units U] "
+    EXPECT_NE(run.err.find("usage: sorvane-batch [--json|--csv|--csv-summary|--chart CELLS] "
+                           "[--green-ampt] [--pdf DIR] [--design [--allowed P]] [--units U] "
                            "[--jobs N] FILE.sva..."),
               std::string::npos)
         << run.err;
@@ -373,7 +373,7 @@ TEST_F(BatchToolTest, BadChartCellsAreAUsageError) {
         << run.err;
   }
   for (const Row& row :
-       {Row{{"--green-ampt"}, "--green-ampt needs --chart"},
+       {Row{{"--green-ampt"}, "--green-ampt needs --chart or --pdf"},
         Row{{"--chart", "all", "--csv"}, "choose one of --json, --csv, --csv-summary and --chart"},
         Row{{"--chart", "all", "--design"},
             "--design adds to the JSON lines; it goes with --json only"}}) {

@@ -203,6 +203,27 @@ TEST_F(BatchPdf, DesignAddsTheDesignReportOnOnePage) {
   EXPECT_FALSE(Holds(text, "Green-Ampt")) << "the batch tool shows the intake-family results";
 }
 
+// --green-ampt prints the Green-Ampt display's reports, as the window prints them with that
+// display on show: the soils side, the parameters in the report's units, and the design report
+// following the Green-Ampt results.
+TEST_F(BatchPdf, GreenAmptPrintsTheGreenAmptDisplaysReports) {
+  const QString out = dir.filePath("green-ampt");
+  const ToolRun run =
+      RunBatch({"--pdf", out, "--green-ampt", "--design", Example("pivot-1300ft.sva")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  for (const char* report : {"pivot-1300ft-results.pdf", "pivot-1300ft-plot.pdf"}) {
+    const QString text = PdfText(QDir(out).filePath(report));
+    for (const char* expected :
+         {"Green-Ampt Infiltration", "Saturated Hydraulic Conductivity = 0.20866 in/hr",
+          "Wetting Front Suction Head = 7.874 in",
+          "Linear Variation of Water Content = 0.00508 per in"})
+      EXPECT_TRUE(Holds(text, expected)) << report << ": " << expected;
+    EXPECT_FALSE(Holds(text, "Modified Intake Infiltration")) << report;
+  }
+  EXPECT_TRUE(Holds(PdfText(QDir(out).filePath("pivot-1300ft-design.pdf")),
+                    "Sprinkler Packages at the Ends of Their Range, Green and Ampt Infiltration"));
+}
+
 TEST_F(BatchPdf, FormatNamedBesidePdfStillPrintsTheResults) {
   const ToolRun run = RunBatch({"--csv", "--pdf", dir.path(), Example("pivot-1300ft.sva")});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();

@@ -148,6 +148,24 @@ TEST(DesignReportUnits, MetricPrintsTheSameFiguresInMetricUnits) {
     }
 }
 
+// With the user's own K and N the two columns beside it have no family: their rows say why, as
+// the Design tab does, instead of a line of "-".
+TEST(DesignReportRows, ColumnsWithoutAFamilySayWhy) {
+  ReportContent c = DesignContent(UnitSystem::kUsCustomary);
+  c.input.intakeFamilyIndex = kCustomIntakeFamily;
+  RecordingSurface s(kLetter.width);
+  DrawDesignReport(s, c);
+  int rowLabels = 0, cells = 0;
+  for (const RecordedCall& call : s.prints()) {
+    if (call.text == "No family (custom K, N)") ++rowLabels;
+    if (call.text == design::kNoFamilyCellText) ++cells;
+    EXPECT_NE(call.text, "-");
+  }
+  EXPECT_EQ(rowLabels, 2);
+  EXPECT_EQ(cells, 12);  // two rows of three capacities, end of lateral and field average
+  EXPECT_TRUE(s.find("Customized Values"));
+}
+
 // The pictures are vector text on the PDF page: the map's axes and the chart's legend are in
 // the report's units.
 TEST(DesignReportUnits, MetricPdfHasMetricAxesAndLegend) {

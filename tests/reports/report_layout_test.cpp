@@ -153,6 +153,40 @@ TEST_P(BothReports, SoilsSideNamesTheDisplayedModel) {
   EXPECT_DOUBLE_EQ(Must(greenAmpt, "Green-Ampt Infiltration").x, kW / 2);
 }
 
+// The Green-Ampt display lists the parameters its results come from, two to a line, in the
+// report's units, and the texture when the values are one texture's; the intake-family display
+// does not.
+TEST_P(BothReports, GreenAmptDisplayListsItsParameters) {
+  ReportContent c = SampleContent();
+  c.input.ks = "6.5";
+  c.input.suctionHead = "166.8";
+  c.input.thetaS = "0.501";
+  c.input.thetaI = "0.25";
+  c.input.rootZoneDepth = "122";
+  c.input.omega = ".0002";
+  EXPECT_EQ(Draw(GetParam().kind, c).find("Soil Texture = silt loam"), nullptr);
+  c.view.displayModel = DisplayModel::kGreenAmpt;
+  const RecordingSurface us = Draw(GetParam().kind, c);
+  for (const auto& [text, x] : std::vector<std::pair<std::string, double>>{
+           {"Saturated Hydraulic Conductivity = 0.25591 in/hr", 36},
+           {"Wetting Front Suction Head = 6.5669 in", kW / 2},
+           {"Saturated Water Content = 0.501", 36},
+           {"Initial Water Content = 0.25", kW / 2},
+           {"Depth of the Root Zone = 4.8031 in", 36},
+           {"Linear Variation of Water Content = 0.00508 per in", kW / 2},
+           {"Soil Texture = silt loam", 36}})
+    EXPECT_DOUBLE_EQ(Must(us, text).x, x) << text;
+  c.units = UnitSystem::kMetric;
+  const RecordingSurface metric = Draw(GetParam().kind, c);
+  for (const char* text :
+       {"Saturated Hydraulic Conductivity = 6.5 mm/h", "Wetting Front Suction Head = 166.8 mm",
+        "Depth of the Root Zone = 122 mm", "Linear Variation of Water Content = .0002 per mm",
+        "Soil Texture = silt loam"})
+    Must(metric, text);
+  c.input.suctionHead = "170";  // no texture's values any more
+  EXPECT_EQ(Draw(GetParam().kind, c).find("Soil Texture = silt loam"), nullptr);
+}
+
 TEST_P(BothReports, LongFamilyLabelEndsAtTheRightMarginInsteadOfOffThePage) {
   ReportContent c = SampleContent();
   c.view.familyLabel = "Customized Values (K = 10.2500000, N = -0.51250000, own test)";
