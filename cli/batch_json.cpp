@@ -6,6 +6,7 @@
 
 #include "cli/json_text.h"
 #include "model/case_fields.h"
+#include "model/percent_timer.h"
 #include "model/weighted_average.h"
 #include "viewmodel/results_view.h"
 
@@ -202,6 +203,12 @@ void WriteResults(JsonWriter& w, const CaseRun& run, const ModelContext& ctx) {
   for (const double R : run.inputs.segmentR) w.Number(2 * R * 1000);
   w.EndArray();
   WriteEndGun(w, r);
+  // The setting that applies the typed depth, above 100 where none can; null throughout
+  // without the hours per revolution at 100 % timer.
+  w.Key("timerPercent");
+  w.BeginArray();
+  for (int k = 0; k < kCapacities; ++k) w.Number(TypedDepthTimerPercent(run.inputs, k));
+  w.EndArray();
   w.EndObject();
 }
 

@@ -279,7 +279,7 @@ inline constexpr std::array<CaseField, 31> kCaseFields = {{
     {&AnalysisCase::fullTimerHoursPerRevolution,
      {FileSection::kPivotAsBuilt, true},
      "fullTimerHoursPerRevolution",
-     {},
+     "fullTimerHoursEdit",
      "Hours per Revolution at 100% Timer"},
 }};
 

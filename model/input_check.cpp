@@ -89,6 +89,7 @@ std::optional<InputFinding> Examine(const RangeCheck& check, const std::string& 
                                     UnitSystem system) {
   const std::string allowed = RangeText(check.low, check.high, check.unit, system);
   const bool empty = IsEmptyField(text);
+  if (empty && check.mayBeEmpty) return std::nullopt;
   const FieldNumber number = empty ? FieldNumber{} : ReadField(text, check.unit);
   std::string error(check.error);
   if (!where.empty()) error.insert(error.ends_with('.') ? error.size() - 1 : error.size(), where);

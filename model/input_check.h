@@ -30,13 +30,15 @@ struct RangeCheck {
   std::string_view warningBefore;
   std::string_view warningAfter;
   std::string_view error;
+  // An empty field is not given and passes (the feature is not used); otherwise it is an error.
+  bool mayBeEmpty = false;
 
   constexpr bool warnsAbove() const { return !warningBefore.empty(); }
 };
 
 // In the order the check meets them: the pivot system, then the two storage fields of the
 // option that shows them (option 0 is tested before option 2).
-inline constexpr std::array<RangeCheck, 8> kRangeChecks = {{
+inline constexpr std::array<RangeCheck, 9> kRangeChecks = {{
     {&AnalysisCase::systemLengthFt, std::nullopt, 150, 3000, "ft", "System length of  ",
      " feet is excessive.", "Invalid system length."},
     {&AnalysisCase::capacityGpm, std::nullopt, 100, 3000, "gpm", "System capacity of  ",
@@ -45,6 +47,11 @@ inline constexpr std::array<RangeCheck, 8> kRangeChecks = {{
      " inches is excessive.", "Invalid application amount."},
     {&AnalysisCase::wettedDiameterFt, std::nullopt, 1, 150, "ft", "Wetted diameter of  ",
      " feet is excessive.", "Invalid wetted diameter."},
+    // Optional; 0.1 h keeps out 0, a minus sign and slips, far below any pivot's fastest turn,
+    // and 100 h is about a 3000 ft lateral at 3 ft/min, slower than any drive at full speed.
+    {&AnalysisCase::fullTimerHoursPerRevolution, std::nullopt, 0.1, 100, "h",
+     "Hours per revolution at 100% timer of  ", " hours is excessive.",
+     "Invalid hours per revolution at 100% timer.", true},
     {&AnalysisCase::surfStoreValue,
      kConstantPercent,
      0.1,
@@ -166,8 +173,9 @@ std::string WarningStatement(const InputFinding& finding);
 // US unit ("1300 ft", "45 %"). Any other text that is not empty is an error that names the
 // field and quotes the text: "Invalid application amount: \"1,5\" is not a number (use a
 // point for decimals).", "Invalid system length: \"400 m\" is in m, not in ft.". An empty
-// field needs a value where it has a range (an error without a quote); an empty grid cell
-// or Green-Ampt field counts 0, as it always has.
+// field needs a value where it has a range (an error without a quote), but for an optional one
+// (the hours per revolution at 100 % timer), which is then not given; an empty grid cell or
+// Green-Ampt field counts 0, as it always has.
 std::vector<InputFinding> CheckInput(const AnalysisCase& input,
                                      UnitSystem system = UnitSystem::kUsCustomary);
 

@@ -65,6 +65,8 @@ RunInputs ReadRunInputs(const AnalysisCase& input) {
     for (int j = 0; j < kLocations; ++j)
       SetSegmentWettedDiameterFt(q, j, LeadingNumber(input.segmentWettedDiameterFt[j]));
   q.storageMm = SegmentStorageMm(ReadStorage(input));
+  if (!IsEmptyField(input.fullTimerHoursPerRevolution))
+    q.fullTimerHours = LeadingNumber(input.fullTimerHoursPerRevolution);
 
   q.soil.Ks = LeadingNumber(input.ks);
   q.soil.Hw = LeadingNumber(input.suctionHead);
@@ -79,8 +81,8 @@ RunInputs ReadRunInputs(const AnalysisCase& input) {
 void SetDepthIn(RunInputs& run, double depthIn) {
   run.depthIn = depthIn;
   run.D = depthIn * kMillimetresPerInch;
-  // 2.7777 turns mm * ha per L/s into hours; it is written with four decimals on purpose.
-  for (int k = 0; k < kCapacities; ++k) run.T[k] = run.D * run.area * 2.7777 / run.Q[k];
+  for (int k = 0; k < kCapacities; ++k)
+    run.T[k] = run.D * run.area * kHoursPerMmHectarePerLps / run.Q[k];
 }
 
 void SetWettedDiameterFt(RunInputs& run, double wettedDiameterFt) {

@@ -45,6 +45,9 @@ struct RunInputs {
   // Capacity k (0 to 2) in gpm as typed (capacityGpm - 200 + 100 (k + 1)), in L/s, and its
   // hours per revolution.
   PerCapacity gpm{}, Q{}, T{};
+  // Hours per revolution with the percent timer at 100 %, as typed; kNotAvailable when the
+  // field is empty (the percent timer is not given).
+  double fullTimerHours = kNotAvailable;
   PerSegment r{};          // distance of location j (0 to 9) from the pivot, m
   PerSegment segmentR{};   // wetted radius location j is computed with, m (same floor as R)
   PerSegment storageMm{};  // surface storage of segment j for the case's storage option, mm

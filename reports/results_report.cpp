@@ -165,10 +165,13 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
   const double summaryX = x0 + d;
   // The labels as the Results tab shows them.
   const std::array<std::string, 4> captions = SummaryCaptions(c.units);
-  const std::vector<SummaryRow> rows = {{captions[0], &c.view.warp},
-                                        {captions[1], &c.view.hours},
-                                        {captions[2], &c.view.hpv},
-                                        {captions[3], &c.view.tpv}};
+  std::vector<SummaryRow> rows = {{captions[0], &c.view.warp},
+                                  {captions[1], &c.view.hours},
+                                  {captions[2], &c.view.hpv},
+                                  {captions[3], &c.view.tpv}};
+  // As on the tab, the timer row under the hours per revolution, only with the percent timer.
+  if (c.view.timerShown)
+    rows.insert(rows.begin() + 2, {std::string(kTimerSettingCaption), &c.view.timer});
   const double labelX = SummaryLabelX(s, summaryX, rows);
   for (size_t i = 0; i < rows.size(); ++i) {
     if (i > 0) s.print("", LineEnd::kNewLine);

@@ -49,6 +49,10 @@ constexpr std::array kTips = {
         "Wetted diameter of the sprinklers, ft (LEPA bubbles 1 - 2 ft, impacts 60 - 110 ft).",
         "Enter the wetted diameter of the nozzles in metres.",
         "Wetted diameter of the sprinklers, m (LEPA bubbles 0.3 - 0.6 m, impacts 18 - 34 m)."},
+    Tip{NameOf(&AnalysisCase::fullTimerHoursPerRevolution),
+        "Enter the hours of one revolution with the percent timer at 100 %, or leave it empty.",
+        "Hours per revolution at full speed, h, the same in both unit systems; optional. With it "
+        "the Results tab gives the timer setting of the depth."},
     Tip{NameOf(&AnalysisCase::wettedDiameterBySegment),
         "Check to give each segment the wetted diameter of its own sprinklers.",
         "Each location is then computed with its segment's diameter instead of the single one; "
@@ -121,6 +125,11 @@ constexpr std::array kTips = {
         {},
         "Weighted average percent runoff over the field, %: five rings weighted by their area."},
     Tip{names::hoursPerRevolutionField, {}, "Hours per revolution at this capacity, h."},
+    Tip{names::timerSettingField,
+        {},
+        "Percent timer setting that applies the depth at this capacity, %: 100 times the hours "
+        "at 100 % over the hours per revolution. \"above 100\": the pivot applies more than the "
+        "depth even at full speed."},
     Tip{names::peakRateField,
         {},
         "Peak water application rate at the end of the lateral, in/hr.",

@@ -139,6 +139,9 @@ inline constexpr char weightedRunoffField[] = "weightedRunoffField";
 inline constexpr char hoursPerRevolutionField[] = "hoursPerRevolutionField";
 inline constexpr char peakRateField[] = "peakRateField";
 inline constexpr char applicationTimeField[] = "applicationTimeField";
+// The timer row, shown only with the hours per revolution at 100 % timer.
+inline constexpr char timerSettingLabel[] = "timerSettingLabel";  // "Percent Timer Setting"
+inline constexpr char timerSettingField[] = "timerSettingField";
 inline constexpr char intakeColumnField[] = "intakeColumnField";
 inline constexpr char chartedColumnField[] = "chartedColumnField";
 inline constexpr char lowerFamilyButton[] = "lowerFamilyButton";

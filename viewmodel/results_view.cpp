@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/number_text.h"
+#include "model/percent_timer.h"
 #include "model/units.h"
 #include "model/weighted_average.h"
 
@@ -130,6 +131,13 @@ std::array<std::string, 3> LocationCaptions(UnitSystem units) {
           "Time to Peak Application (" + time + ")"};
 }
 
+std::string TimerSettingText(const RunInputs& run, int k) {
+  const double percent = TypedDepthTimerPercent(run, k);
+  if (IsAvailable(percent) && !CanRunTimerPercent(percent))
+    return std::string(kTimerAboveFullSpeedText);
+  return FormatFixed(percent, 1);
+}
+
 std::string_view CaptionForDisplayModel(DisplayModel model) {
   return model == DisplayModel::kIntakeFamily ? kShowingIntakeFamilyCaption
                                               : kShowingGreenAmptCaption;
@@ -237,7 +245,9 @@ ResultsView BuildResultsView(const CaseRun& run, const ModelContext& ctx, int in
     // written with two decimals in each of the three fields (0.38, 0.34, 0.30).
     const double tp = results.timeToPeak[k][kEndOfLateral][m];
     view.tpv[k] = IsAvailable(tp) ? FormatFixed(2 * FixedValue(tp, 2), 2) : FormatFixed(tp, 2);
+    view.timer[k] = TimerSettingText(run.inputs, k);
   }
+  view.timerShown = IsAvailable(run.inputs.fullTimerHours);
 
   view.familyLabel = FamilyLabelText(input, ctx, view.intakeColumn, model);
 

@@ -84,6 +84,11 @@ struct ResultsView {
   // Summary rows, one text per capacity column: weightedRunoffField, hoursPerRevolutionField,
   // peakRateField, applicationTimeField.
   std::array<std::string, 3> warp, hours, hpv, tpv;
+  // With the hours per revolution at 100 % timer, a fifth row under the hours per revolution,
+  // timerSettingField: the setting that applies the typed depth at each capacity, one decimal,
+  // kTimerAboveFullSpeedText where it would be above 100 %. Without them the row is not shown.
+  bool timerShown = false;
+  std::array<std::string, 3> timer;
   // Intake-column navigation: lowerFamilyButton and higherFamilyButton. In the Green-Ampt display
   // they keep their place and captions but are disabled: its results do not depend on the intake
   // family.
@@ -129,6 +134,13 @@ std::string_view TimeSymbol(UnitSystem units);
 // The captions of the four summary rows, top to bottom, each with the unit of its figures, as
 // the Results tab and the results report show them ("Peak Water Application Rate (in/hr)").
 std::array<std::string, 4> SummaryCaptions(UnitSystem units);
+// The caption of the timer row, under the hours per revolution, and what stands in it where
+// the typed depth is less than the pivot applies at 100 %: no setting can apply it.
+inline constexpr std::string_view kTimerSettingCaption = "Percent Timer Setting (%)";
+inline constexpr std::string_view kTimerAboveFullSpeedText = "above 100";
+// The timer row's text at capacity k of a run: "62.4", "above 100", "-" (no hours at 100 %).
+std::string TimerSettingText(const RunInputs& run, int k);
+
 // The Location frame's captions: peak rate, time to saturation, time to peak, with their units.
 std::array<std::string, 3> LocationCaptions(UnitSystem units);
 

@@ -144,6 +144,23 @@ TEST(BatchJson, ArraysCountFromZero) {
   EXPECT_EQ(r["timeToPonding"][2][9].array.size(), 3u);
 }
 
+// 1300 ft, 23 h at 100 %: at 800 gpm the pivot applies 8.4728 mm at full speed (50.472 L/s *
+// 23 h / (49.3249 ha * 2.7777)), so 1 in takes 100 * 8.4728 / 25.4 = 33.36 % and 0.25 in
+// would take 133.43 %, written as it is; without the hours the three are null.
+TEST(BatchJson, TimerPercentOfTheTypedDepth) {
+  AnalysisCase c = SomeCase();
+  c.applicationDepthIn = "1";
+  EXPECT_EQ(Line(c, NumberedResults())["results"]["timerPercent"].array.size(), 3u);
+  for (int k = 0; k < 3; ++k)
+    EXPECT_TRUE(Line(c, NumberedResults())["results"]["timerPercent"][k].IsNull()) << k;
+  c.fullTimerHoursPerRevolution = "23";
+  const JsonValue timer = Line(c, NumberedResults())["results"]["timerPercent"];
+  const double byHand[] = {29.19, 33.36, 37.53};
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(timer[k].number, byHand[k], 0.005) << k;
+  c.applicationDepthIn = "0.25";
+  EXPECT_NEAR(Line(c, NumberedResults())["results"]["timerPercent"][1].number, 133.43, 0.005);
+}
+
 TEST(BatchJson, FamiliesAndWeightedAverages) {
   AnalysisCase c = SomeCase();
   const JsonValue r = Line(c, NumberedResults())["results"];

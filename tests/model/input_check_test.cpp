@@ -255,6 +255,38 @@ INSTANTIATE_TEST_SUITE_P(
                    c.userN = "-1.5";
                  },
                  {Error("Invalid N value.", &AnalysisCase::userN)}},
+        // The hours per revolution at 100 % timer are optional: empty is not given.
+        CheckRow{"EmptyTimerHoursAreNotGiven",
+                 [](AnalysisCase& c) { c.fullTimerHoursPerRevolution = "  "; },
+                 {}},
+        CheckRow{"TimerHoursAtTheirLimitsPass",
+                 [](AnalysisCase& c) { c.fullTimerHoursPerRevolution = "0.1"; },
+                 {}},
+        CheckRow{"TimerHoursOfZeroAreAnError",
+                 [](AnalysisCase& c) { c.fullTimerHoursPerRevolution = "0"; },
+                 {Error("Invalid hours per revolution at 100% timer.",
+                        &AnalysisCase::fullTimerHoursPerRevolution)}},
+        CheckRow{"NegativeTimerHoursAreAnError",
+                 [](AnalysisCase& c) { c.fullTimerHoursPerRevolution = "-12"; },
+                 {Error("Invalid hours per revolution at 100% timer.",
+                        &AnalysisCase::fullTimerHoursPerRevolution)}},
+        CheckRow{"TimerHoursWithoutNumber",
+                 [](AnalysisCase& c) { c.fullTimerHoursPerRevolution = "12,5"; },
+                 {Error("Invalid hours per revolution at 100% timer: \"12,5\" is not a number "
+                        "(use a point for decimals).",
+                        &AnalysisCase::fullTimerHoursPerRevolution)}},
+        CheckRow{"TimerHoursAboveHundredWarn",
+                 [](AnalysisCase& c) { c.fullTimerHoursPerRevolution = "150"; },
+                 {Warning("Hours per revolution at 100% timer of  150 hours" + kProceed,
+                          &AnalysisCase::fullTimerHoursPerRevolution)}},
+        CheckRow{"TimerHoursAreCheckedAfterTheOtherSystemFields",
+                 [](AnalysisCase& c) {
+                   c.wettedDiameterFt = "200";
+                   c.fullTimerHoursPerRevolution = "x";
+                 },
+                 {Warning("Wetted diameter of  200 feet" + kProceed, &AnalysisCase::wettedDiameterFt),
+                  Error("Invalid hours per revolution at 100% timer: \"x\" is not a number.",
+                        &AnalysisCase::fullTimerHoursPerRevolution)}},
         CheckRow{"CustomKIsReportedBeforeN",
                  [](AnalysisCase& c) {
                    c.intakeFamilyIndex = kCustomIntakeFamily;
@@ -556,6 +588,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"CapacityWarnsInLitresPerSecond",
                  [](AnalysisCase& c) { c.capacityGpm = "4000"; },
                  {Warning("System capacity of  252.36 L/s" + kProceed, &AnalysisCase::capacityGpm)},
+                 UnitSystem::kMetric},
+        CheckRow{"TimerHoursWarnInHoursAsInUsUnits",
+                 [](AnalysisCase& c) { c.fullTimerHoursPerRevolution = "150"; },
+                 {Warning("Hours per revolution at 100% timer of  150 hours" + kProceed,
+                          &AnalysisCase::fullTimerHoursPerRevolution)},
                  UnitSystem::kMetric},
         CheckRow{"ApplicationWarnsInMillimetres",
                  [](AnalysisCase& c) { c.applicationDepthIn = "4 in"; },

@@ -55,8 +55,9 @@ std::vector<std::string> ResultAndTabNames() {
       names::soilTextureCombo,      names::surfaceTextureCombo,   names::designTab,
       names::allowedPercentSpin,    names::deepestDepthTable,     names::designMap,
       names::useDesignButton,       names::packagesTable,         names::packageChart};
-  for (const char* row : {names::weightedRunoffField, names::hoursPerRevolutionField,
-                          names::peakRateField, names::applicationTimeField})
+  for (const char* row :
+       {names::weightedRunoffField, names::hoursPerRevolutionField, names::peakRateField,
+        names::applicationTimeField, names::timerSettingField})
     for (int k = 0; k < 3; ++k) list.push_back(std::string(row) + "_" + std::to_string(k));
   return list;
 }

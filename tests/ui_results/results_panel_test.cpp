@@ -141,6 +141,32 @@ TEST_F(ResultsPanelTest, TableHeadingsAndSummaryRowsShowTheView) {
   EXPECT_EQ(Text("hoursPerRevolutionField_1"), "69.0");
 }
 
+// The timer row stands under the hours per revolution only while the case has the hours at
+// 100 %: 23 h give 33.4 % at 800 gpm (69.0 h per revolution for 1 in).
+TEST_F(ResultsPanelTest, TimerRowOnlyWithTheHoursAtFullSpeed) {
+  panel.show();
+  Show(2);
+  EXPECT_TRUE(Find<QLabel>("timerSettingLabel")->isHidden());
+  EXPECT_TRUE(Find<QLineEdit>("timerSettingField_1")->isHidden());
+  run.input.fullTimerHoursPerRevolution = "23";
+  run.Rerun();
+  Show(2);
+  EXPECT_FALSE(Find<QLabel>("timerSettingLabel")->isHidden());
+  EXPECT_EQ(Text("timerSettingLabel"), "Percent Timer Setting (%)");
+  EXPECT_EQ(Text("timerSettingField_0"), "29.2");
+  EXPECT_EQ(Text("timerSettingField_1"), "33.4");
+  EXPECT_EQ(Text("timerSettingField_2"), "37.5");
+  const QLineEdit* hours = Find<QLineEdit>("hoursPerRevolutionField_1");
+  const QLineEdit* timer = Find<QLineEdit>("timerSettingField_1");
+  const QLineEdit* peak = Find<QLineEdit>("peakRateField_1");
+  EXPECT_LT(hours->y(), timer->y());
+  EXPECT_LT(timer->y(), peak->y());
+  run.input.fullTimerHoursPerRevolution = "";
+  run.Rerun();
+  Show(2);
+  EXPECT_TRUE(Find<QLineEdit>("timerSettingField_1")->isHidden());
+}
+
 TEST_F(ResultsPanelTest, CellsOutsideTheRunoffColumnsOnlySetTheColumnField) {
   Show(1);
   const std::string shownHP = Text("locationPeakRateField").toStdString();

@@ -113,6 +113,23 @@ TEST_F(ResultsViewTest, SummaryRowsUseTheEndOfTheLateral) {
   EXPECT_EQ(view.hours[1], "69.0");
 }
 
+// 1300 ft, 1 in, 23 h at 100 %: 29.19, 33.36 and 37.53 % at 700, 800 and 900 gpm (see the
+// model's timer test); at 0.25 in even 100 % applies more at every capacity.
+TEST_F(ResultsViewTest, TimerRowOnlyWithTheHoursAtFullSpeed) {
+  EXPECT_FALSE(Build().timerShown);
+  input.fullTimerHoursPerRevolution = "23";
+  const ResultsView view = Build();
+  EXPECT_TRUE(view.timerShown);
+  EXPECT_EQ(view.timer, (std::array<std::string, 3>{"29.2", "33.4", "37.5"}));
+  input.applicationDepthIn = "0.25";
+  EXPECT_EQ(Build().timer[1], kTimerAboveFullSpeedText);
+  // The percents are the same in both units.
+  EXPECT_EQ(BuildResultsView(test_support::RunOf(input, results), ctx, 2,
+                             DisplayModel::kIntakeFamily, UnitSystem::kMetric)
+                .timer[0],
+            kTimerAboveFullSpeedText);
+}
+
 TEST_F(ResultsViewTest, PercentRunoffCellsShowOneDecimalOfTheShownColumn) {
   results.percentRunoff[1][9][0] = 34.66;
   results.percentRunoff[1][9][1] = 9.54;

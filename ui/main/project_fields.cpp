@@ -16,6 +16,13 @@ namespace sorvane::ui {
 namespace {
 
 constexpr int kFirstSystemField = 6;
+// The pivot-system field of the marked section that stands with the other system fields: the
+// hours per revolution at 100 % timer, the last of them.
+constexpr CaseTextMember kTimerField = &AnalysisCase::fullTimerHoursPerRevolution;
+bool ShownWithTheSystemFields(const CaseField& row) {
+  return row.file.section == FileSection::kDescriptionAndSystem ||
+         row.member == CaseMember(kTimerField);
+}
 // County, state, designer and date stay editable whatever the window's input switch says.
 bool SwitchedByTxtMode(CaseTextMember member) {
   for (CaseTextMember kept :
@@ -27,7 +34,7 @@ bool SwitchedByTxtMode(CaseTextMember member) {
 
 ProjectFields::ProjectFields(QWidget* owner) : QObject(owner) {
   for (const CaseField& row : kCaseFields) {
-    if (row.file.section != FileSection::kDescriptionAndSystem) continue;
+    if (!ShownWithTheSystemFields(row)) continue;
     auto* edit = new QLineEdit(owner);
     edit->setObjectName(QString::fromUtf8(row.objectName));
     edit->setToolTip(QString::fromStdString(FieldTip(row.objectName, kConstantPercent)));
@@ -74,10 +81,15 @@ ProjectFields::ProjectFields(QWidget* owner) : QObject(owner) {
   system_->setContentsMargins(0, 0, 0, 0);
   system_->setColumnStretch(2, 1);
   system_->setHorizontalSpacing(10);
-  for (int i = kFirstSystemField; i < 10; ++i) {
+  for (int i = kFirstSystemField; i < edits_.size(); ++i) {
     put(system_, labels_[i], edits_[i], i - kFirstSystemField, 0);
     edits_[i]->setMaximumWidth(110);
   }
+  // The timer's caption is the longest of the column: on two lines, as the capacity's, it
+  // does not push the fields to the right.
+  QLabel* timer = labels_[members_.indexOf(kTimerField)];
+  timer->setWordWrap(true);
+  timer->setMaximumWidth(capacity->maximumWidth());
 
   wettedDiameterGuide_ = new WettedDiameterGuide(owner);
   QLineEdit* length = field(&AnalysisCase::systemLengthFt);

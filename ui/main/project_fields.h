@@ -1,7 +1,7 @@
 #pragma once
 // The description and pivot-system fields of the "Input Data" tab, producerEdit to
-// wettedDiameterEdit, with their labels, tooltips and the wetted-diameter guide. Free text: nothing
-// is parsed while the user types.
+// wettedDiameterEdit and the optional fullTimerHoursEdit, with their labels, tooltips and the
+// wetted-diameter guide. Free text: nothing is parsed while the user types.
 #include <QObject>
 #include <QVector>
 
@@ -26,7 +26,8 @@ class ProjectFields : public QObject {
 
   // Producer, location, county, state, designer and date, two label/field columns.
   QGridLayout* descriptionLayout() const { return description_; }
-  // System length, capacity, application depth and wetted diameter.
+  // System length, capacity, application depth, wetted diameter and the hours per revolution
+  // at 100 % timer.
   QGridLayout* systemLayout() const { return system_; }
   WettedDiameterGuide* wettedDiameterGuide() const { return wettedDiameterGuide_; }
 

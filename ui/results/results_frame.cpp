@@ -128,8 +128,10 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
   grid->addWidget(resultsTable_, 3, 0, 1, 6);
   const char* captionNames[] = {names::weightedRunoffLabel, names::hoursPerRevolutionLabel,
                                 names::peakRateLabel, names::applicationTimeLabel};
+  // The timer row stands under the hours per revolution it is figured from.
+  constexpr int kTimerRow = 6;
   for (int n = 0; n < 4; ++n) {
-    const int at = 4 + n;
+    const int at = 4 + n + (n >= 2 ? 1 : 0);
     auto* label = new QLabel(this);
     summaryCaptions_[n] = label;
     label->setObjectName(captionNames[n]);
@@ -141,6 +143,17 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
       fields[k] = SummaryField(QString("%1_%2").arg(kSummaryNames[n]).arg(k), this);
       grid->addWidget(fields[k], at, 3 + k);
     }
+  }
+  timerCaption_ = new QLabel(QString::fromUtf8(kTimerSettingCaption), this);
+  timerCaption_->setObjectName(names::timerSettingLabel);
+  timerCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  timerCaption_->setContentsMargins(0, 0, 8, 0);
+  timerCaption_->hide();
+  grid->addWidget(timerCaption_, kTimerRow, 0, 1, 3);
+  for (int k = 0; k < 3; ++k) {
+    timerSetting_[k] = SummaryField(QString("%1_%2").arg(names::timerSettingField).arg(k), this);
+    timerSetting_[k]->hide();
+    grid->addWidget(timerSetting_[k], kTimerRow, 3 + k);
   }
   AlignColumnsWithTable(*grid, resultsTable_->frameWidth());
   setUnitSystem(UnitSystem::kUsCustomary);
@@ -166,6 +179,7 @@ void ResultsFrame::setUnitSystem(UnitSystem units) {
   resultsTable_->setToolTip(TipOf(names::resultsTable, units));
   for (int n = 0; n < 4; ++n)
     for (QLineEdit* field : summaryFields(n)) field->setToolTip(TipOf(kSummaryNames[n], units));
+  for (QLineEdit* field : timerSetting_) field->setToolTip(TipOf(names::timerSettingField, units));
 }
 
 void ResultsFrame::fill(const ResultsView& view) {
@@ -176,7 +190,10 @@ void ResultsFrame::fill(const ResultsView& view) {
     hoursPerRevolution_[k]->setText(QString::fromStdString(view.hours[k]));
     peakRate_[k]->setText(QString::fromStdString(view.hpv[k]));
     applicationTime_[k]->setText(QString::fromStdString(view.tpv[k]));
+    timerSetting_[k]->setText(QString::fromStdString(view.timer[k]));
+    timerSetting_[k]->setVisible(view.timerShown);
   }
+  timerCaption_->setVisible(view.timerShown);
   const QSignalBlocker quiet(resultsTable_);
   for (int r = 0; r < kResultRows; ++r)
     for (int c = 0; c < kResultColumns; ++c)

@@ -1,6 +1,7 @@
 #pragma once
 // resultsFrame, "Percent Potential Runoff": the family label, the results table resultsTable with
-// the labels that stand above its columns, and the four summary rows under the capacity columns.
+// the labels that stand above its columns, and the four summary rows under the capacity columns
+// (five with the percent timer).
 #include <QGroupBox>
 #include <array>
 
@@ -52,6 +53,9 @@ class ResultsFrame : public QGroupBox {
   std::array<QLabel*, 4> summaryCaptions_{};
   std::array<QLineEdit*, 3> weightedRunoff_{}, hoursPerRevolution_{}, peakRate_{},
       applicationTime_{};
+  // The timer row under the hours per revolution, hidden while the case has no hours at 100 %.
+  QLabel* timerCaption_ = nullptr;
+  std::array<QLineEdit*, 3> timerSetting_{};
 };
 
 }  // namespace sorvane::ui
