@@ -126,40 +126,45 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
   for (int r = 0; r < kResultRows; ++r)
     for (int c = 0; c < kResultColumns; ++c) CellAt(*resultsTable_, r, c);
   grid->addWidget(resultsTable_, 3, 0, 1, 6);
-  const char* captionNames[] = {names::weightedRunoffLabel, names::hoursPerRevolutionLabel,
-                                names::peakRateLabel, names::applicationTimeLabel};
-  // The timer row stands under the hours per revolution it is figured from.
-  constexpr int kTimerRow = 6;
-  for (int n = 0; n < 4; ++n) {
-    const int at = 4 + n + (n >= 2 ? 1 : 0);
-    auto* label = new QLabel(this);
-    summaryCaptions_[n] = label;
-    label->setObjectName(captionNames[n]);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setContentsMargins(0, 0, 8, 0);
-    grid->addWidget(label, at, 0, 1, 3);
-    auto& fields = summaryFields(n);
-    for (int k = 0; k < 3; ++k) {
-      fields[k] = SummaryField(QString("%1_%2").arg(kSummaryNames[n]).arg(k), this);
-      grid->addWidget(fields[k], at, 3 + k);
-    }
-  }
-  timerCaption_ = new QLabel(QString::fromUtf8(kTimerSettingCaption), this);
-  timerCaption_->setObjectName(names::timerSettingLabel);
-  timerCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  timerCaption_->setContentsMargins(0, 0, 8, 0);
-  timerCaption_->hide();
-  grid->addWidget(timerCaption_, kTimerRow, 0, 1, 3);
-  for (int k = 0; k < 3; ++k) {
-    timerSetting_[k] = SummaryField(QString("%1_%2").arg(names::timerSettingField).arg(k), this);
-    timerSetting_[k]->hide();
-    grid->addWidget(timerSetting_[k], kTimerRow, 3 + k);
-  }
+  addSummaryRows(*grid, 4);
   AlignColumnsWithTable(*grid, resultsTable_->frameWidth());
   setUnitSystem(UnitSystem::kUsCustomary);
 
   connect(resultsTable_, &QTableWidget::currentCellChanged, this,
           &ResultsFrame::onCurrentCellChanged);
+}
+
+// The summary rows from grid row `first` down; the timer row stands under the hours per
+// revolution it is figured from.
+void ResultsFrame::addSummaryRows(QGridLayout& grid, int first) {
+  const char* captionNames[] = {names::weightedRunoffLabel, names::hoursPerRevolutionLabel,
+                                names::peakRateLabel, names::applicationTimeLabel};
+  const auto caption = [this](const char* name, const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setContentsMargins(0, 0, 8, 0);
+    return label;
+  };
+  for (int n = 0; n < 4; ++n) {
+    const int at = first + n + (n >= 2 ? 1 : 0);
+    summaryCaptions_[n] = caption(captionNames[n], QString());
+    grid.addWidget(summaryCaptions_[n], at, 0, 1, 3);
+    auto& fields = summaryFields(n);
+    for (int k = 0; k < 3; ++k) {
+      fields[k] = SummaryField(QString("%1_%2").arg(kSummaryNames[n]).arg(k), this);
+      grid.addWidget(fields[k], at, 3 + k);
+    }
+  }
+  const int timerRow = first + 2;
+  timerCaption_ = caption(names::timerSettingLabel, QString::fromUtf8(kTimerSettingCaption));
+  timerCaption_->hide();
+  grid.addWidget(timerCaption_, timerRow, 0, 1, 3);
+  for (int k = 0; k < 3; ++k) {
+    timerSetting_[k] = SummaryField(QString("%1_%2").arg(names::timerSettingField).arg(k), this);
+    timerSetting_[k]->hide();
+    grid.addWidget(timerSetting_[k], timerRow, 3 + k);
+  }
 }
 
 std::array<QLineEdit*, 3>& ResultsFrame::summaryFields(int row) {

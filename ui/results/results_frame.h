@@ -7,6 +7,7 @@
 
 #include "viewmodel/results_view.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -41,6 +42,7 @@ class ResultsFrame : public QGroupBox {
  private:
   void onCurrentCellChanged(int row, int column, int previousRow, int previousColumn);
   void setHighlight(int row, int column, bool on);
+  void addSummaryRows(QGridLayout& grid, int first);
   // The fields of summary row 0 (weightedRunoffField) to 3 (applicationTimeField).
   std::array<QLineEdit*, 3>& summaryFields(int row);
 
