@@ -160,8 +160,8 @@ void DrawCells(QPainter& painter, const MapGeometry& g, const design::DesignMap&
 }
 
 // Each level's label at the right end of its line, where the lines stand furthest apart; where
-// that place is taken by another level's label (lines leaving the map at its top), further
-// along the line.
+// that place is taken by another level's label or comes within half a line of one (lines
+// leaving the map at its top), further along the line.
 std::vector<MapContourLabel> LabelsOf(const MapGeometry& g, const design::DesignMap& map,
                                       const QFontMetricsF& metrics) {
   std::vector<MapContourLabel> labels;
@@ -183,18 +183,19 @@ std::vector<MapContourLabel> LabelsOf(const MapGeometry& g, const design::Design
       box.moveTop(std::clamp(box.top(), g.plot.top(), g.plot.bottom() - box.height()));
       return box;
     };
+    // Two labels keep half a line of room between them, so that neither reads as part of the
+    // other where the lines leave the map side by side.
+    const double gap = metrics.height() / 2;
     const auto taken = [&](const QRectF& box) {
+      const QRectF room = box.adjusted(-gap, -gap, gap, gap);
       return std::ranges::any_of(labels,
-                                 [&](const MapContourLabel& l) { return l.box.intersects(box); });
+                                 [&](const MapContourLabel& l) { return l.box.intersects(room); });
     };
-    QRectF box = boxAt(points.front());
-    for (const QPointF& p : points) {
-      if (!taken(boxAt(p))) {
-        box = boxAt(p);
-        break;
-      }
-    }
-    labels.push_back({level, text, box});
+    // A line with no free place along it goes without its percent rather than over another's;
+    // the colour scale beside the map still names its level.
+    const auto free =
+        std::ranges::find_if(points, [&](const QPointF& p) { return !taken(boxAt(p)); });
+    if (free != points.end()) labels.push_back({level, text, boxAt(*free)});
   }
   return labels;
 }

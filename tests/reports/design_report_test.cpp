@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "design/case_probe.h"
 #include "design/design_report.h"
 #include "design/design_texts.h"
+#include "drawing/design_map_drawing.h"
 #include "reports/report_output.h"
 #include "tests/support/model_test_support.h"
 #include "tests/support/page_boxes.h"
@@ -164,6 +167,40 @@ TEST(DesignReportRows, ColumnsWithoutAFamilySayWhy) {
   EXPECT_EQ(rowLabels, 2);
   EXPECT_EQ(cells, 12);  // two rows of three capacities, end of lateral and field average
   EXPECT_TRUE(s.find("Customized Values"));
+}
+
+// The printed map's percent labels never cover one another and keep half a line apart, where the
+// lines run apart
+// (the worked case) and where they crowd at the top of the map (the user's own K = 10, N = -0.5,
+// whose lines leave the map side by side), on Letter and A4: the map is laid out at its picture
+// size in the picture's font.
+TEST(DesignReportMap, ContourLabelsStandApart) {
+  for (const AnalysisCase& input : {test_support::WorkedCase(), test_support::CustomPairCase()}) {
+    const auto probe = design::CaseProbe::Start(input);
+    ASSERT_TRUE(probe);
+    design::DesignOptions options;
+    options.column = design::SelectedFamilyColumn(input.intakeFamilyIndex);
+    const auto report = design::ComputeDesignReport(*probe, options);
+    ASSERT_TRUE(report);
+    for (const Paper& paper : {kLetter, kA4}) {
+      const double half = (paper.width - 2 * 36 - 12) / 2;
+      const QRectF area(0, 0, 380, 380 * 205 / half);
+      QFont font;
+      font.setPixelSize(10);
+      const QFontMetricsF metrics(font);
+      const std::vector<drawing::MapContourLabel> labels =
+          drawing::MapContourLabels(area, metrics, report->map);
+      EXPECT_GE(labels.size(), 4u);
+      const double margin = metrics.height() / 4 - 0.01;  // each side: half a line between
+      for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+          const QRectF a = labels[i].box.adjusted(-margin, -margin, margin, margin);
+          EXPECT_FALSE(a.intersects(labels[j].box.adjusted(-margin, -margin, margin, margin)))
+              << labels[i].text.toStdString() << " and " << labels[j].text.toStdString() << " on "
+              << paper.name << ", K " << input.userK;
+        }
+    }
+  }
 }
 
 // The pictures are vector text on the PDF page: the map's axes and the chart's legend are in
