@@ -87,7 +87,7 @@ std::string WithReason(std::string_view error, const std::string& whyNot) {
 std::optional<InputFinding> Examine(const RangeCheck& check, const std::string& text,
                                     const std::string& where, CaseMember field, int segment,
                                     UnitSystem system) {
-  const std::string allowed = RangeText(check.low, check.high, check.unit, system);
+  const std::string allowed = AllowedRangeText(check, system);
   const bool empty = IsEmptyField(text);
   if (empty && check.mayBeEmpty) return std::nullopt;
   const FieldNumber number = empty ? FieldNumber{} : ReadField(text, check.unit);
@@ -96,7 +96,8 @@ std::optional<InputFinding> Examine(const RangeCheck& check, const std::string& 
   if (!empty && !number.value)
     return InputFinding{false, WithReason(error, number.whyNot), field, segment, allowed};
   const double v = number.value.value_or(0);
-  if (!empty && v >= check.low && v <= check.high) return std::nullopt;
+  const bool aboveLow = check.excludesLow ? v > check.low : v >= check.low;
+  if (!empty && aboveLow && v <= check.high) return std::nullopt;
   if (!empty && v > check.high && check.warnsAbove()) {
     // The row's words after the value are its US unit word, then the verdict.
     const size_t verdict = check.warningAfter.find(' ', 1);
@@ -254,6 +255,17 @@ std::string RangeText(double low, double high, std::string_view unit, UnitSystem
   return RangeNumbersText(low, high, unit, system) + " " + std::string(shownUnit);
 }
 
+std::string AllowedRangeText(const RangeCheck& check, UnitSystem system) {
+  if (!check.excludesLow) return RangeText(check.low, check.high, check.unit, system);
+  const UnitKind kind = KindOfUnit(check.unit);
+  const bool metric = system == UnitSystem::kMetric && kind != UnitKind::kNone;
+  const auto number = [&](double v) {
+    return metric ? MetricNumberText(v * MetricPerUs(kind)) : FormatGeneral(v);
+  };
+  return "above " + number(check.low) + ", up to " + number(check.high) + " " +
+         std::string(metric ? UnitSymbol(kind, system) : check.unit);
+}
+
 std::string WarningStatement(const InputFinding& finding) {
   std::string_view text = finding.message;
   if (text.ends_with(kProceedQuestion)) text.remove_suffix(kProceedQuestion.size());
@@ -267,6 +279,8 @@ std::vector<InputFinding> CheckInput(const AnalysisCase& input, UnitSystem syste
     // Under the grid options, or with no option checked, the two storage fields are not
     // looked at.
     if (check.storageOption && *check.storageOption != input.storageOption) continue;
+    // A feature switched off is not looked at: its fields keep what was typed for later.
+    if (check.onlyWhen && !(input.*check.onlyWhen)) continue;
     std::optional<InputFinding> finding = Examine(check, input, system);
     if (!finding) continue;
     const bool stops = !finding->isWarning;

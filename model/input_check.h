@@ -32,13 +32,18 @@ struct RangeCheck {
   std::string_view error;
   // An empty field is not given and passes (the feature is not used); otherwise it is an error.
   bool mayBeEmpty = false;
+  // Whether `low` itself is refused: only a value above it passes.
+  bool excludesLow = false;
+  // The switch of the feature the field belongs to; the field is checked only while it is on.
+  // Null for a field checked always.
+  CaseSwitchMember onlyWhen = nullptr;
 
   constexpr bool warnsAbove() const { return !warningBefore.empty(); }
 };
 
-// In the order the check meets them: the pivot system, then the two storage fields of the
-// option that shows them (option 0 is tested before option 2).
-inline constexpr std::array<RangeCheck, 9> kRangeChecks = {{
+// In the order the check meets them: the pivot system, the end gun when it is on, then the two
+// storage fields of the option that shows them (option 0 is tested before option 2).
+inline constexpr std::array<RangeCheck, 13> kRangeChecks = {{
     {&AnalysisCase::systemLengthFt, std::nullopt, 150, 3000, "ft", "System length of  ",
      " feet is excessive.", "Invalid system length."},
     {&AnalysisCase::capacityGpm, std::nullopt, 100, 3000, "gpm", "System capacity of  ",
@@ -52,6 +57,26 @@ inline constexpr std::array<RangeCheck, 9> kRangeChecks = {{
     {&AnalysisCase::fullTimerHoursPerRevolution, std::nullopt, 0.1, 100, "h",
      "Hours per revolution at 100% timer of  ", " hours is excessive.",
      "Invalid hours per revolution at 100% timer.", true},
+    // An end gun wets 150 to 350 ft across, more than the lateral's sprinklers: its diameter
+    // warns above 400 ft.
+    {&AnalysisCase::endGunFlowGpm, std::nullopt, 0, 1000, "gpm", "End gun flow of ",
+     " gpm is excessive.", "Invalid end gun flow.", false, true, &AnalysisCase::endGunOn},
+    {&AnalysisCase::endGunRadiusFt, std::nullopt, 0, 300, "ft", "End gun added radius of ",
+     " feet is excessive.", "Invalid end gun added radius.", false, true, &AnalysisCase::endGunOn},
+    {&AnalysisCase::endGunWettedDiameterFt, std::nullopt, 1, 400, "ft",
+     "End gun wetted diameter of ", " feet is excessive.", "Invalid end gun wetted diameter.",
+     false, false, &AnalysisCase::endGunOn},
+    {&AnalysisCase::endGunCirclePercent,
+     std::nullopt,
+     0,
+     100,
+     "%",
+     {},
+     {},
+     "Invalid end gun share of the circle.",
+     false,
+     true,
+     &AnalysisCase::endGunOn},
     {&AnalysisCase::surfStoreValue,
      kConstantPercent,
      0.1,
@@ -129,6 +154,9 @@ constexpr bool IsGreenAmptField(const CaseMember& field) {
 std::string RangeNumbersText(double low, double high, std::string_view unit, UnitSystem system);
 // The same with its unit: "150 to 3000 ft", "45.72 to 914.4 m", "0.1 to 40 %".
 std::string RangeText(double low, double high, std::string_view unit, UnitSystem system);
+// The range a row lets through with its unit: RangeText, or "above 0, up to 1000 gpm" where
+// the low limit itself is refused.
+std::string AllowedRangeText(const RangeCheck& check, UnitSystem system);
 
 struct InputFinding {
   bool isWarning = false;  // a warning may be accepted (OK) or not (Cancel stops the check)

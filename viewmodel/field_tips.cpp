@@ -62,6 +62,32 @@ constexpr std::array kTips = {
         "Wetted diameter at each segment's location, its outer end, ft.",
         "Enter the wetted diameter of each segment's sprinklers in metres.",
         "Wetted diameter at each segment's location, its outer end, m."},
+    Tip{NameOf(&AnalysisCase::endGunOn),
+        {},
+        "Check when the lateral carries an end gun: it wets a ring beyond the lateral, which the "
+        "Results tab shows as its own row and counts in the weighted average. The system "
+        "capacity stays that of the lateral."},
+    Tip{NameOf(&AnalysisCase::endGunFlowGpm),
+        {},
+        "Flow of the end gun while it runs, gpm; added to none of the three capacities.",
+        {},
+        "Flow of the end gun while it runs, L/s; added to none of the three capacities."},
+    Tip{NameOf(&AnalysisCase::endGunRadiusFt),
+        {},
+        "Radius the end gun adds beyond the lateral's wetted length, ft: the width of its ring.",
+        {},
+        "Radius the end gun adds beyond the lateral's wetted length, m: the width of its ring."},
+    Tip{NameOf(&AnalysisCase::endGunWettedDiameterFt),
+        {},
+        "Wetted diameter of the end gun along the direction of travel, ft (big guns 150 - 350 "
+        "ft).",
+        {},
+        "Wetted diameter of the end gun along the direction of travel, m (big guns 46 - 107 "
+        "m)."},
+    Tip{NameOf(&AnalysisCase::endGunCirclePercent),
+        {},
+        "Share of the circle over which the end gun runs, % (100 for a full circle, less where "
+        "it runs only in the corners)."},
     Tip{NameOf(&AnalysisCase::intakeFamilyIndex),
         "Select the intake family from the dropdown list.",
         "NRCS intake family, 0.1 (tight soil) to 3.0 (open soil); roughly the long-term intake "
@@ -172,10 +198,11 @@ std::string Joined(std::string_view instruction, std::string_view unitAndRange) 
 // of 0 goes unsaid where the high one warns: that only keeps a typed minus sign out.
 std::string RangeSentence(const RangeCheck& check, UnitSystem system) {
   const std::string_view consequence = !check.warnsAbove() ? "outside it an error"
-                                       : check.low > 0     ? "below it an error, above it a warning"
-                                                           : "above it a warning";
-  return " Usual range " + RangeText(check.low, check.high, check.unit, system) + ": " +
-         std::string(consequence) + ".";
+                                       : check.excludesLow
+                                           ? "at its low end or below an error, above it a warning"
+                                       : check.low > 0 ? "below it an error, above it a warning"
+                                                       : "above it a warning";
+  return " Usual range " + AllowedRangeText(check, system) + ": " + std::string(consequence) + ".";
 }
 
 // The input check's row of the field named `objectName` under `storageOption`; null for a

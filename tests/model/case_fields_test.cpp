@@ -27,12 +27,6 @@ TEST(CaseFields, NamesAndMembersAreEachUsedOnce) {
 TEST(CaseFields, EveryFieldTheUserTypesHasAWindowFieldAndACaption) {
   for (const CaseField& field : kCaseFields) {
     if (field.file.section == FileSection::kStorageOption) continue;  // the four menu items
-    // The end gun's and the timer's fields are named as the panels that show them are added.
-    const bool awaitsItsPanel =
-        field.file.section == FileSection::kPivotAsBuilt &&
-        field.member != CaseMember(&AnalysisCase::wettedDiameterBySegment) &&
-        field.member != CaseMember(&AnalysisCase::segmentWettedDiameterFt);
-    if (awaitsItsPanel && field.objectName.empty()) continue;
     EXPECT_FALSE(field.objectName.empty()) << field.jsonKey;
     if (std::holds_alternative<CaseGridMember>(field.member)) continue;  // headed, not labelled
     EXPECT_FALSE(field.caption.empty()) << field.jsonKey;

@@ -684,6 +684,112 @@ INSTANTIATE_TEST_SUITE_P(
             UnitSystem::kMetric}),
     [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
 
+// The end gun's four fields: each checked while the end gun is on, none while it is off.
+AnalysisCase WithEndGun(const char* flow, const char* radius, const char* diameter,
+                        const char* share, bool on = true) {
+  AnalysisCase c = ValidCase();
+  c.endGunOn = on;
+  c.endGunFlowGpm = flow;
+  c.endGunRadiusFt = radius;
+  c.endGunWettedDiameterFt = diameter;
+  c.endGunCirclePercent = share;
+  return c;
+}
+
+struct EndGunRow {
+  const char* name;
+  AnalysisCase input;
+  std::vector<Expected> findings;
+  UnitSystem units = UnitSystem::kUsCustomary;
+};
+
+std::ostream& operator<<(std::ostream& os, const EndGunRow& row) { return os << row.name; }
+
+class EndGunCheckTest : public ::testing::TestWithParam<EndGunRow> {};
+
+TEST_P(EndGunCheckTest, ChecksEachFieldWhileOn) {
+  const std::vector<InputFinding> found = CheckInput(GetParam().input, GetParam().units);
+  const std::vector<Expected>& expected = GetParam().findings;
+  ASSERT_EQ(found.size(), expected.size());
+  for (size_t i = 0; i < found.size(); ++i) {
+    EXPECT_EQ(found[i].isWarning, expected[i].isWarning) << "finding " << i;
+    EXPECT_EQ(found[i].message, expected[i].message) << "finding " << i;
+    EXPECT_EQ(found[i].field, expected[i].field) << "finding " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EndGunCheckTest,
+    ::testing::Values(
+        EndGunRow{"SoundEndGunPasses", WithEndGun("120", "80", "200", "100"), {}},
+        EndGunRow{"OffIsNotLookedAt", WithEndGun("", "x", "-1", "500", false), {}},
+        EndGunRow{"LimitsPass", WithEndGun("1000", "300", "1", "0.5"), {}},
+        EndGunRow{"HighLimitsOfDiameterAndSharePass", WithEndGun("0.1", "0.1", "400", "100"), {}},
+        EndGunRow{"ZeroFlowIsAnError",
+                  WithEndGun("0", "80", "200", "100"),
+                  {Error("Invalid end gun flow.", &AnalysisCase::endGunFlowGpm)}},
+        EndGunRow{"EmptyFlowIsAnError",
+                  WithEndGun("", "80", "200", "100"),
+                  {Error("Invalid end gun flow.", &AnalysisCase::endGunFlowGpm)}},
+        EndGunRow{"LargeFlowWarns",
+                  WithEndGun("1200", "80", "200", "100"),
+                  {Warning("End gun flow of 1200 gpm" + kProceed, &AnalysisCase::endGunFlowGpm)}},
+        EndGunRow{"ZeroRadiusIsAnError",
+                  WithEndGun("120", "0", "200", "100"),
+                  {Error("Invalid end gun added radius.", &AnalysisCase::endGunRadiusFt)}},
+        EndGunRow{"RadiusInMetresIsRefusedByName",
+                  WithEndGun("120", "25 m", "200", "100"),
+                  {Error("Invalid end gun added radius: \"25 m\" is in m, not in ft.",
+                         &AnalysisCase::endGunRadiusFt)}},
+        EndGunRow{
+            "LongRadiusWarnsThenSmallDiameterStops",
+            WithEndGun("120", "350", "0.5", "100"),
+            {Warning("End gun added radius of 350 feet" + kProceed, &AnalysisCase::endGunRadiusFt),
+             Error("Invalid end gun wetted diameter.", &AnalysisCase::endGunWettedDiameterFt)}},
+        EndGunRow{"WideDiameterWarns",
+                  WithEndGun("120", "80", "450", "100"),
+                  {Warning("End gun wetted diameter of 450 feet" + kProceed,
+                           &AnalysisCase::endGunWettedDiameterFt)}},
+        EndGunRow{
+            "ZeroShareIsAnError",
+            WithEndGun("120", "80", "200", "0"),
+            {Error("Invalid end gun share of the circle.", &AnalysisCase::endGunCirclePercent)}},
+        EndGunRow{
+            "ShareAboveAWholeCircleIsAnError",
+            WithEndGun("120", "80", "200", "100.5"),
+            {Error("Invalid end gun share of the circle.", &AnalysisCase::endGunCirclePercent)}},
+        EndGunRow{"MetricWarningQuotesTheShownFlow",
+                  WithEndGun("1200", "80", "200", "100"),
+                  {Warning("End gun flow of 75.71 L/s" + kProceed, &AnalysisCase::endGunFlowGpm)},
+                  UnitSystem::kMetric},
+        EndGunRow{"EndGunComesAfterThePivotAndBeforeTheStorage",
+                  [] {
+                    AnalysisCase c = WithEndGun("1200", "80", "200", "100");
+                    c.capacityGpm = "4000";
+                    c.surfStoreValue = "0";
+                    return c;
+                  }(),
+                  {Warning("System capacity of  4000 gpm" + kProceed, &AnalysisCase::capacityGpm),
+                   Warning("End gun flow of 1200 gpm" + kProceed, &AnalysisCase::endGunFlowGpm),
+                   Error("Invalid percent slope.", &AnalysisCase::surfStoreValue)}}),
+    [](const ::testing::TestParamInfo<EndGunRow>& info) { return std::string(info.param.name); });
+
+TEST(CheckInput, EndGunFindingsGiveTheirRangeInTheUnitsShown) {
+  const std::vector<std::tuple<AnalysisCase, UnitSystem, std::string>> rows = {
+      {WithEndGun("0", "80", "200", "100"), UnitSystem::kUsCustomary, "above 0, up to 1000 gpm"},
+      {WithEndGun("0", "80", "200", "100"), UnitSystem::kMetric, "above 0, up to 63.09 L/s"},
+      {WithEndGun("120", "-1", "200", "100"), UnitSystem::kMetric, "above 0, up to 91.44 m"},
+      {WithEndGun("120", "80", "0", "100"), UnitSystem::kUsCustomary, "1 to 400 ft"},
+      {WithEndGun("120", "80", "200", "0"), UnitSystem::kMetric, "above 0, up to 100 %"},
+  };
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& [input, units, allowed] = rows[i];
+    const std::vector<InputFinding> found = CheckInput(input, units);
+    ASSERT_EQ(found.size(), 1u) << "row " << i;
+    EXPECT_EQ(found[0].allowed, allowed) << "row " << i;
+  }
+}
+
 // The range each finding gives for the box's smaller print, as the user reads it.
 TEST(CheckInput, EachFindingGivesTheAllowedRange) {
   const std::vector<std::pair<std::function<void(AnalysisCase&)>, std::string>> rows = {

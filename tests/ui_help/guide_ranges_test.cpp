@@ -31,16 +31,21 @@ std::string GuideRowOf(std::string_view objectName) {
 }
 
 // As the guide words a range: the pivot system's with both limits' consequences ("150 to 3000;
-// below 150 an error, above 3000 a warning"), the storage fields' under their option.
+// below 150 an error, above 3000 a warning", or "above 0, up to 1000; 0 or below an error, above
+// 1000 a warning" where the low limit is refused), the storage fields' under their option.
 std::string GuideWords(const RangeCheck& check) {
   const std::string high = FormatGeneral(check.high);
   if (check.storageOption)
     return "option " + std::to_string(*check.storageOption) + ": " +
            RangeText(check.low, check.high, check.unit, UnitSystem::kUsCustomary) +
            (check.warnsAbove() ? ", above " + high + " a warning" : ", errors outside");
-  return RangeNumbersText(check.low, check.high, check.unit, UnitSystem::kUsCustomary) +
-         "; below " + FormatGeneral(check.low) + " an error, above " + high +
-         (check.warnsAbove() ? " a warning" : " an error");
+  const std::string range =
+      check.excludesLow
+          ? "above " + FormatGeneral(check.low) + ", up to " + high + "; " +
+                FormatGeneral(check.low) + " or below an error"
+          : RangeNumbersText(check.low, check.high, check.unit, UnitSystem::kUsCustomary) +
+                "; below " + FormatGeneral(check.low) + " an error";
+  return range + ", above " + high + (check.warnsAbove() ? " a warning" : " an error");
 }
 
 TEST(GuideRanges, StateEveryRangeCheckInItsFieldsRow) {

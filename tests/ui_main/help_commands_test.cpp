@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabBar>
@@ -69,12 +70,13 @@ TEST_F(HelpCommandsTest, TheGuideStaysOneWindowAcrossCommands) {
 
 // What a field needs before it can take the focus: most stand on the tab from the start, the
 // others appear with a family, an option or a storage layout, or are enabled by a check box.
-enum class Reveal { kNothing, kCustomPair, kGreenAmpt, kStorageGrid, kSegmentDiameters };
+enum class Reveal { kNothing, kCustomPair, kGreenAmpt, kStorageGrid, kSegmentDiameters, kEndGun };
 
 Reveal RevealFor(std::string_view name) {
   if (name == "userKEdit" || name == "userNEdit") return Reveal::kCustomPair;
   if (name == "storageGrid") return Reveal::kStorageGrid;
   if (name == "segmentDiameterGrid") return Reveal::kSegmentDiameters;
+  if (name.starts_with("endGun") && name != "endGunGroup") return Reveal::kEndGun;
   for (std::string_view greenAmpt :
        {"conductivityEdit", "suctionHeadEdit", "saturatedWaterContentEdit",
         "initialWaterContentEdit", "rootZoneDepthEdit", "waterContentVariationEdit",
@@ -115,6 +117,9 @@ TEST_P(F1OnACaseField, OpensTheGuideScrolledToThatFieldsAnchor) {
     case Reveal::kSegmentDiameters:
       find("wettedDiameterBySegmentCheckBox")->setFocus();
       QTest::keyClick(find("wettedDiameterBySegmentCheckBox"), Qt::Key_Space);
+      break;
+    case Reveal::kEndGun:
+      find<QGroupBox>("endGunGroup")->setChecked(true);
       break;
     case Reveal::kNothing:
       break;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +30,7 @@
 #include "ui/design/design_panel.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/help/user_guide.h"
+#include "ui/inputs/end_gun_group.h"
 #include "ui/inputs/segment_diameter_panel.h"
 #include "ui/inputs/soil_panel.h"
 #include "ui/inputs/storage_grid.h"
@@ -152,6 +154,7 @@ QWidget* MainWindow::buildInputTab() {
   soil_ = new SoilPanel(dialogs_, page);
   storage_ = new StoragePanel(page);
   diameters_ = new SegmentDiameterPanel(page);
+  endGun_ = new EndGunGroup(page);
   connect(fields_, &ProjectFields::systemLengthChanged, storage_, &StoragePanel::setSystemLength);
   connect(fields_, &ProjectFields::systemLengthChanged, diameters_,
           &SegmentDiameterPanel::setSystemLength);
@@ -180,6 +183,7 @@ QWidget* MainWindow::buildInputTab() {
   auto* asBuilt = new QVBoxLayout(asBuiltColumn);
   asBuilt->setContentsMargins(0, 0, 0, 0);
   asBuilt->setSpacing(12);
+  asBuilt->addWidget(endGun_, 0, Qt::AlignTop | Qt::AlignLeft);
   asBuilt->addWidget(diameters_, 0, Qt::AlignTop | Qt::AlignLeft);
   asBuilt->addStretch(1);
   grid->addWidget(asBuiltColumn, 0, 2, 2, 1, Qt::AlignTop | Qt::AlignLeft);
@@ -247,6 +251,8 @@ DesignPanel* MainWindow::designPanel() {
 void MainWindow::chainTabOrder() {
   QList<QWidget*> order;
   for (QLineEdit* field : fields_->fields()) order << field;
+  order << endGun_;
+  for (QLineEdit* field : endGun_->fields()) order << field;
   order << diameters_->checkBox() << diameters_->grid() << soil_->intakeFamilyList()
         << storage_->surfStoreField() << storage_->residueField() << storage_->grid()
         << soil_->userKField();
@@ -311,6 +317,7 @@ void MainWindow::setUnitSystem(UnitSystem system) {
   unitSystem_ = system;
   // The length first: the storage grid's segment labels are laid out from its new text.
   fields_->setUnitSystem(system);
+  endGun_->setUnitSystem(system);
   storage_->setUnitSystem(system);
   soil_->setUnitSystem(system);
   diameters_->setUnitSystem(system);
@@ -329,6 +336,7 @@ void MainWindow::watchInputChanges() {
   connect(storage_->grid(), &QTableWidget::itemChanged, this, &MainWindow::refreshModifiedMark);
   connect(diameters_->grid(), &QTableWidget::itemChanged, this, &MainWindow::refreshModifiedMark);
   connect(diameters_->checkBox(), &QCheckBox::toggled, this, &MainWindow::refreshModifiedMark);
+  connect(endGun_, &QGroupBox::toggled, this, &MainWindow::refreshModifiedMark);
   for (QAction* option : storage_->optionActions())
     connect(option, &QAction::triggered, this, &MainWindow::refreshModifiedMark);
   watchingInput_ = true;
@@ -337,6 +345,7 @@ void MainWindow::watchInputChanges() {
 AnalysisCase MainWindow::currentCase() {
   AnalysisCase input;
   fields_->store(input);
+  endGun_->store(input);
   soil_->store(input);
   storage_->store(input);
   diameters_->store(input);
@@ -349,6 +358,7 @@ DisplayModel MainWindow::displayModel() const { return soil_->displayModel(); }
 
 void MainWindow::setInputsEnabled(bool enabled) {
   fields_->setInputEnabled(enabled);
+  endGun_->setEnabled(enabled);
   soil_->setInputEnabled(enabled);
   storage_->setInputEnabled(enabled);
   diameters_->setInputEnabled(enabled);
@@ -565,6 +575,7 @@ bool MainWindow::settleUnsavedChanges() {
 void MainWindow::clearProject() {
   watchingInput_ = false;
   fields_->clear();
+  endGun_->clear();
   soil_->clearIntakeFamily();
   storage_->clearForNewProject();
   diameters_->clearForNewProject();
@@ -576,6 +587,7 @@ void MainWindow::clearProject() {
 void MainWindow::loadCase(const AnalysisCase& input) {
   watchingInput_ = false;
   fields_->load(input);
+  endGun_->load(input);
   soil_->load(input);
   storage_->load(input);
   diameters_->load(input);

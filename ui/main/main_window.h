@@ -34,6 +34,7 @@ class SegmentDiameterPanel;
 class SoilPanel;
 class StatusClockBar;
 class StoragePanel;
+class EndGunGroup;
 class UserDialogs;
 class UserGuide;
 class WindowMessages;
@@ -194,6 +195,7 @@ class MainWindow : public QMainWindow {
   SoilPanel* soil_ = nullptr;
   StoragePanel* storage_ = nullptr;
   SegmentDiameterPanel* diameters_ = nullptr;
+  EndGunGroup* endGun_ = nullptr;
   QWidget* resultsPage_ = nullptr;
   ResultsPanel* resultsPanel_ = nullptr;
   QSize firstSize_;

@@ -106,7 +106,7 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
     grid->addWidget(capacityUnit_[k], 2, 3 + k);
   }
 
-  resultsTable_ = new QTableWidget(kResultRows, kResultColumns, this);
+  resultsTable_ = new QTableWidget(0, kResultColumns, this);
   resultsTable_->setObjectName(names::resultsTable);
   resultsTable_->horizontalHeader()->hide();
   resultsTable_->verticalHeader()->hide();
@@ -120,11 +120,7 @@ ResultsFrame::ResultsFrame(QWidget* parent) : QGroupBox("Percent Potential Runof
   resultsTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   resultsTable_->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
   resultsTable_->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  const int frame = 2 * resultsTable_->frameWidth();
-  resultsTable_->setFixedSize(kResultColumns * kColumnWidth + frame,
-                              kResultRows * kRowHeight + frame);
-  for (int r = 0; r < kResultRows; ++r)
-    for (int c = 0; c < kResultColumns; ++c) CellAt(*resultsTable_, r, c);
+  setRowCount(kResultRows);
   grid->addWidget(resultsTable_, 3, 0, 1, 6);
   addSummaryRows(*grid, 4);
   AlignColumnsWithTable(*grid, resultsTable_->frameWidth());
@@ -200,9 +196,20 @@ void ResultsFrame::fill(const ResultsView& view) {
   }
   timerCaption_->setVisible(view.timerShown);
   const QSignalBlocker quiet(resultsTable_);
-  for (int r = 0; r < kResultRows; ++r)
+  setRowCount(view.rowCount);
+  for (int r = 0; r < view.rowCount; ++r)
     for (int c = 0; c < kResultColumns; ++c)
       CellAt(*resultsTable_, r, c)->setText(QString::fromStdString(view.cells[r][c]));
+}
+
+// Ten rows, or eleven with the end gun's: the table is as tall as its rows, never scrolled.
+void ResultsFrame::setRowCount(int rows) {
+  if (resultsTable_->rowCount() == rows) return;
+  resultsTable_->setRowCount(rows);
+  const int frame = 2 * resultsTable_->frameWidth();
+  resultsTable_->setFixedSize(kResultColumns * kColumnWidth + frame, rows * kRowHeight + frame);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < kResultColumns; ++c) CellAt(*resultsTable_, r, c);
 }
 
 void ResultsFrame::makeCurrent(int row, int column) {

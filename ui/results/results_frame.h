@@ -43,6 +43,7 @@ class ResultsFrame : public QGroupBox {
   void onCurrentCellChanged(int row, int column, int previousRow, int previousColumn);
   void setHighlight(int row, int column, bool on);
   void addSummaryRows(QGridLayout& grid, int first);
+  void setRowCount(int rows);
   // The fields of summary row 0 (weightedRunoffField) to 3 (applicationTimeField).
   std::array<QLineEdit*, 3>& summaryFields(int row);
 
