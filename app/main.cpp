@@ -1,15 +1,26 @@
 // The desktop program: one main window. Between runs it keeps only the recent projects, the
-// folder last used and the unit system, in the user's settings. The one argument it takes is a
-// project file to open, as the desktop passes it when the user opens a .sva file.
+// folder last used and the unit system, in the user's settings. Its command line names a
+// project file to open, as the desktop passes it when the user opens a .sva file, and
+// --show-results shows that project's Results tab at once (`sorvane --help`).
 #include <QApplication>
 #include <QLocale>
 #include <QSettings>
+#include <cstdio>
 
 #include "ui/about/program_icon.h"
 #include "ui/about/program_info.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/main/main_window.h"
+#include "ui/main/start_options.h"
 #include "ui/widgets/after_first_paint.h"
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -18,6 +29,22 @@ int main(int argc, char* argv[]) {
   // The desktop entry's name, so the window manager groups the window with its launcher.
   QGuiApplication::setDesktopFileName("sorvane");
   QCoreApplication::setOrganizationName("Sorvane");
+
+  const sorvane::ui::StartOptions start =
+      sorvane::ui::ReadStartOptions(QCoreApplication::arguments());
+  if (!start.error.isEmpty()) {
+    Print(stderr, "sorvane: " + start.error + "\nTry 'sorvane --help'.\n");
+    return 2;
+  }
+  if (start.help) {
+    Print(stdout, sorvane::ui::StartOptionsHelp());
+    return 0;
+  }
+  if (start.version) {
+    Print(stdout, QCoreApplication::applicationName() + " " +
+                      QCoreApplication::applicationVersion() + "\n");
+    return 0;
+  }
 
   sorvane::ui::QtUserDialogs dialogs;
   QSettings settings;
@@ -34,7 +61,9 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsSet(sorvane::ui::kQuitWhenShownVariable))
     new sorvane::ui::AfterFirstPaint(window, &QCoreApplication::quit);
   window->show();
-  const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() == 2) window->openProjectFile(arguments.at(1));
+  // Before the first paint, so that the window first shows what was asked for.
+  if (!start.projectFile.isEmpty() && window->openProjectFile(start.projectFile) &&
+      start.showResults)
+    window->compute();
   return app.exec();
 }

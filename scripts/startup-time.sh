@@ -2,7 +2,8 @@
 # Start-up of the program against a bare Qt main window that only shows a label: from start to
 # the first painted window (both end right then), in pairs that alternate which of the two runs
 # first, so both see the same machine; prints the median of the pairs' ratios, each one's median
-# time and the peak memory of each.
+# time and the peak memory of each. Twice: the program as it starts without a file, and the
+# program opening a project and showing its Results tab (--show-results), chart included.
 # Needs an X display (for example `Xvfb :99 & DISPLAY=:99`).
 # Usage: scripts/startup-time.sh [build folder] [pairs]
 set -euo pipefail
@@ -11,6 +12,7 @@ build=${1:-build}
 pairs=${2:-30}
 program="$build/app/sorvane"
 bare="$build/bench/sorvane_bare_window"
+project=examples/pivot-1300ft.sva
 for binary in "$program" "$bare"; do
   [[ -x $binary ]] || { echo "missing $binary: build the default preset first" >&2; exit 1; }
 done
@@ -21,37 +23,45 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME="$scratch" SORVANE_QUIT_WHEN_SHOWN=1
 
-# Nanoseconds from start to end of one run.
+# Nanoseconds from start to end of one run of the command given.
 elapsed() {
   local start end
   start=$(date +%s%N)
-  "$1" 2>/dev/null
+  "$@" >/dev/null 2>&1
   end=$(date +%s%N)
   echo $((end - start))
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Warm the file cache, then the pairs.
-for binary in "$program" "$bare"; do for _ in 1 2 3; do "$binary" 2>/dev/null; done; done
-: >"$scratch/pairs"
-for ((i = 0; i < pairs; i++)); do
-  if ((i % 2 == 0)); then
-    p=$(elapsed "$program")
-    b=$(elapsed "$bare")
-  else
-    b=$(elapsed "$bare")
-    p=$(elapsed "$program")
-  fi
-  echo "$p $b" >>"$scratch/pairs"
-done
+# `measure NAME COMMAND...`: the pairs of COMMAND and the bare window, after warming the file
+# cache (and, for the program, its settings) with three runs of each.
+measure() {
+  local name=$1 p b
+  shift
+  for _ in 1 2 3; do "$@" >/dev/null 2>&1; "$bare" >/dev/null 2>&1; done
+  : >"$scratch/pairs"
+  for ((i = 0; i < pairs; i++)); do
+    if ((i % 2 == 0)); then
+      p=$(elapsed "$@")
+      b=$(elapsed "$bare")
+    else
+      b=$(elapsed "$bare")
+      p=$(elapsed "$@")
+    fi
+    echo "$p $b" >>"$scratch/pairs"
+  done
+  local ratio programMs bareMs
+  ratio=$(awk '{ print $1 / $2 }' "$scratch/pairs" | median)
+  programMs=$(awk '{ print $1 / 1e6 }' "$scratch/pairs" | median)
+  bareMs=$(awk '{ print $2 / 1e6 }' "$scratch/pairs" | median)
+  printf '%s: %.1f ms, bare window: %.1f ms (medians of %d alternating pairs)\n' \
+    "$name" "$programMs" "$bareMs" "$pairs"
+  printf '%s / bare window: %.2fx (median of the pairs'"'"' ratios)\n' "$name" "$ratio"
+}
 
-ratio=$(awk '{ print $1 / $2 }' "$scratch/pairs" | median)
-programMs=$(awk '{ print $1 / 1e6 }' "$scratch/pairs" | median)
-bareMs=$(awk '{ print $2 / 1e6 }' "$scratch/pairs" | median)
-printf 'program: %.1f ms, bare window: %.1f ms (medians of %d alternating pairs)\n' \
-  "$programMs" "$bareMs" "$pairs"
-printf 'program / bare window: %.2fx (median of the pairs'"'"' ratios)\n' "$ratio"
+measure "program" "$program"
+measure "program --show-results $project" "$program" --show-results "$project"
 
 for binary in "$program" "$bare"; do
   peak=$(/usr/bin/time -f %M "$binary" 2>&1 >/dev/null | tail -1)
