@@ -12,7 +12,7 @@
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/main/start_options.h"
-#include "ui/widgets/after_first_paint.h"
+#include "ui/widgets/after_next_paint.h"
 
 namespace {
 
@@ -56,10 +56,10 @@ int main(int argc, char* argv[]) {
   // The unit system last chosen; the first start follows the system's locale.
   window->restoreUnitSystem(QLocale::system());
   // The icon of every window of the program, once the first is on the screen.
-  new sorvane::ui::AfterFirstPaint(window,
-                                   [] { QApplication::setWindowIcon(sorvane::ui::ProgramIcon()); });
+  new sorvane::ui::AfterNextPaint(window,
+                                  [] { QApplication::setWindowIcon(sorvane::ui::ProgramIcon()); });
   if (qEnvironmentVariableIsSet(sorvane::ui::kQuitWhenShownVariable))
-    new sorvane::ui::AfterFirstPaint(window, &QCoreApplication::quit);
+    new sorvane::ui::AfterNextPaint(window, &QCoreApplication::quit);
   window->show();
   // Before the first paint, so that the window first shows what was asked for.
   if (!start.projectFile.isEmpty() && window->openProjectFile(start.projectFile) &&

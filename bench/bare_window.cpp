@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QMainWindow>
 
-#include "ui/widgets/after_first_paint.h"
+#include "ui/widgets/after_next_paint.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
   window.setCentralWidget(new QLabel("Potential Runoff Analysis"));
   window.resize(800, 600);
   if (qEnvironmentVariableIsSet(sorvane::ui::kQuitWhenShownVariable))
-    new sorvane::ui::AfterFirstPaint(&window, &QCoreApplication::quit);
+    new sorvane::ui::AfterNextPaint(&window, &QCoreApplication::quit);
   window.show();
   return app.exec();
 }

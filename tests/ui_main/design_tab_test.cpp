@@ -28,6 +28,7 @@
 namespace sorvane::ui {
 namespace {
 
+constexpr int kResultsTab = 1;
 constexpr int kDesignTab = 2;
 constexpr int kWaitMs = 20000;
 
@@ -72,6 +73,27 @@ TEST_F(DesignTabTest, GreenAmptOptionShowsAndHidesItsRowAtOnce) {
   action(names::greenAmptAction)->trigger();
   EXPECT_TRUE(deepest->isRowHidden(greenAmptRow));
   EXPECT_FALSE(window->designPanel()->greenAmptRowShown());
+}
+
+// From the Results tab the Design tab's computation, which takes every core, waits until the
+// Results tab has been painted; turning to the Design tab before that starts it at once.
+TEST_F(DesignTabTest, FromTheResultsTabTheComputationWaitsForTheirPaint) {
+  fillValidCase();
+  window->tabs()->setCurrentIndex(kResultsTab);
+  DesignComputation& computation = window->designPanel()->computation();
+  EXPECT_FALSE(computation.isRunning());
+  QSignalSpy shown(window->designPanel(), &DesignPanel::reportShown);
+  window->resultsPanel()->repaint();
+  QTRY_VERIFY(computation.isRunning() || !shown.isEmpty());
+  ASSERT_TRUE(shown.wait(kWaitMs) || !shown.isEmpty());
+  EXPECT_NE(window->designPanel()->report(), nullptr);
+
+  showInput();
+  edit("applicationDepthEdit")->setText("1.5");
+  window->tabs()->setCurrentIndex(kResultsTab);
+  EXPECT_FALSE(computation.isRunning());
+  window->tabs()->setCurrentIndex(kDesignTab);
+  EXPECT_TRUE(computation.isRunning());
 }
 
 TEST_F(DesignTabTest, BadInputIsStoppedAsForTheResults) {

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -18,6 +19,7 @@
 #include "model/number_text.h"
 #include "ui/design/design_computation.h"
 #include "ui/design/design_map_view.h"
+#include "ui/widgets/after_next_paint.h"
 #include "ui/widgets/out_of_sight.h"
 #include "viewmodel/object_names.h"
 
@@ -250,6 +252,7 @@ void DesignPanel::setUnitSystem(UnitSystem units) {
 }
 
 void DesignPanel::showEvent(QShowEvent* event) {
+  if (startPending_) startComputation();
   catchUp();
   QWidget::showEvent(event);
 }
@@ -271,17 +274,31 @@ void DesignPanel::nameCapacities() {
 }
 
 void DesignPanel::showRun(std::shared_ptr<const CaseRun> run, design::DesignColumn column,
-                          bool greenAmptShown) {
+                          bool greenAmptShown, QWidget* paintedFirst) {
   run_ = std::move(run);
   column_ = column;
   greenAmptShown_ = greenAmptShown;
   haveCase_ = true;
   nameCapacities();
-  recompute();
+  if (!paintedFirst || !IsOutOfSightInShownWindow(*this)) {
+    recompute();
+    return;
+  }
+  // The computation of the last run would still take the cores the paint needs.
+  computation_->cancel();
+  if (!startPending_)
+    new AfterNextPaint(paintedFirst, [panel = QPointer<DesignPanel>(this)] {
+      if (panel && panel->startPending_) panel->startComputation();
+    });
+  startPending_ = true;
 }
 
 void DesignPanel::recompute() {
-  if (!haveCase_) return;
+  if (haveCase_) startComputation();
+}
+
+void DesignPanel::startComputation() {
+  startPending_ = false;
   design::DesignOptions options;
   options.allowedPercent = allowed_->value();
   options.column = column_;

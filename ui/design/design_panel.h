@@ -44,8 +44,11 @@ class DesignPanel : public QWidget {
   // A new run of the results (shared with the window and the Results tab), the column its
   // Results tab shows (or the Green-Ampt results) and whether the Green-Ampt option is on.
   // Starts the computation; the figures of the last case stay until the new ones are ready.
-  void showRun(std::shared_ptr<const CaseRun> run, design::DesignColumn column,
-               bool greenAmptShown);
+  // While this panel is out of sight behind `paintedFirst` (the Results tab showing the same
+  // run), the computation starts once that has been painted, or when this panel is shown: it
+  // keeps every core busy, and the paint would wait for the threads it shares its fills with.
+  void showRun(std::shared_ptr<const CaseRun> run, design::DesignColumn column, bool greenAmptShown,
+               QWidget* paintedFirst = nullptr);
 
   // Options > Green-Ampt turned on or off with the figures on show: the Green-Ampt row of the
   // deepest depths appears or goes at once (its figures are computed either way).
@@ -94,6 +97,7 @@ class DesignPanel : public QWidget {
   void createMapBox();
   void layOutPanel(QLayout* controls, QGroupBox* packagesBox);
   void recompute();
+  void startComputation();
   void showReport(std::shared_ptr<const design::DesignReport> report);
   void fillDeepestDepths();
   void fillPackages();
@@ -111,6 +115,7 @@ class DesignPanel : public QWidget {
   design::DesignColumn column_;
   bool greenAmptShown_ = false;
   bool haveCase_ = false;
+  bool startPending_ = false;  // the computation of run_ waits for a paint or for the panel shown
   UnitSystem units_ = UnitSystem::kUsCustomary;
   bool unitsBehind_ = false;  // titles, tables and map still in other units than units_
   std::shared_ptr<const design::DesignReport> report_;

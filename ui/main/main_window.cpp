@@ -47,7 +47,7 @@
 #include "ui/printing/preview_window.h"
 #include "ui/printing/report_printing.h"
 #include "ui/results/results_panel.h"
-#include "ui/widgets/after_first_paint.h"
+#include "ui/widgets/after_next_paint.h"
 #include "ui/widgets/shown_in_place_of.h"
 #include "viewmodel/object_names.h"
 
@@ -106,7 +106,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* paren
   setObjectName(names::mainWindow);
   // The program's own icon, unless the application has one for every window by then; drawn
   // once the window is on the screen, where the window manager is its first to look at it.
-  new AfterFirstPaint(this, [this] {
+  new AfterNextPaint(this, [this] {
     if (QApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
   });
   // The toolbar and status bar are shown and hidden through the View menu only.
@@ -469,12 +469,14 @@ void MainWindow::computeAndShow(const AnalysisCase& input) {
   const QTime computedAt = QTime::currentTime();
   showStatus(ComputedAtText(computedAt));
   runTimeOnStatus_ = computedAt;
-  // The Design tab follows the results on show; it computes on its own threads.
+  // The Design tab follows the results on show; it computes on its own threads, from the
+  // Results tab once the tab is on the screen.
   const bool greenAmpt = soil_->displayModel() == DisplayModel::kGreenAmpt;
   designPanel()->show();
   designPanel()->showRun(
       shown_, greenAmpt ? design::kGreenAmptColumn : design::DesignColumn{false, intakeColumn_},
-      soil_->greenAmptAction()->isChecked());
+      soil_->greenAmptAction()->isChecked(),
+      tabs_->currentIndex() == kResultsTab ? resultsPanel_ : nullptr);
 }
 
 void MainWindow::compute() {
