@@ -20,8 +20,8 @@ Status CannotRead(const std::string& path, int error) {
   return Status::Failed("Cannot read \"" + path + "\": " + std::strerror(error) + ".");
 }
 
-// The whole file in `bytes`, or why not. Reading stops one byte past the size limit, so a
-// huge file or an endless device is refused without being read.
+}  // namespace
+
 Status ReadSmallFile(const std::string& path, std::string& bytes) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return Status::Failed("Cannot open \"" + path + "\": " + std::strerror(errno) + ".");
@@ -60,8 +60,6 @@ Status ReadSmallFile(const std::string& path, std::string& bytes) {
   bytes.resize(filled);
   return Status::Done();
 }
-
-}  // namespace
 
 ProjectReadResult ReadProjectFile(const std::string& path, const AnalysisCase& current) {
   std::string bytes;

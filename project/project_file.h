@@ -19,6 +19,11 @@ struct ProjectReadResult {
   std::string error;                     // on failure: a clear message naming the line
 };
 
+// The whole of a small file (at most kMaxProjectFileBytes) in `bytes`, or why not: anything but
+// a regular file is refused, and reading stops one byte past the limit, so a huge file or an
+// endless device is refused without being read.
+[[nodiscard]] Status ReadSmallFile(const std::string& path, std::string& bytes);
+
 // Parses the whole file first and changes nothing on failure. Fields the file does not hold
 // (K and N without "Customized Values", the grid under a constant option, the two constant
 // fields under a variable one) keep their values from `current`.

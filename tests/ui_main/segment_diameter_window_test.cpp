@@ -2,6 +2,7 @@
 // diameter is typed, each location shows its own, the check stops at the segment to mend, and
 // the project file keeps them.
 #include <QCheckBox>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "project/project_file.h"
@@ -90,6 +91,49 @@ TEST_F(SegmentDiameterWindowTest, TheFileKeepsThemThroughSaveAndOpen) {
   window->setUnitSystem(UnitSystem::kMetric);
   EXPECT_EQ(grid()->cellText(10, 2), "18.29");
   EXPECT_EQ(window->currentCase(), typed);
+}
+
+// File > Import Sprinkler Chart...: the example chart on the example pivot, as if typed.
+TEST_F(SegmentDiameterWindowTest, TheChartFillsTheSegmentsAndSwitchesThemOn) {
+  ASSERT_TRUE(window->openProjectFile(SORVANE_EXAMPLES_DIR "/pivot-1300ft.sva"));
+  showResults();
+  dialogs.fileAnswers.enqueue(QString(SORVANE_EXAMPLES_DIR "/sprinkler-chart.csv"));
+  action("importSprinklerChartAction")->trigger();
+  EXPECT_TRUE(dialogs.texts("error").isEmpty());
+  EXPECT_EQ(window->tabs()->currentIndex(), 0);
+  const AnalysisCase c = window->currentCase();
+  EXPECT_TRUE(c.wettedDiameterBySegment);
+  EXPECT_EQ(c.segmentWettedDiameterFt,
+            (std::array<std::string, kSegmentCount>{"16", "18", "24", "28", "28", "44", "48", "56",
+                                                    "60", "60"}));
+  EXPECT_TRUE(box()->isChecked());
+  EXPECT_TRUE(grid()->isEnabled());
+  EXPECT_TRUE(window->isWindowModified());
+  // Undone by not saving: the file is as it was.
+  dialogs.saveChoices.enqueue(UserDialogs::SaveChoice::Discard);
+  window->newProject();
+  EXPECT_EQ(dialogs.texts("question"), QStringList({"Save changes to pivot-1300ft.sva?"}));
+}
+
+TEST_F(SegmentDiameterWindowTest, AChartThatDoesNotReadSaysWhyAndChangesNothing) {
+  fillValidCase();
+  const AnalysisCase before = window->currentCase();
+  QTemporaryDir folder;
+  const QString path = folder.filePath("chart.csv");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Distance (ft),Wetted Diameter (ft)\n14,16\n47,sixteen\n");
+  file.close();
+  dialogs.fileAnswers.enqueue(path);
+  action("importSprinklerChartAction")->trigger();
+  EXPECT_EQ(dialogs.texts("error"),
+            QStringList({"The sprinkler chart was not imported.\n\nLine 3: the wetted diameter "
+                         "\"sixteen\" is not a number."}));
+  EXPECT_EQ(window->currentCase(), before);
+  dialogs.fileAnswers.enqueue(std::nullopt);  // cancelled: nothing at all
+  action("importSprinklerChartAction")->trigger();
+  EXPECT_EQ(dialogs.texts("error").size(), 1);
+  EXPECT_EQ(window->currentCase(), before);
 }
 
 }  // namespace

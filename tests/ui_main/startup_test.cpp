@@ -72,6 +72,8 @@ TEST_F(WindowTest, MenusHoldEveryItemInOrderWithItsCaption) {
       {"fileMenu", "fileSaveSeparator", "-"},
       {"fileMenu", "saveAction", "&Save"},
       {"fileMenu", "saveAsAction", "Save &As..."},
+      {"fileMenu", "fileImportSeparator", "-"},
+      {"fileMenu", "importSprinklerChartAction", "&Import Sprinkler Chart..."},
       {"fileMenu", "fileComputeSeparator", "-"},
       {"fileMenu", "computeAction", "Co&mpute"},
       {"fileMenu", "fileReportsSeparator", "-"},

@@ -43,6 +43,8 @@ MainActions CreateMainActions(QObject* owner) {
   a.closeProject = Command(owner, names::closeProjectAction, "&Close");
   a.save = Button(owner, names::saveAction, "&Save", pictures["Save"], "Save");
   a.saveAs = Command(owner, names::saveAsAction, "Save &As...");
+  a.importSprinklerChart =
+      Command(owner, names::importSprinklerChartAction, "&Import Sprinkler Chart...");
   a.printPreview = Button(owner, names::printPreviewAction, "Print Pre&view", pictures["Preview"],
                           "Preview Print");
   a.print = Button(owner, names::printAction, "&Print...", pictures["Print"], "Print Results");

@@ -16,6 +16,7 @@ struct MainActions {
   QAction* closeProject = nullptr;
   QAction* save = nullptr;
   QAction* saveAs = nullptr;
+  QAction* importSprinklerChart = nullptr;
   QAction* printPreview = nullptr;
   QAction* print = nullptr;
   QAction* plotPreview = nullptr;

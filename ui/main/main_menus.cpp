@@ -32,6 +32,8 @@ MainMenus BuildMainMenus(QMenuBar* bar, const MainActions& a, const QList<QActio
   m.file->addActions({a.newProject, a.openProject, a.closeProject});
   AddSeparator(m.file, names::fileSaveSeparator);
   m.file->addActions({a.save, a.saveAs});
+  AddSeparator(m.file, names::fileImportSeparator);
+  m.file->addAction(a.importSprinklerChart);
   AddSeparator(m.file, names::fileComputeSeparator);
   m.file->addAction(a.compute);
   AddSeparator(m.file, names::fileReportsSeparator);

@@ -25,6 +25,7 @@
 
 #include "model/run_driver.h"
 #include "project/project_file.h"
+#include "project/sprinkler_chart.h"
 #include "ui/about/about_box.h"
 #include "ui/about/program_icon.h"
 #include "ui/design/design_panel.h"
@@ -281,6 +282,7 @@ void MainWindow::connectCommands() {
   connect(a.closeProject, &QAction::triggered, this, &MainWindow::closeProject);
   connect(a.save, &QAction::triggered, this, &MainWindow::save);
   connect(a.saveAs, &QAction::triggered, this, &MainWindow::saveAs);
+  connect(a.importSprinklerChart, &QAction::triggered, this, &MainWindow::importSprinklerChart);
   connect(a.printPreview, &QAction::triggered, this, &MainWindow::showPrintPreview);
   connect(a.print, &QAction::triggered, this, &MainWindow::print);
   connect(a.plotPreview, &QAction::triggered, this, &MainWindow::showPlotPreview);
@@ -649,6 +651,28 @@ bool MainWindow::openProjectFile(const QString& path) {
   refreshRecentMenu();
   showStatus("Opened " + FileNameOf(path));
   return true;
+}
+
+void MainWindow::importSprinklerChart() {
+  const auto path =
+      dialogs_.openFileName(this, SprinklerChartRequest(proposedFolder(FolderUse::kOpen)));
+  if (!path) return;
+  const SprinklerChartRead chart = ReadSprinklerChart(LocalPath(*path));
+  const SegmentDiametersFromChart diameters =
+      chart.error.empty() ? AssignChartToSegments(chart, ReadRunInputs(currentCase()).lengthFt)
+                          : SegmentDiametersFromChart{{}, chart.error};
+  if (!diameters.error.empty()) {
+    dialogs_.error(this, "The sprinkler chart was not imported.\n\n" +
+                             QString::fromStdString(diameters.error));
+    return;
+  }
+  diameters_->setDiameters(diameters.caseTexts);
+  refreshModifiedMark();
+  // The Input tab shows what the chart gave; results of the old diameters are put away.
+  leaveResultsForNewInput();
+  showStatus(QString("Wetted diameters by segment from %1 outlets of %2")
+                 .arg(chart.outlets.size())
+                 .arg(FileNameOf(*path)));
 }
 
 bool MainWindow::save() {

@@ -98,6 +98,10 @@ class MainWindow : public QMainWindow {
   // return whether the project was written.
   bool save();
   bool saveAs();
+  // File > Import Sprinkler Chart...: the chart's diameters become the wetted diameters by
+  // segment, switched on, as if typed (the project is then modified); a chart that cannot be
+  // read or does not fit the lateral says why and changes nothing.
+  void importSprinklerChart();
   void showPrintPreview();
   void print();
   void showPlotPreview();

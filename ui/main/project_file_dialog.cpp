@@ -25,6 +25,15 @@ FileDialogRequest SaveProjectRequest(const QString& proposed) {
   return Request("Save As", proposed);
 }
 
+FileDialogRequest SprinklerChartRequest(const QString& proposed) {
+  FileDialogRequest r;
+  r.title = "Import Sprinkler Chart";
+  r.filter = kSprinklerChartFilter;
+  r.selectedFilter = 2;
+  r.proposedName = proposed;
+  return r;
+}
+
 QString DocumentsFolder() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();

@@ -14,6 +14,10 @@ inline const QString kProjectExtension = QStringLiteral("sva");
 // `proposed` is the file or folder the dialog starts with.
 FileDialogRequest OpenProjectRequest(const QString& proposed);
 FileDialogRequest SaveProjectRequest(const QString& proposed);
+// File > Import Sprinkler Chart...: a dealer's chart as CSV (project/sprinkler_chart.h).
+inline const QString kSprinklerChartFilter =
+    QStringLiteral("All Files (*.*)|*.*|Sprinkler Charts (*.csv)|*.csv");
+FileDialogRequest SprinklerChartRequest(const QString& proposed);
 
 // Where a dialog starts when no folder was used yet. Open starts among the example projects
 // that come with the program, the first of: the installed ones (../share/sorvane/examples
