@@ -49,6 +49,8 @@ void EndGunAtCapacity(const ModelContext& ctx, const RunInputs& run, double ring
 
 }  // namespace
 
+double EndGunMiddleRadius(const RunInputs& run) { return run.L + run.endGun.a / 2; }
+
 double EndGunRingAreaHa(double L, double a) {
   const double outer = L + a;
   return kPi * (outer * outer - L * L) / 10000;
@@ -60,7 +62,7 @@ std::optional<EndGunResults> EndGunRunoff(const ModelContext& ctx, const RunInpu
   if (!run.endGun.on) return std::nullopt;
   EndGunResults gun;
   const double ringAreaHa = EndGunRingAreaHa(run.L, run.endGun.a);
-  gun.middleRadius = run.L + run.endGun.a / 2;
+  gun.middleRadius = EndGunMiddleRadius(run);
   gun.storageMm = run.storageMm[kLocations - 1];
   gun.areaShare = AreaShare(run, ringAreaHa);
   for (int k = 0; k < kCapacities; ++k)

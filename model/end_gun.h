@@ -23,6 +23,8 @@
 
 namespace sorvane {
 
+// The ring's middle radius L + a / 2, m: where its pass is computed.
+double EndGunMiddleRadius(const RunInputs& run);
 // The ring's area, ha: pi ((L + a)^2 - L^2) / 10^4.
 double EndGunRingAreaHa(double L, double a);
 // The depth the end gun applies per revolution of T hours where it runs, mm.

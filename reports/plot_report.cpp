@@ -29,10 +29,14 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
   DrawSystemHeadings(s);
   DrawSystemLengthLine(s, c);
 
+  // The end gun's ring takes the storage of the last segment.
+  const bool endGun = row == kEndGunRow;
+  const double storageMm = c.segmentStorageMm[endGun ? kLocations - 1 : row];
   PrintFields(s, {CapacityField(c),
-                  {w / 2, "Total Storage = ", ReportStorageText(c.segmentStorageMm[row], c.units),
+                  {w / 2, "Total Storage = ", ReportStorageText(storageMm, c.units),
                    UnitSuffix(c, UnitKind::kDepth)}});
   DrawDepthAndDiameterLines(s, c);
+  DrawEndGunLines(s, c);
   DrawGreenAmptLines(s, c);
 
   DrawRule(s, s.currentY() + kRuleSpacing);
@@ -49,7 +53,7 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
   const double figuresRight = pictureX - kFieldGap;
   PrintFields(s,
               {{kLeftMargin, "Distance from Pivot = ", ReportDistanceText(c.inputs, row, c.units),
-                UnitSuffix(c, UnitKind::kLength)}},
+                UnitSuffix(c, UnitKind::kLength) + (endGun ? ", end gun" : "")}},
               figuresRight, LineEnd::kNewLine);
   PrintFields(s,
               {{kCapacityIndent, "  at ", ReportCapacityText(c.inputs, k, c.units),

@@ -135,8 +135,8 @@ int ReportCapacity(const ReportContent& content) {
 }
 
 int ReportRow(const ReportContent& content) {
-  return content.currentRow >= 0 && content.currentRow < kResultRows ? content.currentRow
-                                                                     : kRefillRow;
+  return content.currentRow >= 0 && content.currentRow < content.view.rowCount ? content.currentRow
+                                                                               : kRefillRow;
 }
 
 double OnPositionGrid(double points) {
@@ -319,6 +319,23 @@ void DrawDepthAndDiameterLines(ReportSurface& s, const ReportContent& content,
     PrintFields(s, {bySegment});
   else
     PrintFields(s, {bySegment, besideDiameter});
+}
+
+void DrawEndGunLines(ReportSurface& s, const ReportContent& content) {
+  const AnalysisCase& in = content.input;
+  if (!in.endGunOn) return;
+  const auto shown = [&](const std::string& caseText, UnitKind kind) {
+    const LineField field = UnitField(content, kLeftMargin, "", caseText, kind);
+    return field.typed + field.unit;
+  };
+  PrintAt(s, kLeftMargin,
+          "End Gun = " + shown(in.endGunFlowGpm, UnitKind::kFlow) + " on " +
+              in.endGunCirclePercent + " % of the circle",
+          LineEnd::kNewLine);
+  PrintAt(s, kLeftMargin,
+          "End Gun Ring = " + shown(in.endGunRadiusFt, UnitKind::kLength) +
+              ", Wetted Diameter = " + shown(in.endGunWettedDiameterFt, UnitKind::kLength),
+          LineEnd::kNewLine);
 }
 
 void DrawDepthAndDiameterLines(ReportSurface& s, const ReportContent& content) {

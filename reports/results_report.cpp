@@ -55,7 +55,9 @@ std::vector<std::string> RowValues(const ReportSurface& s, const ReportContent& 
                                    bool variable) {
   const auto& cells = c.view.cells[r];
   std::vector<std::string> values = {cells[0], cells[1]};
-  if (variable) {
+  // The end gun's row has no grid cells of its own: it takes the last segment's total storage.
+  if (variable && r == kEndGunRow) values.insert(values.end(), 2, std::string());
+  if (variable && r < kResultRows) {
     const UnitKind kind = KindUnderOption(UnitKind::kStorage, c.input.storageOption);
     for (const std::string& typed : c.input.storageGrid[r]) {
       const LineField cell = UnitField(c, 0, "", typed, kind);
@@ -136,6 +138,7 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
 
   PrintFields(s, {CapacityField(c), StorageSide(s, c, false)});
   DrawDepthAndDiameterLines(s, c, StorageSide(s, c, true), EmptyRightField(s));
+  DrawEndGunLines(s, c);
   DrawGreenAmptLines(s, c);
 
   DrawRule(s, s.currentY() + kRuleSpacing);
@@ -153,7 +156,7 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
 
   s.print("", LineEnd::kNewLine);
   x0 += kValueOffset;
-  for (int r = 0; r < kResultRows; ++r) {
+  for (int r = 0; r < c.view.rowCount; ++r) {
     const std::vector<std::string> values = RowValues(s, c, r, variable);
     for (size_t i = 0; i < values.size(); ++i)
       PrintRightAligned(s, columns[i].centre + kValueOffset, values[i],

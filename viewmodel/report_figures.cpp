@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/end_gun.h"
 #include "model/number_text.h"
 #include "model/units.h"
 #include "viewmodel/results_view.h"
@@ -26,7 +27,7 @@ std::string ReportCapacityText(const RunInputs& run, int k, UnitSystem units) {
 }
 
 std::string ReportDistanceText(const RunInputs& run, int row, UnitSystem units) {
-  const double distanceM = run.r[row];
+  const double distanceM = row == kLocations ? EndGunMiddleRadius(run) : run.r[row];
   if (units == UnitSystem::kMetric) return MetricNumberText(distanceM);
   return FormatGeneral(distanceM / kMetresPerFoot);
 }

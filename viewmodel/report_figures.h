@@ -21,7 +21,7 @@ std::string ReportCapacityText(const RunInputs& run, int k,
 
 // "Distance from Pivot" of results row r (location r) for the typed system length, feet,
 // worked through metres, in the general number form; in Metric the metres as the Metric
-// results table shows them.
+// results table shows them. The end gun's row (10) is at its ring's middle radius.
 std::string ReportDistanceText(const RunInputs& run, int row,
                                UnitSystem units = UnitSystem::kUsCustomary);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "model/run_driver.h"
 #include "reports/plot_report.h"
 #include "reports/results_report.h"
 #include "tests/support/example_project_run.h"
@@ -47,6 +48,50 @@ TEST_F(ContentFromRun, UndeterminedCapacityChartsTheMiddleCapacityOfTheRow) {
   EXPECT_TRUE(s.find("Distance from Pivot = 390 ft"));
   EXPECT_TRUE(s.find("  at 800 gpm"));
   EXPECT_TRUE(s.find("Percent Runoff = " + c.view.cells[2][4] + "%"));
+}
+
+// With an end gun both reports say so under the pivot's lines; the results table gains its row
+// (with blank grid cells under a grid option) and the plot report of its cell names its
+// ring's middle radius and the last segment's storage.
+TEST_F(ContentFromRun, TheEndGunsRowAndCellArePrinted) {
+  AnalysisCase withGun = input;
+  withGun.endGunOn = true;
+  withGun.endGunFlowGpm = "120";
+  withGun.endGunRadiusFt = "80";
+  withGun.endGunWettedDiameterFt = "90";
+  withGun.endGunCirclePercent = "50";
+  AnalysisResults gunResults;
+  ASSERT_EQ(ComputeRun(withGun, ctx, gunResults), RunOutcome::kComputed);
+  const CaseRun run = test_support::RunOf(withGun, gunResults);
+  const ReportContent c =
+      ReportContentForCell(run, ctx, column, DisplayModel::kIntakeFamily, kEndGunRow, 4);
+  ASSERT_EQ(c.view.rowCount, kMaxResultRows);
+  RecordingSurface plot(12240);
+  DrawPlotReport(plot, c);
+  EXPECT_TRUE(plot.find("Distance from Pivot = 1340 ft, end gun"));
+  EXPECT_TRUE(plot.find("Percent Runoff = " + c.view.cells[kEndGunRow][4] + "%"));
+  EXPECT_TRUE(plot.find("End Gun = 120 gpm on 50 % of the circle"));
+  EXPECT_TRUE(plot.find("End Gun Ring = 80 ft, Wetted Diameter = 90 ft"));
+  EXPECT_EQ(c.peakRateText,
+            BuildChartTable(run, ctx, column, DisplayModel::kIntakeFamily, kEndGunRow, 4).peakRate);
+  RecordingSurface table(12240);
+  DrawResultsReport(table, c);
+  EXPECT_TRUE(table.find("End gun"));
+  EXPECT_TRUE(table.find("90"));
+
+  AnalysisCase grid = withGun;
+  grid.storageOption = kUserVariable;
+  ASSERT_EQ(ComputeRun(grid, ctx, gunResults), RunOutcome::kComputed);
+  const ReportContent gridContent = ReportContentForCell(test_support::RunOf(grid, gunResults), ctx,
+                                                         column, DisplayModel::kIntakeFamily, 9, 4);
+  RecordingSurface gridTable(12240);
+  DrawResultsReport(gridTable, gridContent);
+  EXPECT_TRUE(gridTable.find("End gun"));
+  RecordingSurface metric(12240);
+  DrawPlotReport(metric, ReportContentForCell(run, ctx, column, DisplayModel::kIntakeFamily,
+                                              kEndGunRow, 4, UnitSystem::kMetric));
+  EXPECT_TRUE(metric.find("Distance from Pivot = 408.43 m, end gun"));
+  EXPECT_TRUE(metric.find("End Gun = 7.57 L/s on 50 % of the circle"));
 }
 
 // The plot report shows the location figures of the display on show, those of the report's
