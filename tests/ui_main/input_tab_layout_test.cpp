@@ -110,3 +110,30 @@ TEST_F(InputTabLayoutTest, SurfaceTextureFamiliesFitUnderTheList) {
 
 }  // namespace
 }  // namespace sorvane::ui
+
+namespace sorvane::ui {
+namespace {
+
+// At 1024x700, the smallest screen the program is made for, the tab needs no vertical scroll
+// bar in either unit system, with every frame that keeps its place shown: the user's K and N,
+// the Green-Ampt parameters, the display button and the storage grid.
+TEST_F(InputTabLayoutTest, FitsTheHeightOfA1024x700Screen) {
+  for (UnitSystem units : {UnitSystem::kUsCustomary, UnitSystem::kMetric}) {
+    window->setUnitSystem(units);
+    window->resize(1024, 700);
+    settle();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible())
+        << "page " << page->minimumSizeHint().height() << " in a viewport of "
+        << area->viewport()->height() << " (" << page->height() << " as laid out)";
+  }
+  action("greenAmptAction")->trigger();
+  families()->setCurrentIndex(7);
+  choose(3);  // the storage grid under the storage fields
+  settle();
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible())
+      << "page " << page->minimumSizeHint().height() << " in a viewport of "
+      << area->viewport()->height();
+}
+
+}  // namespace
+}  // namespace sorvane::ui

@@ -32,6 +32,18 @@ using Widgets = std::initializer_list<QWidget*>;
 
 // Pixels of every soil field and of the texture list.
 constexpr int kFieldWidth = 90;
+// Pixels between the rows of the two frames and between the panel's parts: tighter than the
+// style's, so that the tab with every frame shown fits a 1024x700 screen without a scroll bar.
+constexpr int kRowSpacing = 2;
+constexpr int kPartSpacing = 4;
+
+void TightenFrame(QFormLayout& form) {
+  form.setVerticalSpacing(kRowSpacing);
+  QMargins margins = form.contentsMargins();
+  margins.setTop(std::max(0, margins.top() - 3));
+  margins.setBottom(std::max(0, margins.bottom() - 3));
+  form.setContentsMargins(margins);
+}
 
 // The soil fields' tooltips do not depend on the storage option.
 QString TipOf(std::string_view objectName, UnitSystem system = UnitSystem::kUsCustomary) {
@@ -170,6 +182,7 @@ void SoilPanel::addUserIntakeFrame() {
   userKN_ = new QGroupBox("User Supplied K and N Values", this);
   userKN_->setObjectName(names::userIntakeFrame);
   auto* knForm = new QFormLayout(userKN_);
+  TightenFrame(*knForm);
   const AnalysisCase defaults;
   userK_ = addField(knForm, names::userKLabel, CaseFieldOf(&AnalysisCase::userK), defaults.userK);
   userN_ = addField(knForm, names::userNLabel, CaseFieldOf(&AnalysisCase::userN), defaults.userN);
@@ -179,6 +192,7 @@ void SoilPanel::addGreenAmptFrame() {
   greenAmptFrame_ = new QGroupBox("Green and Ampt Infiltration Parameters", this);
   greenAmptFrame_->setObjectName(names::greenAmptFrame);
   auto* gaForm = new QFormLayout(greenAmptFrame_);
+  TightenFrame(*gaForm);
   const AnalysisCase defaults;
   ks_ = addField(gaForm, names::conductivityLabel, CaseFieldOf(&AnalysisCase::ks), defaults.ks);
   hw_ = addField(gaForm, names::suctionHeadLabel, CaseFieldOf(&AnalysisCase::suctionHead),
@@ -208,6 +222,7 @@ void SoilPanel::layOutPanel(QLabel* intakeLabel, QLabel* textureLabel) {
   textureRow->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(kPartSpacing);
   layout->addLayout(listRow);
   layout->addLayout(textureRow);
   layout->addWidget(textureFamilies_, 0, Qt::AlignLeft);

@@ -169,9 +169,11 @@ QWidget* MainWindow::buildInputTab() {
   });
 
   auto* grid = new QGridLayout(page);
-  grid->setContentsMargins(12, 12, 12, 12);
+  // Tighter above and below than at the sides: with every frame shown the tab fits the height
+  // of a 1024x700 screen.
+  grid->setContentsMargins(12, 6, 12, 6);
   grid->setHorizontalSpacing(24);
-  grid->setVerticalSpacing(12);
+  grid->setVerticalSpacing(6);
   grid->addLayout(fields_->descriptionLayout(), 0, 0);
   grid->addLayout(fields_->systemLayout(), 0, 1);
   grid->addWidget(storage_, 1, 0, Qt::AlignTop | Qt::AlignLeft);
