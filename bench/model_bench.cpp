@@ -34,5 +34,34 @@ void BM_CalcResultsEveryLocationPonds(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcResultsEveryLocationPonds);
 
+// The pivot as built against the worked case above, in the same run: wetted diameters by
+// segment (spray pads near the pivot, wider rotators out along the lateral, 30 to 48 ft) and
+// an end gun of 120 gpm adding 80 ft, 90 ft across, over half the circle. Each location is
+// computed with its own diameter and the ring as an eleventh place; the target is within
+// 1.2 times BM_CalcResultsWorkedCase.
+AnalysisCase AsBuilt(AnalysisCase c) {
+  c.wettedDiameterBySegment = true;
+  c.segmentWettedDiameterFt = {"30", "30", "32", "34", "36", "38", "40", "44", "46", "48"};
+  c.endGunOn = true;
+  c.endGunFlowGpm = "120";
+  c.endGunRadiusFt = "80";
+  c.endGunWettedDiameterFt = "90";
+  c.endGunCirclePercent = "50";
+  return c;
+}
+
+void BM_CalcResultsWorkedCaseAsBuilt(benchmark::State& state) {
+  RunCase(state, AsBuilt(PivotCase("1300", "800", "1", "40")));
+}
+BENCHMARK(BM_CalcResultsWorkedCaseAsBuilt);
+
+// The end gun alone on the worked case: the ring's share of the run's time.
+void BM_CalcResultsWorkedCaseWithEndGun(benchmark::State& state) {
+  AnalysisCase c = AsBuilt(PivotCase("1300", "800", "1", "40"));
+  c.wettedDiameterBySegment = false;
+  RunCase(state, c);
+}
+BENCHMARK(BM_CalcResultsWorkedCaseWithEndGun);
+
 }  // namespace
 }  // namespace sorvane
