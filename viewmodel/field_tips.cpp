@@ -149,7 +149,8 @@ constexpr std::array kTips = {
         "pivot (m) and three capacities (L/s). Click a cell to chart it."},
     Tip{names::weightedRunoffField,
         {},
-        "Weighted average percent runoff over the field, %: five rings weighted by their area."},
+        "Weighted average percent runoff over the field, %: five rings weighted by their area, an "
+        "end gun's ring by its area times its share of the circle."},
     Tip{names::hoursPerRevolutionField, {}, "Hours per revolution at this capacity, h."},
     Tip{names::timerSettingField,
         {},

@@ -244,7 +244,8 @@ const TipRow kTipRows[] = {
     {"weightedRunoffField",
      Shown::kBoth,
      {0, 1, 2, 3},
-     "Weighted average percent runoff over the field, %: five rings weighted by their area."},
+     "Weighted average percent runoff over the field, %: five rings weighted by their area, an "
+     "end gun's ring by its area times its share of the circle."},
     {"hoursPerRevolutionField",
      Shown::kBoth,
      {0, 1, 2, 3},
