@@ -102,4 +102,15 @@ std::string ColumnLabel(const AnalysisCase& input, DesignColumn column) {
 
 std::string PercentText(double percent) { return FormatFixed(percent, 1); }
 
+std::vector<std::string> SegmentDiameterNote(const AnalysisCase& input, const RunInputs& run,
+                                             UnitSystem units) {
+  if (!input.wettedDiameterBySegment) return {};
+  const std::string single = DiameterText(run.wettedDiameterFt, units) + " " +
+                             std::string(UnitSymbol(UnitKind::kLength, units));
+  return {"Wetted diameters by segment: the deepest depths use each location's own diameter.",
+          "The map and the packages vary one diameter along the whole lateral; the map marks the "
+          "Wetted Diameter, " +
+              single + "."};
+}
+
 }  // namespace sorvane::design

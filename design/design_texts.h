@@ -2,6 +2,7 @@
 // The texts of the design aids, formed once for the Design tab, its report and the tests.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "design/deepest_depth.h"
 #include "design/design_column.h"
@@ -53,6 +54,12 @@ inline constexpr std::string_view kNoFamilyCellText = "no family";
 
 // What a map or comparison follows: the column's label or "Green and Ampt Infiltration".
 std::string ColumnLabel(const AnalysisCase& input, DesignColumn column);
+
+// With wetted diameters by segment, what the aids are computed for, as two sentences: the
+// deepest depths take each location's diameter, the map and the package comparison one
+// diameter along the whole lateral (their diameter is what they vary). None without.
+std::vector<std::string> SegmentDiameterNote(const AnalysisCase& input, const RunInputs& run,
+                                             UnitSystem units);
 
 // A percent runoff with one decimal, as the Results tab writes it; "-" when not computed.
 std::string PercentText(double percent);

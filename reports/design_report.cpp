@@ -5,7 +5,9 @@
 #include <QRectF>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "design/design_texts.h"
 #include "drawing/design_map_drawing.h"
@@ -183,6 +185,16 @@ void DrawDesignReport(ReportSurface& s, const ReportContent& c) {
   }
   DrawDeepestDepths(s, c);
   s.print("", LineEnd::kNewLine);
+  // With wetted diameters by segment the map and the packages below are of one diameter.
+  const std::vector<std::string> note = design::SegmentDiameterNote(in, c.inputs, c.units);
+  if (!note.empty()) {
+    s.setFontSize(9);
+    s.setItalic(true);
+    for (const std::string& sentence : note) PrintAt(s, kLeftMargin, sentence, LineEnd::kNewLine);
+    s.setItalic(false);
+    // On the grid the pictures below are placed on, never above where the note ends.
+    s.setCurrentY(std::ceil(s.currentY() * kPositionsPerPoint) / kPositionsPerPoint);
+  }
 
   // The map beside the package chart, both as wide as half the room.
   s.setFontSize(10);

@@ -224,6 +224,8 @@ inline constexpr char designTab[] = "designTab";
 inline constexpr char allowedPercentSpin[] = "allowedPercentSpin";
 inline constexpr char designComputingLabel[] = "designComputingLabel";
 inline constexpr char deepestDepthTable[] = "deepestDepthTable";
+// With wetted diameters by segment, the note of what the aids are computed for.
+inline constexpr char segmentDiameterNote[] = "segmentDiameterNote";
 inline constexpr char mapTitleLabel[] = "mapTitleLabel";
 inline constexpr char designMap[] = "designMap";
 inline constexpr char mapPointLabel[] = "mapPointLabel";

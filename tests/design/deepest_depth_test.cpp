@@ -36,6 +36,13 @@ AnalysisCase WithSoil(AnalysisCase c, const char* ks, const char* thetaI) {
   return c;
 }
 
+// The pivot as built: spray pads near the pivot, wider sprinklers outwards.
+AnalysisCase BySegment(AnalysisCase c) {
+  c.wettedDiameterBySegment = true;
+  c.segmentWettedDiameterFt = {"16", "18", "24", "28", "28", "44", "48", "56", "60", "60"};
+  return c;
+}
+
 void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
 
 // The questions of the table, with where their answers stand in it.
@@ -107,6 +114,8 @@ TEST_P(DeepestDepthAgainstFullRuns, FoundDepthMeetsAndDeeperDoesNot) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeepestDepthAgainstFullRuns,
     ::testing::Values(DepthCase{"WorkedCaseNoRunoff", PivotCase("1300", "800", "1", "40"), 0},
+                      DepthCase{"DiametersBySegment",
+                                BySegment(PivotCase("1300", "800", "1", "40")), 5},
                       DepthCase{"WorkedCaseFivePercent", PivotCase("1300", "800", "1", "40"), 5},
                       DepthCase{"FamilyPoint1Fifty", PivotCase("1300", "800", "1", "40", 0), 50},
                       DepthCase{"Family3SmallDrops", PivotCase("2600", "1200", "0.5", "2", 6), 2},
@@ -208,6 +217,20 @@ TEST(DeepestDepth, AStopRequestGivesNoAnswer) {
   std::stop_source stop;
   stop.request_stop();
   EXPECT_FALSE(ComputeDeepestDepthTable(*probe, 0, stop.get_token()));
+}
+
+// With diameters by segment the end of the lateral is computed with its own diameter: its
+// deepest depths are those of the single-diameter case of that diameter.
+TEST(DeepestDepthBySegment, TheEndOfTheLateralTakesItsOwnDiameter) {
+  const auto bySegment = CaseProbe::Start(BySegment(PivotCase("1300", "800", "1", "40")));
+  const auto single = CaseProbe::Start(PivotCase("1300", "800", "1", "60"));
+  ASSERT_TRUE(bySegment && single);
+  const auto a = ComputeDeepestDepthTable(*bySegment, 5);
+  const auto b = ComputeDeepestDepthTable(*single, 5);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->endOfLateral, b->endOfLateral);
+  EXPECT_EQ(a->greenAmptEndOfLateral, b->greenAmptEndOfLateral);
+  EXPECT_NE(a->fieldAverage, b->fieldAverage);  // the narrower inner segments run off sooner
 }
 
 }  // namespace

@@ -101,6 +101,28 @@ TEST_P(DesignReportOnPaper, StaysInsideTheMarginsWithNothingCutOrOverlapping) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, DesignReportOnPaper, ::testing::ValuesIn(AllPages()), Name);
 
+// With wetted diameters by segment the report says which aids follow them, and still fits.
+TEST_P(DesignReportOnPaper, SaysWhatTheAidsAreForWithDiametersBySegment) {
+  const PageCase& page = GetParam();
+  ReportContent c = DesignContent(page.units);
+  c.input.wettedDiameterBySegment = true;
+  c.input.segmentWettedDiameterFt = {"16", "18", "24", "28", "28", "44", "48", "56", "60", "60"};
+  c.inputs = ReadRunInputs(c.input);
+  RecordingSurface s(page.paper.width, page.metrics);
+  DrawDesignReport(s, c);
+  const std::string single = page.units == UnitSystem::kMetric ? "12.19 m" : "40 ft";
+  EXPECT_TRUE(
+      s.find("Wetted diameters by segment: the deepest depths use each location's own "
+             "diameter."));
+  EXPECT_TRUE(
+      s.find("The map and the packages vary one diameter along the whole lateral; the map "
+             "marks the Wetted Diameter, " +
+             single + "."));
+  const auto boxes = test_support::WithPictures(test_support::TextBoxes(s), s, "a picture");
+  test_support::ExpectInsideTheMargins(boxes, page.paper);
+  test_support::ExpectNoneRunsIntoAnother(boxes);
+}
+
 std::vector<std::string> Texts(const ReportContent& content) {
   RecordingSurface s(kLetter.width);
   DrawDesignReport(s, content);

@@ -75,6 +75,25 @@ TEST_F(DesignPanelTest, TableShowsTheDeepestDepthsOfTheCase) {
   EXPECT_TRUE(table->isRowHidden(3)) << "the Green-Ampt row shows only with its option";
 }
 
+// With wetted diameters by segment the tab says that the map and the packages are of one
+// diameter; without, it says nothing.
+TEST_F(DesignPanelTest, SaysWhatTheAidsAreForWithDiametersBySegment) {
+  Show(WorkedCase());
+  auto* note = Child<QLabel>(names::segmentDiameterNote);
+  EXPECT_FALSE(note->isVisibleTo(&panel));
+  AnalysisCase bySegment = WorkedCase();
+  bySegment.wettedDiameterBySegment = true;
+  bySegment.segmentWettedDiameterFt = {"16", "18", "24", "28", "28", "44", "48", "56", "60", "60"};
+  Show(bySegment);
+  EXPECT_TRUE(note->isVisibleTo(&panel));
+  EXPECT_EQ(note->text().toStdString(),
+            "Wetted diameters by segment: the deepest depths use each location's own diameter. "
+            "The map and the packages vary one diameter along the whole lateral; the map marks "
+            "the Wetted Diameter, 40 ft.");
+  panel.setUnitSystem(UnitSystem::kMetric);
+  EXPECT_TRUE(note->text().endsWith("the Wetted Diameter, 12.19 m."));
+}
+
 TEST_F(DesignPanelTest, GreenAmptRowWithItsOption) {
   Show(WorkedCase(), design::kGreenAmptColumn, true);
   auto* table = Child<QTableWidget>(names::deepestDepthTable);

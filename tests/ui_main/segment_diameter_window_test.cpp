@@ -3,10 +3,12 @@
 // the project file keeps them.
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "project/project_file.h"
 #include "tests/support/window_fixture.h"
+#include "ui/design/design_panel.h"
 #include "ui/inputs/storage_grid.h"
 
 namespace sorvane::ui {
@@ -91,6 +93,25 @@ TEST_F(SegmentDiameterWindowTest, TheFileKeepsThemThroughSaveAndOpen) {
   window->setUnitSystem(UnitSystem::kMetric);
   EXPECT_EQ(grid()->cellText(10, 2), "18.29");
   EXPECT_EQ(window->currentCase(), typed);
+}
+
+// The design map's diameter is the whole lateral's: using a design from it switches the
+// diameters by segment off (they stay in the grid).
+TEST_F(SegmentDiameterWindowTest, UsingADesignOfTheMapSwitchesThemOff) {
+  fillValidCase();
+  box()->click();
+  grid()->setCellText(10, 2, "80");
+  showResults();
+  emit window->designPanel()->designChosen("1.2", "50");
+  EXPECT_EQ(window->tabs()->currentIndex(), 0);
+  const AnalysisCase c = window->currentCase();
+  EXPECT_FALSE(c.wettedDiameterBySegment);
+  EXPECT_EQ(c.wettedDiameterFt, "50");
+  EXPECT_EQ(c.segmentWettedDiameterFt[9], "80");
+  EXPECT_FALSE(grid()->isEnabled());
+  EXPECT_TRUE(find<QLabel>("statusMessageLabel")
+                  ->text()
+                  .endsWith("taken from the design map; wetted diameter by segment switched off"));
 }
 
 // File > Import Sprinkler Chart...: the example chart on the example pivot, as if typed.

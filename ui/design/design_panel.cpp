@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -191,6 +192,12 @@ void DesignPanel::createMapBox() {
 void DesignPanel::layOutPanel(QLayout* controls, QGroupBox* packagesBox) {
   auto* top = new QVBoxLayout;
   top->addLayout(controls);
+  // With wetted diameters by segment: which of the aids follow them.
+  segmentNote_ = new QLabel(this);
+  segmentNote_->setObjectName(names::segmentDiameterNote);
+  segmentNote_->setWordWrap(true);
+  segmentNote_->hide();
+  top->addWidget(segmentNote_);
   top->addWidget(deepestBox_);
   top->addWidget(packagesBox, 1);
   tablesColumn_ = top;
@@ -324,6 +331,12 @@ void DesignPanel::showReport(std::shared_ptr<const design::DesignReport> report)
 }
 
 void DesignPanel::showFigures() {
+  const std::vector<std::string> note =
+      design::SegmentDiameterNote(run_->input, run_->inputs, units_);
+  QStringList sentences;
+  for (const std::string& sentence : note) sentences << Text(sentence);
+  segmentNote_->setText(sentences.join(' '));
+  segmentNote_->setVisible(!note.empty());
   fillDeepestDepths();
   fillPackages();
   if (report_) {

@@ -125,6 +125,7 @@ class DesignPanel : public QWidget {
   DesignComputation* computation_ = nullptr;
   QSpinBox* allowed_ = nullptr;
   QLabel* computing_ = nullptr;
+  QLabel* segmentNote_ = nullptr;  // segmentDiameterNote
   QGroupBox* deepestBox_ = nullptr;
   QTableWidget* deepest_ = nullptr;
   QLabel* mapTitle_ = nullptr;
