@@ -438,7 +438,7 @@ ChartTable BuildChartTable(const CaseRun& run, const ModelContext& ctx, int inta
   table.caption = distance + " " + std::string(UnitSymbol(UnitKind::kLength, units)) +
                   " from the pivot, " + CapacityHeading(run.inputs, k, units) + " " +
                   std::string(UnitSymbol(UnitKind::kFlow, units)) + "\n" +
-                  FamilyLabelText(run.input, ctx, shownColumn, model);
+                  FamilyLabelText(run.input, ctx, shownColumn, model, units);
 
   ChartBuilder builder(figures, ctx, run.inputs.soil, IntakeOfColumn(ctx, run.inputs, shownColumn),
                        units, table);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/case_fields.h"
 #include "model/number_text.h"
 #include "model/percent_timer.h"
 #include "model/units.h"
@@ -76,10 +77,14 @@ void SetNavigation(ResultsView& view, const ModelContext& ctx, int16_t familyPos
 }  // namespace
 
 std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, int m,
-                            DisplayModel model) {
+                            DisplayModel model, UnitSystem units) {
   if (model == DisplayModel::kGreenAmpt) return std::string(kGreenAmptFamilyLabel);
-  if (input.intakeFamilyIndex == kCustomIntakeFamily)
-    return std::string(kCustomFamilyLabel) + " (K = " + input.userK + ", N = " + input.userN + ")";
+  if (input.intakeFamilyIndex == kCustomIntakeFamily) {
+    const CaseField& k = CaseFieldOf(&AnalysisCase::userK);
+    return std::string(kCustomFamilyLabel) +
+           " (K = " + ShownText(input.userK, k.unit, k.storedIn, units) + " " +
+           std::string(UnitSymbol(k.unit, units)) + ", N = " + input.userN + ")";
+  }
   return FamilyLabel(ctx, FamilyOfColumn(input.intakeFamilyIndex, m)) +
          std::string(kFamilyLabelSuffix);
 }
@@ -249,7 +254,7 @@ ResultsView BuildResultsView(const CaseRun& run, const ModelContext& ctx, int in
   }
   view.timerShown = IsAvailable(run.inputs.fullTimerHours);
 
-  view.familyLabel = FamilyLabelText(input, ctx, view.intakeColumn, model);
+  view.familyLabel = FamilyLabelText(input, ctx, view.intakeColumn, model, units);
 
   for (int j = 0; j < kResultRows; ++j) {
     auto& row = view.cells[j];

@@ -112,8 +112,10 @@ std::string DistanceText(const RunInputs& run, int j, UnitSystem units = UnitSys
 std::string EndGunDistanceText(const CaseRun& run, UnitSystem units = UnitSystem::kUsCustomary);
 std::string CapacityHeading(const RunInputs& run, int k,
                             UnitSystem units = UnitSystem::kUsCustomary);
+// The user's pair names K in the units shown, as its field does: "Customized Values (K = 0.3937
+// in/hr, N = -0.5)" for the case's 10 mm/h.
 std::string FamilyLabelText(const AnalysisCase& input, const ModelContext& ctx, int m,
-                            DisplayModel model);
+                            DisplayModel model, UnitSystem units = UnitSystem::kUsCustomary);
 
 // The headings over the table's distance, diameter and storage columns (lengthHeading,
 // diameterHeading, storageHeading) and the unit line under each capacity heading (capacityUnit1,

@@ -353,7 +353,7 @@ TEST_F(ResultsPanelTest, CustomPairHidesTheSteps) {
   run.input.intakeFamilyIndex = kCustomIntakeFamily;
   run.Rerun();
   Show(InitialIntakeColumn(kCustomIntakeFamily));
-  EXPECT_EQ(Text("intakeFamilyHeading"), "Customized Values (K = 6.3246, N = -0.615)");
+  EXPECT_EQ(Text("intakeFamilyHeading"), "Customized Values (K = 0.249 in/hr, N = -0.615)");
   EXPECT_TRUE(Find<QPushButton>("lowerFamilyButton")->isHidden());
   EXPECT_TRUE(Find<QPushButton>("higherFamilyButton")->isHidden());
   EXPECT_TRUE(panel.hasChart());

@@ -249,12 +249,17 @@ TEST_F(ResultsViewTest, CustomPairShowsItsOwnColumnWithoutSteps) {
   for (int asked : {1, 2, 3}) {
     const auto view = Build(asked);
     EXPECT_EQ(view.intakeColumn, 2);
-    EXPECT_EQ(view.familyLabel, "Customized Values (K = 10, N = -0.5)");
+    // K in the units shown: the case's 10 mm/h is 0.3937 in/hr.
+    EXPECT_EQ(view.familyLabel, "Customized Values (K = 0.3937 in/hr, N = -0.5)");
     EXPECT_FALSE(view.prevVisible);
     EXPECT_FALSE(view.nextVisible);
     EXPECT_EQ(view.cells[9][4], "21.0");
   }
   EXPECT_EQ(Build(2, DisplayModel::kGreenAmpt).familyLabel, "Green and Ampt Infiltration");
+  EXPECT_EQ(BuildResultsView(test_support::RunOf(input, results), ctx, 2,
+                             DisplayModel::kIntakeFamily, UnitSystem::kMetric)
+                .familyLabel,
+            "Customized Values (K = 10 mm/h, N = -0.5)");
 }
 
 TEST_F(ResultsViewTest, EntriesNotComputedShowADashAndAreNotCharted) {
