@@ -212,6 +212,11 @@ int ResultRowCount(const AnalysisResults& results) {
   return results.endGun ? kMaxResultRows : kResultRows;
 }
 
+double ShownPercentRunoff(const AnalysisResults& results, int k, int row, int m,
+                          DisplayModel model) {
+  return ShownPercent(RowFiguresAt(results, k, row, m), model);
+}
+
 bool IsChartableCell(const AnalysisResults& results, int intakeColumn, DisplayModel model, int row,
                      int column) {
   if (row < 0 || row >= ResultRowCount(results)) return false;
@@ -265,7 +270,7 @@ ResultsView BuildResultsView(const CaseRun& run, const ModelContext& ctx, int in
     SetDiameterAndStorage(row, 2 * wettedRadiusFt, results.segmentStorageMm[j], units);
     for (int k = 0; k < kCapacities; ++k) {
       const int c = kFirstCapacityColumn + k;
-      row[c] = FormatFixed(ShownPercent(results, k, j, m, model), 1);
+      row[c] = FormatFixed(ShownPercentRunoff(results, k, j, m, model), 1);
       view.cellCharted[j][c] = IsChartableCell(results, view.intakeColumn, model, j, c);
     }
   }

@@ -161,6 +161,10 @@ struct RowFigures {
 RowFigures RowFiguresAt(const AnalysisResults& results, int k, int row, int m);
 // The number of rows the table shows for these results: 10, or 11 with an end gun.
 int ResultRowCount(const AnalysisResults& results);
+// The percent runoff the table shows in `row` (a location or kEndGunRow) at capacity k and
+// intake column index m: the intake family's, or the Green-Ampt display's.
+double ShownPercentRunoff(const AnalysisResults& results, int k, int row, int m,
+                          DisplayModel model);
 
 // Whether results cell (row, column) holds a computed percent runoff of the display model, with
 // the pattern it was computed from: the only cells a chart is drawn for.
