@@ -35,12 +35,12 @@ struct RunoffClass {
 // orders the same way. The steps are fixed, not fitted to the run, so two maps compare.
 inline constexpr std::array<RunoffClass, 7> kRunoffClasses{{
     {0, {236, 236, 236}, "0"},
-    {2, {254, 217, 118}, "0.1 - 2"},
-    {5, {254, 178, 76}, "2.1 - 5"},
-    {10, {253, 141, 60}, "5.1 - 10"},
-    {20, {252, 78, 42}, "10.1 - 20"},
-    {40, {227, 26, 28}, "20.1 - 40"},
-    {100, {177, 0, 38}, "40.1 - 100"},
+    {2, {254, 217, 118}, "0 - 2"},
+    {5, {254, 178, 76}, "2 - 5"},
+    {10, {253, 141, 60}, "5 - 10"},
+    {20, {252, 78, 42}, "10 - 20"},
+    {40, {227, 26, 28}, "20 - 40"},
+    {100, {177, 0, 38}, "over 40"},
 }};
 inline constexpr std::string_view kNotComputedLabel = "not computed";
 inline constexpr std::string_view kLegendTitle = "Runoff (%)";

@@ -149,6 +149,7 @@ inline constexpr char chartedColumnField[] = "chartedColumnField";
 inline constexpr char lowerFamilyButton[] = "lowerFamilyButton";
 inline constexpr char higherFamilyButton[] = "higherFamilyButton";
 inline constexpr char resultsChart[] = "resultsChart";
+inline constexpr char fieldMap[] = "fieldMap";
 inline constexpr char locationFrame[] = "locationFrame";
 inline constexpr char locationPeakRateLabel[] = "locationPeakRateLabel";  // "Peak Application Rate"
 inline constexpr char timeToSaturationLabel[] = "timeToSaturationLabel";  // "Time to Saturation"

@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <algorithm>
 #include <string>
 
+#include "drawing/field_map_drawing.h"
 #include "tests/support/example_run.h"
+#include "ui/results/field_map_view.h"
 #include "ui/results/results_panel.h"
 
 namespace sorvane::ui {
@@ -81,6 +84,31 @@ TEST_P(ResultsLayoutTest, SummaryCaptionsStayLeftOfTheCapacityColumns) {
               caption.fontMetrics().horizontalAdvance(caption.text()))
         << label << " is cut";
   }
+}
+
+// The map stands under the chart beside the Location frame, within the tab (which scrolls to
+// its full height when it is narrower than the table and the chart side by side), covering
+// neither, with a
+// circle large enough to point at a ring of a tenth of its radius.
+TEST_P(ResultsLayoutTest, FieldMapFitsUnderTheChartBesideTheLocationFrame) {
+  if (!panel.chartBesideTable()) {
+    panel.resize(panel.width(), std::max(panel.height(), panel.sizeHint().height()));
+    QApplication::processEvents();
+  }
+  auto& map = Named<FieldMapView>("fieldMap");
+  ASSERT_TRUE(map.isVisible());
+  const QRect mapBox(map.mapTo(&panel, QPoint(0, 0)), map.size());
+  EXPECT_TRUE(panel.rect().contains(mapBox));
+  for (const char* other : {"resultsChart", "locationFrame", "resultsTable"}) {
+    auto& widget = Named<QWidget>(other);
+    EXPECT_FALSE(mapBox.intersects(QRect(widget.mapTo(&panel, QPoint(0, 0)), widget.size())))
+        << other;
+  }
+  auto& chart = Named<QWidget>("resultsChart");
+  EXPECT_GE(mapBox.top(), chart.mapTo(&panel, QPoint(0, chart.height())).y());
+  const drawing::FieldMapPlacement place =
+      drawing::PlaceFieldMap(QRectF(map.rect()), QFontMetricsF(map.font()), map.map());
+  EXPECT_GE(place.radius, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ResultsLayoutTest,

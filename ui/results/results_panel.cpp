@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "drawing/chart_drawing.h"
+#include "ui/results/field_map_view.h"
 #include "ui/results/results_frame.h"
 #include "ui/widgets/keep_place_when_hidden.h"
 #include "ui/widgets/out_of_sight.h"
@@ -98,25 +99,19 @@ ResultsPanel::ResultsPanel(QWidget* parent)
   KeepPlaceWhenHidden(chartView_);
   chartView_->hide();
 
-  locationFrame_ = new QGroupBox("Location", this);
-  locationFrame_->setObjectName(names::locationFrame);
-  auto* location = new QFormLayout(locationFrame_);
-  locationPeakRate_ = LocationField(names::locationPeakRateField, locationFrame_);
-  timeToSaturation_ = LocationField(names::timeToSaturationField, locationFrame_);
-  timeToPeak_ = LocationField(names::timeToPeakField, locationFrame_);
-  const char* captionNames[] = {names::locationPeakRateLabel, names::timeToSaturationLabel,
-                                names::timeToPeakLabel};
-  QLineEdit* const fields[] = {locationPeakRate_, timeToSaturation_, timeToPeak_};
-  for (int n = 0; n < 3; ++n) {
-    locationCaptions_[n] = NamedLabel(captionNames[n], QString(), locationFrame_);
-    location->addRow(locationCaptions_[n], fields[n]);
-  }
-  KeepPlaceWhenHidden(locationFrame_);
-  locationFrame_->hide();
+  fieldMap_ = new FieldMapView(this);
+  KeepPlaceWhenHidden(fieldMap_);
+  fieldMap_->hide();
 
+  buildLocationFrame();
+
+  // The map beside the Location frame, under the chart.
+  auto* underChart = new QHBoxLayout;
+  underChart->addWidget(locationFrame_, 0, Qt::AlignLeft | Qt::AlignTop);
+  underChart->addWidget(fieldMap_, 1);
   auto* right = new QVBoxLayout;
   right->addWidget(chartView_, 1);
-  right->addWidget(locationFrame_, 0, Qt::AlignLeft);
+  right->addLayout(underChart);
 
   // Beside the table where the tab is wide enough for both, else under it: the panel is only
   // as narrow as the table, so a small screen gets no side scroll.
@@ -129,6 +124,8 @@ ResultsPanel::ResultsPanel(QWidget* parent)
   showDisplayName();
   setUnitSystem(units_);
   connect(frame_, &ResultsFrame::cellEntered, this, &ResultsPanel::enterCell);
+  connect(fieldMap_, &FieldMapView::rowClicked, this,
+          [this](int row) { setCurrentCell(row, kFirstCapacityColumn + mapCapacity_); });
   connect(displaySwitch_, &QPushButton::clicked, this, &ResultsPanel::displaySwitchRequested);
   connect(lowerFamilyButton_, &QPushButton::clicked, this,
           [this] { emit intakeColumnStepRequested(SteppedIntakeColumn(view_.intakeColumn, -1)); });
@@ -137,6 +134,25 @@ ResultsPanel::ResultsPanel(QWidget* parent)
 }
 
 ResultsPanel::~ResultsPanel() = default;
+
+// The figures of the location charted, under the chart beside the map.
+void ResultsPanel::buildLocationFrame() {
+  locationFrame_ = new QGroupBox("Location", this);
+  locationFrame_->setObjectName(names::locationFrame);
+  locationLayout_ = new QFormLayout(locationFrame_);
+  locationPeakRate_ = LocationField(names::locationPeakRateField, locationFrame_);
+  timeToSaturation_ = LocationField(names::timeToSaturationField, locationFrame_);
+  timeToPeak_ = LocationField(names::timeToPeakField, locationFrame_);
+  const char* captionNames[] = {names::locationPeakRateLabel, names::timeToSaturationLabel,
+                                names::timeToPeakLabel};
+  QLineEdit* const fields[] = {locationPeakRate_, timeToSaturation_, timeToPeak_};
+  for (int n = 0; n < 3; ++n) {
+    locationCaptions_[n] = NamedLabel(captionNames[n], QString(), locationFrame_);
+    locationLayout_->addRow(locationCaptions_[n], fields[n]);
+  }
+  KeepPlaceWhenHidden(locationFrame_);
+  locationFrame_->hide();
+}
 
 // The name of the display shown and the switch to the other, above the table.
 QHBoxLayout* ResultsPanel::buildDisplayRow() {
@@ -177,7 +193,23 @@ void ResultsPanel::resizeEvent(QResizeEvent* event) {
     main_->setDirection(direction);
     updateGeometry();  // the height the panel needs changes with the arrangement
   }
+  fitLocationBesideMap(event->size().width(), direction == QBoxLayout::LeftToRight);
   QWidget::resizeEvent(event);
+}
+
+void ResultsPanel::fitLocationBesideMap(int panelWidth, bool besideTable) {
+  const QMargins margins = main_->contentsMargins();
+  int room = panelWidth - margins.left() - margins.right();
+  if (besideTable) room -= left_->minimumSize().width() + main_->spacing();
+  const auto wide = locationLayout_->rowWrapPolicy();
+  locationLayout_->setRowWrapPolicy(QFormLayout::DontWrapRows);
+  const int unwrapped = locationFrame_->sizeHint().width();
+  locationLayout_->setRowWrapPolicy(wide);
+  const QFormLayout::RowWrapPolicy policy =
+      room >= unwrapped + main_->spacing() + fieldMap_->sizeHint().width()
+          ? QFormLayout::DontWrapRows
+          : QFormLayout::WrapAllRows;
+  if (policy != wide) locationLayout_->setRowWrapPolicy(policy);
 }
 
 void ResultsPanel::showRun(std::shared_ptr<const CaseRun> run, const ModelContext& ctx,
@@ -197,6 +229,7 @@ void ResultsPanel::showRun(std::shared_ptr<const CaseRun> run, const ModelContex
 
 void ResultsPanel::fillTableAndChart() {
   frame_->fill(view_);
+  showFieldMap();
   // A chart of the last run must not stand beside the results of this one: when the refill
   // cell has no value to chart, the tab shows no chart until a cell with one is chosen.
   chart_ = ChartTable{};
@@ -234,6 +267,7 @@ void ResultsPanel::catchUp() {
 
 void ResultsPanel::turnTableAndChart() {
   frame_->fill(view_);
+  showFieldMap();
   // The chart of the cell charted last, which need not be the current cell (a distance cell
   // leaves the chart as it was).
   if (chart_.charted)
@@ -255,6 +289,11 @@ int ResultsPanel::currentRow() const { return frame_->currentRow(); }
 int ResultsPanel::currentColumn() const { return frame_->currentColumn(); }
 void ResultsPanel::enterCell(int row, int column) {
   chartedColumn_ = column;
+  if (column >= kFirstCapacityColumn && column - kFirstCapacityColumn != mapCapacity_) {
+    mapCapacity_ = column - kFirstCapacityColumn;
+    showFieldMap();
+  }
+  fieldMap_->setSelectedRow(row);
   chartedColumnField_->setText(QString::number(column));
   ChartTable table =
       BuildChartTable(*run_, ctx_, view_.intakeColumn, view_.displayModel, row, column, units_);
@@ -268,6 +307,14 @@ void ResultsPanel::showChart(ChartTable table) {
   drawing::FillChart(*chartView_->chart(), chart_);
   chartView_->show();
   showLocation();
+}
+
+void ResultsPanel::showFieldMap() {
+  if (!haveRun_) return;
+  const int row = frame_->currentRow();
+  fieldMap_->setMap(BuildFieldMap(*run_, view_, mapCapacity_, units_),
+                    row >= 0 ? std::optional<int>(row) : std::nullopt);
+  fieldMap_->show();
 }
 
 void ResultsPanel::showNavigation() {

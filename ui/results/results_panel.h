@@ -1,8 +1,8 @@
 #pragma once
 // The "Results" tab: the percent-runoff table with its headings and summary rows, the
-// intake-column step buttons, and the application and intake chart of the current cell with
-// its "Location" fields. Every text comes from the plain-code ResultsView and ChartTable; this
-// widget only shows them.
+// intake-column step buttons, the application and intake chart of the current cell with
+// its "Location" fields, and the field map of the current cell's capacity. Every text comes from
+// the plain-code ResultsView and ChartTable; this widget only shows them.
 //
 // Stepping between intake columns: Prev and Next do not rerun the model themselves. They emit
 // intakeColumnStepRequested(newColumn); the window runs ComputeRun for the current inputs
@@ -19,6 +19,7 @@
 
 class QBoxLayout;
 class QChartView;
+class QFormLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -32,6 +33,7 @@ class QVBoxLayout;
 
 namespace sorvane::ui {
 
+class FieldMapView;
 class ResultsFrame;
 
 class ResultsPanel : public QWidget {
@@ -79,6 +81,9 @@ class ResultsPanel : public QWidget {
   bool hasChart() const { return chart_.charted; }
   // Whether the chart stands beside the table (wide enough) or under it.
   bool chartBesideTable() const;
+  // The capacity (0 to 2) the field map shows: that of the last capacity cell made current.
+  int mapCapacity() const { return mapCapacity_; }
+  const FieldMapView& fieldMap() const { return *fieldMap_; }
 
   QSize minimumSizeHint() const override;
 
@@ -101,7 +106,11 @@ class ResultsPanel : public QWidget {
 
  private:
   int sideBySideWidth() const;
+  // The Location frame's captions go over its fields where the map beside it needs the room.
+  void fitLocationBesideMap(int panelWidth, bool besideTable);
+  void showFieldMap();
   QHBoxLayout* buildDisplayRow();
+  void buildLocationFrame();
   void enterCell(int row, int column);
   void showNavigation();
   void showDisplayName();
@@ -117,6 +126,7 @@ class ResultsPanel : public QWidget {
   ResultsView view_;
   ChartTable chart_;
   int chartedColumn_ = -1;
+  int mapCapacity_ = kRefillColumn - kFirstCapacityColumn;
   bool haveRun_ = false;
   bool unitsBehind_ = false;  // the view was built in other units than units_
   bool fillBehind_ = false;   // the table and the chart do not show view_ yet
@@ -133,7 +143,9 @@ class ResultsPanel : public QWidget {
   QPushButton* lowerFamilyButton_ = nullptr;
   QPushButton* higherFamilyButton_ = nullptr;
   QChartView* chartView_ = nullptr;
+  FieldMapView* fieldMap_ = nullptr;
   QGroupBox* locationFrame_ = nullptr;
+  QFormLayout* locationLayout_ = nullptr;
   std::array<QLabel*, 3> locationCaptions_{};
   QLineEdit* locationPeakRate_ = nullptr;
   QLineEdit* timeToSaturation_ = nullptr;
