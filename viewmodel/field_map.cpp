@@ -57,18 +57,23 @@ FieldMapRing BeyondTheLateral(const OuterRing& outer, const ResultsView& view, i
   ring.share = std::clamp(outer.share, 0.0, 1.0);
   ring.percent = outer.percent;
   ring.runoffClass = RunoffClassOf(outer.percent);
-  ring.row = kLocations;
-  ring.toolTip = outer.name + ": " + LengthText(outer.innerM, units) + " - " +
+  ring.row = kEndGunRow;
+  ring.toolTip = std::string(kEndGunRowCaption) + ": " + LengthText(outer.innerM, units) + " - " +
                  LengthText(outer.outerM, units) + " " + Unit(UnitKind::kLength, units) +
-                 " from the pivot, over " + FormatFixed(100 * ring.share, 0) + " % of the circle\n";
-  if (view.cells.size() > static_cast<size_t>(ring.row))
-    ring.toolTip += RowLines(view, ring.row, k, capacity, units);
-  else
-    ring.toolTip += RunoffLine(FormatFixed(outer.percent, 1), capacity);
+                 " from the pivot, over " + FormatFixed(100 * ring.share, 0) +
+                 " % of the circle\n" + RowLines(view, ring.row, k, capacity, units);
   return ring;
 }
 
 }  // namespace
+
+std::optional<OuterRing> EndGunRing(const CaseRun& run, const ResultsView& view, int k) {
+  if (!run.results.endGun || !run.inputs.endGun.on) return std::nullopt;
+  const double length = run.inputs.L;
+  return OuterRing{length, length + run.inputs.endGun.a, run.inputs.endGun.share,
+                   ShownPercentRunoff(run.results, std::clamp(k, 0, kCapacities - 1), kEndGunRow,
+                                      IntakeColumnIndex(view.intakeColumn), view.displayModel)};
+}
 
 int RunoffClassOf(double percent) {
   if (!IsAvailable(percent)) return -1;
@@ -100,8 +105,7 @@ ScaleBar ScaleBarFor(double radiusM, UnitSystem units) {
   return {length * perUnit, FormatGeneral(length) + " " + Unit(UnitKind::kLength, units)};
 }
 
-FieldMap BuildFieldMap(const CaseRun& run, const ResultsView& view, int k, UnitSystem units,
-                       const std::optional<OuterRing>& outer) {
+FieldMap BuildFieldMap(const CaseRun& run, const ResultsView& view, int k, UnitSystem units) {
   k = std::clamp(k, 0, kCapacities - 1);
   const std::string capacity =
       CapacityHeading(run.inputs, k, units) + " " + Unit(UnitKind::kFlow, units);
@@ -109,7 +113,8 @@ FieldMap BuildFieldMap(const CaseRun& run, const ResultsView& view, int k, UnitS
   map.title = capacity + ", " + view.familyLabel;
   for (int j = 0; j < kLocations; ++j)
     map.rings.push_back(SegmentRing(run, view, j, k, capacity, units));
-  if (outer) map.rings.push_back(BeyondTheLateral(*outer, view, k, capacity, units));
+  if (const std::optional<OuterRing> outer = EndGunRing(run, view, k))
+    map.rings.push_back(BeyondTheLateral(*outer, view, k, capacity, units));
   bool uncomputed = false;
   for (const FieldMapRing& ring : map.rings) {
     if (std::isfinite(ring.outerM)) map.outerM = std::max(map.outerM, ring.outerM);

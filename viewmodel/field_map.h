@@ -61,16 +61,19 @@ struct FieldMapRing {
   std::string toolTip;             // distance, wetted diameter, storage and percent, with units
 };
 
-// A ring beyond the lateral's ten, an end gun's: from the lateral's length out to its reach,
-// over its share of the circle, with its percent runoff. It stands for the results-table row
-// after the ten locations, whose texts its tooltip shows when the table has that row.
+// The ring beyond the lateral's ten, the end gun's: from the lateral's length L out to L plus
+// the radius the gun adds, over the share of the circle it runs on, with its percent runoff.
+// It stands for the results-table row kEndGunRow, whose texts its tooltip shows.
 struct OuterRing {
   double innerM = 0;
   double outerM = 0;
   double share = 1;
   double percent = kNotAvailable;
-  std::string name = "End gun";
 };
+
+// The end gun's ring of a run at capacity k for the view's intake column and display model;
+// none without end-gun results.
+std::optional<OuterRing> EndGunRing(const CaseRun& run, const ResultsView& view, int k);
 
 // The distance scale: a round length in the units shown and its label ("500 ft", "200 m").
 struct ScaleBar {
@@ -96,10 +99,10 @@ bool HasField(const FieldMap& map);
 
 // The map of capacity k (0 to 2) of the view's intake column and display model. Ring j spans
 // segment j of the lateral, from 0.1 j L to 0.1 (j + 1) L, the ring whose storage location j
-// (at its outer edge) is computed with; its tooltip shows the view's texts of row j.
+// (at its outer edge) is computed with; its tooltip shows the view's texts of row j (the
+// diameter that location was computed with). With end-gun results the end gun's ring follows.
 FieldMap BuildFieldMap(const CaseRun& run, const ResultsView& view, int k,
-                       UnitSystem units = UnitSystem::kUsCustomary,
-                       const std::optional<OuterRing>& outer = std::nullopt);
+                       UnitSystem units = UnitSystem::kUsCustomary);
 
 // The longest round length (1, 2 or 5 times a power of ten, in the units shown) not above
 // six tenths of `radiusM`; none (0) for a radius that is not a positive finite number.

@@ -8,13 +8,10 @@
 #include <QPainter>
 #include <cmath>
 
-#include "model/units.h"
 #include "tests/support/model_test_support.h"
 
 namespace sorvane::drawing {
 namespace {
-
-constexpr double kLengthM = 1300 * kMetresPerFoot;
 
 // The worked case with location j running off 5 j percent, so every ring has a step of its
 // own up to the last, and an end gun's ring over the first quarter of the circle.
@@ -24,12 +21,18 @@ FieldMap ExampleMap(bool withOuterRing = false) {
     for (int j = 0; j < 10; ++j)
       for (int m = 0; m < 3; ++m) results.percentRunoff[k][j][m] = 5.0 * j;
   for (int j = 0; j < 10; ++j) results.segmentStorageMm[j] = 0;
-  const CaseRun run = test_support::RunOf(test_support::WorkedCase(), results);
+  AnalysisCase input = test_support::WorkedCase();
+  if (withOuterRing) {
+    input.endGunOn = true;
+    input.endGunRadiusFt = "260";
+    input.endGunCirclePercent = "25";
+    EndGunResults& gun = results.endGun.emplace();
+    for (int k = 0; k < 3; ++k)
+      for (int m = 0; m < 3; ++m) gun.percentRunoff[k][m] = 50;
+  }
+  const CaseRun run = test_support::RunOf(input, results);
   const ModelContext ctx = ModelContext::StartUp();
-  std::optional<OuterRing> outer;
-  if (withOuterRing) outer = OuterRing{kLengthM, 1.2 * kLengthM, 0.25, 50};
-  return BuildFieldMap(run, BuildResultsView(run, ctx, 2, DisplayModel::kIntakeFamily), 1,
-                       UnitSystem::kUsCustomary, outer);
+  return BuildFieldMap(run, BuildResultsView(run, ctx, 2, DisplayModel::kIntakeFamily), 1);
 }
 
 QFont MapFont() {

@@ -26,11 +26,26 @@ class FieldMapTest : public ::testing::Test {
     for (int j = 0; j < 10; ++j) results.segmentStorageMm[j] = 2.54 * j;
   }
   FieldMap Map(int k, int intakeColumn = 2, DisplayModel model = DisplayModel::kIntakeFamily,
-               UnitSystem units = UnitSystem::kUsCustomary,
-               const std::optional<OuterRing>& outer = std::nullopt) const {
+               UnitSystem units = UnitSystem::kUsCustomary) const {
     const CaseRun run = test_support::RunOf(input, results);
-    return BuildFieldMap(run, BuildResultsView(run, ctx, intakeColumn, model, units), k, units,
-                         outer);
+    return BuildFieldMap(run, BuildResultsView(run, ctx, intakeColumn, model, units), k, units);
+  }
+  // An end gun of 80 ft wetted diameter adding `radiusFt` over `circlePercent` of the circle,
+  // running off `percent` at every capacity and intake column.
+  void AddEndGun(const char* radiusFt, const char* circlePercent, double percent) {
+    input.endGunOn = true;
+    input.endGunFlowGpm = "100";
+    input.endGunRadiusFt = radiusFt;
+    input.endGunWettedDiameterFt = "80";
+    input.endGunCirclePercent = circlePercent;
+    EndGunResults& gun = results.endGun.emplace();
+    gun.storageMm = results.segmentStorageMm[9];
+    for (int k = 0; k < 3; ++k) {
+      gun.peakRate[k] = 50;
+      gun.timeToPeak[k] = 0.2;
+      gun.vmPercentRunoff[k] = percent;
+      for (int m = 0; m < 3; ++m) gun.percentRunoff[k][m] = percent;
+    }
   }
 
   AnalysisCase input = test_support::WorkedCase();
@@ -149,8 +164,8 @@ class FieldMapHitTest : public FieldMapTest, public ::testing::WithParamInterfac
 
 // With an end gun's ring from L to 1.1 L over the first quarter clockwise from north.
 TEST_P(FieldMapHitTest, PointFindsTheRowOfItsRing) {
-  const FieldMap map = Map(1, 2, DisplayModel::kIntakeFamily, UnitSystem::kUsCustomary,
-                           OuterRing{kLengthM, 1.1 * kLengthM, 0.25, 12.3});
+  AddEndGun("130", "25", 12.3);
+  const FieldMap map = Map(1);
   const HitRow& row = GetParam();
   EXPECT_EQ(RowAt(map, row.east * kLengthM, row.north * kLengthM), row.row)
       << row.east << ", " << row.north;
@@ -184,8 +199,8 @@ class FieldMapTipTest : public FieldMapTest, public ::testing::WithParamInterfac
 
 TEST_P(FieldMapTipTest, ToolTipShowsTheTablesTextsWithTheirUnits) {
   const TipRow& row = GetParam();
-  const FieldMap map = Map(1, 2, DisplayModel::kIntakeFamily, row.units,
-                           OuterRing{kLengthM, 1400 * kMetresPerFoot, 0.5, 12.34});
+  AddEndGun("100", "50", 12.34);
+  const FieldMap map = Map(1, 2, DisplayModel::kIntakeFamily, row.units);
   EXPECT_EQ(map.rings[row.ring].toolTip, row.toolTip);
 }
 
@@ -201,12 +216,13 @@ INSTANTIATE_TEST_SUITE_P(
         TipRow{UnitSystem::kMetric, 9,
                "396.24 m from the pivot (ring 356.62 - 396.24 m)\nWetted diameter: 12.19 m\nTotal "
                "storage: 22.86 mm\nRunoff at 50.47 L/s: 19.1 %"},
-        TipRow{UnitSystem::kUsCustomary, 10,
-               "End gun: 1300 - 1400 ft from the pivot, over 50 % of the circle\nRunoff at 800 "
-               "gpm: 12.3 %"},
+        TipRow{
+            UnitSystem::kUsCustomary, 10,
+            "End gun: 1300 - 1400 ft from the pivot, over 50 % of the circle\nWetted diameter: 80 "
+            "ft\nTotal storage: 0.9 in\nRunoff at 800 gpm: 12.3 %"},
         TipRow{UnitSystem::kMetric, 10,
-               "End gun: 396.24 - 426.72 m from the pivot, over 50 % of the circle\nRunoff at "
-               "50.47 L/s: 12.3 %"}));
+               "End gun: 396.24 - 426.72 m from the pivot, over 50 % of the circle\nWetted "
+               "diameter: 24.38 m\nTotal storage: 22.86 mm\nRunoff at 50.47 L/s: 12.3 %"}));
 
 TEST_F(FieldMapTest, RingNotComputedSaysSoAndTheLegendNamesIt) {
   const FieldMap computed = Map(1);
@@ -221,15 +237,30 @@ TEST_F(FieldMapTest, RingNotComputedSaysSoAndTheLegendNamesIt) {
   EXPECT_EQ(map.legend.back().label, kNotComputedLabel);
 }
 
-TEST_F(FieldMapTest, OuterRingWidensTheMapOverItsShare) {
-  const FieldMap map = Map(1, 2, DisplayModel::kIntakeFamily, UnitSystem::kUsCustomary,
-                           OuterRing{kLengthM, 1.2 * kLengthM, 1.7, 3});
+TEST_F(FieldMapTest, EndGunRingWidensTheMapOverItsShare) {
+  AddEndGun("260", "170", 3);
+  const FieldMap map = Map(1);
   ASSERT_EQ(map.rings.size(), 11u);
   EXPECT_EQ(map.rings[10].row, 10);
   EXPECT_EQ(map.rings[10].share, 1);  // held to the whole circle
   EXPECT_EQ(map.rings[10].runoffClass, 2);
   EXPECT_NEAR(map.outerM, 1.2 * kLengthM, 1e-9);
   EXPECT_EQ(map.scale.label, "500 ft");
+  // Without the gun switched on in the case there is no ring beyond the lateral.
+  input.endGunOn = false;
+  EXPECT_EQ(Map(1).rings.size(), 10u);
+}
+
+TEST_F(FieldMapTest, EndGunRingTakesItsPercentOfTheDisplayShown) {
+  AddEndGun("100", "30", 7);
+  results.endGun->vmPercentRunoff[2] = 25;
+  const FieldMap intake = Map(2);
+  ASSERT_EQ(intake.rings.size(), 11u);
+  EXPECT_EQ(intake.rings[10].percent, 7);
+  EXPECT_DOUBLE_EQ(intake.rings[10].share, 0.3);
+  EXPECT_NEAR(intake.rings[10].innerM, kLengthM, 1e-9);
+  EXPECT_NEAR(intake.rings[10].outerM, 1400 * kMetresPerFoot, 1e-9);
+  EXPECT_EQ(Map(2, 2, DisplayModel::kGreenAmpt).rings[10].percent, 25);
 }
 
 TEST_F(FieldMapTest, TitleNamesCapacityAndIntakeColumnInTheUnitsShown) {
