@@ -30,6 +30,9 @@ namespace {
 const QSizeF kDefaultPaperLayout(640, 440);
 // Room for the plot, its legend and caption; a small screen puts it under the table.
 const QSize kChartMinimumSize(360, 320);
+// The Location frame with its captions over its fields, beside the map on a small screen.
+constexpr int kNarrowLocationWidth = 160;
+constexpr int kNarrowLocationSpacing = 3;
 
 QLineEdit* HiddenField(const char* name, const QString& text, QWidget* parent) {
   auto* field = new QLineEdit(text, parent);
@@ -209,7 +212,20 @@ void ResultsPanel::fitLocationBesideMap(int panelWidth, bool besideTable) {
       room >= unwrapped + main_->spacing() + fieldMap_->sizeHint().width()
           ? QFormLayout::DontWrapRows
           : QFormLayout::WrapAllRows;
-  if (policy != wide) locationLayout_->setRowWrapPolicy(policy);
+  if (policy == wide) return;
+  // Over their fields the captions take up to two lines each, so the frame is hardly wider
+  // than its longest word pair and the chart above keeps its height.
+  const bool narrow = policy == QFormLayout::WrapAllRows;
+  const QMargins inside = locationLayout_->contentsMargins();
+  for (QLabel* caption : locationCaptions_) {
+    caption->setWordWrap(narrow);
+    caption->setMinimumWidth(narrow ? kNarrowLocationWidth - inside.left() - inside.right() - 4
+                                    : 0);
+  }
+  locationFrame_->setMinimumWidth(narrow ? kNarrowLocationWidth : 0);
+  locationFrame_->setMaximumWidth(narrow ? kNarrowLocationWidth : QWIDGETSIZE_MAX);
+  locationLayout_->setVerticalSpacing(narrow ? kNarrowLocationSpacing : -1);
+  locationLayout_->setRowWrapPolicy(policy);
 }
 
 void ResultsPanel::showRun(std::shared_ptr<const CaseRun> run, const ModelContext& ctx,
