@@ -92,6 +92,26 @@ TEST(CaseProbe, NumbersOfAChangeAreThoseOfTheChangedCase) {
   }
 }
 
+// With wetted diameters by segment a depth keeps them; a diameter is the whole lateral's, in the
+// changed case as in its numbers.
+TEST(CaseProbe, AChangedDiameterReplacesTheDiametersBySegment) {
+  AnalysisCase bySegment = WorkedCase();
+  bySegment.wettedDiameterBySegment = true;
+  bySegment.segmentWettedDiameterFt = {"16", "18", "24", "28", "28", "44", "48", "56", "60", "60"};
+  const auto probe = CaseProbe::Start(bySegment);
+  ASSERT_TRUE(probe);
+  for (const CaseChange& change : {CaseChange{0.8, std::nullopt}, CaseChange{0.8, 25.0}}) {
+    const RunInputs probed = probe->InputsOf(change);
+    const AnalysisCase changed = probe->Changed(change);
+    EXPECT_EQ(changed.wettedDiameterBySegment, !change.wettedDiameterFt);
+    const RunInputs read = ReadRunInputs(changed);
+    EXPECT_EQ(probed.segmentR, read.segmentR);
+    EXPECT_EQ(probed.segmentDiameterFt, read.segmentDiameterFt);
+    EXPECT_EQ(probed.T, read.T);
+  }
+  EXPECT_EQ(probe->InputsOf({0.8, std::nullopt}).segmentDiameterFt[0], 16);
+}
+
 // The probe's figures are the run's own: at the typed design they equal the run of the case.
 TEST(CaseProbe, FiguresAtTheTypedDesignEqualTheRun) {
   const AnalysisCase input = PivotCase("1300", "800", "1", "40", 0);
