@@ -92,6 +92,43 @@ void WritePackage(JsonWriter& w, const design::PackageComparison& p, const Units
   w.EndObject();
 }
 
+void WriteSettings(JsonWriter& w, const auto& settings) {
+  WriteArray(w, settings, [&w](const design::TimerSetting& p) {
+    if (p) {
+      w.Integer(*p);
+    } else {
+      w.Null();
+    }
+  });
+}
+
+// The lowest timer settings and the depth at 100 % they come from; null for both without the
+// hours per revolution at 100 % timer.
+void WriteLowestTimer(JsonWriter& w, const std::optional<design::LowestTimerTable>& t,
+                      const Units& u) {
+  w.Key("lowestTimerPercent");
+  if (!t) {
+    w.Null();
+  } else {
+    w.BeginObject();
+    w.Key("endOfLateral");
+    WriteArray(w, t->endOfLateral, [&w](const auto& perK) { WriteSettings(w, perK); });
+    w.Key("fieldAverage");
+    WriteArray(w, t->fieldAverage, [&w](const auto& perK) { WriteSettings(w, perK); });
+    w.Key("greenAmptEndOfLateral");
+    WriteSettings(w, t->greenAmptEndOfLateral);
+    w.Key("greenAmptFieldAverage");
+    WriteSettings(w, t->greenAmptFieldAverage);
+    w.EndObject();
+  }
+  w.Key(u.depthKey("fullTimerDepth"));
+  if (!t) {
+    w.Null();
+  } else {
+    WriteArray(w, t->fullTimerDepthIn, [&](double in) { w.Number(u.depth(in)); });
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<const design::DesignReport> BatchDesign(const ComputedFile& computed,
@@ -120,6 +157,7 @@ std::string DesignJsonObject(const design::DesignReport& report, UnitSystem unit
   w.Key("packages");
   WriteArray(w, report.packages,
              [&](const design::PackageComparison& p) { WritePackage(w, p, u); });
+  WriteLowestTimer(w, report.lowestTimer, u);
   w.EndObject();
   return w.text();
 }

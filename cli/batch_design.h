@@ -23,7 +23,11 @@ std::shared_ptr<const design::DesignReport> BatchDesign(const ComputedFile& comp
 // deepestDepthIn ([end]). A deepest depth reads 0 where every depth runs off and 10 where
 // 10 in still meets the allowed percent; null stands where nothing was computed. In Metric
 // the depths are in millimetres and the diameters in metres, their keys saying so
-// (deepestDepthMm, depthMm, wettedDiameterM); the percents are the same.
+// (deepestDepthMm, depthMm, wettedDiameterM); the percents are the same. Last,
+// lowestTimerPercent with the four keys of deepestDepthIn, each setting the whole percent
+// (rounded up) to run at or faster, null where no setting keeps the runoff within the allowed
+// percent or nothing was computed, and fullTimerDepthIn (Mm), the depth of one revolution at
+// 100 % for each capacity: both null without the hours per revolution at 100 % timer.
 std::string DesignJsonObject(const design::DesignReport& report,
                              UnitSystem units = UnitSystem::kUsCustomary);
 

@@ -10,6 +10,7 @@ std::optional<DesignReport> ComputeDesignReport(const CaseProbe& probe,
   auto table = ComputeDeepestDepthTable(probe, report.allowedPercent, stop);
   if (!table) return std::nullopt;
   report.deepestDepths = *table;
+  report.lowestTimer = ComputeLowestTimerTable(probe.inputs(), report.deepestDepths);
   auto map =
       ComputeDesignMap(probe, options.column, DesignMapGrid(probe.inputs()), options.threads, stop);
   if (!map) return std::nullopt;

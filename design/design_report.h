@@ -9,6 +9,7 @@
 #include "design/deepest_depth.h"
 #include "design/design_column.h"
 #include "design/design_map.h"
+#include "design/lowest_timer.h"
 #include "design/package_comparison.h"
 #include "design/parallel_indices.h"
 
@@ -24,6 +25,8 @@ struct DesignOptions {
 struct DesignReport {
   double allowedPercent = 0;
   DeepestDepthTable deepestDepths;
+  // The deepest depths as timer settings; none without the hours per revolution at 100 % timer.
+  std::optional<LowestTimerTable> lowestTimer;
   DesignMap map;
   std::vector<PackageComparison> packages;
 };

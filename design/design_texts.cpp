@@ -42,6 +42,19 @@ std::string DeeperThanRangeText(UnitSystem units) {
          std::string(UnitSymbol(UnitKind::kDepth, units));
 }
 
+std::string LowestTimerText(const TimerSetting& setting, double fullTimerDepthIn,
+                            const DeepestDepth& depth, UnitSystem units) {
+  if (depth.outcome == DepthOutcome::kNotAvailable) return std::string(kNotAvailableText);
+  if (setting) return "run at " + std::to_string(*setting) + " % or faster";
+  if (!IsAvailable(fullTimerDepthIn)) return std::string(kNotAvailableText);
+  const bool metric = units == UnitSystem::kMetric;
+  const std::string depthText =
+      metric ? FormatFixed(FromUs(fullTimerDepthIn, UnitKind::kDepth, units), 1)
+             : FormatFixed(fullTimerDepthIn, 2);
+  return "at full speed the pivot applies " + depthText + " " +
+         std::string(UnitSymbol(UnitKind::kDepth, units)) + ": choose wider sprinklers";
+}
+
 std::string DepthText(double depthIn, UnitSystem units) {
   return units == UnitSystem::kMetric ? MetricFigure(depthIn, UnitKind::kDepth)
                                       : FormatGeneral(depthIn);

@@ -6,6 +6,7 @@
 
 #include "design/deepest_depth.h"
 #include "design/design_column.h"
+#include "design/lowest_timer.h"
 #include "model/analysis_case.h"
 #include "model/run_inputs.h"
 #include "model/unit_system.h"
@@ -21,6 +22,13 @@ std::string DeepestDepthText(const DeepestDepth& depth,
                              UnitSystem units = UnitSystem::kUsCustomary);
 // What stands for a depth beyond the search: "more than 10 in", "more than 254 mm".
 std::string DeeperThanRangeText(UnitSystem units);
+
+// A lowest timer setting as the Design tab and its report say it: "run at 62 % or faster", or,
+// where even 100 % applies more than the deepest depth, "at full speed the pivot applies 0.55 in:
+// choose wider sprinklers" (the depth at 100 %, in to the hundredth or mm to the tenth); "-"
+// where the deepest depth was not computed.
+std::string LowestTimerText(const TimerSetting& setting, double fullTimerDepthIn,
+                            const DeepestDepth& depth, UnitSystem units = UnitSystem::kUsCustomary);
 
 // A depth (in) or a wetted diameter (ft) the aids tried, as they show it: the general number
 // form in US customary units, metric to the hundredth (as a metric field shows it).

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/design_texts.h"
@@ -25,6 +26,7 @@ constexpr double kPictureLayoutWidth = 380;
 // column starts, the room for a package's name, and what the pictures leave below them.
 constexpr double kPictureGap = 12;
 constexpr double kPictureHeight = 205;
+constexpr double kSmallestPictureHeight = 60;
 constexpr double kTableFirstColumn = 165;
 constexpr double kPackageNameWidth = 160;
 constexpr double kBelowPictures = 10;
@@ -111,6 +113,85 @@ void DrawDeepestDepths(ReportSurface& s, const ReportContent& c) {
         [&](int k) { return t.greenAmptFieldAverage[k]; });
 }
 
+// `text` in lines no wider than `width` at the surface's font, broken between words; a word
+// wider than the line stands on a line of its own.
+std::vector<std::string> WrappedLines(const ReportSurface& s, const std::string& text,
+                                      double width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    const std::string word = text.substr(at, end - at);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && s.textWidth(longer) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    at = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// Under the deepest depths and in their columns, with the hours per revolution at 100 % timer:
+// each depth as the lowest timer setting, in small type, a cell's text wrapped within its
+// column.
+void DrawLowestTimers(ReportSurface& s, const ReportContent& c) {
+  const design::DesignReport& d = *c.design;
+  if (!d.lowestTimer) return;
+  const design::LowestTimerTable& timer = *d.lowestTimer;
+  const design::DeepestDepthTable& t = d.deepestDepths;
+  s.setFontSize(10);
+  s.setBold(true);
+  PrintAt(s, kLeftMargin,
+          "Lowest Timer Setting (" + FormatGeneral(c.inputs.fullTimerHours) +
+              " h per Revolution at 100% Timer)",
+          LineEnd::kNewLine);
+  s.setBold(false);
+  s.setFontSize(8);
+  const double pitch = (RightEdge(s) - kTableFirstColumn) / 6;
+  auto row = [&](const std::string& label, auto endOfLateral, auto fieldAverage,
+                 const std::string& whyNoFamily = {}) {
+    std::array<std::vector<std::string>, 6> cells;
+    size_t lines = 1;
+    for (int k = 0; k < 3; ++k) {
+      const auto text = [&](const auto& pair) {
+        if (!whyNoFamily.empty()) return std::string(design::kNoFamilyCellText);
+        return design::LowestTimerText(pair.first, timer.fullTimerDepthIn[k], pair.second, c.units);
+      };
+      cells[2 * k] = WrappedLines(s, text(endOfLateral(k)), pitch - kCellGap);
+      cells[2 * k + 1] = WrappedLines(s, text(fieldAverage(k)), pitch - kCellGap);
+      lines = std::max({lines, cells[2 * k].size(), cells[2 * k + 1].size()});
+    }
+    for (size_t line = 0; line < lines; ++line) {
+      if (line == 0) PrintAt(s, kLeftMargin, whyNoFamily.empty() ? label : whyNoFamily);
+      for (int column = 0; column < 6; ++column)
+        if (line < cells[column].size())
+          PrintCentred(s, kTableFirstColumn + (column + 0.5) * pitch, cells[column][line],
+                       LineEnd::kStay);
+      PrintAt(s, kLeftMargin, "", LineEnd::kNewLine);
+    }
+  };
+  for (int m = 0; m < 3; ++m)
+    row(
+        design::IntakeColumnLabel(c.input, m),
+        [&](int k) { return std::pair(timer.endOfLateral[m][k], t.endOfLateral[m][k]); },
+        [&](int k) { return std::pair(timer.fieldAverage[m][k], t.fieldAverage[m][k]); },
+        design::NoFamilyRowLabel(c.input, m));
+  if (c.designGreenAmptRow)
+    row(
+        "Green-Ampt",
+        [&](int k) {
+          return std::pair(timer.greenAmptEndOfLateral[k], t.greenAmptEndOfLateral[k]);
+        },
+        [&](int k) {
+          return std::pair(timer.greenAmptFieldAverage[k], t.greenAmptFieldAverage[k]);
+        });
+}
+
 void DrawPackageTable(ReportSurface& s, const ReportContent& c) {
   DrawSectionTitle(s, "Sprinkler Packages at the Ends of Their Range, " +
                           design::ColumnLabel(c.input, c.designColumn));
@@ -184,7 +265,13 @@ void DrawDesignReport(ReportSurface& s, const ReportContent& c) {
     return;
   }
   DrawDeepestDepths(s, c);
+  // The timer settings take their room from the pictures, so the page holds as much as before;
+  // with them, so does the note on the diameters by segment.
+  const double beforeTimers = s.currentY();
+  DrawLowestTimers(s, c);
+  const double beforeGap = s.currentY();
   s.print("", LineEnd::kNewLine);
+  const double gap = s.currentY() - beforeGap;
   // With wetted diameters by segment the map and the packages below are of one diameter.
   const std::vector<std::string> note = design::SegmentDiameterNote(in, c.inputs, c.units);
   if (!note.empty()) {
@@ -195,6 +282,10 @@ void DrawDesignReport(ReportSurface& s, const ReportContent& c) {
     // On the grid the pictures below are placed on, never above where the note ends.
     s.setCurrentY(std::ceil(s.currentY() * kPositionsPerPoint) / kPositionsPerPoint);
   }
+  const double pictureHeight =
+      c.design->lowestTimer
+          ? std::max(kPictureHeight - (s.currentY() - beforeTimers - gap), kSmallestPictureHeight)
+          : kPictureHeight;
 
   // The map beside the package chart, both as wide as half the room.
   s.setFontSize(10);
@@ -207,10 +298,10 @@ void DrawDesignReport(ReportSurface& s, const ReportContent& c) {
   PrintAt(s, right, "Sprinkler Packages, Small to Large Wetted Diameter", LineEnd::kNewLine);
   s.setBold(false);
   const double top = OnPositionGrid(s.currentY());
-  s.drawPicture(DesignMapPicture(c, half, kPictureHeight), kLeftMargin, top);
-  s.drawPicture(PackageChartPicture(c, half, kPictureHeight), OnPositionGrid(right), top);
+  s.drawPicture(DesignMapPicture(c, half, pictureHeight), kLeftMargin, top);
+  s.drawPicture(PackageChartPicture(c, half, pictureHeight), OnPositionGrid(right), top);
   s.setCurrentX(kLeftMargin);
-  s.setCurrentY(top + kPictureHeight + kBelowPictures);
+  s.setCurrentY(top + pictureHeight + kBelowPictures);
 
   DrawPackageTable(s, c);
 }

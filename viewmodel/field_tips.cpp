@@ -52,7 +52,8 @@ constexpr std::array kTips = {
     Tip{NameOf(&AnalysisCase::fullTimerHoursPerRevolution),
         "Enter the hours of one revolution with the percent timer at 100 %, or leave it empty.",
         "Hours per revolution at full speed, h, the same in both unit systems; optional. With it "
-        "the Results tab gives the timer setting of the depth."},
+        "the Results tab gives the timer setting of the depth and the Design tab the lowest "
+        "setting without more runoff than allowed."},
     Tip{NameOf(&AnalysisCase::wettedDiameterBySegment),
         "Check to give each segment the wetted diameter of its own sprinklers.",
         "Each location is then computed with its segment's diameter instead of the single one; "

@@ -227,6 +227,9 @@ inline constexpr char designComputingLabel[] = "designComputingLabel";
 inline constexpr char deepestDepthTable[] = "deepestDepthTable";
 // With wetted diameters by segment, the note of what the aids are computed for.
 inline constexpr char segmentDiameterNote[] = "segmentDiameterNote";
+// Shown only with the hours per revolution at 100 % timer.
+inline constexpr char lowestTimerBox[] = "lowestTimerBox";
+inline constexpr char lowestTimerTable[] = "lowestTimerTable";
 inline constexpr char mapTitleLabel[] = "mapTitleLabel";
 inline constexpr char designMap[] = "designMap";
 inline constexpr char mapPointLabel[] = "mapPointLabel";

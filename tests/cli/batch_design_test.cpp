@@ -54,7 +54,8 @@ TEST(BatchDesign, WritesEveryFigureOfTheReportWhereItBelongs) {
   ASSERT_TRUE(report);
   const JsonValue d = ParsedDesign(*report);
   EXPECT_EQ(d.names,
-            (std::vector<std::string>{"allowedPercent", "deepestDepthIn", "map", "packages"}));
+            (std::vector<std::string>{"allowedPercent", "deepestDepthIn", "map", "packages",
+                                      "lowestTimerPercent", "fullTimerDepthIn"}));
   EXPECT_EQ(d["allowedPercent"].number, 5);
 
   const JsonValue& depths = d["deepestDepthIn"];
@@ -97,6 +98,57 @@ TEST(BatchDesign, WritesEveryFigureOfTheReportWhereItBelongs) {
   EXPECT_EQ(packages[8]["name"].string, "Ultra Low Pressure (LEPA Bubble Mode)");
 }
 
+// Without the hours per revolution at 100 % timer there are no settings.
+TEST(BatchDesign, NoTimerSettingsWithoutTheHoursAtFullSpeed) {
+  const auto report = BatchDesign(Computed(test_support::WorkedCase()), 0);
+  ASSERT_TRUE(report);
+  EXPECT_FALSE(report->lowestTimer);
+  const JsonValue d = ParsedDesign(*report);
+  EXPECT_TRUE(d["lowestTimerPercent"].IsNull());
+  EXPECT_TRUE(d["fullTimerDepthIn"].IsNull());
+}
+
+// The worked case (1300 ft, 800 gpm, family 1.0) with 23 h at 100 %, allowing 0 %: 100 % applies
+// 0.3336 in at 800 gpm (see the model's timer test) and 0.3753 in at 900 gpm. The deepest
+// depths 0.575 in (end of the lateral) and 0.703 in (field average) at 800 gpm take
+// 100 * 0.3336 / 0.575 = 58.01 %, run at 59 % or faster, and 47.45 %, 48 %; at 900 gpm family
+// 0.5's 0.217 in at the end of the lateral would take 172.9 %: no setting, null.
+TEST(BatchDesign, LowestTimerSettingsAgainstHandArithmetic) {
+  AnalysisCase input = test_support::WorkedCase();
+  input.fullTimerHoursPerRevolution = "23";
+  const auto report = BatchDesign(Computed(input), 0);
+  ASSERT_TRUE(report);
+  const design::DeepestDepthTable& t = report->deepestDepths;
+  ASSERT_DOUBLE_EQ(t.endOfLateral[1][1].depthIn, 0.575);
+  ASSERT_DOUBLE_EQ(t.fieldAverage[1][1].depthIn, 0.703);
+  ASSERT_DOUBLE_EQ(t.endOfLateral[0][2].depthIn, 0.217);
+  const JsonValue d = ParsedDesign(*report);
+  const JsonValue& p = d["lowestTimerPercent"];
+  EXPECT_EQ(p.names, (std::vector<std::string>{"endOfLateral", "fieldAverage",
+                                               "greenAmptEndOfLateral", "greenAmptFieldAverage"}));
+  EXPECT_EQ(p["endOfLateral"][1][1].number, 59);
+  EXPECT_EQ(p["fieldAverage"][1][1].number, 48);
+  EXPECT_TRUE(p["endOfLateral"][0][2].IsNull());
+  EXPECT_NEAR(d["fullTimerDepthIn"][1].number, 0.3336, 5e-5);
+  EXPECT_NEAR(d["fullTimerDepthIn"][2].number, 0.3753, 5e-5);
+  // Every setting is the exact one rounded up, and none where 100 % applies more.
+  for (int m = 0; m < 3; ++m)
+    for (int k = 0; k < 3; ++k) {
+      const double depth = t.endOfLateral[m][k].depthIn;
+      const JsonValue& written = p["endOfLateral"][m][k];
+      const double exact = 100 * d["fullTimerDepthIn"][k].number / depth;
+      if (!IsAvailable(depth) || exact > 100) {
+        EXPECT_TRUE(written.IsNull()) << m << k;
+      } else {
+        EXPECT_EQ(written.number, std::ceil(exact)) << m << k;
+      }
+    }
+  const std::optional<JsonValue> metric = ParseJson(DesignJsonObject(*report, UnitSystem::kMetric));
+  ASSERT_TRUE(metric.has_value());
+  EXPECT_EQ((*metric)["lowestTimerPercent"]["fieldAverage"][1][1].number, 48);
+  EXPECT_NEAR((*metric)["fullTimerDepthMm"][1].number, 8.4728, 5e-5);
+}
+
 TEST(BatchDesign, ColumnsTheCasesDoNotComputeAreNull) {
   const auto report = BatchDesign(Computed(test_support::CustomPairCase()), 0);
   ASSERT_TRUE(report);
@@ -129,7 +181,8 @@ TEST(BatchDesign, MetricWritesTheSameFiguresInMillimetresAndMetres) {
   ASSERT_TRUE(parsed.has_value());
   const JsonValue& d = *parsed;
   EXPECT_EQ(d.names,
-            (std::vector<std::string>{"allowedPercent", "deepestDepthMm", "map", "packages"}));
+            (std::vector<std::string>{"allowedPercent", "deepestDepthMm", "map", "packages",
+                                      "lowestTimerPercent", "fullTimerDepthMm"}));
   EXPECT_EQ(d["allowedPercent"].number, 5);
   EXPECT_EQ(d["map"].names, (std::vector<std::string>{"depthMm", "wettedDiameterM", "percent"}));
   EXPECT_EQ(d["packages"][0].names,

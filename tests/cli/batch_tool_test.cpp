@@ -235,8 +235,8 @@ TEST_F(BatchToolTest, OutputsKeepToTheirSchemas) {
   const auto chartSchema = ReadSchema("batch-chart.schema.json");
   ASSERT_TRUE(lineSchema && chartSchema);
   std::vector<std::string> files;
-  for (const char* name :
-       {"pivot-1300ft.sva", "custom-kn.sva", "variable-storage.sva", "end-gun.sva"})
+  for (const char* name : {"pivot-1300ft.sva", "custom-kn.sva", "variable-storage.sva",
+                           "end-gun.sva", "percent-timer.sva"})
     files.push_back(std::string(SORVANE_EXAMPLES_DIR) + "/" + name);
   struct Row {
     std::vector<std::string> options;

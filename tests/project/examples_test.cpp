@@ -28,7 +28,7 @@ TEST_P(ShippedExample, ParsesAndIsWhatTheWriterWrites) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ShippedExample,
                          ::testing::Values("pivot-1300ft.sva", "variable-storage.sva",
-                                           "custom-kn.sva", "end-gun.sva"));
+                                           "custom-kn.sva", "end-gun.sva", "percent-timer.sva"));
 
 TEST(ShippedExample, PivotExampleHoldsTheDescribedCase) {
   const ProjectReadResult read =
@@ -50,6 +50,14 @@ TEST(ShippedExample, EndGunExampleHoldsItsEndGun) {
   EXPECT_EQ(read.document->endGunRadiusFt, "80");
   EXPECT_EQ(read.document->endGunWettedDiameterFt, "90");
   EXPECT_EQ(read.document->endGunCirclePercent, "50");
+}
+
+TEST(ShippedExample, PercentTimerExampleHoldsItsHoursAtFullSpeed) {
+  const ProjectReadResult read =
+      ReadProjectFile(std::string(SORVANE_EXAMPLES_DIR) + "/percent-timer.sva", AnalysisCase{});
+  ASSERT_TRUE(read.document.has_value()) << read.error;
+  EXPECT_EQ(read.document->fullTimerHoursPerRevolution, "23");
+  EXPECT_EQ(read.document->systemLengthFt, "1300");
 }
 
 }  // namespace

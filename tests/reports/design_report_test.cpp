@@ -35,30 +35,41 @@ using test_support::Paper;
 
 constexpr const char* kEllipsis = "\u2026";
 
-// The worked case's design aids, computed once for every test here.
+// The worked case's design aids for `timerHours` at 100 % timer (empty: none), computed once.
+std::shared_ptr<const design::DesignReport> ComputedDesign(const std::string& timerHours) {
+  AnalysisCase worked = test_support::WorkedCase();
+  worked.fullTimerHoursPerRevolution = timerHours;
+  const auto probe = design::CaseProbe::Start(worked);
+  design::DesignOptions options;
+  options.allowedPercent = 5;
+  options.column = design::SelectedFamilyColumn(worked.intakeFamilyIndex);
+  auto computed = design::ComputeDesignReport(*probe, options);
+  return std::make_shared<const design::DesignReport>(std::move(*computed));
+}
 std::shared_ptr<const design::DesignReport> WorkedDesign() {
-  static const auto report = [] {
-    const auto probe = design::CaseProbe::Start(test_support::WorkedCase());
-    design::DesignOptions options;
-    options.allowedPercent = 5;
-    options.column = design::SelectedFamilyColumn(test_support::WorkedCase().intakeFamilyIndex);
-    auto computed = design::ComputeDesignReport(*probe, options);
-    return std::make_shared<const design::DesignReport>(std::move(*computed));
-  }();
+  static const auto report = ComputedDesign("");
+  return report;
+}
+// With 1000 h at 100 % no setting reaches any deepest depth: every cell holds the longest text,
+// "at full speed the pivot applies 14.52 in: choose wider sprinklers".
+std::shared_ptr<const design::DesignReport> SlowTimerDesign() {
+  static const auto report = ComputedDesign("1000");
   return report;
 }
 
-ReportContent DesignContent(UnitSystem units) {
+ReportContent DesignContent(UnitSystem units, bool slowTimer = false) {
   ReportContent c = test_support::SampleContent();
-  const AnalysisCase worked = test_support::WorkedCase();
+  AnalysisCase worked = test_support::WorkedCase();
+  if (slowTimer) worked.fullTimerHoursPerRevolution = "1000";
   c.input.systemLengthFt = worked.systemLengthFt;
   c.input.capacityGpm = worked.capacityGpm;
   c.input.applicationDepthIn = worked.applicationDepthIn;
   c.input.wettedDiameterFt = worked.wettedDiameterFt;
   c.input.intakeFamilyIndex = worked.intakeFamilyIndex;
+  c.input.fullTimerHoursPerRevolution = worked.fullTimerHoursPerRevolution;
   c.inputs = ReadRunInputs(c.input);
   c.units = units;
-  c.design = WorkedDesign();
+  c.design = slowTimer ? SlowTimerDesign() : WorkedDesign();
   c.designColumn = design::SelectedFamilyColumn(worked.intakeFamilyIndex);
   c.designGreenAmptRow = true;
   return c;
@@ -68,12 +79,13 @@ struct PageCase {
   Paper paper;
   Metrics metrics;
   UnitSystem units;
+  bool slowTimer = false;  // the timer settings, every one the longest text
 };
 
 std::string Name(const ::testing::TestParamInfo<PageCase>& info) {
   const PageCase& c = info.param;
   return std::string(c.paper.name) + (c.metrics == Metrics::kFixed ? "Fixed" : "ReportFont") +
-         (c.units == UnitSystem::kMetric ? "Metric" : "Us");
+         (c.units == UnitSystem::kMetric ? "Metric" : "Us") + (c.slowTimer ? "SlowTimer" : "");
 }
 
 std::vector<PageCase> AllPages() {
@@ -81,7 +93,7 @@ std::vector<PageCase> AllPages() {
   for (const Paper& paper : {kLetter, kA4})
     for (Metrics metrics : {Metrics::kFixed, Metrics::kReportFont})
       for (UnitSystem units : {UnitSystem::kUsCustomary, UnitSystem::kMetric})
-        cases.push_back({paper, metrics, units});
+        for (bool slowTimer : {false, true}) cases.push_back({paper, metrics, units, slowTimer});
   return cases;
 }
 
@@ -90,7 +102,7 @@ class DesignReportOnPaper : public ::testing::TestWithParam<PageCase> {};
 TEST_P(DesignReportOnPaper, StaysInsideTheMarginsWithNothingCutOrOverlapping) {
   const PageCase& page = GetParam();
   RecordingSurface s(page.paper.width, page.metrics);
-  DrawDesignReport(s, DesignContent(page.units));
+  DrawDesignReport(s, DesignContent(page.units, page.slowTimer));
   const auto boxes = test_support::WithPictures(test_support::TextBoxes(s), s, "a picture");
   ASSERT_GT(boxes.size(), 60u);
   test_support::ExpectInsideTheMargins(boxes, page.paper);

@@ -94,6 +94,33 @@ TEST_F(DesignPanelTest, SaysWhatTheAidsAreForWithDiametersBySegment) {
   EXPECT_TRUE(note->text().endsWith("the Wetted Diameter, 12.19 m."));
 }
 
+// With 23 h at 100 % the deepest depths stand under them as timer settings (0 % allowed: 0.575 in
+// at 800 gpm takes 59 %, and 0.253 in for family 0.5 is less than the 0.33 in of full speed);
+// without the hours the box is hidden. In Metric the full-speed depth is in millimetres.
+TEST_F(DesignPanelTest, LowestTimerSettingsOnlyWithTheHoursAtFullSpeed) {
+  panel.show();
+  Show(WorkedCase());
+  auto* box = Child<QGroupBox>(names::lowestTimerBox);
+  EXPECT_TRUE(box->isHidden());
+  AnalysisCase timed = WorkedCase();
+  timed.fullTimerHoursPerRevolution = "23";
+  Show(timed);
+  EXPECT_FALSE(box->isHidden());
+  EXPECT_EQ(box->title(), "Lowest Timer Setting (23 h per Revolution at 100% Timer)");
+  auto* table = Child<QTableWidget>(names::lowestTimerTable);
+  EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "800 GPM\nEnd of Lateral");
+  EXPECT_EQ(table->verticalHeaderItem(1)->text(), "1.0 Intake Family");
+  EXPECT_EQ(table->item(1, 2)->text(), "run at 59 % or faster");
+  EXPECT_EQ(table->item(0, 2)->text(),
+            "at full speed the pivot applies 0.33 in: choose wider sprinklers");
+  panel.setUnitSystem(UnitSystem::kMetric);
+  EXPECT_EQ(table->item(0, 2)->text(),
+            "at full speed the pivot applies 8.5 mm: choose wider sprinklers");
+  EXPECT_EQ(table->item(1, 2)->text(), "run at 59 % or faster");
+  Show(WorkedCase());
+  EXPECT_TRUE(box->isHidden());
+}
+
 TEST_F(DesignPanelTest, GreenAmptRowWithItsOption) {
   Show(WorkedCase(), design::kGreenAmptColumn, true);
   auto* table = Child<QTableWidget>(names::deepestDepthTable);

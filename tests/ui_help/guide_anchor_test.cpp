@@ -48,13 +48,25 @@ INSTANTIATE_TEST_SUITE_P(EveryCaseField, CaseFieldAnchor, ::testing::ValuesIn(Ca
 // ...), the step buttons, the location fields, the tabs (whose pages lead to their chapters) and
 // the Design tab's parts.
 std::vector<std::string> ResultAndTabNames() {
-  std::vector<std::string> list = {
-      names::resultsTable,          names::lowerFamilyButton,     names::higherFamilyButton,
-      names::locationPeakRateField, names::timeToSaturationField, names::timeToPeakField,
-      names::resultsFrame,          names::inputDataTab,          names::resultsTab,
-      names::soilTextureCombo,      names::surfaceTextureCombo,   names::designTab,
-      names::allowedPercentSpin,    names::deepestDepthTable,     names::designMap,
-      names::useDesignButton,       names::packagesTable,         names::packageChart};
+  std::vector<std::string> list = {names::resultsTable,
+                                   names::lowerFamilyButton,
+                                   names::higherFamilyButton,
+                                   names::locationPeakRateField,
+                                   names::timeToSaturationField,
+                                   names::timeToPeakField,
+                                   names::resultsFrame,
+                                   names::inputDataTab,
+                                   names::resultsTab,
+                                   names::soilTextureCombo,
+                                   names::surfaceTextureCombo,
+                                   names::designTab,
+                                   names::allowedPercentSpin,
+                                   names::deepestDepthTable,
+                                   names::lowestTimerTable,
+                                   names::designMap,
+                                   names::useDesignButton,
+                                   names::packagesTable,
+                                   names::packageChart};
   for (const char* row :
        {names::weightedRunoffField, names::hoursPerRevolutionField, names::peakRateField,
         names::applicationTimeField, names::timerSettingField})

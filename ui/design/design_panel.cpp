@@ -93,6 +93,7 @@ DesignPanel::DesignPanel(QWidget* parent)
   computation_ = new DesignComputation(this);
   QLayout* controls = createControls();
   createDeepestBox();
+  createTimerBox();
   QGroupBox* packagesBox = createPackageChartBox();
   createPackageTableBox();
   createMapBox();
@@ -140,6 +141,16 @@ void DesignPanel::createDeepestBox() {
   deepest_->setWordWrap(true);
   auto* deepestLayout = new QVBoxLayout(deepestBox_);
   deepestLayout->addWidget(deepest_, 0, Qt::AlignLeft);
+}
+
+void DesignPanel::createTimerBox() {
+  timerBox_ = new QGroupBox(this);
+  timerBox_->setObjectName(names::lowestTimerBox);
+  lowestTimer_ = MakeTable(names::lowestTimerTable, 4, 6, timerBox_);
+  lowestTimer_->setWordWrap(true);
+  auto* timerLayout = new QVBoxLayout(timerBox_);
+  timerLayout->addWidget(lowestTimer_, 0, Qt::AlignLeft);
+  timerBox_->hide();
 }
 
 QGroupBox* DesignPanel::createPackageChartBox() {
@@ -199,6 +210,7 @@ void DesignPanel::layOutPanel(QLayout* controls, QGroupBox* packagesBox) {
   segmentNote_->hide();
   top->addWidget(segmentNote_);
   top->addWidget(deepestBox_);
+  top->addWidget(timerBox_);
   top->addWidget(packagesBox, 1);
   tablesColumn_ = top;
   grid_ = new QGridLayout(this);
@@ -338,6 +350,7 @@ void DesignPanel::showFigures() {
   segmentNote_->setText(sentences.join(' '));
   segmentNote_->setVisible(!note.empty());
   fillDeepestDepths();
+  fillLowestTimers();
   fillPackages();
   if (report_) {
     mapTitle_->setText(mapTitle());
@@ -350,26 +363,33 @@ void DesignPanel::showFigures() {
 void DesignPanel::setGreenAmptRowShown(bool shown) {
   greenAmptShown_ = shown;
   deepest_->setRowHidden(kGreenAmptRow, !greenAmptShown_);
+  lowestTimer_->setRowHidden(kGreenAmptRow, !greenAmptShown_);
 }
 
-void DesignPanel::fillDeepestDepths() {
+void DesignPanel::labelTable(QTableWidget* table) {
   QStringList columns;
   for (const QString& gpm : capacityLabels_) {
     columns << gpm + "\nEnd of Lateral";
     columns << gpm + "\nField Average";
   }
-  deepest_->setHorizontalHeaderLabels(columns);
+  table->setHorizontalHeaderLabels(columns);
   QStringList rows;
-  // A row without a family says why, and its cells say so instead of "-".
-  std::array<bool, kIntakeColumns> noFamily{};
+  // A row without a family says why.
   for (int m = 0; m < kIntakeColumns; ++m) {
     const std::string why = haveCase_ ? design::NoFamilyRowLabel(run_->input, m) : std::string();
-    noFamily[m] = !why.empty();
-    rows << Text(noFamily[m] ? why : design::IntakeColumnLabel(run_->input, m));
+    rows << Text(!why.empty() ? why : design::IntakeColumnLabel(run_->input, m));
   }
   rows << "Green-Ampt";
-  deepest_->setVerticalHeaderLabels(rows);
-  deepest_->setRowHidden(kGreenAmptRow, !greenAmptShown_);
+  table->setVerticalHeaderLabels(rows);
+  table->setRowHidden(kGreenAmptRow, !greenAmptShown_);
+}
+
+void DesignPanel::fillDeepestDepths() {
+  labelTable(deepest_);
+  // The cells of a row without a family say so instead of "-".
+  std::array<bool, kIntakeColumns> noFamily{};
+  for (int m = 0; m < kIntakeColumns; ++m)
+    noFamily[m] = haveCase_ && !design::NoFamilyRowLabel(run_->input, m).empty();
   const design::DeepestDepthTable empty;
   const design::DeepestDepthTable& t = report_ ? report_->deepestDepths : empty;
   const auto depthText = [this](const design::DeepestDepth& d) {
@@ -392,6 +412,44 @@ void DesignPanel::fillDeepestDepths() {
   for (int c = 0; c < deepest_->columnCount(); ++c)
     headingWidth = std::max(headingWidth, deepest_->horizontalHeader()->sectionSizeHint(c));
   FitToContents(deepest_, headingWidth);
+}
+
+void DesignPanel::fillLowestTimers() {
+  const bool shown = report_ && report_->lowestTimer;
+  timerBox_->setVisible(shown);
+  if (!shown) return;
+  const design::LowestTimerTable& timer = *report_->lowestTimer;
+  timerBox_->setTitle("Lowest Timer Setting (" + Text(FormatGeneral(run_->inputs.fullTimerHours)) +
+                      " h per Revolution at 100% Timer)");
+  labelTable(lowestTimer_);
+  const design::DeepestDepthTable& t = report_->deepestDepths;
+  const auto cell = [&](const design::TimerSetting& setting, int k,
+                        const design::DeepestDepth& depth) {
+    return Cell(Text(design::LowestTimerText(setting, timer.fullTimerDepthIn[k], depth, units_)));
+  };
+  const QString none =
+      QString::fromUtf8(design::kNoFamilyCellText.data(), design::kNoFamilyCellText.size());
+  for (int k = 0; k < kCapacities; ++k) {
+    const int c = 2 * k;
+    for (int m = 0; m < kIntakeColumns; ++m) {
+      if (!design::NoFamilyRowLabel(run_->input, m).empty()) {
+        lowestTimer_->setItem(m, c, Cell(none));
+        lowestTimer_->setItem(m, c + 1, Cell(none));
+        continue;
+      }
+      lowestTimer_->setItem(m, c, cell(timer.endOfLateral[m][k], k, t.endOfLateral[m][k]));
+      lowestTimer_->setItem(m, c + 1, cell(timer.fieldAverage[m][k], k, t.fieldAverage[m][k]));
+    }
+    lowestTimer_->setItem(kGreenAmptRow, c,
+                          cell(timer.greenAmptEndOfLateral[k], k, t.greenAmptEndOfLateral[k]));
+    lowestTimer_->setItem(kGreenAmptRow, c + 1,
+                          cell(timer.greenAmptFieldAverage[k], k, t.greenAmptFieldAverage[k]));
+  }
+  // As wide as the deepest-depth table's columns, so the two line up; the texts wrap.
+  int headingWidth = 0;
+  for (int c = 0; c < deepest_->columnCount(); ++c)
+    headingWidth = std::max(headingWidth, deepest_->columnWidth(c));
+  FitToContents(lowestTimer_, headingWidth);
 }
 
 void DesignPanel::fillPackages() {

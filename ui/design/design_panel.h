@@ -1,8 +1,9 @@
 #pragma once
 // The "Design" tab: the deepest application per revolution without runoff for each capacity
 // and intake column (a Green-Ampt row when that option is on), with the allowed percent as a
-// spin box; the design map, where hovering shows a point's figures and "Use this design" hands
-// a clicked point's depth and diameter to the input fields; and the sprinkler-package
+// spin box, and under it, with the hours per revolution at 100 % timer, the same as the lowest
+// timer settings; the design map, where hovering shows a point's figures and "Use this design"
+// hands a clicked point's depth and diameter to the input fields; and the sprinkler-package
 // comparison as a table and a bar chart. It computes off the UI thread: a newer case or
 // allowed percent drops the computation still running, and "computing" shows when one takes
 // longer than 100 ms.
@@ -92,6 +93,7 @@ class DesignPanel : public QWidget {
  private:
   QLayout* createControls();
   void createDeepestBox();
+  void createTimerBox();
   QGroupBox* createPackageChartBox();
   void createPackageTableBox();
   void createMapBox();
@@ -100,6 +102,10 @@ class DesignPanel : public QWidget {
   void startComputation();
   void showReport(std::shared_ptr<const design::DesignReport> report);
   void fillDeepestDepths();
+  // The deepest depths as timer settings, under them; hidden without the hours at 100 % timer.
+  void fillLowestTimers();
+  // The row labels and column headings the two tables share.
+  void labelTable(QTableWidget* table);
   void fillPackages();
   // Everything that names a unit or shows a figure in one, after a new report or units.
   void showFigures();
@@ -128,6 +134,8 @@ class DesignPanel : public QWidget {
   QLabel* segmentNote_ = nullptr;  // segmentDiameterNote
   QGroupBox* deepestBox_ = nullptr;
   QTableWidget* deepest_ = nullptr;
+  QGroupBox* timerBox_ = nullptr;
+  QTableWidget* lowestTimer_ = nullptr;
   QLabel* mapTitle_ = nullptr;
   DesignMapView* map_ = nullptr;
   QLabel* mapPoint_ = nullptr;
