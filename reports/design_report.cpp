@@ -123,7 +123,9 @@ std::vector<std::string> WrappedLines(const ReportSurface& s, const std::string&
   while (at < text.size()) {
     const size_t end = std::min(text.find(' ', at), text.size());
     const std::string word = text.substr(at, end - at);
-    const std::string longer = line.empty() ? word : line + " " + word;
+    std::string longer = line;
+    if (!longer.empty()) longer += ' ';
+    longer += word;
     if (!line.empty() && s.textWidth(longer) > width) {
       lines.push_back(line);
       line = word;
@@ -157,13 +159,13 @@ void DrawLowestTimers(ReportSurface& s, const ReportContent& c) {
                  const std::string& whyNoFamily = {}) {
     std::array<std::vector<std::string>, 6> cells;
     size_t lines = 1;
-    for (int k = 0; k < 3; ++k) {
+    for (size_t k = 0; k < 3; ++k) {
       const auto text = [&](const auto& pair) {
         if (!whyNoFamily.empty()) return std::string(design::kNoFamilyCellText);
         return design::LowestTimerText(pair.first, timer.fullTimerDepthIn[k], pair.second, c.units);
       };
-      cells[2 * k] = WrappedLines(s, text(endOfLateral(k)), pitch - kCellGap);
-      cells[2 * k + 1] = WrappedLines(s, text(fieldAverage(k)), pitch - kCellGap);
+      cells[2 * k] = WrappedLines(s, text(endOfLateral(static_cast<int>(k))), pitch - kCellGap);
+      cells[2 * k + 1] = WrappedLines(s, text(fieldAverage(static_cast<int>(k))), pitch - kCellGap);
       lines = std::max({lines, cells[2 * k].size(), cells[2 * k + 1].size()});
     }
     for (size_t line = 0; line < lines; ++line) {
