@@ -51,7 +51,8 @@ std::shared_ptr<const design::DesignReport> WorkedDesign() {
   return report;
 }
 // With 1000 h at 100 % no setting reaches any deepest depth: every cell holds the longest text,
-// "at full speed the pivot applies 14.52 in: choose wider sprinklers".
+// "at full speed the pivot applies 14.52 in: choose wider sprinklers". The report of that case
+// also carries the note on diameters by segment, so both take their room at once.
 std::shared_ptr<const design::DesignReport> SlowTimerDesign() {
   static const auto report = ComputedDesign("1000");
   return report;
@@ -67,6 +68,10 @@ ReportContent DesignContent(UnitSystem units, bool slowTimer = false) {
   c.input.wettedDiameterFt = worked.wettedDiameterFt;
   c.input.intakeFamilyIndex = worked.intakeFamilyIndex;
   c.input.fullTimerHoursPerRevolution = worked.fullTimerHoursPerRevolution;
+  if (slowTimer) {
+    c.input.wettedDiameterBySegment = true;
+    c.input.segmentWettedDiameterFt = {"16", "18", "24", "28", "28", "44", "48", "56", "60", "60"};
+  }
   c.inputs = ReadRunInputs(c.input);
   c.units = units;
   c.design = slowTimer ? SlowTimerDesign() : WorkedDesign();
