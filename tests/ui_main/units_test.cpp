@@ -104,6 +104,23 @@ TEST_F(UnitsTest, AStartThatChangesNothingWritesNoSettings) {
   EXPECT_EQ(bytesOf(file), before);
 }
 
+// View > Units changes what the fields show, not the case: the modified mark stays as it was,
+// unmarked for the file as opened and marked after an edit, and follows the next edit.
+TEST_F(UnitsTest, SwitchingUnitsKeepsTheModifiedMark) {
+  open(SORVANE_EXAMPLES_DIR "/variable-storage.sva");
+  metric();
+  EXPECT_FALSE(window->isWindowModified());
+  us();
+  EXPECT_FALSE(window->isWindowModified());
+  edit("capacityEdit")->setText("900");
+  metric();
+  EXPECT_TRUE(window->isWindowModified());
+  us();
+  EXPECT_TRUE(window->isWindowModified());
+  edit("capacityEdit")->setText("800");
+  EXPECT_FALSE(window->isWindowModified());
+}
+
 TEST_F(UnitsTest, TheInputTabInMetric) {
   open(SORVANE_EXAMPLES_DIR "/variable-storage.sva");
   metric();

@@ -319,12 +319,17 @@ void MainWindow::setUnitSystem(UnitSystem system) {
   StoreUnitSystem(settings_, system);
   if (system == unitSystem_) return;
   unitSystem_ = system;
+  // Every field shows its text anew: the marks are looked at once after, not after each field
+  // (each look reads the whole case).
+  watchingInput_ = false;
   // The length first: the storage grid's segment labels are laid out from its new text.
   fields_->setUnitSystem(system);
   endGun_->setUnitSystem(system);
   storage_->setUnitSystem(system);
   soil_->setUnitSystem(system);
   diameters_->setUnitSystem(system);
+  watchingInput_ = true;
+  refreshModifiedMark();
   if (resultsPanel_) resultsPanel_->setUnitSystem(system);
   if (designPanel_) designPanel_->setUnitSystem(system);
 }
