@@ -1,6 +1,5 @@
 #include "reports/design_report.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -15,6 +14,7 @@
 #include "drawing/package_chart_drawing.h"
 #include "model/number_text.h"
 #include "reports/report_parts.h"
+#include "reports/report_picture.h"
 
 namespace sorvane::reports {
 namespace {
@@ -22,6 +22,7 @@ namespace {
 // Pictures are laid out at this width in logical pixels, which fixes their text and lines in
 // proportion to the picture, and then scaled to the page.
 constexpr double kPictureLayoutWidth = 380;
+constexpr int kPictureFontPixels = 10;
 // Points: between the map and the package chart, their height, where the tables' first value
 // column starts, the room for a package's name, and what the pictures leave below them.
 constexpr double kPictureGap = 12;
@@ -45,22 +46,8 @@ std::string Range(const std::string& small, const std::string& large) {
   return small == large ? small : small + " - " + large;
 }
 
-ReportPicture Picture(double width, double height,
-                      std::function<void(QPainter&, const QRectF&)> draw) {
-  ReportPicture picture;
-  picture.width = width;
-  picture.height = height;
-  const QSizeF layout(kPictureLayoutWidth, kPictureLayoutWidth * height / width);
-  picture.render = [draw = std::move(draw), layout](QPainter& painter, const QRectF& target) {
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / layout.width(), target.height() / layout.height());
-    // The application's own sans face, whatever font the page's texts left on the painter.
-    QFont font;
-    font.setPixelSize(10);
-    painter.setFont(font);
-    draw(painter, QRectF(QPointF(0, 0), layout));
-  };
-  return picture;
+ReportPicture Picture(double width, double height, PictureDrawing draw) {
+  return LaidOutPicture(width, height, kPictureLayoutWidth, kPictureFontPixels, std::move(draw));
 }
 
 void DrawSectionTitle(ReportSurface& s, const std::string& title) {

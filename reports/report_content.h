@@ -13,6 +13,7 @@
 #include "model/unit_system.h"
 #include "reports/report_surface.h"
 #include "sorvane_version.h"
+#include "viewmodel/field_map.h"
 #include "viewmodel/results_view.h"
 
 namespace sorvane::reports {
@@ -49,6 +50,8 @@ struct ReportContent {
   std::string timeToPeakText;
   // The chart as the Results tab shows it.
   ReportPicture chart;
+  // The field map of the report's capacity, as the Results tab draws it.
+  FieldMap fieldMap;
   // The units the window shows (View > Units); the reports print in them. The case's texts
   // stay US customary, as the project file keeps them.
   UnitSystem units = UnitSystem::kUsCustomary;

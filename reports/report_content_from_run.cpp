@@ -60,6 +60,7 @@ ReportContent ReportContentForView(const CaseRun& run, const ModelContext& ctx,
   content.currentRow = currentRow;
   content.chartedColumn = chartedColumn;
   TakeChart(content, ChartOfReportCell(run, ctx, content, onShow));
+  content.fieldMap = BuildFieldMap(run, view, ReportCapacity(content), units);
   return content;
 }
 

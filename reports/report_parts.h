@@ -23,6 +23,9 @@ inline constexpr double kFieldGap = 12;
 // The least room between two texts of a table: values of neighbouring columns, a name and its
 // first value.
 inline constexpr double kCellGap = 6;
+// The lowest a report draws: the bottom margin of the letter page every report is laid out
+// on (a printer's other paper is fitted by reports/page_fit.h).
+inline constexpr double kPageBottom = 11 * 72 - kBottomMargin;
 // Where "General Information" starts: an inch from the top of the page.
 inline constexpr double kGeneralInformationTop = 72;
 

@@ -1,11 +1,16 @@
 #include "reports/results_report.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRectF>
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "drawing/field_map_drawing.h"
 #include "reports/report_parts.h"
+#include "reports/report_picture.h"
 #include "viewmodel/storage_layout.h"
 
 namespace sorvane::reports {
@@ -17,6 +22,11 @@ constexpr double kTableHalfWidth = 125;
 constexpr double kColumnPitch = 50;
 constexpr double kValueOffset = 7.5;
 constexpr double kSummaryLabelOffset = 25;
+// The field map is laid out a pixel to the point, its texts 8 points high; it is drawn no
+// higher than kMapMostHeight, and left out where it would be too small to read.
+constexpr int kMapFontPixels = 8;
+constexpr double kMapMostHeight = 200;
+constexpr double kMapLeastRadius = 24;
 
 struct TableColumn {
   double centre;  // with the table's left edge before the value shift
@@ -125,6 +135,34 @@ void DrawSummaryRow(ReportSurface& s, double labelX, double x, const SummaryRow&
                       k == 2 ? LineEnd::kNewLine : LineEnd::kStay);
 }
 
+// The circle's radius the map would get in a place of `size` points.
+double MapRadius(const FieldMap& map, const QSizeF& size) {
+  if (size.width() <= 0 || size.height() <= 0) return 0;
+  QFont font;
+  font.setPixelSize(kMapFontPixels);
+  return drawing::PlaceFieldMap(QRectF(QPointF(0, 0), size), QFontMetricsF(font), map).radius;
+}
+
+// The field map in the better of two places: under the summary rows down to the bottom
+// margin, or beside the table and the summary rows up to the right margin (a page that the
+// end gun, the Green-Ampt lines and the timer fill leaves little room below).
+void DrawFieldMapPicture(ReportSurface& s, const ReportContent& c, const QRectF& beside,
+                         const QRectF& below) {
+  const FieldMap& map = c.fieldMap;
+  if (!HasField(map)) return;
+  const QRectF under(below.topLeft(),
+                     QSizeF(below.width(), std::min(below.height(), kMapMostHeight)));
+  const double besideRadius = MapRadius(map, beside.size());
+  const double underRadius = MapRadius(map, under.size());
+  const QRectF& place = besideRadius > underRadius ? beside : under;
+  if (std::max(besideRadius, underRadius) < kMapLeastRadius) return;
+  s.drawPicture(LaidOutPicture(place.width(), place.height(), place.width(), kMapFontPixels,
+                               [map](QPainter& painter, const QRectF& area) {
+                                 drawing::DrawFieldMap(painter, area, map);
+                               }),
+                place.left(), place.top());
+}
+
 }  // namespace
 
 void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
@@ -152,6 +190,7 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
   const bool variable = UsesStorageGrid(in.storageOption);
   const double d = variable ? kColumnPitch : 0;
   const std::vector<TableColumn> columns = TableColumns(c, x0, d);
+  const double tableTop = s.currentY();
   DrawHeadings(s, columns);
 
   s.print("", LineEnd::kNewLine);
@@ -180,6 +219,14 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
     if (i > 0) s.print("", LineEnd::kNewLine);
     DrawSummaryRow(s, labelX, summaryX, rows[i]);
   }
+
+  // Both places start on the position grid, within the margins.
+  const double besideLeft = OnPositionGrid(columns.back().centre + kColumnPitch / 2 + kFieldGap);
+  const QRectF beside(QPointF(besideLeft, OnPositionGrid(tableTop)),
+                      QPointF(RightEdge(s), s.currentY()));
+  const double belowTop = OnPositionGrid(s.currentY() + kFieldGap);
+  const QRectF below(QPointF(kLeftMargin, belowTop), QPointF(RightEdge(s), kPageBottom));
+  DrawFieldMapPicture(s, c, beside, below);
 }
 
 }  // namespace sorvane::reports
