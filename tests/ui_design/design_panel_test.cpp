@@ -113,6 +113,16 @@ TEST_F(DesignPanelTest, LowestTimerSettingsOnlyWithTheHoursAtFullSpeed) {
   EXPECT_EQ(table->item(1, 2)->text(), "run at 59 % or faster");
   EXPECT_EQ(table->item(0, 2)->text(),
             "at full speed the pivot applies 0.33 in: choose wider sprinklers");
+  // Options > Green-Ampt on: both tables grow by the Green-Ampt row, whole.
+  for (const char* name : {names::deepestDepthTable, names::lowestTimerTable}) {
+    auto* shownTable = Child<QTableWidget>(name);
+    const int before = shownTable->height();
+    panel.setGreenAmptRowShown(true);
+    EXPECT_FALSE(shownTable->isRowHidden(3)) << name;
+    EXPECT_EQ(shownTable->height(), before + shownTable->rowHeight(3)) << name;
+    panel.setGreenAmptRowShown(false);
+    EXPECT_EQ(shownTable->height(), before) << name;
+  }
   panel.setUnitSystem(UnitSystem::kMetric);
   EXPECT_EQ(table->item(0, 2)->text(),
             "at full speed the pivot applies 8.5 mm: choose wider sprinklers");

@@ -362,8 +362,9 @@ void DesignPanel::showFigures() {
 
 void DesignPanel::setGreenAmptRowShown(bool shown) {
   greenAmptShown_ = shown;
-  deepest_->setRowHidden(kGreenAmptRow, !greenAmptShown_);
-  lowestTimer_->setRowHidden(kGreenAmptRow, !greenAmptShown_);
+  // Filled again, so each table's fixed height takes the row in or gives it back.
+  fillDeepestDepths();
+  fillLowestTimers();
 }
 
 void DesignPanel::labelTable(QTableWidget* table) {
