@@ -1,5 +1,7 @@
 // From a run's results to the "Results" tab on screen: the texts and the chart table alone,
-// the panel filled and its chart drawn, and one intake-column step (a new run and a refill).
+// the panel filled and its chart drawn, one intake-column step (a new run and a refill), and
+// the field map: its widget repainted with the map against the same widget repainted without
+// one, and the map built and repainted as a click on another cell does.
 // Runs headless unless a platform is named.
 #include <benchmark/benchmark.h>
 
@@ -8,8 +10,10 @@
 #include <QPixmap>
 
 #include "tests/support/example_run.h"
+#include "ui/results/field_map_view.h"
 #include "ui/results/results_panel.h"
 #include "viewmodel/chart_table.h"
+#include "viewmodel/field_map.h"
 #include "viewmodel/results_view.h"
 
 namespace {
@@ -69,5 +73,50 @@ void BM_NextStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NextStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The worked case with storage and an end gun on half the circle: eleven rings, one of them
+// a part of the circle.
+sorvane::AnalysisCase EndGunCase() {
+  sorvane::AnalysisCase c = ExampleCase("0.1");
+  c.endGunOn = true;
+  c.endGunFlowGpm = "120";
+  c.endGunRadiusFt = "80";
+  c.endGunWettedDiameterFt = "90";
+  c.endGunCirclePercent = "50";
+  return c;
+}
+
+// The map widget as large as on the tab at 1366x768, repainted at once: with the map
+// (range 1) or without one, only its white ground (range 0), the plain repaint it is measured
+// against.
+void BM_FieldMapRepaint(benchmark::State& state) {
+  const ExampleRun run(EndGunCase());
+  const auto view = sorvane::BuildResultsView(run, run.ctx, 2, DisplayModel::kIntakeFamily);
+  sorvane::ui::FieldMapView map;
+  map.resize(444, 200);
+  map.show();
+  map.setMap(state.range(0) ? sorvane::BuildFieldMap(run, view, 1) : sorvane::FieldMap{},
+             sorvane::kRefillRow);
+  QApplication::processEvents();
+  for (auto _ : state) map.repaint();
+}
+BENCHMARK(BM_FieldMapRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What a click on a cell of another capacity costs the map: built from the run and repainted.
+void BM_FieldMapBuildAndRepaint(benchmark::State& state) {
+  const ExampleRun run(EndGunCase());
+  const auto view = sorvane::BuildResultsView(run, run.ctx, 2, DisplayModel::kIntakeFamily);
+  sorvane::ui::FieldMapView map;
+  map.resize(444, 200);
+  map.show();
+  QApplication::processEvents();
+  int k = 0;
+  for (auto _ : state) {
+    k = (k + 1) % 3;
+    map.setMap(sorvane::BuildFieldMap(run, view, k), sorvane::kRefillRow);
+    map.repaint();
+  }
+}
+BENCHMARK(BM_FieldMapBuildAndRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
