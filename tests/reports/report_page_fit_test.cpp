@@ -72,6 +72,9 @@ ReportContent OrdinaryContent(int option, UnitSystem units = UnitSystem::kUsCust
   c.view.hours = {"178.8", "69.0", "61.3"};
   c.view.hpv = {"13.3", "3.8", "4.2"};
   c.view.tpv = {"0.38", "0.34", "0.3"};
+  // The percent timer's row too, the summary at its longest.
+  c.view.timerShown = true;
+  c.view.timer = {"above 100", "33.4", "100.0"};
   if (units == UnitSystem::kMetric) {
     c.units = units;
     // The widest of each column a run of the examples gives in Metric.
@@ -229,10 +232,33 @@ TEST(ReportOnPaper, SummaryLabelsAreTheResultsTabsLabels) {
     const RecordingSurface s =
         Draw({kLetter, metrics, ReportKind::kResults, kConstantPercent}, OrdinaryContent(0));
     for (const char* label : {"Weighted Average Percent Runoff (%)", "Hours per Revolution (hr)",
-                              "Peak Water Application Rate (in/hr)", "Water Application Time (hr)"})
+                              "Peak Water Application Rate (in/hr)", "Water Application Time (hr)",
+                              "Percent Timer Setting (%)"})
       EXPECT_TRUE(s.find(label)) << label;
     EXPECT_FALSE(s.find("Weighted Average Percent"));
   }
+}
+
+// The timer row stands under the hours per revolution, as on the Results tab, and only with the
+// hours per revolution at 100 % timer.
+TEST(ReportOnPaper, TimerRowUnderTheHoursOnlyWithTheHoursAtFullSpeed) {
+  const auto yOf = [](const RecordingSurface& s, std::string_view text) {
+    for (const RecordedCall& call : s.prints())
+      if (call.text == text) return call.y;
+    return -1.0;
+  };
+  ReportContent c = OrdinaryContent(kConstantPercent);
+  const RecordingSurface with =
+      Draw({kLetter, Metrics::kFixed, ReportKind::kResults, kConstantPercent}, c);
+  EXPECT_LT(yOf(with, "Hours per Revolution (hr)"), yOf(with, "Percent Timer Setting (%)"));
+  EXPECT_LT(yOf(with, "Percent Timer Setting (%)"),
+            yOf(with, "Peak Water Application Rate (in/hr)"));
+  EXPECT_TRUE(with.find("above 100"));
+  c.view.timerShown = false;
+  const RecordingSurface without =
+      Draw({kLetter, Metrics::kFixed, ReportKind::kResults, kConstantPercent}, c);
+  EXPECT_FALSE(without.find("Percent Timer Setting (%)"));
+  EXPECT_FALSE(without.find("above 100"));
 }
 
 // One margin for both reports: their rules are the same length on the same paper.
