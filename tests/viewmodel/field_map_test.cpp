@@ -224,6 +224,21 @@ INSTANTIATE_TEST_SUITE_P(
                "End gun: 396.24 - 426.72 m from the pivot, over 50 % of the circle\nWetted "
                "diameter: 24.38 m\nTotal storage: 22.86 mm\nRunoff at 50.47 L/s: 12.3 %"}));
 
+// With wetted diameters by segment each ring names the diameter its location was computed with.
+TEST_F(FieldMapTest, ToolTipNamesTheDiameterOfItsSegment) {
+  input.wettedDiameterBySegment = true;
+  for (int j = 0; j < 10; ++j) input.segmentWettedDiameterFt[j] = std::to_string(30 + 2 * j);
+  const FieldMap map = Map(1);
+  for (int j = 0; j < 10; ++j)
+    EXPECT_NE(
+        map.rings[j].toolTip.find("\nWetted diameter: " + std::to_string(30 + 2 * j) + " ft\n"),
+        std::string::npos)
+        << map.rings[j].toolTip;
+  const FieldMap metric = Map(1, 2, DisplayModel::kIntakeFamily, UnitSystem::kMetric);
+  EXPECT_NE(metric.rings[9].toolTip.find("\nWetted diameter: 14.63 m\n"), std::string::npos)
+      << metric.rings[9].toolTip;
+}
+
 TEST_F(FieldMapTest, RingNotComputedSaysSoAndTheLegendNamesIt) {
   const FieldMap computed = Map(1);
   EXPECT_EQ(computed.legend.size(), kRunoffClasses.size());
