@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QLegend>
 #include <QLegendMarker>
@@ -35,6 +36,22 @@ void Style(QLineSeries& line, ChartSeriesRole role) {
     pen.setWidthF(kHatchPenWidth);
     line.setPen(pen);
   }
+}
+
+// The rate axis keeps both its titles; the chart shows the whole one where the plot's height
+// holds it, else the short one, which still names the unit (Qt would cut the whole one off
+// before its unit).
+constexpr const char* kWholeTitle = "sorvaneWholeTitle";
+constexpr const char* kShortTitle = "sorvaneShortTitle";
+
+void FitTitle(QValueAxis& axis, qreal length) {
+  const QString whole = axis.property(kWholeTitle).toString();
+  const QString shortened = axis.property(kShortTitle).toString();
+  const QString wanted =
+      QFontMetricsF(axis.titleFont()).horizontalAdvance(whole) <= length || shortened.isEmpty()
+          ? whole
+          : shortened;
+  if (axis.titleText() != wanted) axis.setTitleText(wanted);
 }
 
 struct ChartParts {
@@ -87,6 +104,8 @@ ChartParts PartsOf(QChart& chart) {
   }
   chart.addAxis(parts.x, Qt::AlignBottom);
   chart.addAxis(parts.y, Qt::AlignLeft);
+  QObject::connect(&chart, &QChart::plotAreaChanged, parts.y,
+                   [axis = parts.y](const QRectF& plot) { FitTitle(*axis, plot.height()); });
   for (int s = 0; s < kChartSeriesCount; ++s) {
     auto* line = new QLineSeries;
     chart.addSeries(line);
@@ -143,7 +162,13 @@ void FillChart(QChart& chart, const ChartTable& table) {
   const double step = table.yMax / divisions;
   parts.y->setLabelFormat(step == std::floor(step) ? "%.0f" : "%.1f");
   parts.x->setTitleText(QString::fromStdString(table.xTitle));
-  parts.y->setTitleText(QString::fromStdString(table.yTitle));
+  parts.y->setProperty(kWholeTitle, QString::fromStdString(table.yTitle));
+  parts.y->setProperty(kShortTitle, QString::fromStdString(table.yShortTitle));
+  if (chart.plotArea().isEmpty()) {
+    parts.y->setTitleText(QString::fromStdString(table.yTitle));
+  } else {
+    FitTitle(*parts.y, chart.plotArea().height());
+  }
 }
 
 void RenderChartTable(QPainter& painter, const QRectF& target, const QSizeF& layoutSize,

@@ -430,6 +430,7 @@ ChartTable BuildChartTable(const CaseRun& run, const ModelContext& ctx, int inta
   if (units == UnitSystem::kMetric) {
     table.xTitle = kChartTimeTitleMetric;
     table.yTitle = kChartRateTitleMetric;
+    table.yShortTitle = kChartRateShortTitleMetric;
   }
   // The end gun's ring is named by its middle radius, the distance its pass was computed at.
   const std::string distance =

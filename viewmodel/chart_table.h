@@ -45,6 +45,9 @@ inline constexpr const char* kChartTimeTitle = "Time (hr)";
 inline constexpr const char* kChartTimeTitleMetric = "Time (h)";
 inline constexpr const char* kChartRateTitle = "Application & Intake Rate (in/hr)";
 inline constexpr const char* kChartRateTitleMetric = "Application & Intake Rate (mm/h)";
+// The rate axis's title where a short chart cannot hold the whole one: the unit must stay.
+inline constexpr const char* kChartRateShortTitle = "Rate (in/hr)";
+inline constexpr const char* kChartRateShortTitleMetric = "Rate (mm/h)";
 // "Time to Saturation" of a location that does not pond within the pass.
 inline constexpr std::string_view kNeverPondsText = "none";
 
@@ -70,6 +73,7 @@ struct ChartTable {
   int xLabelDecimals = 1;
   std::string xTitle = kChartTimeTitle;
   std::string yTitle = kChartRateTitle;
+  std::string yShortTitle = kChartRateShortTitle;
   // Names the point charted, on two lines: "1300 ft from the pivot, 800 gpm" (in Metric
   // "396.24 m from the pivot, 50.47 L/s") and the intake family ("1.0 NRCS Intake Family") or
   // "Green and Ampt Infiltration".
