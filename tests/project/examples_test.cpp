@@ -28,7 +28,8 @@ TEST_P(ShippedExample, ParsesAndIsWhatTheWriterWrites) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ShippedExample,
                          ::testing::Values("pivot-1300ft.sva", "variable-storage.sva",
-                                           "custom-kn.sva", "end-gun.sva", "percent-timer.sva"));
+                                           "custom-kn.sva", "end-gun.sva", "as-built.sva",
+                                           "percent-timer.sva"));
 
 TEST(ShippedExample, PivotExampleHoldsTheDescribedCase) {
   const ProjectReadResult read =
