@@ -71,7 +71,12 @@ double UnderDiameter(const QRectF& body, const LegendMetrics& lm, int& columns) 
 FieldMapPlacement PlaceFieldMap(const QRectF& area, const QFontMetricsF& metrics,
                                 const FieldMap& map) {
   FieldMapPlacement p;
-  const double h = metrics.height();
+  const QString title = Text(map.title);
+  const qsizetype comma = title.indexOf(", ");
+  p.titleLines = metrics.horizontalAdvance(title) <= area.width() || comma < 0
+                     ? QStringList{title}
+                     : QStringList{title.left(comma + 1), title.mid(comma + 2)};
+  const double h = metrics.height() * static_cast<double>(p.titleLines.size());
   p.title = QRectF(area.left(), area.top(), area.width(), h);
   const QRectF body = area.adjusted(kPad, h + kPad, -kPad, -kPad);
   const LegendMetrics lm(metrics, map);
@@ -230,8 +235,12 @@ void DrawFieldMap(QPainter& painter, const QRectF& area, const FieldMap& map,
   const QFontMetricsF metrics(painter.font());
   const FieldMapPlacement p = PlaceFieldMap(area, metrics, map);
   painter.setPen(Qt::black);
-  painter.drawText(p.title, Qt::AlignHCenter | Qt::AlignVCenter,
-                   metrics.elidedText(Text(map.title), Qt::ElideRight, p.title.width()));
+  for (qsizetype line = 0; line < p.titleLines.size(); ++line) {
+    const QRectF at(p.title.left(), p.title.top() + static_cast<double>(line) * metrics.height(),
+                    p.title.width(), metrics.height());
+    painter.drawText(at, Qt::AlignHCenter | Qt::AlignVCenter,
+                     metrics.elidedText(p.titleLines[line], Qt::ElideRight, at.width()));
+  }
   if (p.radius > 0) {
     const std::vector<RingShape> shapes = RingShapes(p, map);
     DrawRings(painter, shapes, p.centre);

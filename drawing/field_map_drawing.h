@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
+#include <QStringList>
 #include <optional>
 
 #include "viewmodel/field_map.h"
@@ -19,6 +20,8 @@ namespace sorvane::drawing {
 // distance scale beside it where the area is wide enough, else under it.
 struct FieldMapPlacement {
   QRectF title;
+  // The title whole, or where the area is too narrow for it, broken after the capacity.
+  QStringList titleLines;
   QPointF centre;
   double radius = 0;  // pixels for the map's outer radius
   QRectF legend;

@@ -37,6 +37,7 @@ void DrawPlotReport(ReportSurface& s, const ReportContent& c) {
                    UnitSuffix(c, UnitKind::kDepth)}});
   DrawDepthAndDiameterLines(s, c);
   DrawEndGunLines(s, c);
+  DrawTimerLine(s, c);
   DrawGreenAmptLines(s, c);
 
   DrawRule(s, s.currentY() + kRuleSpacing);

@@ -333,8 +333,15 @@ void DrawEndGunLines(ReportSurface& s, const ReportContent& content) {
               in.endGunCirclePercent + " % of the circle",
           LineEnd::kNewLine);
   PrintAt(s, kLeftMargin,
-          "End Gun Ring = " + shown(in.endGunRadiusFt, UnitKind::kLength) +
+          "End Gun Added Radius = " + shown(in.endGunRadiusFt, UnitKind::kLength) +
               ", Wetted Diameter = " + shown(in.endGunWettedDiameterFt, UnitKind::kLength),
+          LineEnd::kNewLine);
+}
+
+void DrawTimerLine(ReportSurface& s, const ReportContent& content) {
+  const std::string& hours = content.input.fullTimerHoursPerRevolution;
+  if (hours.empty()) return;
+  PrintAt(s, kLeftMargin, "Hours per Revolution at 100% Timer = " + hours + TimeSuffix(content),
           LineEnd::kNewLine);
 }
 

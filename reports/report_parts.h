@@ -47,8 +47,10 @@ std::string UnitSuffix(const ReportContent& content, UnitKind kind);
 std::string RateSuffix(const ReportContent& content);
 std::string TimeSuffix(const ReportContent& content);
 // With an end gun, two lines under the pivot's: its flow and share of the circle, its ring's
-// width and its wetted diameter, in the report's units; nothing without one.
+// added radius and its wetted diameter, in the report's units; nothing without one.
 void DrawEndGunLines(ReportSurface& s, const ReportContent& content);
+// With the percent timer, a line under those: the hours per revolution at 100 % as typed.
+void DrawTimerLine(ReportSurface& s, const ReportContent& content);
 // A results-table heading's unit: "(feet)", "(in)", "(gpm)", or "(m)", "(mm)", "(L/s)".
 std::string HeadingUnit(const ReportContent& content, UnitKind kind);
 

@@ -177,6 +177,7 @@ void DrawResultsReport(ReportSurface& s, const ReportContent& c) {
   PrintFields(s, {CapacityField(c), StorageSide(s, c, false)});
   DrawDepthAndDiameterLines(s, c, StorageSide(s, c, true), EmptyRightField(s));
   DrawEndGunLines(s, c);
+  DrawTimerLine(s, c);
   DrawGreenAmptLines(s, c);
 
   DrawRule(s, s.currentY() + kRuleSpacing);

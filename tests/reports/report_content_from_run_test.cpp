@@ -50,6 +50,25 @@ TEST_F(ContentFromRun, UndeterminedCapacityChartsTheMiddleCapacityOfTheRow) {
   EXPECT_TRUE(s.find("Percent Runoff = " + c.view.cells[2][4] + "%"));
 }
 
+// The hours per revolution at 100 % timer stand with the system's inputs on both reports,
+// and only when typed.
+TEST_F(ContentFromRun, TheHoursAtFullTimerArePrintedWithTheInputs) {
+  AnalysisCase withTimer = input;
+  withTimer.fullTimerHoursPerRevolution = "23";
+  AnalysisResults timerResults;
+  ASSERT_EQ(ComputeRun(withTimer, ctx, timerResults), RunOutcome::kComputed);
+  for (const bool typed : {true, false}) {
+    const CaseRun run = test_support::RunOf(typed ? withTimer : input, timerResults);
+    const ReportContent c =
+        ReportContentForCell(run, ctx, column, DisplayModel::kIntakeFamily, 9, 4);
+    RecordingSurface plot(12240), table(12240);
+    DrawPlotReport(plot, c);
+    DrawResultsReport(table, c);
+    EXPECT_EQ(plot.find("Hours per Revolution at 100% Timer = 23 hr") != nullptr, typed);
+    EXPECT_EQ(table.find("Hours per Revolution at 100% Timer = 23 hr") != nullptr, typed);
+  }
+}
+
 // With an end gun both reports say so under the pivot's lines; the results table gains its row
 // (with blank grid cells under a grid option) and the plot report of its cell names its
 // ring's middle radius and the last segment's storage.
@@ -71,7 +90,7 @@ TEST_F(ContentFromRun, TheEndGunsRowAndCellArePrinted) {
   EXPECT_TRUE(plot.find("Distance from Pivot = 1340 ft, end gun"));
   EXPECT_TRUE(plot.find("Percent Runoff = " + c.view.cells[kEndGunRow][4] + "%"));
   EXPECT_TRUE(plot.find("End Gun = 120 gpm on 50 % of the circle"));
-  EXPECT_TRUE(plot.find("End Gun Ring = 80 ft, Wetted Diameter = 90 ft"));
+  EXPECT_TRUE(plot.find("End Gun Added Radius = 80 ft, Wetted Diameter = 90 ft"));
   EXPECT_EQ(c.peakRateText,
             BuildChartTable(run, ctx, column, DisplayModel::kIntakeFamily, kEndGunRow, 4).peakRate);
   RecordingSurface table(12240);
