@@ -38,6 +38,7 @@
 #include "ui/inputs/storage_panel.h"
 #include "ui/inputs/wetted_diameter_guide.h"
 #include "ui/main/input_check_display.h"
+#include "ui/main/input_page_reflow.h"
 #include "ui/main/main_toolbar.h"
 #include "ui/main/project_fields.h"
 #include "ui/main/project_file_dialog.h"
@@ -116,7 +117,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* paren
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(names::mainTabs);
   // Each tab scrolls when the screen (or a large scale factor) leaves too little room for it.
-  tabs_->addTab(Scrollable(buildInputTab()), "Input Data");
+  tabs_->addTab(buildInputTab(), "Input Data");
   tabs_->addTab(Scrollable(buildResultsTab()), "Results");
   tabs_->addTab(Scrollable(buildDesignTab()), "Design");
   setCentralWidget(tabs_);
@@ -148,7 +149,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* paren
 // The panels go before the message sink that their copies of the model context point to.
 MainWindow::~MainWindow() { delete tabs_; }
 
-QWidget* MainWindow::buildInputTab() {
+QScrollArea* MainWindow::buildInputTab() {
   auto* page = new QWidget;
   page->setObjectName(names::inputDataTab);
   fields_ = new ProjectFields(page);
@@ -172,15 +173,15 @@ QWidget* MainWindow::buildInputTab() {
   // Tighter above and below than at the sides: with every frame shown the tab fits the height
   // of a 1024x700 screen.
   grid->setContentsMargins(12, 6, 12, 6);
-  grid->setHorizontalSpacing(24);
+  grid->setHorizontalSpacing(16);
   grid->setVerticalSpacing(6);
   grid->addLayout(fields_->descriptionLayout(), 0, 0);
   grid->addLayout(fields_->systemLayout(), 0, 1);
   grid->addWidget(storage_, 1, 0, Qt::AlignTop | Qt::AlignLeft);
-  grid->addWidget(soil_, 1, 1, Qt::AlignTop | Qt::AlignLeft);
-  // The right-hand column beside the pivot fields holds the inputs of the pivot as built, from
-  // the top down. While the wetted-diameter field has the focus its guide stands there in
-  // their place; both keep the place while hidden, so nothing moves when the guide shows.
+  // The inputs of the pivot as built, from the top down beside the pivot fields (or side by
+  // side under the storage inputs on a small screen). While the wetted-diameter field has the
+  // focus its guide stands there in their place; both keep the place while hidden, so nothing
+  // moves when the guide shows.
   auto* asBuiltColumn = new QWidget(page);
   asBuiltColumn->setObjectName(names::pivotAsBuiltColumn);
   auto* asBuilt = new QVBoxLayout(asBuiltColumn);
@@ -189,14 +190,14 @@ QWidget* MainWindow::buildInputTab() {
   asBuilt->addWidget(endGun_, 0, Qt::AlignTop | Qt::AlignLeft);
   asBuilt->addWidget(diameters_, 0, Qt::AlignTop | Qt::AlignLeft);
   asBuilt->addStretch(1);
-  grid->addWidget(asBuiltColumn, 0, 2, 2, 1, Qt::AlignTop | Qt::AlignLeft);
   WettedDiameterGuide* guide = fields_->wettedDiameterGuide();
   ShowInPlaceOf(guide, asBuiltColumn);
-  grid->addWidget(guide, 0, 2, 2, 1, Qt::AlignTop | Qt::AlignLeft);
-  grid->setRowStretch(2, 1);
   grid->setColumnStretch(3, 1);
   chainTabOrder();
-  return page;
+  QScrollArea* area = Scrollable(page);
+  new InputPageReflow(area, {grid, fields_->descriptionLayout(), fields_->systemLayout(), storage_,
+                             soil_, asBuiltColumn, guide});
+  return area;
 }
 
 QWidget* MainWindow::buildResultsTab() {

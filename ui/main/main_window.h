@@ -21,6 +21,7 @@
 
 class QCloseEvent;
 class QLocale;
+class QScrollArea;
 class QSettings;
 class QTabWidget;
 class QToolBar;
@@ -125,7 +126,7 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QWidget* buildInputTab();
+  QScrollArea* buildInputTab();
   QWidget* buildResultsTab();
   QWidget* buildDesignTab();
   // "Use this design": the picked depth and diameter go into their fields on "Input Data".
