@@ -24,7 +24,9 @@ struct ScreenRow {
   bool wholePage;  // neither scroll bar in the state the project opens in
 };
 
-// The first windows are what the program picks on those screens: 95 % of them.
+// The first windows are what the program picks on those screens: 95 % of a 1024x700 one, and on a
+// 1366x768 one the size of the page in US units (the window is sized before the units are
+// restored), or 95 % of the screen where a wider font needs more.
 const ScreenRow kScreens[] = {
     {"Maximised1024x700Us", {1024, 700}, UnitSystem::kUsCustomary, false},
     {"Maximised1024x700Metric", {1024, 700}, UnitSystem::kMetric, false},
@@ -34,6 +36,8 @@ const ScreenRow kScreens[] = {
     {"Maximised1366x768Metric", {1366, 768}, UnitSystem::kMetric, true},
     {"First1366x768Us", {1298, 730}, UnitSystem::kUsCustomary, true},
     {"First1366x768Metric", {1298, 730}, UnitSystem::kMetric, true},
+    {"FirstFitted1366x768Us", {1289, 697}, UnitSystem::kUsCustomary, true},
+    {"FirstFitted1366x768Metric", {1289, 697}, UnitSystem::kMetric, true},
 };
 
 class InputTabScreenTest : public WindowTest, public ::testing::WithParamInterface<ScreenRow> {
@@ -112,6 +116,18 @@ TEST_P(InputTabScreenTest, EveryFrameShownKeepsThePageApartAndInTheWidth) {
     expectWithinTheWidth(window->findChild<SoilPanel*>(), shown);
     expectNoOverlap(shown);
   }
+}
+
+// Sized down to a small screen and back, the page takes up its three columns again: the scroll
+// bar down that two columns bring does not keep them.
+TEST_P(InputTabScreenTest, AWindowSizedDownAndBackLooksAsBefore) {
+  const QPoint endGun = find("endGunGroup")->mapTo(page, QPoint());
+  window->resize(800, 600);
+  settle();
+  window->resize(GetParam().window);
+  settle();
+  EXPECT_EQ(find("endGunGroup")->mapTo(page, QPoint()), endGun);
+  EXPECT_FALSE(sideBarShown());
 }
 
 TEST_P(InputTabScreenTest, TheWettedDiameterGuideTakesTheColumnsPlaceInTheWidth) {

@@ -1,6 +1,7 @@
 #include "ui/main/input_page_reflow.h"
 
 #include <QEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace sorvane::ui {
@@ -16,7 +17,11 @@ int MinimumWidth(const QWidget* widget) {
 }  // namespace
 
 InputPageReflow::InputPageReflow(QScrollArea* area, const Parts& parts)
-    : QObject(area), viewport_(area->viewport()), page_(area->widget()), parts_(parts) {
+    : QObject(area),
+      area_(area),
+      viewport_(area->viewport()),
+      page_(area->widget()),
+      parts_(parts) {
   arrange(true);
   viewport_->installEventFilter(this);
   page_->installEventFilter(this);
@@ -48,8 +53,30 @@ int InputPageReflow::threeColumnWidth() const {
          2 * parts_.grid->horizontalSpacing() + margins.right();
 }
 
+// The page's height in three columns: the pivot-as-built column (or its guide) beside the two
+// rows of the other inputs.
+int InputPageReflow::threeColumnHeight() const {
+  int column = 0;
+  QLayout* parts = parts_.asBuilt->layout();
+  for (int i = 0; i < parts->count(); ++i)
+    if (const QWidget* part = parts->itemAt(i)->widget())
+      column += part->sizeHint().height() + (column > 0 ? parts->spacing() : 0);
+  column = std::max(column, parts_.guide->sizeHint().height());
+  const int rows =
+      std::max(parts_.description->minimumSize().height(), parts_.system->minimumSize().height()) +
+      parts_.grid->verticalSpacing() +
+      std::max(parts_.storage->sizeHint().height(), parts_.soil->sizeHint().height());
+  const QMargins margins = parts_.grid->contentsMargins();
+  return margins.top() + std::max(rows, column) + margins.bottom();
+}
+
 void InputPageReflow::follow() {
-  const bool wide = viewport_->width() >= threeColumnWidth();
+  // Measured without the scroll bars the page itself brings: two columns are taller, and the
+  // scroll bar down they need would otherwise keep the page in two columns for good.
+  const QSize room = area_->maximumViewportSize();
+  int across = room.width();
+  if (threeColumnHeight() > room.height()) across -= area_->verticalScrollBar()->sizeHint().width();
+  const bool wide = across >= threeColumnWidth();
   if (wide != threeColumns_) arrange(wide);
 }
 

@@ -34,9 +34,11 @@ class InputPageReflow : public QObject {
 
  private:
   int threeColumnWidth() const;
+  int threeColumnHeight() const;
   void follow();
   void arrange(bool threeColumns);
 
+  QScrollArea* area_;
   QPointer<QWidget> viewport_;
   QPointer<QWidget> page_;
   Parts parts_;
