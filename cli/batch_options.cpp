@@ -62,7 +62,9 @@ std::optional<ChartCell> ParseChartCell(std::string_view text) {
   const size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);
   if (second == std::string_view::npos) return std::nullopt;
   const auto capacity = WholeNumberIn(text.substr(0, first), 1, 3);
-  const auto location = WholeNumberIn(text.substr(first + 1, second - first - 1), 1, 10);
+  const std::string_view place = text.substr(first + 1, second - first - 1);
+  const auto location =
+      place == kEndGunCellName ? std::optional<int>(kEndGunLocation) : WholeNumberIn(place, 1, 10);
   const auto column = WholeNumberIn(text.substr(second + 1), 1, 3);
   if (!capacity || !location || !column) return std::nullopt;
   return ChartCell{*capacity, *location, *column};
@@ -73,9 +75,8 @@ std::string ParseChartCells(BatchOptions& options, std::string_view text) {
   if (!error.empty()) return error;
   std::vector<ChartCell> cells;
   if (text == "all") {
-    for (int k = 1; k <= 3; ++k)
-      for (int j = 1; j <= 10; ++j)
-        for (int m = 1; m <= 3; ++m) cells.push_back({k, j, m});
+    cells = AllChartCells(false);
+    options.chartAllCells = true;
   } else {
     for (size_t start = 0; start <= text.size();) {
       const size_t comma = std::min(text.find(',', start), text.size());
@@ -83,7 +84,7 @@ std::string ParseChartCells(BatchOptions& options, std::string_view text) {
       const std::optional<ChartCell> cell = ParseChartCell(item);
       if (!cell) {
         std::string error =
-            "--chart needs all or cells CAPACITY:LOCATION:COLUMN (1 to 3, 1 to 10, 1 to 3) "
+            "--chart needs all or cells CAPACITY:LOCATION:COLUMN (1 to 3, 1 to 10 or gun, 1 to 3) "
             "separated by commas, not \"" +
             std::string(item) + "\"";
         if (item != text) error += " in \"" + std::string(text) + "\"";
@@ -120,7 +121,7 @@ constexpr std::array kOptionTable{
               }},
     OptionRow{"--chart", "CELLS",
               "the chart of results cells as JSON lines: all, or CAPACITY:LOCATION:COLUMN,... "
-              "(1-3:1-10:1-3)",
+              "(1-3:1-10 or gun:1-3)",
               ParseChartCells},
     OptionRow{"--green-ampt", "",
               "with --chart or --pdf: the Green-Ampt display's charts or reports",
@@ -164,6 +165,14 @@ const OptionRow* FindOption(std::string_view name) {
 }
 
 }  // namespace
+
+std::vector<ChartCell> AllChartCells(bool withEndGun) {
+  std::vector<ChartCell> cells;
+  for (int k = 1; k <= 3; ++k)
+    for (int j = 1; j <= (withEndGun ? kEndGunLocation : kEndGunLocation - 1); ++j)
+      for (int m = 1; m <= 3; ++m) cells.push_back({k, j, m});
+  return cells;
+}
 
 int DefaultJobs() { return design::AvailableThreads(); }
 

@@ -13,10 +13,18 @@ enum class OutputFormat { kJson, kCsv, kCsvSummary, kChart };
 
 // One results cell of --chart, as the user counts: capacity 1 to 3, location 1 to 10, intake
 // column 1 to 3.
+// A cell of the results table: location 1 to 10 from the pivot out, or kEndGunLocation, the
+// end gun's ring, named "gun" in CELLS.
+inline constexpr int kEndGunLocation = 11;
+inline constexpr std::string_view kEndGunCellName = "gun";
 struct ChartCell {
   int capacity = 1, location = 1, column = 1;
   bool operator==(const ChartCell&) const = default;
 };
+
+// Every cell of the results table, capacity by capacity from the pivot out, the end gun's
+// after the ten locations' when there is one.
+std::vector<ChartCell> AllChartCells(bool withEndGun);
 
 // The cores of this machine: files computed at a time unless --jobs says otherwise.
 int DefaultJobs();
@@ -40,6 +48,7 @@ struct BatchOptions {
   // --chart CELLS: the cells charted, in the order named ("all": capacity by capacity,
   // location by location, column by column); --green-ampt charts the Green-Ampt display.
   std::vector<ChartCell> chartCells;
+  bool chartAllCells = false;  // "all": every cell of each file, its end gun's where it has one
   bool greenAmpt = false;
   std::vector<std::string> files;
 };

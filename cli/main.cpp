@@ -38,7 +38,10 @@ std::string ResultsText(const sorvane::cli::BatchOptions& options, const std::st
     case OutputFormat::kChart:
       break;
   }
-  return BatchChartLines(file, computed, options.chartCells, options.greenAmpt, options.units);
+  return BatchChartLines(file, computed,
+                         options.chartAllCells ? AllChartCells(computed.results.endGun.has_value())
+                                               : options.chartCells,
+                         options.greenAmpt, options.units);
 }
 
 // The CSV tables of all files share one header.

@@ -242,19 +242,20 @@ TEST_F(BatchToolTest, OutputsKeepToTheirSchemas) {
     std::vector<std::string> options;
     const JsonValue& schema;
     size_t linesPerFile;
+    size_t endGunLines = 0;  // more for end-gun.sva: its ring's cells
   };
   int charted = 0;
   for (const Row& row :
        {Row{{}, *lineSchema, 1}, Row{{"--design", "--units", "metric"}, *lineSchema, 1},
         Row{{"--design", "--allowed", "5"}, *lineSchema, 1},
-        Row{{"--chart", "all"}, *chartSchema, 90},
-        Row{{"--chart", "all", "--green-ampt", "--units", "metric"}, *chartSchema, 90}}) {
+        Row{{"--chart", "all"}, *chartSchema, 90, 9},
+        Row{{"--chart", "all", "--green-ampt", "--units", "metric"}, *chartSchema, 90, 9}}) {
     std::vector<std::string> args = row.options;
     args.insert(args.end(), files.begin(), files.end());
     const ToolRun run = Run(args);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = run.outLines();
-    ASSERT_EQ(lines.size(), row.linesPerFile * files.size());
+    ASSERT_EQ(lines.size(), row.linesPerFile * files.size() + row.endGunLines);
     for (const std::string& line : lines) {
       const auto value = ParseJson(line);
       ASSERT_TRUE(value) << line;
@@ -351,8 +352,8 @@ TEST_F(BatchToolTest, BadChartCellsAreAUsageError) {
     const char* message;
   };
   const char* const cellsHelp =
-      "--chart needs all or cells CAPACITY:LOCATION:COLUMN (1 to 3, 1 to 10, 1 to 3) separated "
-      "by commas, not ";
+      "--chart needs all or cells CAPACITY:LOCATION:COLUMN (1 to 3, 1 to 10 or gun, 1 to 3) "
+      "separated by commas, not ";
   for (const Row& row : {
            Row{{"--chart", "2:11:1"}, "\"2:11:1\""},
            Row{{"--chart", "0:1:1"}, "\"0:1:1\""},
@@ -610,6 +611,33 @@ TEST_F(BatchToolTest, MissingPdfModuleIsToldAndTheTextOutputsStillRun) {
 #else
   EXPECT_NE(pdf.err.find("--pdf is not available"), std::string::npos) << pdf.err;
 #endif
+}
+
+// The end gun's ring is charted as cell "gun" (location 11), and "all" takes its cells after
+// the ten locations' of each capacity only in a file that has one.
+TEST_F(BatchToolTest, TheEndGunsCellsAreChartedWhereThereIsOne) {
+  const std::string gun = std::string(SORVANE_EXAMPLES_DIR) + "/end-gun.sva";
+  const ToolRun named = Run({"--chart", "2:gun:2", gun, kExample});
+  ASSERT_EQ(named.status, 0) << named.err;
+  ASSERT_EQ(named.outLines().size(), 2u);
+  const auto withGun = ParseJson(named.outLines()[0]);
+  const auto without = ParseJson(named.outLines()[1]);
+  ASSERT_TRUE(withGun && without);
+  EXPECT_EQ((*withGun)["location"].number, 11);
+  EXPECT_TRUE((*withGun)["charted"].boolean);
+  EXPECT_EQ((*withGun)["caption"].string.rfind("End gun, 1340 ft from the pivot", 0), 0u)
+      << (*withGun)["caption"].string;
+  EXPECT_FALSE((*without)["charted"].boolean);
+
+  const ToolRun all = Run({"--chart", "all", gun});
+  ASSERT_EQ(all.outLines().size(), 99u);
+  const auto last = ParseJson(all.outLines().back());
+  const auto tenth = ParseJson(all.outLines()[29]);
+  ASSERT_TRUE(last && tenth);
+  EXPECT_EQ((*last)["location"].number, 11);
+  EXPECT_EQ((*last)["capacity"].number, 3);
+  EXPECT_EQ((*tenth)["location"].number, 10);
+  EXPECT_EQ((*tenth)["capacity"].number, 1);
 }
 
 // Reports drawn in worker processes fail to start as one process fails: one message, no
