@@ -30,7 +30,9 @@ class InputTabLayoutTest : public WindowTest {
     area = find<QScrollArea>("inputDataTabScroll");
     page = find<QWidget>("inputDataTab");
     soil = window->findChild<SoilPanel*>();
-    // As on a 1366-pixel screen: the window a little wider than the tab needs with the fields.
+    // The window a little wider than the tab needs with the fields: on the test's small
+    // screen the page stands in two columns, with the pivot-as-built inputs under the storage
+    // grid's place (the laptop's three columns are MetricSegmentLabelsFitALaptopWindow's).
     window->resize(page->minimumSizeHint().width() + 40, window->height());
     settle();
   }
