@@ -23,13 +23,17 @@ INSTANTIATE_TEST_SUITE_P(Threads, ForEachIndexThreads, ::testing::Values(-1, 0, 
 
 TEST(ForEachIndex, StopsBetweenPointsWhenAsked) {
   std::stop_source stop;
-  std::atomic<int> runs = 0;
+  std::atomic<int> runs = 0, startedAfterStop = 0;
   const bool complete = ForEachIndex(1000, 4, stop.get_token(), [&](size_t) {
+    // Counted from the request itself: points that start while the tenth is still asking
+    // for the stop are not the pool's to hold back.
+    if (stop.stop_requested()) ++startedAfterStop;
     if (++runs == 10) stop.request_stop();
   });
   EXPECT_FALSE(complete);
-  // Each thread finishes the point it is on, then takes no other.
-  EXPECT_LT(runs.load(), 10 + 4);
+  EXPECT_LT(runs.load(), 1000);
+  // Each of the four threads finishes the point it is on, then takes no other.
+  EXPECT_LE(startedAfterStop.load(), 4);
 }
 
 TEST(ForEachIndex, AFailingPointIsReportedToTheCaller) {
