@@ -40,13 +40,9 @@ BENCHMARK(BM_CalcResultsEveryLocationPonds);
 // computed with its own diameter and the ring as an eleventh place; the target is within
 // 1.2 times BM_CalcResultsWorkedCase.
 AnalysisCase AsBuilt(AnalysisCase c) {
+  c = test_support::WithEndGun(c);
   c.wettedDiameterBySegment = true;
   c.segmentWettedDiameterFt = {"30", "30", "32", "34", "36", "38", "40", "44", "46", "48"};
-  c.endGunOn = true;
-  c.endGunFlowGpm = "120";
-  c.endGunRadiusFt = "80";
-  c.endGunWettedDiameterFt = "90";
-  c.endGunCirclePercent = "50";
   return c;
 }
 
@@ -57,9 +53,7 @@ BENCHMARK(BM_CalcResultsWorkedCaseAsBuilt);
 
 // The end gun alone on the worked case: the ring's share of the run's time.
 void BM_CalcResultsWorkedCaseWithEndGun(benchmark::State& state) {
-  AnalysisCase c = AsBuilt(PivotCase("1300", "800", "1", "40"));
-  c.wettedDiameterBySegment = false;
-  RunCase(state, c);
+  RunCase(state, test_support::WithEndGun(PivotCase("1300", "800", "1", "40")));
 }
 BENCHMARK(BM_CalcResultsWorkedCaseWithEndGun);
 

@@ -76,15 +76,7 @@ BENCHMARK(BM_NextStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The worked case with storage and an end gun on half the circle: eleven rings, one of them
 // a part of the circle.
-sorvane::AnalysisCase EndGunCase() {
-  sorvane::AnalysisCase c = ExampleCase("0.1");
-  c.endGunOn = true;
-  c.endGunFlowGpm = "120";
-  c.endGunRadiusFt = "80";
-  c.endGunWettedDiameterFt = "90";
-  c.endGunCirclePercent = "50";
-  return c;
-}
+sorvane::AnalysisCase EndGunCase() { return sorvane::test_support::WithEndGun(ExampleCase("0.1")); }
 
 // The map widget as large as on the tab at 1366x768, repainted at once: with the map
 // (range 1) or without one, only its white ground (range 0), the plain repaint it is measured

@@ -10,36 +10,33 @@ void Fill(T& slots) {
     for (auto& s : slots) Fill(s);
   }
 }
+
+// The entries of one pass that a location and the end gun's ring both have.
+template <typename Results>
+void FillPassEntries(Results& r) {
+  Fill(r.peakRate);
+  Fill(r.timeToPeak);
+  Fill(r.timeToPonding);
+  Fill(r.runoffEndTime);
+  Fill(r.percentRunoff);
+  Fill(r.gaPercentRunoff);
+  Fill(r.gaTimeToPonding);
+  Fill(r.vmPercentRunoff);
+  Fill(r.vmTimeToPonding);
+  Fill(r.vmInfiltrationAtEnd);
+}
 }  // namespace
 
 EndGunResults::EndGunResults() {
   Fill(depthMm);
-  Fill(peakRate);
-  Fill(timeToPeak);
-  Fill(timeToPonding);
-  Fill(runoffEndTime);
-  Fill(percentRunoff);
-  Fill(gaPercentRunoff);
-  Fill(gaTimeToPonding);
-  Fill(vmPercentRunoff);
-  Fill(vmTimeToPonding);
-  Fill(vmInfiltrationAtEnd);
+  FillPassEntries(*this);
 }
 
 void AnalysisResults::Clear() {
   endGun.reset();
   Fill(hoursPerRevolution);
   Fill(segmentStorageMm);
-  Fill(peakRate);
-  Fill(timeToPeak);
-  Fill(timeToPonding);
-  Fill(runoffEndTime);
-  Fill(percentRunoff);
-  Fill(gaPercentRunoff);
-  Fill(gaTimeToPonding);
-  Fill(vmPercentRunoff);
-  Fill(vmTimeToPonding);
-  Fill(vmInfiltrationAtEnd);
+  FillPassEntries(*this);
 }
 
 }  // namespace sorvane

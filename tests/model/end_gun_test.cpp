@@ -17,13 +17,7 @@ using test_support::WorkedCase;
 
 AnalysisCase WithEndGun(const char* flowGpm, const char* radiusFt, const char* diameterFt,
                         const char* sharePercent) {
-  AnalysisCase c = WorkedCase();
-  c.endGunOn = true;
-  c.endGunFlowGpm = flowGpm;
-  c.endGunRadiusFt = radiusFt;
-  c.endGunWettedDiameterFt = diameterFt;
-  c.endGunCirclePercent = sharePercent;
-  return c;
+  return test_support::WithEndGun(WorkedCase(), flowGpm, radiusFt, diameterFt, sharePercent);
 }
 
 class EndGun : public ::testing::Test {

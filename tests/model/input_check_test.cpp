@@ -687,12 +687,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The end gun's four fields: each checked while the end gun is on, none while it is off.
 AnalysisCase WithEndGun(const char* flow, const char* radius, const char* diameter,
                         const char* share, bool on = true) {
-  AnalysisCase c = ValidCase();
+  AnalysisCase c = test_support::WithEndGun(ValidCase(), flow, radius, diameter, share);
   c.endGunOn = on;
-  c.endGunFlowGpm = flow;
-  c.endGunRadiusFt = radius;
-  c.endGunWettedDiameterFt = diameter;
-  c.endGunCirclePercent = share;
   return c;
 }
 

@@ -144,12 +144,7 @@ TEST_F(RunDriver, TheEndGunLeavesTheTenLocationsAsTheyAre) {
     ASSERT_EQ(Run(lateral), RunOutcome::kComputed);
     const AnalysisResults without = results;
     EXPECT_FALSE(without.endGun.has_value());
-    AnalysisCase withGun = lateral;
-    withGun.endGunOn = true;
-    withGun.endGunFlowGpm = "150";
-    withGun.endGunRadiusFt = "90";
-    withGun.endGunWettedDiameterFt = "220";
-    withGun.endGunCirclePercent = "25";
+    const AnalysisCase withGun = test_support::WithEndGun(lateral, "150", "90", "220", "25");
     ASSERT_EQ(Run(withGun), RunOutcome::kComputed);
     EXPECT_TRUE(SameEntries(results, without));
     EXPECT_TRUE(results.endGun.has_value());

@@ -14,14 +14,9 @@ namespace {
 using test_support::DistinctCase;
 
 AnalysisCase AsBuilt() {
-  AnalysisCase c = DistinctCase(3, kConstantPercent);
+  AnalysisCase c = test_support::WithEndGun(DistinctCase(3, kConstantPercent));
   c.wettedDiameterBySegment = true;
   for (int r = 0; r < kSegmentCount; ++r) c.segmentWettedDiameterFt[r] = std::to_string(40 + r);
-  c.endGunOn = true;
-  c.endGunFlowGpm = "120";
-  c.endGunRadiusFt = "80";
-  c.endGunWettedDiameterFt = "90";
-  c.endGunCirclePercent = "50";
   c.fullTimerHoursPerRevolution = "11.5";
   return c;
 }
@@ -128,14 +123,7 @@ TEST(PivotSection, DamagedLinesAreNamedAndUnknownOnesSkipped) {
       EXPECT_FALSE(read.document.has_value()) << row.name;
       continue;
     }
-    AnalysisCase expected = c;
-    if (row.section.starts_with(marker)) {
-      expected.endGunOn = true;
-      expected.endGunFlowGpm = "120";
-      expected.endGunRadiusFt = "80";
-      expected.endGunWettedDiameterFt = "90";
-      expected.endGunCirclePercent = "50";
-    }
+    const AnalysisCase expected = row.section.starts_with(marker) ? test_support::WithEndGun(c) : c;
     EXPECT_EQ(read.document.value_or(AnalysisCase{}), expected) << row.name;
   }
 }

@@ -73,12 +73,7 @@ TEST_F(ContentFromRun, TheHoursAtFullTimerArePrintedWithTheInputs) {
 // (with blank grid cells under a grid option) and the plot report of its cell names its
 // ring's middle radius and the last segment's storage.
 TEST_F(ContentFromRun, TheEndGunsRowAndCellArePrinted) {
-  AnalysisCase withGun = input;
-  withGun.endGunOn = true;
-  withGun.endGunFlowGpm = "120";
-  withGun.endGunRadiusFt = "80";
-  withGun.endGunWettedDiameterFt = "90";
-  withGun.endGunCirclePercent = "50";
+  const AnalysisCase withGun = test_support::WithEndGun(input);
   AnalysisResults gunResults;
   ASSERT_EQ(ComputeRun(withGun, ctx, gunResults), RunOutcome::kComputed);
   const CaseRun run = test_support::RunOf(withGun, gunResults);

@@ -29,15 +29,8 @@ class ResultsReportMap : public test_support::ExampleProjectRun,
                          public ::testing::WithParamInterface<PageRow> {
  protected:
   ReportContent Content(int row, int column) {
-    AnalysisCase c = input;
     const PageRow& page = GetParam();
-    if (page.endGun) {
-      c.endGunOn = true;
-      c.endGunFlowGpm = "120";
-      c.endGunRadiusFt = "80";
-      c.endGunWettedDiameterFt = "90";
-      c.endGunCirclePercent = "50";
-    }
+    AnalysisCase c = page.endGun ? test_support::WithEndGun(input) : input;
     if (page.timer) c.fullTimerHoursPerRevolution = "20";
     c.storageOption = page.storageOption;
     EXPECT_EQ(ComputeRun(c, ctx, results), RunOutcome::kComputed);

@@ -77,4 +77,17 @@ inline AnalysisCase PivotCase(const char* lengthFt, const char* gpm, const char*
   return c;
 }
 
+// `c` with its end gun on: flow (gpm), added radius and wetted diameter (ft), and the percent of
+// the circle it runs over, as typed. The defaults are examples/end-gun.sva's.
+inline AnalysisCase WithEndGun(AnalysisCase c, const char* flowGpm = "120",
+                               const char* radiusFt = "80", const char* diameterFt = "90",
+                               const char* circlePercent = "50") {
+  c.endGunOn = true;
+  c.endGunFlowGpm = flowGpm;
+  c.endGunRadiusFt = radiusFt;
+  c.endGunWettedDiameterFt = diameterFt;
+  c.endGunCirclePercent = circlePercent;
+  return c;
+}
+
 }  // namespace sorvane::test_support

@@ -584,13 +584,7 @@ TEST(ChartTable, CaptionLegendAndTimeAxisExplainTheChart) {
 // The end gun's row charts its ring's pass as a location's: its peak rate and time to peak,
 // the caption naming it and its middle radius.
 TEST(ChartTable, TheEndGunRowChartsItsRing) {
-  AnalysisCase c = ExampleCase("0.1");
-  c.endGunOn = true;
-  c.endGunFlowGpm = "120";
-  c.endGunRadiusFt = "80";
-  c.endGunWettedDiameterFt = "90";
-  c.endGunCirclePercent = "50";
-  const ChartRun run(c);
+  const ChartRun run(test_support::WithEndGun(ExampleCase("0.1")));
   ASSERT_TRUE(run.results.endGun.has_value());
   for (const DisplayModel model : {DisplayModel::kIntakeFamily, DisplayModel::kGreenAmpt}) {
     const ChartTable gun = run.Chart(1, model, kEndGunRow, 4);
