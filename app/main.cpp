@@ -20,15 +20,42 @@ void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+void NameTheProgram() {
+  QCoreApplication::setApplicationName(sorvane::ui::ProgramTitle());
+  QCoreApplication::setApplicationVersion(sorvane::ui::ProgramVersion());
+  QCoreApplication::setOrganizationName("Sorvane");
+}
+
+// What --help and --version print: nothing else to do, so no window and no display either.
+int PrintText(const sorvane::ui::StartOptions& start) {
+  if (start.help) {
+    Print(stdout, sorvane::ui::StartOptionsHelp());
+  } else {
+    Print(stdout, QCoreApplication::applicationName() + " " +
+                      QCoreApplication::applicationVersion() + "\n");
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Read before the display is opened, so that --help and --version also answer where there
+  // is none (a terminal over ssh, a build machine). Qt's own options (-platform, -style) are
+  // unknown to this early reading: with them the arguments are read again below, once Qt has
+  // taken its own.
+  if (const sorvane::ui::StartOptions early =
+          sorvane::ui::ReadStartOptions(sorvane::ui::ArgumentsOf(argc, argv));
+      early.help || early.version) {
+    const QCoreApplication text(argc, argv);
+    NameTheProgram();
+    return PrintText(early);
+  }
+
   QApplication app(argc, argv);
-  QApplication::setApplicationName(sorvane::ui::ProgramTitle());
-  QApplication::setApplicationVersion(sorvane::ui::ProgramVersion());
+  NameTheProgram();
   // The desktop entry's name, so the window manager groups the window with its launcher.
   QGuiApplication::setDesktopFileName("sorvane");
-  QCoreApplication::setOrganizationName("Sorvane");
 
   const sorvane::ui::StartOptions start =
       sorvane::ui::ReadStartOptions(QCoreApplication::arguments());
@@ -36,15 +63,7 @@ int main(int argc, char* argv[]) {
     Print(stderr, "sorvane: " + start.error + "\nTry 'sorvane --help'.\n");
     return 2;
   }
-  if (start.help) {
-    Print(stdout, sorvane::ui::StartOptionsHelp());
-    return 0;
-  }
-  if (start.version) {
-    Print(stdout, QCoreApplication::applicationName() + " " +
-                      QCoreApplication::applicationVersion() + "\n");
-    return 0;
-  }
+  if (start.help || start.version) return PrintText(start);
 
   sorvane::ui::QtUserDialogs dialogs;
   QSettings settings;

@@ -46,6 +46,12 @@ StartOptions ReadStartOptions(const QStringList& arguments) {
   return start;
 }
 
+QStringList ArgumentsOf(int argc, const char* const* argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
 QString StartOptionsHelp() {
   QCommandLineParser parser;
   DescribeOptions(parser);

@@ -17,6 +17,9 @@ struct StartOptions {
 
 // `arguments` as QCoreApplication::arguments() gives them, the program's name first.
 StartOptions ReadStartOptions(const QStringList& arguments);
+// The command line as main() receives it, in the form QCoreApplication::arguments() gives
+// before any application object exists.
+QStringList ArgumentsOf(int argc, const char* const* argv);
 // What --help prints.
 QString StartOptionsHelp();
 
