@@ -4,6 +4,9 @@
 # first, so both see the same machine; prints the median of the pairs' ratios, each one's median
 # time and the peak memory of each. Twice: the program as it starts without a file, and the
 # program opening a project and showing its Results tab (--show-results), chart included.
+# Then Qt's share: a window with the program's chrome and nothing in it (menu bar, toolbar,
+# three tabs, status bar, at the program's first size) against the bare window, and the
+# program against that window.
 # Needs an X display (for example `Xvfb :99 & DISPLAY=:99`).
 # Usage: scripts/startup-time.sh [build folder] [pairs]
 set -euo pipefail
@@ -12,8 +15,9 @@ build=${1:-build}
 pairs=${2:-30}
 program="$build/app/sorvane"
 bare="$build/bench/sorvane_bare_window"
+chrome="$build/bench/sorvane_chrome_window"
 project=examples/pivot-1300ft.sva
-for binary in "$program" "$bare"; do
+for binary in "$program" "$bare" "$chrome"; do
   [[ -x $binary ]] || { echo "missing $binary: build the default preset first" >&2; exit 1; }
 done
 : "${DISPLAY:?no X display: start Xvfb and set DISPLAY}"
@@ -34,34 +38,38 @@ elapsed() {
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# `measure NAME COMMAND...`: the pairs of COMMAND and the bare window, after warming the file
-# cache (and, for the program, its settings) with three runs of each.
+# `measure NAME YARDSTICK COMMAND...`: the pairs of COMMAND and the yardstick, after warming the
+# file cache (and, for the program, its settings) with three runs of each.
 measure() {
-  local name=$1 p b
-  shift
-  for _ in 1 2 3; do "$@" >/dev/null 2>&1; "$bare" >/dev/null 2>&1; done
+  local name=$1 yardstick=$2 p b
+  shift 2
+  local against="bare window"
+  [[ $yardstick == "$chrome" ]] && against="chrome window"
+  for _ in 1 2 3; do "$@" >/dev/null 2>&1; "$yardstick" >/dev/null 2>&1; done
   : >"$scratch/pairs"
   for ((i = 0; i < pairs; i++)); do
     if ((i % 2 == 0)); then
       p=$(elapsed "$@")
-      b=$(elapsed "$bare")
+      b=$(elapsed "$yardstick")
     else
-      b=$(elapsed "$bare")
+      b=$(elapsed "$yardstick")
       p=$(elapsed "$@")
     fi
     echo "$p $b" >>"$scratch/pairs"
   done
-  local ratio programMs bareMs
+  local ratio programMs yardstickMs
   ratio=$(awk '{ print $1 / $2 }' "$scratch/pairs" | median)
   programMs=$(awk '{ print $1 / 1e6 }' "$scratch/pairs" | median)
-  bareMs=$(awk '{ print $2 / 1e6 }' "$scratch/pairs" | median)
-  printf '%s: %.1f ms, bare window: %.1f ms (medians of %d alternating pairs)\n' \
-    "$name" "$programMs" "$bareMs" "$pairs"
-  printf '%s / bare window: %.2fx (median of the pairs'"'"' ratios)\n' "$name" "$ratio"
+  yardstickMs=$(awk '{ print $2 / 1e6 }' "$scratch/pairs" | median)
+  printf '%s: %.1f ms, %s: %.1f ms (medians of %d alternating pairs)\n' \
+    "$name" "$programMs" "$against" "$yardstickMs" "$pairs"
+  printf '%s / %s: %.2fx (median of the pairs'"'"' ratios)\n' "$name" "$against" "$ratio"
 }
 
-measure "program" "$program"
-measure "program --show-results $project" "$program" --show-results "$project"
+measure "program" "$bare" "$program"
+measure "program --show-results $project" "$bare" "$program" --show-results "$project"
+measure "chrome window" "$bare" "$chrome"
+measure "program" "$chrome" "$program"
 
 for binary in "$program" "$bare"; do
   peak=$(/usr/bin/time -f %M "$binary" 2>&1 >/dev/null | tail -1)
