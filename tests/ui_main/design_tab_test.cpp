@@ -96,6 +96,20 @@ TEST_F(DesignTabTest, FromTheResultsTabTheComputationWaitsForTheirPaint) {
   EXPECT_TRUE(computation.isRunning());
 }
 
+// Nothing of the Design tab delays the paint of the results: its tables are built, and given
+// the run, once the Results tab is on the screen; a reader before then gets the same run.
+TEST_F(DesignTabTest, FromTheResultsTabItIsBuiltAfterTheirPaint) {
+  fillValidCase();
+  window->tabs()->setCurrentIndex(kResultsTab);
+  EXPECT_EQ(window->findChild<DesignPanel*>(), nullptr);
+  window->resultsPanel()->repaint();
+  QTRY_VERIFY(window->findChild<DesignPanel*>() != nullptr);
+  auto* panel = window->findChild<DesignPanel*>();
+  QSignalSpy shown(panel, &DesignPanel::reportShown);
+  ASSERT_TRUE(shown.wait(kWaitMs) || panel->report() != nullptr);
+  EXPECT_EQ(panel->capacityLabels()[1], "800 GPM");
+}
+
 TEST_F(DesignTabTest, BadInputIsStoppedAsForTheResults) {
   fillValidCase();
   edit("applicationDepthEdit")->setText("0");

@@ -36,7 +36,7 @@ class ShownRunTest : public WindowTest {
     ASSERT_EQ(window->tabs()->currentIndex(), 1);
   }
   ResultsPanel* resultsPanel() const { return window->findChild<ResultsPanel*>(); }
-  DesignPanel* designPanel() const { return window->findChild<DesignPanel*>(); }
+  DesignPanel* designPanel() const { return window->designPanel(); }
   // Runs `command`, closing any modal window (a preview) it opens.
   void runClosingModals(QAction* command) const {
     QTimer::singleShot(0, [] {

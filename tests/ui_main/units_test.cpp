@@ -343,6 +343,9 @@ TEST_F(UnitsTest, AHiddenTabTurnsWhenItIsShown) {
   auto* panel = find<ResultsPanel>("resultsPanel");
   panel->setCurrentCell(6, 3);
   const ResultsView inUs = panel->view();
+  // Painted, the Results tab gives the Design tab its run.
+  panel->repaint();
+  QTRY_VERIFY(window->findChild<DesignPanel*>() != nullptr);
   showInput();
 
   metric();

@@ -50,6 +50,7 @@
 #include "ui/printing/report_printing.h"
 #include "ui/results/results_panel.h"
 #include "ui/widgets/after_next_paint.h"
+#include "ui/widgets/out_of_sight.h"
 #include "ui/widgets/shown_in_place_of.h"
 #include "viewmodel/object_names.h"
 
@@ -239,14 +240,30 @@ QWidget* MainWindow::buildDesignTab() {
 }
 
 // Like the Results tab, the Design tab is built when it is first needed.
-DesignPanel* MainWindow::designPanel() {
+DesignPanel* MainWindow::builtDesignPanel() {
   if (designPanel_) return designPanel_;
   designPanel_ = new DesignPanel(designPage_);
   designPanel_->setUnitSystem(unitSystem_);
   designPage_->layout()->addWidget(designPanel_);
-  designPanel_->show();
+  // Shown with its first run.
+  designPanel_->hide();
   connect(designPanel_, &DesignPanel::designChosen, this, &MainWindow::useDesign);
   return designPanel_;
+}
+
+DesignPanel* MainWindow::designPanel() {
+  // Whatever reads the Design tab reads the run shown on the Results tab; from the Results tab
+  // its computation still waits for their paint.
+  giveDesignTheShownRun(tabs_->currentIndex() == kResultsTab ? resultsPanel_ : nullptr);
+  return builtDesignPanel();
+}
+
+void MainWindow::giveDesignTheShownRun(QWidget* paintedFirst) {
+  if (!designColumnPending_) return;
+  const design::DesignColumn column = *designColumnPending_;
+  designColumnPending_.reset();
+  builtDesignPanel()->show();
+  designPanel_->showRun(shown_, column, soil_->greenAmptAction()->isChecked(), paintedFirst);
 }
 
 // The "Input Data" tab's fields in their tab order: the project fields, the diameters by
@@ -404,6 +421,8 @@ void MainWindow::onTabChanged(int index) {
     default:
       break;
   }
+  // The Design tab shows the run shown on the Results tab, even before that tab is painted.
+  if (index == kDesignTab && designColumnPending_) designPanel();
 }
 
 void MainWindow::enterInputState() {
@@ -446,6 +465,7 @@ void MainWindow::hideStaleRun() {
   resultsComputed_ = false;
   if (resultsPanel_) resultsPanel_->hide();
   if (designPanel_) designPanel_->hide();
+  designColumnPending_.reset();
 }
 
 // The report commands print the run of the fields as they are: a stale run is computed again
@@ -479,14 +499,17 @@ void MainWindow::computeAndShow(const AnalysisCase& input) {
   const QTime computedAt = QTime::currentTime();
   showStatus(ComputedAtText(computedAt));
   runTimeOnStatus_ = computedAt;
-  // The Design tab follows the results on show; it computes on its own threads, from the
-  // Results tab once the tab is on the screen.
+  // The Design tab follows the results on show; it computes on its own threads. From the
+  // Results tab it is built and given the run once the results are on the screen: neither its
+  // tables nor its computation delay that paint.
   const bool greenAmpt = soil_->displayModel() == DisplayModel::kGreenAmpt;
-  designPanel()->show();
-  designPanel()->showRun(
-      shown_, greenAmpt ? design::kGreenAmptColumn : design::DesignColumn{false, intakeColumn_},
-      soil_->greenAmptAction()->isChecked(),
-      tabs_->currentIndex() == kResultsTab ? resultsPanel_ : nullptr);
+  designColumnPending_ =
+      greenAmpt ? design::kGreenAmptColumn : design::DesignColumn{false, intakeColumn_};
+  if (tabs_->currentIndex() == kResultsTab && IsOutOfSightInShownWindow(*designPage_)) {
+    new AfterNextPaint(resultsPanel_, [this] { giveDesignTheShownRun(nullptr); });
+  } else {
+    designPanel();
+  }
 }
 
 void MainWindow::compute() {

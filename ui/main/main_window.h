@@ -7,7 +7,9 @@
 #include <QTime>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "design/design_column.h"
 #include "model/analysis_case.h"
 #include "model/analysis_results.h"
 #include "model/input_check.h"
@@ -70,7 +72,7 @@ class MainWindow : public QMainWindow {
   QTabWidget* tabs() const { return tabs_; }
   // Built on first use.
   ResultsPanel* resultsPanel();
-  // Built with the first results.
+  // Built after the first results are painted, or when first read.
   DesignPanel* designPanel();
   const MainActions& actions() const { return actions_; }
   QToolBar* toolBar() const { return toolBar_; }
@@ -147,6 +149,10 @@ class MainWindow : public QMainWindow {
   bool shownRunIsCurrent();
   // An edit, New, Open or Close: the run on show no longer belongs to the fields.
   void hideStaleRun();
+  DesignPanel* builtDesignPanel();
+  // Gives the Design tab the run shown on the Results tab if it has not had it yet; its
+  // computation waits for the paint of `paintedFirst` where that is on the screen.
+  void giveDesignTheShownRun(QWidget* paintedFirst);
   bool runForReportIsCurrent();
   void computeAndShow(const AnalysisCase& input);
   void setPrintCommandsEnabled(bool enabled);
@@ -206,6 +212,9 @@ class MainWindow : public QMainWindow {
   QSize firstSize_;
   QWidget* designPage_ = nullptr;
   DesignPanel* designPanel_ = nullptr;
+  // The column of the run shown on the Results tab that the Design tab has not been given yet:
+  // the Design tab is built and given it after the Results tab's paint.
+  std::optional<design::DesignColumn> designColumnPending_;
   MainActions actions_;
   MainMenus menus_;
   QList<QAction*> recentActions_;
