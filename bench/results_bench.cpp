@@ -78,35 +78,40 @@ BENCHMARK(BM_NextStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // a part of the circle.
 sorvane::AnalysisCase EndGunCase() { return sorvane::test_support::WithEndGun(ExampleCase("0.1")); }
 
-// The map widget as large as on the tab at 1366x768, repainted at once: with the map
-// (range 1) or without one, only its white ground (range 0), the plain repaint it is measured
-// against.
-void BM_FieldMapRepaint(benchmark::State& state) {
-  const ExampleRun run(EndGunCase());
-  const auto view = sorvane::BuildResultsView(run, run.ctx, 2, DisplayModel::kIntakeFamily);
+// The end-gun case's run and results view, and the map widget as large as on the tab at
+// 1366x768, shown and empty.
+struct ShownFieldMap {
+  ShownFieldMap() {
+    map.resize(444, 200);
+    map.show();
+  }
+  const ExampleRun run{EndGunCase()};
+  const sorvane::ResultsView view =
+      sorvane::BuildResultsView(run, run.ctx, 2, DisplayModel::kIntakeFamily);
   sorvane::ui::FieldMapView map;
-  map.resize(444, 200);
-  map.show();
-  map.setMap(state.range(0) ? sorvane::BuildFieldMap(run, view, 1) : sorvane::FieldMap{},
-             sorvane::kRefillRow);
+};
+
+// The map widget repainted at once: with the map (range 1) or without one, only its white
+// ground (range 0), the plain repaint it is measured against.
+void BM_FieldMapRepaint(benchmark::State& state) {
+  ShownFieldMap shown;
+  shown.map.setMap(
+      state.range(0) ? sorvane::BuildFieldMap(shown.run, shown.view, 1) : sorvane::FieldMap{},
+      sorvane::kRefillRow);
   QApplication::processEvents();
-  for (auto _ : state) map.repaint();
+  for (auto _ : state) shown.map.repaint();
 }
 BENCHMARK(BM_FieldMapRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // What a click on a cell of another capacity costs the map: built from the run and repainted.
 void BM_FieldMapBuildAndRepaint(benchmark::State& state) {
-  const ExampleRun run(EndGunCase());
-  const auto view = sorvane::BuildResultsView(run, run.ctx, 2, DisplayModel::kIntakeFamily);
-  sorvane::ui::FieldMapView map;
-  map.resize(444, 200);
-  map.show();
+  ShownFieldMap shown;
   QApplication::processEvents();
   int k = 0;
   for (auto _ : state) {
     k = (k + 1) % 3;
-    map.setMap(sorvane::BuildFieldMap(run, view, k), sorvane::kRefillRow);
-    map.repaint();
+    shown.map.setMap(sorvane::BuildFieldMap(shown.run, shown.view, k), sorvane::kRefillRow);
+    shown.map.repaint();
   }
 }
 BENCHMARK(BM_FieldMapBuildAndRepaint)->Unit(benchmark::kMicrosecond);

@@ -41,6 +41,18 @@ QFont MapFont() {
   return font;
 }
 
+// The map drawn over `area` of a white image as large as the area.
+QImage PaintedOnWhite(const QRectF& area, const FieldMap& map,
+                      std::optional<int> currentRow = std::nullopt) {
+  QImage image(area.size().toSize(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(MapFont());
+  DrawFieldMap(painter, area, map, currentRow);
+  painter.end();
+  return image;
+}
+
 struct AreaRow {
   QSizeF size;
   bool legendBeside;
@@ -81,12 +93,7 @@ class FieldMapPaintTest : public ::testing::TestWithParam<PixelRow> {};
 TEST_P(FieldMapPaintTest, PaintedColourIsThatOfTheRingFoundThere) {
   const QRectF area(0, 0, 420, 260);
   const FieldMap map = ExampleMap(true);
-  QImage image(area.size().toSize(), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setFont(MapFont());
-  DrawFieldMap(painter, area, map);
-  painter.end();
+  const QImage image = PaintedOnWhite(area, map);
 
   const FieldMapPlacement p = PlaceFieldMap(area, QFontMetricsF(MapFont()), map);
   const QPointF at(p.centre.x() + GetParam().eastFraction * p.radius,
@@ -107,12 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Points, FieldMapPaintTest,
 TEST(FieldMapDrawingTest, OuterRingIsPaintedOnlyOverItsShare) {
   const QRectF area(0, 0, 420, 260);
   const FieldMap map = ExampleMap(true);
-  QImage image(area.size().toSize(), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setFont(MapFont());
-  DrawFieldMap(painter, area, map);
-  painter.end();
+  const QImage image = PaintedOnWhite(area, map);
   const FieldMapPlacement p = PlaceFieldMap(area, QFontMetricsF(MapFont()), map);
   // West of the pivot, beyond the lateral: off the field.
   const QPointF west(p.centre.x() - 1.1 / 1.2 * p.radius, p.centre.y());
@@ -123,11 +125,7 @@ TEST(FieldMapDrawingTest, OuterRingIsPaintedOnlyOverItsShare) {
 TEST(FieldMapDrawingTest, MapWithoutAFieldDrawsNothing) {
   FieldMap map = ExampleMap();
   map.outerM = 0;
-  QImage image(200, 200, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  DrawFieldMap(painter, QRectF(0, 0, 200, 200), map, 3);
-  painter.end();
+  const QImage image = PaintedOnWhite(QRectF(0, 0, 200, 200), map, 3);
   QImage white(200, 200, QImage::Format_RGB32);
   white.fill(Qt::white);
   EXPECT_EQ(image, white);
